@@ -1,0 +1,10 @@
+#include "model/app_options.h"
+
+namespace vesparin {
+
+AppOptionsData& AppOptions() {
+    static AppOptionsData options;
+    return options;
+}
+
+}  // namespace vesparin
