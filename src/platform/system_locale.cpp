@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 namespace vesparin::platform {
 namespace {
@@ -55,6 +56,20 @@ SystemLocale SystemLocaleFromName(std::string_view posixName) {
     if (!entry) return SystemLocale{};
     return SystemLocale{std::string(entry->lcidText), entry->ansiCodePage};
 }
+
+namespace {
+std::optional<SystemLocale>& current() {
+    static std::optional<SystemLocale> locale;
+    return locale;
+}
+}  // namespace
+
+const SystemLocale& CurrentSystemLocale() {
+    if (!current()) current() = SystemLocaleFromEnvironment();
+    return *current();
+}
+
+void SetCurrentSystemLocale(const SystemLocale& locale) { current() = locale; }
 
 SystemLocale SystemLocaleFromEnvironment() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -17,6 +17,10 @@ struct SystemLocale {
 SystemLocale SystemLocaleFromName(std::string_view posixName);
 SystemLocale SystemLocaleFromEnvironment();
 
+// The locale of this run: taken from the environment on first use; start-up and tests may set it.
+const SystemLocale& CurrentSystemLocale();
+void SetCurrentSystemLocale(const SystemLocale& locale);
+
 // The operating system's major version as the rules test it.
 inline constexpr int kOsMajorVersion = 10;
 
