@@ -65,6 +65,11 @@ void UseLanguageFile(std::string_view languageFile) {
     platform::setLanguageFiles(folder / state.LanguagePath, folder / "language" / "english.ini");
 }
 
+void SetLanguageByIndex(int index) {
+    LangState().LanguageIndex = static_cast<int16_t>(index);
+    UseLanguageFile(LanguageFileForIndex(index));
+}
+
 std::string GetLangText(int id, std::string_view section) {
     const auto& f = platform::configuredFiles();
     const std::string key = std::to_string(id);

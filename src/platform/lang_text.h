@@ -40,6 +40,9 @@ LangStateData& LangState();
 // "english.ini", "chinese.ini", ... for indexes 1..6; "english.ini" for any other index.
 std::string LanguageFileForIndex(int index);
 
+// Makes language index current (the language dialog): index, file by the table, path.
+void SetLanguageByIndex(int index);
+
 // Makes a language file (in the shipped "language" folder) current: sets LanguageFile and
 // LanguagePath and points GetLangText at it. LanguageIndex is the caller's.
 void UseLanguageFile(std::string_view languageFile);
