@@ -1,49 +1,66 @@
 #include "ui/main/app_services.h"
 
+#include "app/app_config.h"
+#include "app/setting_file.h"
+#include "model/identity/band_sets.h"
+#include "model/identity/model_identity.h"
+#include "platform/config_files.h"
+#include "platform/folders.h"
 #include "platform/lang_text.h"
+#include "platform/port_enum.h"
 
 namespace vesparin::ui {
 
-std::string LanguageFileOfIndex(int index) {
-    switch (index) {
-        case 2: return "chinese.ini";
-        case 3: return "Tchinese.ini";
-        case 4: return "German.ini";
-        case 5: return "Russian.ini";
-        case 6: return "spanish.ini";
-        default: return "english.ini";
-    }
+std::vector<std::string> SystemPorts::EnumComPorts() {
+    platform::EnumComPorts();
+    const auto& names = platform::ComPortNames();
+    return {names.begin(), names.end()};
 }
 
-AppServices::AppServices(std::filesystem::path resourceFolder, std::filesystem::path configFolder)
-    : resources_(std::move(resourceFolder)), config_(std::move(configFolder)) {
-    chooseLanguage(languageIndex_);
-}
+std::string AppServices::bandText() const { return ModelIdentity().BandText; }
 
-std::string AppServices::bandText() const { return "UHF{400 - 480 MHz} VHF{136 - 174 MHz}"; }
+// The data file commands keep the current file name; until they do, the data is new.
 std::string AppServices::currentFilePath() const { return "new.rdt"; }
-std::string AppServices::modelName() const { return "VESPARIN"; }
-std::string AppServices::bandLines() const { return "UHF{400 - 480 MHz}\nVHF{136 - 174 MHz}"; }
-std::string AppServices::versionText() const { return "V1.00"; }
-std::string AppServices::editionWord() const { return {}; }
-bool AppServices::factoryTestMode() const { return false; }
-std::string AppServices::softFont() const { return softFont_; }
-void AppServices::storeSoftFont(const std::string& name) { softFont_ = name; }
-int AppServices::languageIndex() const { return languageIndex_; }
-std::string AppServices::languageFile() const { return LanguageFileOfIndex(languageIndex_); }
 
-void AppServices::chooseLanguage(int index) {
-    languageIndex_ = index;
-    platform::setLanguageFiles(languageFolder() / languageFile(), languageFolder() / "english.ini");
+std::string AppServices::modelName() const { return GetModelName(ModelIdentity().ModelText); }
+
+std::string AppServices::bandLines() const {
+    std::string lines = GetBandLines(ModelIdentity().BandSet);
+    for (size_t p; (p = lines.find("\r\n")) != std::string::npos;) lines.replace(p, 2, "\n");
+    return lines;
 }
 
-std::filesystem::path AppServices::helpFolder() const { return resources_ / "Help"; }
-std::string AppServices::comPort() const { return comPort_; }
-void AppServices::setComPort(const std::string& path, bool) { comPort_ = path; }
+std::string AppServices::versionText() const { return FormatVersionText(ModelIdentity().VersionText); }
+std::string AppServices::editionWord() const { return LangState().EditionWord; }
+bool AppServices::factoryTestMode() const { return false; }
+std::string AppServices::softFont() const { return AppConfig().Soft_Font; }
+
+void AppServices::storeSoftFont(const std::string& name) {
+    AppConfig().Soft_Font = name;
+    platform::WriteMySetupString("Soft_Font", name);  // a failed write still keeps the font for the run
+}
+
+int AppServices::languageIndex() const { return LangState().LanguageIndex; }
+std::string AppServices::languageFile() const { return LangState().LanguageFile; }
+void AppServices::chooseLanguage(int index) { SetLanguageByIndex(index); }
+std::filesystem::path AppServices::helpFolder() const { return platform::ShippedFilesFolder() / "Help"; }
+std::string AppServices::comPort() const { return AppConfig().comPort; }
+
+void AppServices::setComPort(const std::string& path, bool store) {
+    AppConfig().comPort = path;
+    if (store) platform::WriteMySetupString("comPort", path);
+}
+
+// Unsaved changes and the save command arrive with the data file commands.
 bool AppServices::isDataChanged() const { return false; }
-std::string AppServices::savePrompt() const { return GetLangText(9001, "MSG"); }
 bool AppServices::saveData() { return false; }
-void AppServices::shutDown() {}
+
+std::string AppServices::savePrompt() const { return platform::ReadCurrentLangFile(9001, "MSG", 512); }
+
+void AppServices::shutDown() {
+    WriteViewMenuFlags(platform::SettingFile(), AppConfig().ViewMenuFlags);
+}
+
 std::vector<std::string> AppServices::commLogLines() const { return {}; }
 
 }  // namespace vesparin::ui

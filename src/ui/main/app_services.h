@@ -1,22 +1,19 @@
 #pragma once
-// The program's MainWindowServices: the start-up state of this run behind the main window.
-#include <filesystem>
-
+// The program's MainWindowServices: the state of this run (configuration, language,
+// model identity, working copy) behind the main window.
 #include "ui/main/main_window_services.h"
 #include "ui/main/program_grid_texts.h"
 
 namespace vesparin::ui {
 
-class NoPorts final : public PortEnumerator {
+// The serial ports the system lists.
+class SystemPorts final : public PortEnumerator {
 public:
-    std::vector<std::string> EnumComPorts() override { return {}; }
+    std::vector<std::string> EnumComPorts() override;
 };
 
 class AppServices final : public MainWindowServices {
 public:
-    // resourceFolder holds "language" and "Help"; configFolder the files the program writes.
-    AppServices(std::filesystem::path resourceFolder, std::filesystem::path configFolder);
-
     const GridTextSource& gridTexts() const override { return gridTexts_; }
     std::string bandText() const override;
     std::string currentFilePath() const override;
@@ -41,17 +38,8 @@ public:
     std::vector<std::string> commLogLines() const override;
 
 private:
-    std::filesystem::path languageFolder() const { return resources_ / "language"; }
-    std::filesystem::path resources_;
-    std::filesystem::path config_;
     ProgramGridTexts gridTexts_;
-    NoPorts ports_;
-    int languageIndex_ = 1;
-    std::string softFont_;
-    std::string comPort_;
+    SystemPorts ports_;
 };
-
-// Language file of a language index ("english.ini" for any index it does not know).
-std::string LanguageFileOfIndex(int index);
 
 }  // namespace vesparin::ui

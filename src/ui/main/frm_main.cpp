@@ -260,6 +260,23 @@ void frmMain::LoadShowTree() {
         if (node.expanded) items.value(q(node.key))->setExpanded(true);
     tree_->setCurrentItem(nullptr);
     tree_->clearSelection();
+    fitTreeWidth();
+}
+
+void frmMain::fitTreeWidth() {
+    // The designed width, or wider where this language's node texts need it (up to a third
+    // of the window).
+    if (!horizontal_ || width() <= 0) return;
+    int needed = 0;
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+        int depth = 0;
+        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
+        needed = std::max(needed, tree_->fontMetrics().horizontalAdvance((*it)->text(0)) +
+                                      (depth + 1) * tree_->indentation());
+    }
+    const int wanted = std::max(Twips(this, kTreeWidthTwips), needed + 32);
+    const int tree = std::min(wanted, std::max(width() / 3, Twips(this, kTreeWidthTwips)));
+    horizontal_->setSizes({tree, std::max(0, width() - tree)});
 }
 
 QTreeWidgetItem* frmMain::treeItem(const QString& key) const {
@@ -452,6 +469,10 @@ void frmMain::keepSplitterLimits() {
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     keepSplitterLimits();
+    if (!treeFitted_ && isVisible()) {
+        treeFitted_ = true;
+        fitTreeWidth();
+    }
     if (curListType_ == 0 || curListType_ == 2 || curListType_ == 19)
         visibleRows_ = grids_[static_cast<size_t>(curListType_)]->visibleRowCount();
 }

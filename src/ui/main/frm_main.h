@@ -81,6 +81,7 @@ private:
     void runAction(const QString& name, const QString& helpKey);
     void setUpDownVisible(bool visible);
     void keepSplitterLimits();
+    void fitTreeWidth();
     bool Form_QueryUnload();
     void Form_Unload();
 
@@ -112,6 +113,7 @@ private:
     int contactDbPage_ = 0;
     int visibleRows_ = 0;
     bool closing_ = false;
+    bool treeFitted_ = false;  // the tree takes its width once, when the window first shows
 };
 
 }  // namespace vesparin::ui

@@ -26,7 +26,8 @@ ListGridView::ListGridView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     verticalHeader()->setHighlightSections(false);
-    if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+    corner_ = findChild<QAbstractButton*>();
+    if (corner_) corner_->installEventFilter(this);
 }
 
 void ListGridView::setGridModel(ListGridModel* model) {
@@ -43,8 +44,8 @@ void ListGridView::applyShape() {
     for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
         const bool filler = c + 1 == static_cast<int>(widths.size());
         setColumnHidden(c, !filler && widths[static_cast<size_t>(c)] == 0);
-        if (!filler && widths[static_cast<size_t>(c)] > 0) setColumnWidth(c, Twips(this, widths[static_cast<size_t>(c)]));
     }
+    fitColumnsToHeaders();
     horizontalHeader()->setFixedHeight(Twips(this, kHeaderRowTwips));
     verticalHeader()->setFixedWidth(Twips(this, kLabelColumnTwips));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -52,7 +53,20 @@ void ListGridView::applyShape() {
 }
 
 void ListGridView::updateCorner() {
-    if (auto* corner = findChild<QAbstractButton*>()) corner->update();
+    if (corner_) corner_->update();
+    fitColumnsToHeaders();
+}
+
+void ListGridView::fitColumnsToHeaders() {
+    // The designed width, or wider where the header text of this language needs it.
+    const auto& widths = model_->shape().widths;
+    for (int c = 0; c + 1 < static_cast<int>(widths.size()); ++c) {
+        const int designed = widths[static_cast<size_t>(c)];
+        if (designed == 0) continue;
+        const QString text = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int header = horizontalHeader()->fontMetrics().horizontalAdvance(text) + 16;
+        setColumnWidth(c, std::max(Twips(this, designed), header));
+    }
 }
 
 int ListGridView::currentGridRow() const {
@@ -91,8 +105,8 @@ void ListGridView::wheelEvent(QWheelEvent* event) {
 
 bool ListGridView::eventFilter(QObject* watched, QEvent* event) {
     // The corner over the row labels carries the label column's header text.
-    if (event->type() == QEvent::Paint && model_) {
-        auto* corner = static_cast<QAbstractButton*>(watched);
+    if (watched == corner_ && event->type() == QEvent::Paint && model_) {
+        QAbstractButton* corner = corner_;
         QPainter painter(corner);
         QStyleOptionHeader opt;
         opt.initFrom(corner);

@@ -4,6 +4,8 @@
 // column stretched over the free width, and the wheel moving the current row.
 #include <QTableView>
 
+class QAbstractButton;
+
 #include "ui/main/list_grid_model.h"
 
 namespace vesparin::ui {
@@ -32,7 +34,9 @@ protected:
 
 private:
     void applyShape();
+    void fitColumnsToHeaders();
     ListGridModel* model_ = nullptr;
+    QAbstractButton* corner_ = nullptr;
 };
 
 }  // namespace vesparin::ui

@@ -10,6 +10,7 @@ public:
     std::string headerText(int listType, int column) const override;
     std::string rowLabel(int listType, int row, int page) const override;
     void rowTexts(int listType, int entry, std::vector<std::string>& cells) const override;
+    // Answers for the two contact lists (the progress decision reads them), false otherwise.
     bool entryUsed(int listType, int entry) const override;
 };
 
