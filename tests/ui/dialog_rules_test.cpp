@@ -4,7 +4,6 @@
 #include "ui/dialogs/font_choice.h"
 #include "ui/dialogs/frm_about.h"
 #include "ui/dialogs/language_choice.h"
-#include "ui/dialogs/log_pages.h"
 #include "ui/dialogs/port_choice.h"
 #include "ui/main/main_caption.h"
 
@@ -41,20 +40,6 @@ TEST(LanguageChoice, PositionsAndIndexes) {
     EXPECT_EQ(LanguagePositionOf(6), -1);  // Spanish is not offered
     EXPECT_EQ(LanguageIndexOf(3), 4);
     EXPECT_EQ(LanguageIndexOf(-1), 0);
-}
-
-TEST(LogPages, PagesOfAThousandLines) {
-    std::vector<std::string> log(1001);
-    for (size_t i = 0; i < log.size(); ++i) log[i] = "line" + std::to_string(i);
-    EXPECT_EQ(LastLogPage(0), 0);
-    EXPECT_EQ(LastLogPage(1000), 1);
-    EXPECT_EQ(LastLogPage(1001), 1);
-    EXPECT_EQ(LogPageLines(log, 0).size(), 1000u);
-    EXPECT_EQ(LogPageLines(log, 0).front(), "0--line0");
-    EXPECT_EQ(LogPageLines(log, 1), (std::vector<std::string>{"1000--line1000"}));
-    log.resize(1000);
-    EXPECT_TRUE(LogPageLines(log, 1).empty());
-    EXPECT_TRUE(LogPageLines({}, 0).empty());
 }
 
 TEST(FontChoice, TypedNameMatchesIgnoringCaseAndTheLastMatchWins) {

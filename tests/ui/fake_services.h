@@ -47,7 +47,6 @@ public:
         return saveSucceeds;
     }
     void shutDown() override { ++shutDowns; }
-    std::vector<std::string> commLogLines() const override { return {}; }
 
     FakeGridTexts texts;
     FakePorts portList;

@@ -110,8 +110,7 @@ TEST_F(MainWindowTest, MenuCommandShowsItsTopicFirst) {
 
 TEST_F(MainWindowTest, LanguageChangeRelocalisesGridsMenusAndTree) {
     window->tvTreeView_NodeClick("N5");
-    services.chooseLanguage(4);
-    window->Form_ReLoad();
+    window->ChangeLanguage(4);
     EXPECT_EQ(window->grid(5)->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
               "lang4:H5.1");
     EXPECT_EQ(window->action("mnuFileOpen")->text().toStdString(), GetLangText(1002, "OTHER"));

@@ -8,12 +8,12 @@
 
 #include "ui/common/form_language.h"
 #include "ui/common/twips.h"
-#include "ui/dialogs/log_pages.h"
+#include "radio/link/comm_log.h"
 
 namespace vesparin::ui {
 
-Frm_ShowLog::Frm_ShowLog(std::vector<std::string> log, const QString& fontName, QWidget* parent)
-    : QDialog(parent), log_(std::move(log)), combo_(new QComboBox(this)), list_(new QListWidget(this)) {
+Frm_ShowLog::Frm_ShowLog(const CommLog& log, const QString& fontName, QWidget* parent)
+    : QDialog(parent), log_(log), combo_(new QComboBox(this)), list_(new QListWidget(this)) {
     setObjectName("Frm_ShowLog");
     ApplySoftFont(this, fontName);
     setWindowTitle(QString::fromUtf8("log 记录"));
@@ -31,7 +31,7 @@ Frm_ShowLog::Frm_ShowLog(std::vector<std::string> log, const QString& fontName, 
     layout->addLayout(row);
     layout->addWidget(list_);
 
-    for (int page = 0; page <= LastLogPage(log_.size()); ++page) combo_->addItem(QString::number(page));
+    for (int page = 0; page <= log_.lastPage(); ++page) combo_->addItem(QString::number(page));
     connect(combo_, &QComboBox::currentIndexChanged, this, &Frm_ShowLog::ShowLogPage);
     combo_->setCurrentIndex(0);
     ShowLogPage(0);
@@ -39,7 +39,7 @@ Frm_ShowLog::Frm_ShowLog(std::vector<std::string> log, const QString& fontName, 
 
 void Frm_ShowLog::ShowLogPage(int page) {
     list_->clear();
-    for (const std::string& line : LogPageLines(log_, page)) list_->addItem(QString::fromStdString(line));
+    for (const std::string& line : log_.page(page)) list_->addItem(QString::fromStdString(line));
 }
 
 }  // namespace vesparin::ui

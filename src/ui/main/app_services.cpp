@@ -1,13 +1,14 @@
 #include "ui/main/app_services.h"
 
 #include "app/app_config.h"
-#include "app/setting_file.h"
+#include "app/startup.h"
 #include "model/identity/band_sets.h"
 #include "model/identity/model_identity.h"
 #include "platform/config_files.h"
 #include "platform/folders.h"
 #include "platform/lang_text.h"
 #include "platform/port_enum.h"
+#include "radio/link/comm_port.h"
 
 namespace vesparin::ui {
 
@@ -58,9 +59,9 @@ bool AppServices::saveData() { return false; }
 std::string AppServices::savePrompt() const { return platform::ReadCurrentLangFile(9001, "MSG", 512); }
 
 void AppServices::shutDown() {
-    WriteViewMenuFlags(platform::SettingFile(), AppConfig().ViewMenuFlags);
+    ShutdownHooks hooks;
+    hooks.ClosePort = [] { CloseCommPort(); };
+    RunShutdown(hooks);
 }
-
-std::vector<std::string> AppServices::commLogLines() const { return {}; }
 
 }  // namespace vesparin::ui

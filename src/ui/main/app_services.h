@@ -35,7 +35,6 @@ public:
     std::string savePrompt() const override;
     bool saveData() override;
     void shutDown() override;
-    std::vector<std::string> commLogLines() const override;
 
 private:
     ProgramGridTexts gridTexts_;

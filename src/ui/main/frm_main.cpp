@@ -414,8 +414,11 @@ void frmMain::MnuSetCom_Click() {
 
 void frmMain::MnuSetLanguage_Click() {
     FrmLanguage dialog(services_.languageIndex(), q(services_.softFont()), this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    services_.chooseLanguage(dialog.chosenIndex());
+    if (dialog.exec() == QDialog::Accepted) ChangeLanguage(dialog.chosenIndex());
+}
+
+void frmMain::ChangeLanguage(int languageIndex) {
+    services_.chooseLanguage(languageIndex);
     QuickHelp().setLoaded(
         QuickHelp().LoadHelpTipFile(HelpTipFilePath(services_.helpFolder(), services_.languageFile())));
     Form_ReLoad();
@@ -488,7 +491,6 @@ bool frmMain::Form_QueryUnload() {
 }
 
 void frmMain::Form_Unload() {
-    services_.shutDown();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible()) w->close();
     if (!isMinimized()) {
@@ -496,6 +498,7 @@ void frmMain::Form_Unload() {
         const QRect outer = frameGeometry();
         SaveWindowPosition(store, QRect(outer.x(), outer.y(), width(), height()));
     }
+    services_.shutDown();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -31,6 +31,8 @@ public:
 
     // Public methods the rest of the program calls.
     void Form_ReLoad();                  // after a language change
+    // The language dialog's OK: the language, its quick-help tips, then Form_ReLoad.
+    void ChangeLanguage(int languageIndex);
     void LoadShowTree();                 // rebuild the category tree
     void ShowListByData();               // caption and every grid, after the data set is replaced
     void ReShow_GridData(int listType);  // one grid, after one list changed

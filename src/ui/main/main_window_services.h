@@ -52,14 +52,12 @@ public:
     virtual void setComPort(const std::string& path, bool store) = 0;
 
     // Closing: unsaved changes, the save prompt text (read without fallback), the save
-    // command (false when nothing was saved), and the shut-down duties of the program.
+    // command (false when nothing was saved), and the shut-down duties of the program
+    // (port closed, Setting.ini written), run after the window stored its position.
     virtual bool isDataChanged() const = 0;
     virtual std::string savePrompt() const = 0;
     virtual bool saveData() = 0;
     virtual void shutDown() = 0;
-
-    // The communication log of the last session, one text per line.
-    virtual std::vector<std::string> commLogLines() const = 0;
 };
 
 }  // namespace vesparin::ui
