@@ -1,13 +1,16 @@
+// The program: start-up, the main window, and the event loop until the window closes.
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+
+#include "ui/main/app_services.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/program_startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("VESPARIN");
-    window.setCentralWidget(new QLabel("VESPARIN"));
-    window.resize(1024, 700);
+    vesparin::ui::QtServicesGuard qtServices;
+    vesparin::ui::StartProgram();
+    vesparin::ui::AppServices services;
+    vesparin::ui::frmMain window(services);
     window.show();
     return app.exec();
 }

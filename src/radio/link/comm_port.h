@@ -1,0 +1,48 @@
+#pragma once
+// The one serial port of the link (CommPortHandle) and the operations every link uses on it.
+// A handle is a number naming the open port, 0 when none is open; every operation given
+// handle 0 (or a handle that is no longer open) does nothing and returns 0 / false.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/serial/serial_port.h"
+
+namespace vesparin {
+
+int32_t CommPortHandle();
+
+// Opens the port at the device path exclusively; 0 when it is missing or busy. Does not
+// store anything in the settings file; the session openers do.
+int32_t OpenCommPort(const std::string& path);
+// Why the last OpenCommPort failed.
+platform::OpenError LastCommOpenError();
+
+bool SetCommPortState(int32_t handle, uint32_t baudRate, int byteSize, int stopBitsCode, int parityCode,
+                      char endOfFileChar);
+bool SetCommPortState2(int32_t handle, uint32_t baudRate, int byteSize, int stopBitsCode, int parityCode,
+                       char endOfFileChar);
+// Read interval, read multiplier and read constant := readMs; write multiplier and constant := writeMs.
+bool SetCommPortTimeouts(int32_t handle, int readMs, int writeMs);
+void PurgeCommPort(int32_t handle, bool receive, bool transmit);
+
+// Reads up to the frame's ExpectedTotal bytes (at most the receive capacity) into the read
+// buffer, which is resized to that total first; returns the count read. While it waits the
+// window may repaint; closing the port meanwhile ends the read.
+size_t ReadCommPort(int32_t handle);
+const std::vector<uint8_t>& CommReadBuffer();
+
+size_t WriteCommPort(int32_t handle, std::span<const uint8_t> bytes);
+
+// Closes the port (when open), clears CommPumpStart and writes the handle 0 to the mirror.
+void CloseCommPort();
+
+// The settings-file mirror of the handle (key CommHandle): the application sets the writer.
+using CommHandleMirror = std::function<void(int32_t handle)>;
+CommHandleMirror SetCommHandleMirror(CommHandleMirror mirror);
+void WriteCommHandleMirror(int32_t handle);
+
+}  // namespace vesparin

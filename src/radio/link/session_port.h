@@ -1,0 +1,11 @@
+#pragma once
+// Opening the port for a programming session (operations 1 to 8): the configured port at
+// 921600 baud, 8N1, the session time-outs, the handle mirrored to the settings file, and
+// the pump armed for the first send.
+namespace vesparin {
+
+// False (no message) unless CommOperation is 1..8; false with language text 2002 when the
+// port is missing, busy or refuses the settings.
+bool OpenSessionPort();
+
+}  // namespace vesparin

@@ -1,0 +1,67 @@
+#include "ui/main/app_services.h"
+
+#include "app/app_config.h"
+#include "app/startup.h"
+#include "model/identity/band_sets.h"
+#include "model/identity/model_identity.h"
+#include "platform/config_files.h"
+#include "platform/folders.h"
+#include "platform/lang_text.h"
+#include "platform/port_enum.h"
+#include "radio/link/comm_port.h"
+
+namespace vesparin::ui {
+
+std::vector<std::string> SystemPorts::EnumComPorts() {
+    platform::EnumComPorts();
+    const auto& names = platform::ComPortNames();
+    return {names.begin(), names.end()};
+}
+
+std::string AppServices::bandText() const { return ModelIdentity().BandText; }
+
+// The data file commands keep the current file name; until they do, the data is new.
+std::string AppServices::currentFilePath() const { return "new.rdt"; }
+
+std::string AppServices::modelName() const { return GetModelName(ModelIdentity().ModelText); }
+
+std::string AppServices::bandLines() const {
+    std::string lines = GetBandLines(ModelIdentity().BandSet);
+    for (size_t p; (p = lines.find("\r\n")) != std::string::npos;) lines.replace(p, 2, "\n");
+    return lines;
+}
+
+std::string AppServices::versionText() const { return FormatVersionText(ModelIdentity().VersionText); }
+std::string AppServices::editionWord() const { return LangState().EditionWord; }
+bool AppServices::factoryTestMode() const { return false; }
+std::string AppServices::softFont() const { return AppConfig().Soft_Font; }
+
+void AppServices::storeSoftFont(const std::string& name) {
+    AppConfig().Soft_Font = name;
+    platform::WriteMySetupString("Soft_Font", name);  // a failed write still keeps the font for the run
+}
+
+int AppServices::languageIndex() const { return LangState().LanguageIndex; }
+std::string AppServices::languageFile() const { return LangState().LanguageFile; }
+void AppServices::chooseLanguage(int index) { SetLanguageByIndex(index); }
+std::filesystem::path AppServices::helpFolder() const { return platform::ShippedFilesFolder() / "Help"; }
+std::string AppServices::comPort() const { return AppConfig().comPort; }
+
+void AppServices::setComPort(const std::string& path, bool store) {
+    AppConfig().comPort = path;
+    if (store) platform::WriteMySetupString("comPort", path);
+}
+
+// Unsaved changes and the save command arrive with the data file commands.
+bool AppServices::isDataChanged() const { return false; }
+bool AppServices::saveData() { return false; }
+
+std::string AppServices::savePrompt() const { return platform::ReadCurrentLangFile(9001, "MSG", 512); }
+
+void AppServices::shutDown() {
+    ShutdownHooks hooks;
+    hooks.ClosePort = [] { CloseCommPort(); };
+    RunShutdown(hooks);
+}
+
+}  // namespace vesparin::ui

@@ -1,0 +1,123 @@
+#include "ui/main/list_grid_view.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <QWheelEvent>
+
+#include "ui/common/twips.h"
+#include "ui/main/grid_wheel.h"
+
+namespace vesparin::ui {
+
+ListGridView::ListGridView(QWidget* parent) : QTableView(parent) {
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setAlternatingRowColors(true);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setHighlightSections(false);
+    // Fixed row heights: the view never measures rows, so 20000 rows cost no more than 20.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    verticalHeader()->setHighlightSections(false);
+    corner_ = findChild<QAbstractButton*>();
+    if (corner_) corner_->installEventFilter(this);
+}
+
+void ListGridView::setGridModel(ListGridModel* model) {
+    model_ = model;
+    setModel(model);
+    setProperty("helpTag", QString::fromUtf8(GridHelpTag(model->listType()).data(),
+                                              static_cast<int>(GridHelpTag(model->listType()).size())));
+    applyShape();
+}
+
+void ListGridView::applyShape() {
+    if (!model_) return;
+    const auto& widths = model_->shape().widths;
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+        const bool filler = c + 1 == static_cast<int>(widths.size());
+        setColumnHidden(c, !filler && widths[static_cast<size_t>(c)] == 0);
+    }
+    fitColumnsToHeaders();
+    horizontalHeader()->setFixedHeight(Twips(this, kHeaderRowTwips));
+    verticalHeader()->setFixedWidth(Twips(this, kLabelColumnTwips));
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    updateCorner();
+}
+
+void ListGridView::updateCorner() {
+    if (corner_) corner_->update();
+    fitColumnsToHeaders();
+}
+
+void ListGridView::fitColumnsToHeaders() {
+    // The designed width, or wider where the header text of this language needs it.
+    const auto& widths = model_->shape().widths;
+    for (int c = 0; c + 1 < static_cast<int>(widths.size()); ++c) {
+        const int designed = widths[static_cast<size_t>(c)];
+        if (designed == 0) continue;
+        const QString text = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int header = horizontalHeader()->fontMetrics().horizontalAdvance(text) + 16;
+        setColumnWidth(c, std::max(Twips(this, designed), header));
+    }
+}
+
+int ListGridView::currentGridRow() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+void ListGridView::selectRestOfCurrentRow() {
+    if (!model_) return;
+    const QModelIndex cur = currentIndex();
+    const int row = cur.isValid() ? cur.row() : 0;
+    const int col = cur.isValid() ? cur.column() : 0;
+    if (model_->rowCount() == 0) return;
+    selectionModel()->select(QItemSelection(model_->index(row, col), model_->index(row, model_->columnCount() - 1)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+int ListGridView::visibleRowCount() const {
+    if (!model_ || model_->rowCount() == 0) return 0;
+    const int top = rowAt(0);
+    const int bottom = rowAt(viewport()->height() - 1);
+    if (bottom < 0) return 0;  // the rows end inside the view
+    return bottom - top + 1;
+}
+
+void ListGridView::wheelEvent(QWheelEvent* event) {
+    const bool held = event->modifiers() != Qt::NoModifier || event->buttons() != Qt::NoButton;
+    const int step = WheelRowStep(event->angleDelta().y(), held);
+    if (step != 0 && model_) {
+        const QModelIndex cur = currentIndex();
+        const int row = std::clamp((cur.isValid() ? cur.row() : 0) + step, 0, model_->rowCount() - 1);
+        setCurrentIndex(model_->index(row, cur.isValid() ? cur.column() : 0));
+    }
+    QTableView::wheelEvent(event);
+}
+
+bool ListGridView::eventFilter(QObject* watched, QEvent* event) {
+    // The corner over the row labels carries the label column's header text.
+    if (watched == corner_ && event->type() == QEvent::Paint && model_) {
+        QAbstractButton* corner = corner_;
+        QPainter painter(corner);
+        QStyleOptionHeader opt;
+        opt.initFrom(corner);
+        opt.rect = corner->rect();
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.text = model_->labelHeader();
+        opt.textAlignment = Qt::AlignCenter;
+        corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace vesparin::ui

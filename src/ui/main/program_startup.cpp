@@ -1,0 +1,62 @@
+#include "ui/main/program_startup.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <memory>
+
+#include "app/startup.h"
+#include "platform/event_loop.h"
+#include "platform/folders.h"
+#include "platform/lang_text.h"
+#include "platform/notifier.h"
+#include "platform/show_progress.h"
+#include "radio/link/comm_log.h"
+#include "ui/common/qt_notifier.h"
+#include "ui/dialogs/frm_show_progress.h"
+#include "ui/help/help_tree.h"
+
+namespace vesparin::ui {
+
+void BuildDefaultDataSet();  // default_data_set.cpp
+
+namespace {
+std::unique_ptr<QtNotifier> g_notifier;
+std::unique_ptr<Frm_ShowProgress> g_progress;
+}  // namespace
+
+QtServicesGuard::QtServicesGuard() {
+    QCoreApplication::setOrganizationName("VESPARIN");
+    QCoreApplication::setApplicationName("VESPARIN");
+    // The window position lives with the program's other writable files.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(platform::UserConfigFolder().string()));
+    g_notifier = std::make_unique<QtNotifier>();
+    platform::setNotifier(g_notifier.get());
+    g_progress = std::make_unique<Frm_ShowProgress>();
+    platform::setProgressView(g_progress.get());
+    platform::setEventLoopHook([] { QCoreApplication::processEvents(); });
+}
+
+QtServicesGuard::~QtServicesGuard() {
+    platform::setEventLoopHook({});
+    platform::setProgressView(nullptr);
+    platform::setNotifier(nullptr);
+    g_progress.reset();
+    g_notifier.reset();
+}
+
+void StartProgram() {
+    StartupHooks hooks;
+    hooks.ResetLinkState = [] { SetCommLogOn(false); };
+    hooks.LoadHelpTipFile = [] {
+        HelpTopics& help = QuickHelp();
+        help.setLoaded(help.LoadHelpTipFile(
+            HelpTipFilePath(platform::ShippedFilesFolder() / "Help", LangState().LanguageFile)));
+        return help.loaded();
+    };
+    hooks.InitNewData = [] { BuildDefaultDataSet(); };
+    RunStartup(hooks);
+}
+
+}  // namespace vesparin::ui

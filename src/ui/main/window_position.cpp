@@ -1,0 +1,32 @@
+#include "ui/main/window_position.h"
+
+#include <QSettings>
+
+namespace vesparin::ui {
+namespace {
+int valueOr(QSettings& store, const char* key, int fallback) {
+    bool ok = false;
+    const double v = store.value(key).toString().toDouble(&ok);
+    return ok ? static_cast<int>(v) : fallback;
+}
+}  // namespace
+
+QRect LoadWindowPosition(QSettings& store, const QRect& fallback) {
+    store.beginGroup("Settings");
+    const QRect r(valueOr(store, "MainLeft", fallback.x()), valueOr(store, "MainTop", fallback.y()),
+                  valueOr(store, "MainWidth", fallback.width()), valueOr(store, "MainHeight", fallback.height()));
+    store.endGroup();
+    return r;
+}
+
+void SaveWindowPosition(QSettings& store, const QRect& rect) {
+    store.beginGroup("Settings");
+    store.setValue("MainLeft", QString::number(rect.x()));
+    store.setValue("MainTop", QString::number(rect.y()));
+    store.setValue("MainWidth", QString::number(rect.width()));
+    store.setValue("MainHeight", QString::number(rect.height()));
+    store.endGroup();
+    store.sync();
+}
+
+}  // namespace vesparin::ui

@@ -1,0 +1,65 @@
+#pragma once
+// Main-window services for tests: plain fields the test sets and reads back.
+#include <filesystem>
+
+#include "fake_grid_texts.h"
+#include "ui/main/main_window_services.h"
+
+namespace vesparin::test {
+
+class FakePorts final : public ui::PortEnumerator {
+public:
+    std::vector<std::string> EnumComPorts() override { return present; }
+    std::vector<std::string> present;
+};
+
+class FakeServices final : public ui::MainWindowServices {
+public:
+    const ui::GridTextSource& gridTexts() const override { return texts; }
+    std::string bandText() const override { return "UHF{400 - 480 MHz} VHF{136 - 174 MHz}"; }
+    std::string currentFilePath() const override { return filePath; }
+    std::string modelName() const override { return "VESPARIN"; }
+    std::string bandLines() const override { return "UHF{400 - 480 MHz}\nVHF{136 - 174 MHz}"; }
+    std::string versionText() const override { return "V1.00"; }
+    std::string editionWord() const override { return edition; }
+    bool factoryTestMode() const override { return false; }
+    std::string softFont() const override { return font; }
+    void storeSoftFont(const std::string& name) override { font = name; }
+    int languageIndex() const override { return language; }
+    std::string languageFile() const override { return "english.ini"; }
+    void chooseLanguage(int index) override {
+        language = index;
+        texts.language = "lang" + std::to_string(index) + ":";
+    }
+    std::filesystem::path helpFolder() const override {
+        return std::filesystem::path(VESPARIN_SOURCE_DIR) / "resources/Help";
+    }
+    ui::PortEnumerator& ports() override { return portList; }
+    std::string comPort() const override { return port; }
+    void setComPort(const std::string& path, bool store) override {
+        port = path;
+        if (store) storedPort = path;
+    }
+    bool isDataChanged() const override { return changed; }
+    std::string savePrompt() const override { return "Save changes?"; }
+    bool saveData() override {
+        ++saves;
+        return saveSucceeds;
+    }
+    void shutDown() override { ++shutDowns; }
+
+    FakeGridTexts texts;
+    FakePorts portList;
+    std::string filePath = "new.rdt";
+    std::string edition;
+    std::string font;
+    int language = 1;
+    std::string port;
+    std::string storedPort = "unchanged";
+    bool changed = false;
+    bool saveSucceeds = true;
+    int saves = 0;
+    int shutDowns = 0;
+};
+
+}  // namespace vesparin::test

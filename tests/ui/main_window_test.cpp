@@ -1,0 +1,204 @@
+#include "ui/main/frm_main.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QScreen>
+
+#include "fake_services.h"
+#include "platform/lang_text.h"
+#include "qt_app.h"
+#include "scripted_notifier.h"
+#include "ui/dialogs/frm_com_set.h"
+#include "ui/help/help_tree.h"
+#include "ui/main/category_tree.h"
+
+namespace vesparin::ui {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        test::EnsureQtApp();
+        QSettings().clear();
+        QuickHelp().setLoaded(QuickHelp().LoadHelpTipFile(HelpTipFilePath(services.helpFolder(), "english.ini")));
+        window = std::make_unique<frmMain>(services);
+    }
+    ~MainWindowTest() override { window.reset(); }
+
+    QWidget* shownGrid() const { return window->findChild<QStackedWidget*>()->currentWidget(); }
+    std::string helpText() const { return window->quickHelpText()->toPlainText().toStdString(); }
+    std::string topicText(const std::string& tag) const {
+        const int node = QuickHelp().FindHelpChild(0, tag);
+        return node >= 0 ? QuickHelp().nodes()[static_cast<size_t>(node)].NodeText : "";
+    }
+
+    test::ScriptedNotifier notifier;
+    test::FakeServices services;
+    std::unique_ptr<frmMain> window;
+};
+
+TEST_F(MainWindowTest, TreeMirrorsTheCategoryNodesInOrder) {
+    const auto nodes = BuildCategoryNodes([](int id) { return GetLangText(id, "OTHER"); }, false);
+    QTreeWidgetItem* root = window->tree()->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(0), "VESPARIN");
+    std::vector<std::string> keys;
+    for (QTreeWidgetItemIterator it(window->tree()); *it; ++it)
+        keys.push_back((*it)->data(0, Qt::UserRole).toString().toStdString());
+    // The iterator walks depth first; the builder lists children under their group in order.
+    for (const auto& node : nodes)
+        EXPECT_NE(std::find(keys.begin(), keys.end(), node.key), keys.end()) << node.key;
+    EXPECT_EQ(keys.size(), nodes.size());
+    EXPECT_TRUE(window->treeItem("N17")->isExpanded());
+    EXPECT_EQ(window->treeItem("N17")->childCount(), 25);
+}
+
+TEST_F(MainWindowTest, EveryListNodeShowsItsGridWithHeadersLabelsAndHelp) {
+    for (const auto& [key, type] : std::vector<std::pair<QString, int>>{
+             {"N0", 0}, {"N1", 1}, {"N2", 2}, {"N3", 3}, {"N4", 4}, {"N5", 5}, {"N6", 6}, {"N12", 12},
+             {"N13", 13}, {"N15", 15}, {"N16", 16}, {"N17", 17}, {"N18", 18}, {"N19", 19}}) {
+        window->tvTreeView_NodeClick(key);
+        ListGridView* grid = window->grid(type);
+        EXPECT_EQ(shownGrid(), grid) << key.toStdString();
+        EXPECT_EQ(window->CurListType(), type);
+        auto* model = grid->gridModel();
+        EXPECT_EQ(model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
+                  "H" + std::to_string(type) + ".1");
+        EXPECT_EQ(model->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "L1");
+        EXPECT_EQ(helpText(), topicText(std::string(GridHelpTag(type)))) << key.toStdString();
+        // Row moves are offered on the lists whose rows can move.
+        EXPECT_EQ(window->action("T_Up")->isVisible(), type == 0 || type == 2 || type == 19);
+    }
+}
+
+TEST_F(MainWindowTest, PageNodeShowsItsPageAndActivationKeepsIt) {
+    services.texts.used = {{17, 60000}};
+    window->tvTreeView_NodeClick("C173");
+    EXPECT_EQ(window->ContactDbPage(), 3);
+    auto* model = window->grid(17)->gridModel();
+    EXPECT_EQ(model->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "L60001");
+    EXPECT_EQ(model->data(model->index(0, 0), Qt::DisplayRole).toString(), "17:60000:1");
+    window->tvTreeView_NodeClick("N17");  // the list node keeps the page
+    EXPECT_EQ(window->ContactDbPage(), 3);
+    EXPECT_EQ(model->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "L60001");
+}
+
+TEST_F(MainWindowTest, QuickHelpFollowsTheSelectedNodeOnActivation) {
+    window->tree()->setCurrentItem(window->treeItem("N13"));
+    window->Form_Activate();
+    EXPECT_EQ(helpText(), topicText("ListFM"));
+    window->tree()->setCurrentItem(window->treeItem("NP"));
+    window->Form_Activate();
+    EXPECT_EQ(helpText(), QuickHelp().nodes()[0].NodeText);
+    EXPECT_EQ(window->quickHelpFrame()->title(), "VESPARIN");
+}
+
+TEST_F(MainWindowTest, MenuCommandShowsItsTopicFirst) {
+    window->setCommand("mnuFileOpen", [] {});
+    window->action("mnuFileOpen")->trigger();
+    EXPECT_EQ(helpText(), topicText("FileOpen"));
+    EXPECT_FALSE(window->action("MnuProWrite")->isEnabled());  // not built yet: disabled
+}
+
+TEST_F(MainWindowTest, LanguageChangeRelocalisesGridsMenusAndTree) {
+    window->tvTreeView_NodeClick("N5");
+    window->ChangeLanguage(4);
+    EXPECT_EQ(window->grid(5)->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+              "lang4:H5.1");
+    EXPECT_EQ(window->action("mnuFileOpen")->text().toStdString(), GetLangText(1002, "OTHER"));
+    EXPECT_EQ(window->treeItem("N5")->text(0).toStdString(), GetLangText(12005, "OTHER"));
+    EXPECT_EQ(shownGrid(), window->grid(5));  // the grid shown stays shown
+}
+
+TEST_F(MainWindowTest, ClosingWithUnchangedDataAsksNothingAndStoresThePosition) {
+    window->resize(900, 600);
+    window->move(40, 30);
+    window->show();
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(notifier.messages().empty());
+    EXPECT_EQ(services.shutDowns, 1);
+    QSettings store;
+    EXPECT_EQ(store.value("Settings/MainWidth").toString(), "900");
+    EXPECT_EQ(store.value("Settings/MainHeight").toString(), "600");
+    EXPECT_TRUE(store.contains("Settings/MainLeft"));
+}
+
+TEST_F(MainWindowTest, ClosingWithChangedData) {
+    services.changed = true;
+    window->show();
+    notifier.answerNext(platform::Answer::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(notifier.messages().size(), 1u);
+    EXPECT_EQ(notifier.messages()[0].text, "Save changes?");
+    EXPECT_EQ(services.shutDowns, 0);
+    EXPECT_FALSE(QSettings().contains("Settings/MainWidth"));
+
+    services.saveSucceeds = false;  // a failed save keeps the window and the data
+    notifier.answerNext(platform::Answer::Yes);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(services.saves, 1);
+    EXPECT_EQ(services.shutDowns, 0);
+
+    notifier.answerNext(platform::Answer::No);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(services.saves, 1);
+    EXPECT_EQ(services.shutDowns, 1);
+}
+
+TEST_F(MainWindowTest, FirstRunCoversTheScreenAndAStoredPositionIsUsed) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->size(), screen.size().expandedTo(window->minimumSize()));
+    QSettings store;
+    store.setValue("Settings/MainLeft", "10");
+    store.setValue("Settings/MainTop", "20");
+    store.setValue("Settings/MainWidth", "800");
+    store.setValue("Settings/MainHeight", "junk");  // not a number: the default
+    frmMain second(services);
+    EXPECT_EQ(second.width(), 800);
+    EXPECT_EQ(second.height(), screen.height());
+}
+
+TEST_F(MainWindowTest, EditionDecidesFontAndLanguageItems) {
+    EXPECT_FALSE(window->action("MnuSetLanguage")->isVisible());
+    services.edition = "Soft_Russian";
+    frmMain russian(services);
+    EXPECT_TRUE(russian.action("MnuSetLanguage")->isVisible());
+    EXPECT_TRUE(russian.action("MnuToolFont")->isVisible());
+}
+
+TEST_F(MainWindowTest, PortDialogListsPortsFollowsChangesAndStoresTheChoice) {
+    services.portList.present = {"/dev/ttyS0", "/dev/ttyUSB0"};
+    services.port = "/dev/ttyUSB0";
+    FrmComSet dialog(services, window.get());
+    ASSERT_EQ(dialog.List1()->count(), 2);
+    EXPECT_EQ(dialog.List1()->currentRow(), 1);
+    EXPECT_EQ(dialog.ReShowComPortTimer()->interval(), 3000);
+
+    services.portList.present.push_back("/dev/ttyACM0");  // a cable plugged in
+    dialog.ReShowComPortTimer_Timer();
+    ASSERT_EQ(dialog.List1()->count(), 3);
+    dialog.List1()->setCurrentRow(2);
+    dialog.accept();
+    EXPECT_EQ(services.port, "/dev/ttyACM0");
+    EXPECT_EQ(services.storedPort, "/dev/ttyACM0");
+}
+
+TEST_F(MainWindowTest, PortDialogWithoutPortsLeavesTheFileAlone) {
+    services.port = "/dev/ttyUSB0";
+    FrmComSet dialog(services, window.get());
+    EXPECT_EQ(dialog.List1()->count(), 0);
+    dialog.accept();
+    EXPECT_EQ(services.port, "");
+    EXPECT_EQ(services.storedPort, "unchanged");
+}
+
+}  // namespace
+}  // namespace vesparin::ui
