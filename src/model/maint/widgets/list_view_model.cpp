@@ -16,8 +16,8 @@ std::u16string fourDigits(int32_t n) {
 
 // The item that follows a removed one: the next, or the first when the last went.
 int32_t currentAfterRemoving(const ListViewModel& lv, int32_t row) {
-    if (row < lv.count()) return row;  // the next item moves up into this position
-    if (lv.count() >= 2) return 1;
+    if (row <= lv.count()) return row;  // the next item moved up into this position
+    if (lv.count() >= 1) return 1;     // at least two items existed before the removal
     return 0;
 }
 
