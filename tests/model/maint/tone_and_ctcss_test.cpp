@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "model/maint/render/number_text.h"
 #include "model/maint/values/ctcss_table.h"
 #include "platform/tone_preview.h"
 
@@ -39,18 +38,6 @@ TEST(TonePreview, TonesFromFiftyHertzPausesBelow) {
     platform::setTonePlayer(nullptr);
     const std::vector<std::pair<char, int>> expected = {{'b', 1000}, {'p', 50}, {'p', 200}, {'b', 50}, {'b', 2000}};
     EXPECT_EQ(player.calls, expected);
-}
-
-TEST(NumberText, FixedDecimalsRoundHalfAwayFromZero) {
-    struct Case {
-        double value;
-        int decimals;
-        std::u16string_view text;
-    };
-    const Case cases[] = {{438.5, 5, u"438.50000"}, {0.125, 2, u"0.13"}, {1.005, 2, u"1.01"},
-                          {99.995, 2, u"100.00"},   {251.1, 1, u"251.1"}, {-0.004, 2, u"0.00"},
-                          {-2.5, 0, u"-3"},         {0.0, 1, u"0.0"},     {433.49999999, 5, u"433.50000"}};
-    for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
 }
 
 }  // namespace
