@@ -77,10 +77,9 @@ bool GetZoneFromCommData(const CommImage& image, DataSet& data) {
     int z = 0, j = 0;
     auto describe = [&] {
         const uint32_t member = map::zoneMembers(z) + 2u * uint32_t(j);
-        std::string text = "GetZoneFromCommData_Error:" + std::to_string(z) + "," + std::to_string(j) + "---";
-        for (uint32_t address : {member, positionA(z), positionB(z)})
-            text += hexAddress(address) + "\r\n" + DumpCommDataHex(image, address, 2) + (address == positionB(z) ? "" : "\r\n");
-        return text;
+        auto dump = [&](uint32_t address) { return hexAddress(address) + "\r\n" + DumpCommDataHex(image, address, 2); };
+        return "GetZoneFromCommData_Error:" + std::to_string(z) + "," + std::to_string(j) + "---" + dump(member) +
+               "\r\n" + dump(positionA(z)) + "\r\n" + dump(positionB(z));
     };
     return guardDecoder(
         [&] {
