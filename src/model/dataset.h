@@ -16,7 +16,7 @@
 //   model/alarm_onekey_aprs_records.h AlertData, OneKeyData, APRSData
 //   model/radio_info.h            RadioInfoData, radioInfo(), InitRadioInfoDefaults
 //   model/program_records.h       tempCHData(), DefaultChannel(), tempSMSData(), RecordingList()
-//   model/old_group_list.h        OldGCallData, ConvertOldGroupList
+//   model/conv/old_group_list.h   OldGCallData, ConvertOldGroupList, IsNewGroupListHeader
 //   model/list_types.h            ListType numbers 0..20
 //   model/list_resets.h           InitChannelData, InitPersonData ... InitAutoRepFreqData
 //   model/settings_resets.h       InitFiveToneData, InitDTMFData, InitTwoToneData,

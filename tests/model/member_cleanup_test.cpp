@@ -80,7 +80,7 @@ TEST(EmptyListTests, CountOnlyEntriesInUse) {
 }  // namespace
 }  // namespace vesparin
 
-#include "model/old_group_list.h"
+#include "model/conv/old_group_list.h"
 
 namespace vesparin {
 namespace {
@@ -97,8 +97,7 @@ TEST(ConvertOldGroupList, WidensNameAndMembersWithinTheOldSlots) {
     };
     for (const Case c : {Case{2, 2}, Case{14, 14}, Case{99, 14}, Case{-3, 0}}) {
         old.G_Count = c.count;
-        GCallData g{};
-        ConvertOldGroupList(g, old);
+        const GCallData g = ConvertOldGroupList(old);
         EXPECT_EQ(g.ID, 3);
         EXPECT_EQ(g.Valid, 1);
         EXPECT_EQ(g.G_Name.value(), u"Fire");

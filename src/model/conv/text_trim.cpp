@@ -1,5 +1,7 @@
 #include "model/conv/text_trim.h"
 
+#include "model/fixed_text.h"
+
 namespace vesparin {
 namespace {
 
@@ -13,7 +15,8 @@ std::basic_string<Char> trimThenCut(std::basic_string_view<Char> s, bool left) {
 }  // namespace
 
 std::u16string TrimNul(std::u16string_view s) { return trimThenCut(s, true); }
-std::u16string RTrimNul(std::u16string_view s) { return trimThenCut(s, false); }
+// The same rule as the record texts use.
+std::u16string RTrimNul(std::u16string_view s) { return std::u16string(rtrimNul(s)); }
 std::string TrimNul(std::string_view s) { return trimThenCut(s, true); }
 std::string RTrimNul(std::string_view s) { return trimThenCut(s, false); }
 
