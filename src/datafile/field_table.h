@@ -16,14 +16,12 @@
 #include <type_traits>
 
 #include "datafile/file_text.h"
+#include "datafile/file_version.h"
 #include "datafile/payload_reader.h"
 #include "datafile/payload_writer.h"
 
 namespace vesparin::datafile {
 
-// The file version the writer produces; the reader's gates compare against the number in
-// the file's version text.
-inline constexpr int kCurrentFileVersion = 1274;
 
 enum class Enc : uint8_t { Byte, Word, SWord, Long, Dec, Fixed, Text };
 
