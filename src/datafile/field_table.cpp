@@ -56,9 +56,8 @@ void encodeText(PayloadWriter& w, Encoding e, std::u16string_view text) {
     else w.File_Set_Byte_Data_Str(text, 0, e.width);
 }
 
-void decodeText(PayloadReader& r, Encoding e, std::span<char16_t> field) {
-    std::u16string text = e.kind == Enc::Fixed ? r.File_Get_Byte_Data_Str(e.width, 0) : r.File_Get_Byte_Data_Str(0, e.width);
-    StoreFixedText(field, text);
+std::u16string decodeText(PayloadReader& r, Encoding e) {
+    return e.kind == Enc::Fixed ? r.File_Get_Byte_Data_Str(e.width, 0) : r.File_Get_Byte_Data_Str(0, e.width);
 }
 
 }  // namespace vesparin::datafile::detail

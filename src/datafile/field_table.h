@@ -15,10 +15,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "datafile/file_text.h"
 #include "datafile/file_version.h"
 #include "datafile/payload_reader.h"
 #include "datafile/payload_writer.h"
+#include "model/fixed_text.h"
 
 namespace vesparin::datafile {
 
@@ -44,28 +44,31 @@ template <auto First, auto... Rest> struct PathTraits<First, Rest...> {
 };
 template <auto... Path> using RecordOf = typename PathTraits<Path...>::Class;
 
-template <auto... Path, class Rec> constexpr auto& member(Rec& r) { return (r.*....*Path); }
+// A path is member pointers, outer to inner, and array indexes where a member is an array:
+// <&OptionData::KeyFunction, 3> is the fourth key function.
+template <auto First, auto... Rest, class T> constexpr auto& member(T& t) {
+    if constexpr (std::is_member_pointer_v<decltype(First)>) {
+        if constexpr (sizeof...(Rest) == 0) return t.*First;
+        else return member<Rest...>(t.*First);
+    } else {
+        if constexpr (sizeof...(Rest) == 0) return t[First];
+        else return member<Rest...>(t[First]);
+    }
+}
 
 template <class T> struct IsText : std::false_type {};
-template <std::size_t N> struct IsText<char16_t[N]> : std::true_type {};
-template <template <class, std::size_t> class A, std::size_t N> struct IsText<A<char16_t, N>> : std::true_type {};
-
-template <class T> std::span<char16_t> textSpan(T& t) { return std::span<char16_t>(std::data(t), std::size(t)); }
-template <class T> std::span<const char16_t> textSpan(const T& t) {
-    return std::span<const char16_t>(std::data(t), std::size(t));
-}
-inline std::u16string_view textView(std::span<const char16_t> s) { return {s.data(), s.size()}; }
+template <std::size_t N> struct IsText<FixedText<N>> : std::true_type {};
 
 void encodeNumber(PayloadWriter& w, Encoding e, int64_t value);
 void encodeReal(PayloadWriter& w, Encoding e, double value);
 int64_t decodeNumber(PayloadReader& r, Encoding e);
 double decodeReal(PayloadReader& r, Encoding e);
 void encodeText(PayloadWriter& w, Encoding e, std::u16string_view text);
-void decodeText(PayloadReader& r, Encoding e, std::span<char16_t> field);
+std::u16string decodeText(PayloadReader& r, Encoding e);
 
 template <class T> void putValue(PayloadWriter& w, Encoding e, const T& v) {
     if constexpr (IsText<T>::value) {
-        encodeText(w, e, textView(textSpan(v)));
+        encodeText(w, e, v.raw());
     } else if constexpr (std::is_floating_point_v<T>) {
         if (e.kind == Enc::Dec) encodeReal(w, e, v);
         else encodeNumber(w, e, static_cast<int64_t>(v));
@@ -77,7 +80,7 @@ template <class T> void putValue(PayloadWriter& w, Encoding e, const T& v) {
 
 template <class T> void getValue(PayloadReader& r, Encoding e, T& v) {
     if constexpr (IsText<T>::value) {
-        decodeText(r, e, textSpan(v));
+        v.assign(decodeText(r, e));  // the text read and its NUL, then blanks
     } else if (e.kind == Enc::Dec) {
         v = static_cast<T>(decodeReal(r, e));
     } else {
@@ -87,7 +90,7 @@ template <class T> void getValue(PayloadReader& r, Encoding e, T& v) {
 
 template <class T> void setAbsentValue(T& v, double absent) {
     if constexpr (IsText<T>::value) {
-        StoreFixedText(textSpan(v), std::u16string_view(u"\0", 1));  // a single 0 character
+        v.setNulEmpty();
     } else {
         v = static_cast<T>(absent);
     }
@@ -116,9 +119,10 @@ template <class Rec> struct Field {
     constexpr Field since(int version) const { Field f = *this; f.from = version; return f; }
     constexpr Field before(int version) const { Field f = *this; f.until = version; return f; }
     constexpr Field orElse(double value) const { Field f = *this; f.absent = value; return f; }
-    template <auto... Path> constexpr Field onlyIfNonZero() const {
+    template <auto... Path> constexpr Field onlyIfStoredNonZero() const {
         Field f = *this;
-        f.present = [](const Rec& r) { return detail::member<Path...>(r) != 0; };
+        // Decided on the byte as stored, so writer and reader agree for any value.
+        f.present = [](const Rec& r) { return PayloadWriter::GetByteValue(detail::member<Path...>(r)) != 0; };
         return f;
     }
     constexpr bool heldBy(int version) const { return version >= from && version < until; }
@@ -136,6 +140,16 @@ template <auto... Path> constexpr Field<detail::RecordOf<Path...>> ValueField(En
         detail::getValue(rd, self.enc, detail::member<Path...>(r));
     };
     f.setAbsent = [](Rec& r, const Field<Rec>& self) { detail::setAbsentValue(detail::member<Path...>(r), self.absent); };
+    return f;
+}
+
+// A record that is itself one value (an auto-repeater offset, the GPS example text).
+template <class T> constexpr Field<T> SelfField(Encoding e) {
+    Field<T> f;
+    f.enc = e;
+    f.write = [](PayloadWriter& w, const T& r, const Field<T>& self) { detail::putValue(w, self.enc, r); };
+    f.read = [](PayloadReader& rd, T& r, const Field<T>& self) { detail::getValue(rd, self.enc, r); };
+    f.setAbsent = [](T& r, const Field<T>& self) { detail::setAbsentValue(r, self.absent); };
     return f;
 }
 

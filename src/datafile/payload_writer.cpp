@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "datafile/file_text.h"
+#include "model/fixed_text.h"
 #include "platform/notifier.h"
 
 namespace vesparin::datafile {
@@ -52,7 +53,7 @@ void PayloadWriter::File_Set_Real(double value, int d, int n) {
 }
 
 void PayloadWriter::File_Set_Byte_Data_Str(std::u16string_view text, int n, int m) {
-    std::vector<uint8_t> bytes = EncodeFileText(TrimmedText(text));
+    std::vector<uint8_t> bytes = EncodeFileText(rtrimNul(text));
     if (n > 0) {
         std::size_t keep = std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(n));
         buf_.insert(buf_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep));
