@@ -1,8 +1,10 @@
 // Golden bytes of payload sections, each written from an otherwise default data set.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
+#include "datafile/packed_blocks.h"
 #include "datafile/payload_sections.h"
 #include "datafile/reader_defaults.h"
 #include "model/dataset.h"
@@ -24,12 +26,6 @@ Bytes write(int number, const DataSet& d, int edition = 0) {
     PayloadContext c{kCurrentFileVersion, edition};
     section(number).write(w, d, c);
     return w.bytes();
-}
-
-Bytes concat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
 }
 
 TEST(PayloadSections, SectionOrderIsTheFormatsOrder) {
@@ -178,6 +174,18 @@ TEST(PayloadSections, FriendMarksBeyondTheCountAreNotWrittenAsStrayIndexes) {
     EXPECT_TRUE(r.atEnd());
     EXPECT_EQ(d->ContactDb[65534].MyFriend, 1);
     EXPECT_EQ(d->ContactDb[65535].MyFriend, 0);
+}
+
+// Reading into fresh reader defaults skips clearing the contact database; that is only
+// sound while those defaults are the cleared state.
+TEST(PayloadSections, ReaderDefaultsHoldTheClearedContactDatabase) {
+    auto fresh = MakeReaderDefaults();
+    auto cleared = MakeReaderDefaults();
+    for (std::size_t i = 0; i < cleared->ContactDb.size(); ++i) {
+        ClearContact(cleared->ContactDb[i], static_cast<int>(i));
+        cleared->ContactDb[i].MyFriend = 0;
+    }
+    EXPECT_EQ(std::memcmp(fresh->ContactDb.data(), cleared->ContactDb.data(), sizeof(fresh->ContactDb)), 0);
 }
 
 }  // namespace
