@@ -40,7 +40,8 @@ TEST(DefaultChannel, FileRoundTripIsTwoHundredTwentyBytes) {
     test::TempDir dir;
     CHData ch{};
     BuildDefaultChannel(ch, uhfVhf());
-    ch.Name.assignWithNul(u"Home");
+    const std::u16string home = u"Home";
+    ch.Name.assignWithNul(home);
     ch.RX_Fre = 145.525, ch.Offset_Fre = 0.6, ch.Dup = 2, ch.Call_ID = 9999, ch.Call_ID_Raw = -1;
     ch.Offset_Fre_Ex = -120, ch.NormalEmgCode = 32, ch.Reserved38 = 0x1234;
     ch.Reserved57[0] = 0xAB, ch.Reserved57[85] = 0xCD;
