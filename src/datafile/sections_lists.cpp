@@ -5,7 +5,7 @@
 #include "datafile/field_table.h"
 #include "datafile/packed_blocks.h"
 #include "datafile/payload_sections.h"
-#include "datafile/used_entries.h"
+#include "model/maint/group_tidy.h"
 #include "model/dataset.h"
 
 namespace vesparin::datafile {

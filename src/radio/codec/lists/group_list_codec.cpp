@@ -7,24 +7,12 @@
 #include "radio/codec/encodings.h"
 #include "radio/codec/hex_dump.h"
 #include "radio/codec/lists/list_codecs.h"
+#include "model/maint/group_tidy.h"
 #include "radio/codec/lists/memory_map.h"
 #include "radio/codec/record_layout.h"
 
 namespace vesparin {
 
-namespace codec {
-
-// Cuts the member count before the first negative member (and to the 64 slots); a list left
-// without members is no longer used.
-void CheckRxGroupMember(GCallData& list) {
-    const int count = std::clamp<int>(list.G_Count, 0, kGroupMemberSlots);
-    int kept = 0;
-    while (kept < count && list.ContactID[kept] >= 0) ++kept;
-    list.G_Count = static_cast<int16_t>(kept);
-    if (kept == 0) list.Valid = 0;
-}
-
-}  // namespace codec
 
 namespace {
 
