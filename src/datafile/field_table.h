@@ -27,7 +27,7 @@ enum class Enc : uint8_t { Byte, Word, SWord, Long, Dec, Fixed, Text };
 
 struct Encoding {
     Enc kind = Enc::Byte;
-    int8_t width = 1;     // bytes of Long and Dec, n of Fixed, m of Text
+    int16_t width = 1;    // bytes of Long and Dec, n of Fixed, m of Text
     int8_t decimals = 0;  // d of Dec
 };
 
@@ -157,12 +157,12 @@ template <class T> constexpr Field<T> SelfField(Encoding e) {
 template <auto... P> constexpr auto Byte() { return ValueField<P...>({Enc::Byte, 1, 0}); }
 template <auto... P> constexpr auto Word() { return ValueField<P...>({Enc::Word, 2, 0}); }
 template <auto... P> constexpr auto SWord() { return ValueField<P...>({Enc::SWord, 2, 0}); }
-template <auto... P> constexpr auto Long(int n) { return ValueField<P...>({Enc::Long, static_cast<int8_t>(n), 0}); }
+template <auto... P> constexpr auto Long(int n) { return ValueField<P...>({Enc::Long, static_cast<int16_t>(n), 0}); }
 template <auto... P> constexpr auto Dec(int d, int n) {
-    return ValueField<P...>({Enc::Dec, static_cast<int8_t>(n), static_cast<int8_t>(d)});
+    return ValueField<P...>({Enc::Dec, static_cast<int16_t>(n), static_cast<int8_t>(d)});
 }
-template <auto... P> constexpr auto Fixed(int n) { return ValueField<P...>({Enc::Fixed, static_cast<int8_t>(n), 0}); }
-template <auto... P> constexpr auto Text(int m) { return ValueField<P...>({Enc::Text, static_cast<int8_t>(m), 0}); }
+template <auto... P> constexpr auto Fixed(int n) { return ValueField<P...>({Enc::Fixed, static_cast<int16_t>(n), 0}); }
+template <auto... P> constexpr auto Text(int m) { return ValueField<P...>({Enc::Text, static_cast<int16_t>(m), 0}); }
 
 // A member count (one byte) followed by that many members of one member array, or of two
 // arrays interleaved member by member. More members than the array holds cannot be stored:

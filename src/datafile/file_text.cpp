@@ -2,17 +2,27 @@
 
 #include <algorithm>
 
+#include "platform/code_page.h"
+#include "platform/system_locale.h"
+
 namespace vesparin::datafile {
 
+namespace {
+// Every code page in use keeps ASCII as it is, so most texts need no converter.
+bool ascii(auto range) {
+    return std::all_of(range.begin(), range.end(), [](auto c) { return static_cast<unsigned>(c) < 0x80; });
+}
+int codePage() { return platform::CurrentSystemLocale().ansiCodePage; }
+}  // namespace
+
 std::vector<uint8_t> EncodeFileText(std::u16string_view text) {
-    std::vector<uint8_t> out;
-    out.reserve(text.size());
-    for (char16_t c : text) out.push_back(c < 0x100 ? static_cast<uint8_t>(c) : uint8_t{'?'});
-    return out;
+    if (ascii(text)) return std::vector<uint8_t>(text.begin(), text.end());
+    return platform::EncodeText(codePage(), text).bytes;
 }
 
 std::u16string DecodeFileText(std::span<const uint8_t> bytes) {
-    return std::u16string(bytes.begin(), bytes.end());
+    if (ascii(bytes)) return std::u16string(bytes.begin(), bytes.end());
+    return platform::DecodeText(codePage(), bytes).text;
 }
 
 }  // namespace vesparin::datafile
