@@ -1,0 +1,122 @@
+#include "datafile/data_file.h"
+
+#include <charconv>
+
+#include "datafile/data_copies.h"
+#include "datafile/file_importers.h"
+#include "datafile/identity_sync.h"
+#include "datafile/payload.h"
+#include "datafile/reader_defaults.h"
+#include "model/dataset.h"
+#include "model/new_data.h"
+#include "platform/atomic_file.h"
+#include "platform/lang_text.h"
+#include "platform/notifier.h"
+
+namespace vesparin::datafile {
+
+namespace {
+
+void showFileError() { platform::notify(GetLangText(99113, "OTHER")); }
+
+int versionNumber(std::string_view fileVer) {
+    int n = 0;
+    std::from_chars(fileVer.data() + 1, fileVer.data() + fileVer.size(), n);
+    return n;
+}
+
+// The single place an opened data set replaces the user's data.
+void commit(DataSet& opened, DataSet& working, DataSet& image) {
+    NormaliseOpenedData(opened);
+    image = opened;
+    SetCurAllData(image, working);
+    ApplyHeaderIdentity(working.Header.Info);
+}
+
+bool openSibling(const std::filesystem::path& file, std::span<const uint8_t> bytes, const FileHead& head,
+                 DataSet& working, DataSet& image) {
+    SiblingImporter* importer = FindSiblingImporter(head.headModel, head.headVersion);
+    if (!importer) {
+        showFileError();
+        return false;
+    }
+    if (importer->CheckFileVersion(head) > 0) return false;
+    auto scratch = makeDataSet();
+    *scratch = working;  // the converter lands on top of the data that was open
+    if (!importer->Import(file, bytes, *scratch)) return false;
+    commit(*scratch, working, image);
+    platform::notify("Load File OK");
+    return true;
+}
+
+bool openLegacy(const std::filesystem::path& file, std::span<const uint8_t> bytes, bool quiet, DataSet& working,
+                DataSet& image) {
+    LegacyLoader* loader = CurrentLegacyLoader();
+    if (!loader) {
+        showFileError();
+        return false;
+    }
+    auto scratch = MakeReaderDefaults();
+    if (!loader->Load(file, bytes, *scratch)) return false;
+    commit(*scratch, working, image);
+    if (!quiet) platform::notify("Load File OK");
+    return true;
+}
+
+}  // namespace
+
+bool LoadFileData(const FileHead& head, bool quiet, DataSet& working, DataSet& image) {
+    auto scratch = MakeReaderDefaults();
+    if (!Get_FileData_Ver(head.payload, versionNumber(head.fileVer), *scratch)) return false;
+    commit(*scratch, working, image);
+    if (!quiet) platform::notify("Load File OK");
+    return true;
+}
+
+bool OpenDataFile(const std::filesystem::path& file, bool quiet, DataSet& working, DataSet& image) {
+    const std::optional<std::string> content = platform::ReadWholeFile(file);
+    if (!content) {
+        showFileError();
+        return false;
+    }
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(content->data()), content->size());
+    const HeadCheck check = CheckFileHead(bytes);
+    switch (check.kind) {
+        case FileKind::Current: return LoadFileData(check.head, quiet, working, image);
+        case FileKind::Legacy: return openLegacy(file, bytes, quiet, working, image);
+        case FileKind::OtherModel: return openSibling(file, bytes, check.head, working, image);
+        case FileKind::Refused: return false;
+    }
+    return false;
+}
+
+bool SaveCurAllData(const std::filesystem::path& file, DataSet& working, DataSet& image, const SaveSettings& settings) {
+    StampOwnHeader(working.Header.Info, settings.bandSet);
+    const auto payload = MakeFileData(working, settings.fileEdition, settings.maxPayloadBytes);
+    if (!payload) return false;
+    if (!platform::WriteFileAtomically(file, WrapPayload(*payload))) {
+        showFileError();
+        return false;
+    }
+    GetCurAllData(working, image, settings.bandSet);
+    return true;
+}
+
+DocumentState& CurrentDocument() {
+    static DocumentState state;
+    return state;
+}
+
+std::string SaveCaption(const std::string& modelName, const std::string& bandText, const std::filesystem::path& file) {
+    return "VESPARIN[" + modelName + ":" + bandText + "][" + GetLangText(2012, "OTHER") + ":" + file.string() + "]";
+}
+
+bool OpenDataFile(bool quiet) {
+    DocumentState& doc = CurrentDocument();
+    if (!OpenDataFile(doc.CurrentFile, quiet, workingCopy(), fileImage())) return false;
+    if (doc.ShowListByData) doc.ShowListByData();
+    doc.IsUntitled = false;
+    return true;
+}
+
+}  // namespace vesparin::datafile

@@ -1,0 +1,64 @@
+#include "datafile/packed_blocks.h"
+
+#include "model/dataset.h"
+#include "model/packed_contact.h"
+
+namespace vesparin::datafile {
+
+namespace {
+int lengthBytes(ContactList which) { return which == ContactList::Contacts ? 3 : 4; }
+
+std::span<ContactData> list(DataSet& d, ContactList which) {
+    if (which == ContactList::Contacts) return d.Contacts;
+    return d.ContactDb;
+}
+}  // namespace
+
+void ClearContact(ContactData& e, int index) {
+    e.ID = index + 1;
+    e.Valid = 0;
+    e.Call_Type = 0;
+    e.Code = index + 1;
+    e.Ring = 0;
+    e.Name.setNulEmpty();
+    e.City.setNulEmpty();
+    e.CallSign.setNulEmpty();
+    e.Prov.setNulEmpty();
+    e.Country.setNulEmpty();
+    e.Remarks.setNulEmpty();
+}
+
+void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which) {
+    PackedContactBuffer buffer;
+    const bool packed = which == ContactList::Contacts ? WriteCompressedContacts(d, buffer)
+                                                       : WriteCompressedContactDb(d, buffer);
+    if (!packed) throw PayloadError("contacts could not be packed");
+    const auto block = buffer.block();
+    const int n = lengthBytes(which);
+    if (n < 4 && block.size() >= (std::size_t{1} << (8 * n))) throw PayloadError("packed contacts too long for their length");
+    w.File_Set_Long(static_cast<int64_t>(block.size()), n);
+    w.File_Set_Bytes(block);
+}
+
+void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which) {
+    const int64_t length = r.File_Get_Long(lengthBytes(which));
+    if (length < 0 || static_cast<uint64_t>(length) > r.remaining()) throw PayloadError("packed block past the payload");
+    const std::size_t start = r.pos();
+    const auto block = r.bytes().subspan(start, static_cast<std::size_t>(length));
+
+    std::span<ContactData> entries = list(d, which);
+    for (std::size_t i = 0; i < entries.size(); ++i) ClearContact(entries[i], static_cast<int>(i));
+
+    int32_t pos = 0;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        std::optional<ContactData> c = GetContacts_Compression(block, pos);
+        // A record that is cut off, or that used the spare byte, is not part of the block.
+        if (!c || static_cast<std::size_t>(pos) >= block.size()) break;
+        if (c->ID < 1 || c->ID > static_cast<int32_t>(entries.size())) throw PayloadError("contact number out of range");
+        entries[static_cast<std::size_t>(c->ID - 1)] = *c;
+        if (static_cast<std::size_t>(pos) + 1 == block.size()) break;
+    }
+    r.setPos(start + static_cast<std::size_t>(length));
+}
+
+}  // namespace vesparin::datafile

@@ -1,0 +1,61 @@
+#include "datafile/payload.h"
+
+#include <array>
+
+#include "datafile/payload_sections.h"
+#include "datafile/rdt_container.h"
+#include "platform/lang_text.h"
+#include "platform/notifier.h"
+
+namespace vesparin::datafile {
+
+namespace {
+// Settings, lists, closing sections: the one order both directions walk.
+const std::array<std::span<const PayloadSection>, 3>& sectionGroups() {
+    static const std::array<std::span<const PayloadSection>, 3> groups = {SettingsSections(), ListSections(),
+                                                                          ClosingSections()};
+    return groups;
+}
+}  // namespace
+
+int FileEditionFor(std::string_view editionWord) { return editionWord == "Soft_English" ? 1 : 0; }
+
+std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileEdition, std::size_t maxPayloadBytes) {
+    PayloadWriter w;
+    PayloadContext context{kCurrentFileVersion, fileEdition};
+    try {
+        for (auto group : sectionGroups())
+            for (const PayloadSection& s : group) s.write(w, image, context);
+    } catch (const PayloadError&) {
+        platform::notify(GetLangText(99113, "OTHER"));
+        return std::nullopt;
+    }
+    if (w.size() > maxPayloadBytes) {
+        platform::notify(GetLangText(99113, "OTHER"));
+        return std::nullopt;
+    }
+    return w.take();
+}
+
+std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileEdition) {
+    return MakeFileData(image, fileEdition, kMaxPayloadBytes);
+}
+
+bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, DataSet& out) {
+    PayloadReader r(payload);
+    PayloadContext context{fileVersion, 0};
+    try {
+        for (auto group : sectionGroups())
+            for (const PayloadSection& s : group) s.read(r, out, context);
+    } catch (const PayloadError&) {
+        platform::notify("Get_FileData_Ver_Error");
+        return false;
+    }
+    if (!r.atEnd()) {
+        platform::notify("Get_FileData_Ver_Error");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vesparin::datafile

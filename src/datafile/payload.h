@@ -1,0 +1,30 @@
+#pragma once
+// The current payload ("V1274") as a whole: the writer and the reader of Parts' 37 sections.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace vesparin {
+class DataSet;
+}
+
+namespace vesparin::datafile {
+
+// 1 (contacts stored packed) for the edition word "Soft_English", else 0.
+int FileEditionFor(std::string_view editionWord);
+
+// The payload of the data set; nothing (message shown) when it cannot be built or would be
+// larger than the container can record. The data set is not changed.
+std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileEdition,
+                                                 std::size_t maxPayloadBytes);
+std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileEdition);
+
+// Reads a payload of the given file version into out, which should hold the default data
+// set (fields the file does not carry keep what out holds). True only when every section was
+// read and the payload ended exactly at its last byte; otherwise "Get_FileData_Ver_Error"
+// is shown and out is partly overwritten (callers read into a scratch copy).
+bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, DataSet& out);
+
+}  // namespace vesparin::datafile

@@ -1,0 +1,112 @@
+#include "datafile/rdt_container.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/lang_text.h"
+#include "platform/notifier.h"
+
+namespace vesparin::datafile {
+
+namespace {
+
+std::string bytesText(std::span<const uint8_t> b) { return std::string(b.begin(), b.end()); }
+
+// Header texts are compared as the data model trims texts: cut at the first NUL, blanks off.
+std::string trimmed(std::string_view s) {
+    s = s.substr(0, std::min(s.find('\0'), s.size()));
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
+}
+
+// Latin-1 bytes as UTF-8, so that a version text of any bytes can be shown.
+std::string shown(std::string_view s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+int32_t readInt32(std::span<const uint8_t> b, std::size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(b[at + i]) << (8 * i);
+    return static_cast<int32_t>(v);
+}
+
+HeadCheck refused() {
+    platform::notify(GetLangText(99113, "OTHER"));
+    return {};
+}
+
+}  // namespace
+
+int IsNotVerString(std::string_view text) {
+    if (text.size() < 2 || text[0] != 'V') return 1;
+    bool digits = std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? 0 : 1;
+}
+
+int IsFileData_Ver(std::string_view fileVer) {
+    if (IsNotVerString(fileVer) == 1) return 1;
+    int number = 0;
+    auto [end, ec] = std::from_chars(fileVer.data() + 1, fileVer.data() + fileVer.size(), number);
+    if (ec == std::errc() && end == fileVer.data() + fileVer.size() && number >= kOldestReadableFileVersion &&
+        number <= kCurrentFileVersion)
+        return 0;
+    platform::notify("IsFileData_Ver_Error!\r\nSoft FileVersion:" + std::string(kCurrentFileVer) +
+                     "\r\nOpen FileVersion:" + shown(fileVer));
+    return 3;
+}
+
+int CheckFileModelVersion(std::string_view model, std::string_view version) {
+    if (trimmed(model) != "VESPARIN") return 1;
+    std::string v = trimmed(version);
+    return (v == "V100" || v == "V101") ? 0 : 2;
+}
+
+HeadCheck CheckFileHead(std::span<const uint8_t> file) {
+    HeadCheck out;
+    if (file.size() < 5) return refused();
+    out.head.fileVer = bytesText(file.first(5));
+    if (IsNotVerString(out.head.fileVer) == 1) {
+        out.kind = FileKind::Legacy;
+        return out;
+    }
+    if (file.size() < 9 + kPayloadHeaderBytes) return refused();
+    const int32_t n = readInt32(file, 5);
+    // N has to hold the payload header and leave room for the trailer inside the file.
+    if (n < static_cast<int32_t>(kPayloadHeaderBytes) || static_cast<std::size_t>(n) > file.size() - kContainerOverhead)
+        return refused();
+    const auto len = static_cast<std::size_t>(n);
+    if (bytesText(file.subspan(9 + len, 5)) != out.head.fileVer) return refused();
+
+    out.head.payload = file.subspan(9, len);
+    out.head.headModel = bytesText(file.subspan(9, 8));
+    out.head.band = file[17] | (file[18] << 8);
+    out.head.headVersion = bytesText(file.subspan(19, 4));
+    if (CheckFileModelVersion(out.head.headModel, out.head.headVersion) > 0) {
+        out.kind = FileKind::OtherModel;
+        return out;
+    }
+    out.kind = IsFileData_Ver(out.head.fileVer) == 0 ? FileKind::Current : FileKind::Refused;
+    return out;
+}
+
+std::vector<uint8_t> WrapPayload(std::span<const uint8_t> payload, std::string_view fileVer) {
+    std::vector<uint8_t> file;
+    file.reserve(payload.size() + kContainerOverhead);
+    file.insert(file.end(), fileVer.begin(), fileVer.end());
+    auto n = static_cast<uint32_t>(payload.size());
+    for (int i = 0; i < 4; ++i) file.push_back(static_cast<uint8_t>((n >> (8 * i)) & 0xFF));
+    file.insert(file.end(), payload.begin(), payload.end());
+    file.insert(file.end(), fileVer.begin(), fileVer.end());
+    return file;
+}
+
+}  // namespace vesparin::datafile

@@ -1,0 +1,207 @@
+// Files that must be refused: the message of the rule, and the user's data untouched.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "datafile/data_copies.h"
+#include "datafile/data_file.h"
+#include "datafile/file_importers.h"
+#include "datafile/payload.h"
+#include "datafile/rdt_container.h"
+#include "datafile/reader_defaults.h"
+#include "model/dataset.h"
+#include "platform/lang_text.h"
+#include "populated_data.h"
+#include "scripted_notifier.h"
+#include "temp_dir.h"
+
+namespace vesparin::datafile {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void writeFile(const std::filesystem::path& p, const Bytes& b) {
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+Bytes readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One saved payload, and copies holding other data that a refused open must leave alone.
+class Refusal : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto small = MakeReaderDefaults();
+        small->Header.Info.Model.assign(u"VESPARIN");
+        small->Header.Info.Version.assign(u"V100");
+        small->RadioIds[3].Valid = 1;
+        small->Zones[4].Valid = 1;
+        small->Zones[4].CHs = 1;
+        small->Contacts[0].Valid = 0;
+        payload_ = new Bytes(*MakeFileData(*small, 1));
+    }
+    static void TearDownTestSuite() { delete payload_; }
+
+    void SetUp() override {
+        *working_ = *test::PopulatedDataSet(100);
+        *image_ = *working_;
+        working_->Channels[0].Name.assignWithNul(u"unsaved edit");  // the data is modified
+        *before_ = *working_;
+    }
+
+    // Opens the bytes and checks the refusal left both copies as they were.
+    void expectRefused(const Bytes& file, const std::string& message) {
+        ASSERT_FALSE(message.empty());
+        writeFile(dir_ / "f.rdt", file);
+        test::ScriptedNotifier notes;
+        EXPECT_FALSE(OpenDataFile(dir_ / "f.rdt", false, *working_, *image_));
+        EXPECT_TRUE(notes.saw(message)) << ::testing::PrintToString(notes.texts());
+        EXPECT_FALSE(notes.saw("Load File OK"));
+        EXPECT_FALSE(IsDataChanged(*before_, *working_));
+        EXPECT_TRUE(IsDataChanged(*working_, *image_));
+    }
+
+    static Bytes withPayload(Bytes p) { return WrapPayload(p); }
+
+    // Offset of section 16 (radio IDs) in the small payload: after its fixed-size start.
+    static std::size_t find(const Bytes& p, const Bytes& needle) {
+        auto it = std::search(p.begin(), p.end(), needle.begin(), needle.end());
+        return static_cast<std::size_t>(it - p.begin());
+    }
+
+    static Bytes* payload_;
+    test::TempDir dir_;
+    std::unique_ptr<DataSet> working_ = makeDataSet(), image_ = makeDataSet(), before_ = makeDataSet();
+};
+Bytes* Refusal::payload_ = nullptr;
+
+TEST_F(Refusal, DamagedContainers) {
+    const std::string fileError = GetLangText(99113, "OTHER");
+    Bytes good = withPayload(*payload_);
+
+    Bytes truncated(good.begin(), good.end() - 1);
+    expectRefused(truncated, fileError);
+
+    Bytes mismatch = good;
+    mismatch.back() = '5';  // trailer "V1275"
+    expectRefused(mismatch, fileError);
+
+    Bytes hugeLength = good;
+    hugeLength[8] = 0x7F;  // N far beyond the file
+    expectRefused(hugeLength, fileError);
+
+    Bytes negative = good;
+    negative[8] = 0xFF;
+    expectRefused(negative, fileError);
+
+    expectRefused(Bytes{'V', '1', '2'}, fileError);
+}
+
+TEST_F(Refusal, VersionsOutsideTheReadableRange) {
+    for (std::string ver : {"V1230", "V9999"}) {
+        Bytes file = WrapPayload(*payload_, ver);
+        expectRefused(file, "Open FileVersion:" + ver);
+    }
+}
+
+TEST_F(Refusal, PayloadsTheReaderRejects) {
+    Bytes longer = *payload_;
+    longer.push_back(0);  // N one larger, every section read, then a byte too many
+    expectRefused(withPayload(longer), "Get_FileData_Ver_Error");
+
+    Bytes shorter(payload_->begin(), payload_->end() - 1);
+    expectRefused(withPayload(shorter), "Get_FileData_Ver_Error");
+}
+
+TEST_F(Refusal, HostileCountsAndIndexes) {
+    // The radio-ID section of the small payload is count 1, index 3; the zone section
+    // count 1, index 4, member count 1.
+    const std::size_t ids = find(*payload_, Bytes{0x01, 0x03, 0x00, 0x00, 0x00});
+    ASSERT_LT(ids, payload_->size());
+
+    Bytes badIndex = *payload_;
+    badIndex[ids + 1] = 250;  // radio IDs run 0..249
+    expectRefused(withPayload(badIndex), "Get_FileData_Ver_Error");
+
+    const std::size_t zone = find(*payload_, Bytes{0x01, 0x04, 0x01});
+    ASSERT_LT(zone, payload_->size());
+    Bytes members = *payload_;
+    members[zone + 2] = 251;  // more members than a zone holds
+    expectRefused(withPayload(members), "Get_FileData_Ver_Error");
+
+    Bytes manyIds = *payload_;
+    manyIds[ids] = 255;  // a count the bytes cannot back
+    expectRefused(withPayload(manyIds), "Get_FileData_Ver_Error");
+}
+
+TEST_F(Refusal, PackedContactBlocks) {
+    // The empty contact list of the English edition: 0x01 0x00 0x00 and the spare byte,
+    // directly before the database block 0x01 0x00 0x00 0x00 and its spare byte.
+    const std::size_t at = find(*payload_, Bytes{0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00});
+    ASSERT_LT(at, payload_->size());
+
+    Bytes longBlock = *payload_;
+    longBlock[at + 4 + 3] = 0x10;  // database block longer than the payload
+    expectRefused(withPayload(longBlock), "Get_FileData_Ver_Error");
+
+    // A record numbered 0 in the database block.
+    Bytes zeroNumber(payload_->begin(), payload_->begin() + static_cast<std::ptrdiff_t>(at + 4));
+    const Bytes record = {0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0, 0, 0, 0, 0, 0};
+    const uint32_t length = static_cast<uint32_t>(record.size() + 1);
+    for (int i = 0; i < 4; ++i) zeroNumber.push_back(static_cast<uint8_t>(length >> (8 * i)));
+    zeroNumber.insert(zeroNumber.end(), record.begin(), record.end());
+    zeroNumber.push_back(0);
+    zeroNumber.insert(zeroNumber.end(), payload_->begin() + static_cast<std::ptrdiff_t>(at + 9), payload_->end());
+    expectRefused(withPayload(zeroNumber), "Get_FileData_Ver_Error");
+
+    // The same record numbered 1 is read.
+    Bytes numberOne = zeroNumber;
+    numberOne[at + 4 + 4 + 3] = 0x01;
+    writeFile(dir_ / "one.rdt", withPayload(numberOne));
+    test::ScriptedNotifier notes;
+    ASSERT_TRUE(OpenDataFile(dir_ / "one.rdt", true, *working_, *image_));
+    EXPECT_EQ(working_->ContactDb[0].Valid, 1);
+    EXPECT_EQ(working_->ContactDb[0].Code, 5);
+    EXPECT_EQ(working_->ContactDb[1].Valid, 0);
+}
+
+TEST_F(Refusal, FilesNoRegisteredReaderTakes) {
+    const std::string fileError = GetLangText(99113, "OTHER");
+    Bytes legacy = withPayload(*payload_);
+    legacy[0] = 'v';  // not a version text: the legacy layout
+    expectRefused(legacy, fileError);
+
+    Bytes otherVersion = *payload_;
+    otherVersion[13] = '2';  // header version "V102"
+    expectRefused(withPayload(otherVersion), fileError);
+}
+
+class FakeSibling : public SiblingImporter {
+public:
+    int CheckModel(std::string_view model, std::string_view) override { return model.starts_with("K240RB") ? 0 : 1; }
+    int CheckFileVersion(const FileHead&) override { return 0; }
+    bool Import(const std::filesystem::path&, std::span<const uint8_t>, DataSet& image) override {
+        image.RadioIds[0].Valid = 1;
+        image.RadioIds[0].Code = 4242;
+        return true;
+    }
+};
+
+TEST_F(Refusal, SiblingFilesGoToTheirImporterAndAlwaysReportSuccess) {
+    RegisterSiblingImporter(SiblingModel::K240RB, std::make_unique<FakeSibling>());
+    Bytes sibling = *payload_;
+    std::copy_n("K240RB  ", 8, sibling.begin());
+    writeFile(dir_ / "s.rdt", withPayload(sibling));
+    test::ScriptedNotifier notes;
+    EXPECT_TRUE(OpenDataFile(dir_ / "s.rdt", true, *working_, *image_));
+    EXPECT_TRUE(notes.saw("Load File OK"));
+    EXPECT_EQ(working_->RadioIds[0].Code, 4242);
+    EXPECT_EQ(working_->Channels[0].Name.value(), u"unsaved edit");  // imported on top
+    EXPECT_FALSE(IsDataChanged(*working_, *image_));
+    RegisterSiblingImporter(SiblingModel::K240RB, nullptr);
+}
+
+}  // namespace
+}  // namespace vesparin::datafile
