@@ -64,7 +64,9 @@ void programmingRetryRule() {
     }
 }
 
-void dispatchProgrammingReply(std::span<const uint8_t> reply) {
+}  // namespace
+
+void DispatchProgrammingReply(std::span<const uint8_t> reply) {
     ProgrammingSession* s = g_programming;
     if (!s) {
         CloseCommPort();
@@ -95,6 +97,8 @@ void dispatchProgrammingReply(std::span<const uint8_t> reply) {
         programmingRetryRule();
     }
 }
+
+namespace {
 
 void updateRetryRule(bool clearUpdateMode) {
     LinkState& L = Link();
@@ -158,7 +162,7 @@ void CommPumpStep() {
     const Collected c = collectReply(reply, true);
     if (CommPortHandle() == 0) return;  // closed by the window while waiting
     if (c == Collected::Complete)
-        dispatchProgrammingReply(reply);
+        DispatchProgrammingReply(reply);
     else
         programmingRetryRule();
 }

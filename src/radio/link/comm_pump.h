@@ -44,6 +44,10 @@ UpdateSession* SetUpdateSession(UpdateSession* session);
 void RunCommPump();
 void RunPlayPump();
 
+// The programming loop's dispatch of a complete reply (the collected bytes, echo included):
+// the first check that accepts it decides the next step; none does: the retry rule.
+void DispatchProgrammingReply(std::span<const uint8_t> reply);
+
 // One turn of each loop: wait for the reply, then dispatch it or apply the retry rule.
 void CommPumpStep();
 void CommPumpStepUpdate();

@@ -12,7 +12,7 @@
 
 namespace vesparin::sim {
 
-class ScriptedSession final : public ProgrammingSession {
+class ScriptedSession : public ProgrammingSession {
 public:
     ScriptedSession();
     ~ScriptedSession() override;

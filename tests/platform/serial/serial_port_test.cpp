@@ -1,0 +1,110 @@
+#include "platform/serial/serial_port.h"
+
+#include <gtest/gtest.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "platform/serial/pseudo_terminal.h"
+
+namespace vesparin::platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long msSince(Clock::time_point t) {
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
+}
+
+TEST(SerialPort, OpenRefusesMissingBusyAndNonSerial) {
+    OpenError e;
+    EXPECT_FALSE(SerialPort::open("/dev/vesparin-no-such-port", &e));
+    EXPECT_EQ(e, OpenError::Missing);
+    EXPECT_FALSE(SerialPort::open("/dev/null", &e));
+    EXPECT_EQ(e, OpenError::NotSerial);
+    PseudoTerminal pty;
+    auto first = SerialPort::open(pty.devicePath(), &e);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(SerialPort::open(pty.devicePath(), &e));
+    EXPECT_EQ(e, OpenError::Busy);
+    first.reset();
+    EXPECT_TRUE(SerialPort::open(pty.devicePath(), &e));
+}
+
+TEST(SerialPort, LineSettingsAreRawAndKeepHardwareFlowControl) {
+    PseudoTerminal pty;
+    auto port = SerialPort::open(pty.devicePath());
+    ASSERT_TRUE(port);
+    termios before{};
+    ASSERT_EQ(tcgetattr(port->fd(), &before), 0);
+    before.c_cflag |= CRTSCTS;
+    before.c_iflag |= IXON;
+    ASSERT_EQ(tcsetattr(port->fd(), TCSANOW, &before), 0);
+    ASSERT_TRUE(port->applyLineSettings({921600, 8, 0, 0, 26}));
+    termios after{};
+    ASSERT_EQ(tcgetattr(port->fd(), &after), 0);
+    EXPECT_EQ(cfgetospeed(&after), B921600);
+    EXPECT_EQ(after.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_FALSE(after.c_cflag & (PARENB | CSTOPB));
+    EXPECT_FALSE(after.c_lflag & (ICANON | ECHO));
+    EXPECT_FALSE(after.c_iflag & (IXON | ICRNL));  // frame bytes 0x11, 0x13 and CR pass as they are
+    EXPECT_TRUE(after.c_cflag & CRTSCTS);
+    EXPECT_FALSE(port->applyLineSettings({12345, 8, 0, 0, 26}));
+    EXPECT_FALSE(port->applyLineSettings({921600, 9, 0, 0, 26}));
+}
+
+TEST(SerialPort, ReadTimeouts) {
+    PseudoTerminal pty;
+    auto port = SerialPort::open(pty.devicePath());
+    ASSERT_TRUE(port);
+    ASSERT_TRUE(port->applyLineSettings({}));
+    port->setTimeouts({20, 20, 20, 20, 20});
+    uint8_t buf[4];
+
+    // Silent line: the total time-out, 20 + 4 * 20 ms.
+    auto start = Clock::now();
+    EXPECT_EQ(port->read(buf), 0u);
+    EXPECT_GE(msSince(start), 95);
+    EXPECT_LT(msSince(start), 400);
+
+    // Two bytes and then silence: the interval time-out ends the read early.
+    const uint8_t two[] = {0x11, 0x0D};
+    ASSERT_EQ(::write(pty.masterFd(), two, 2), 2);
+    start = Clock::now();
+    EXPECT_EQ(port->read(buf), 2u);
+    EXPECT_LT(msSince(start), 90);
+    EXPECT_EQ(buf[0], 0x11);
+    EXPECT_EQ(buf[1], 0x0D);
+
+    // The waiting hook runs while nothing comes and can end the read.
+    port->setTimeouts({1000, 1000, 1000, 0, 0});
+    int calls = 0;
+    start = Clock::now();
+    EXPECT_EQ(port->read(buf, [&] { return ++calls < 2; }), 0u);
+    EXPECT_EQ(calls, 2);
+    EXPECT_LT(msSince(start), 500);
+}
+
+TEST(SerialPort, PurgeDropsPendingInput) {
+    PseudoTerminal pty;
+    auto port = SerialPort::open(pty.devicePath());
+    ASSERT_TRUE(port);
+    ASSERT_TRUE(port->applyLineSettings({}));
+    port->setTimeouts({10, 10, 10, 10, 10});
+    const uint8_t stale[] = {1, 2, 3};
+    ASSERT_EQ(::write(pty.masterFd(), stale, 3), 3);
+    usleep(20000);
+    port->purge(true, true);
+    uint8_t buf[3];
+    EXPECT_EQ(port->read(buf), 0u);
+    const uint8_t sent[] = {'E', 'N', 'D'};
+    EXPECT_EQ(port->write(sent), 3u);
+    uint8_t got[3] = {};
+    usleep(20000);
+    EXPECT_EQ(::read(pty.masterFd(), got, 3), 3);
+    EXPECT_EQ(got[2], 'D');
+}
+
+}  // namespace
+}  // namespace vesparin::platform
