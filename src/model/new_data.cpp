@@ -1,9 +1,11 @@
 #include "model/new_data.h"
 
 #include <string>
+#include <utility>
 
 #include "model/dataset.h"
 #include "model/grid_labels.h"
+#include "model/identity/model_identity.h"
 #include "model/list_resets.h"
 #include "model/list_types.h"
 #include "model/program_records.h"
@@ -12,8 +14,8 @@
 namespace vesparin {
 
 void StampOwnHeader(InfoData& info, int16_t bandSet) {
-    info.Model.assign(kOwnModelText);
-    info.Version.assign(kOwnDataVersion);
+    info.Model.assignUtf8(kDefaultModelText);
+    info.Version.assignUtf8(kDefaultVersionText);
     info.Band = bandSet;
 }
 
@@ -73,23 +75,26 @@ void InitNewData(DataSet& working, DataSet& image, const NewDataInputs& inputs) 
 
 namespace {
 
-NewDataPreparer& preparer() {
-    static NewDataPreparer instance;
+std::function<void()>& preparer() {
+    static std::function<void()> instance;
     return instance;
 }
 
 }  // namespace
 
-void SetNewDataPreparer(NewDataPreparer p) { preparer() = std::move(p); }
+void SetNewDataPreparer(std::function<void()> p) { preparer() = std::move(p); }
+
+NewDataInputs CurrentNewDataInputs() {
+    NewDataInputs inputs;
+    inputs.Limits = bandRxLimitsOf(ModelIdentity());
+    inputs.BandSet = ModelIdentity().BandSet;
+    inputs.ChannelTemplate = DefaultChannel();
+    return inputs;
+}
 
 void InitNewData() {
-    NewDataInputs inputs;
-    if (preparer()) {
-        inputs = preparer()();
-    } else {
-        inputs.ChannelTemplate = DefaultChannel();
-    }
-    InitNewData(workingCopy(), fileImage(), inputs);
+    if (preparer()) preparer()();
+    InitNewData(workingCopy(), fileImage(), CurrentNewDataInputs());
 }
 
 }  // namespace vesparin

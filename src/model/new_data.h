@@ -11,9 +11,6 @@ namespace vesparin {
 class DataSet;
 struct InfoData;
 
-inline constexpr char16_t kOwnModelText[] = u"VESPARIN";
-inline constexpr char16_t kOwnDataVersion[] = u"V100";
-
 // What a new data set is built from.
 struct NewDataInputs {
     BandRxLimits Limits;     // receive limits of the current band set
@@ -41,12 +38,12 @@ void InitChannelDefaults(DataSet& data, const NewDataInputs& inputs);
 // order) and takes the snapshot into image.
 void InitNewData(DataSet& working, DataSet& image, const NewDataInputs& inputs);
 
-// The program-wide form over workingCopy() and fileImage(). The preparer, installed by the
-// layer that owns the document state, clears the row-clipboard flags, marks the data untitled
-// as "new.rdt", reloads the channel template and returns the inputs; without one the current
-// DefaultChannel() and zero limits are used.
-using NewDataPreparer = std::function<NewDataInputs()>;
-void SetNewDataPreparer(NewDataPreparer preparer);
+// The program-wide form over workingCopy() and fileImage(), built from ModelIdentity() and
+// DefaultChannel(). The steps that lie outside the data model run first, through the preparer
+// that the layer owning them installs: clear the row-clipboard flags, mark the data untitled
+// as "new.rdt", reload the channel template (LoadDefaultChannel).
+void SetNewDataPreparer(std::function<void()> preparer);
+NewDataInputs CurrentNewDataInputs();
 void InitNewData();
 
 }  // namespace vesparin

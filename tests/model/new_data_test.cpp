@@ -7,6 +7,7 @@
 #include "model/new_data.h"
 #include "model/list_resets.h"
 #include "model/program_records.h"
+#include "model/identity/model_identity.h"
 #include "model/radio_info.h"
 #include "model/settings_resets.h"
 #include "new_data_support.h"
@@ -240,6 +241,28 @@ TEST(RadioInfoDefaults, AreDatedByTheDay) {
     RadioInfoData again{};
     InitRadioInfoDefaults(again, day);
     EXPECT_EQ(again.SerialNumber, info.SerialNumber);
+}
+
+}  // namespace
+}  // namespace vesparin
+
+namespace vesparin {
+namespace {
+
+TEST(ProgramNewData, RunsThePreparerThenBuildsFromTheModelIdentity) {
+    InitModelIdentity(ModelIdentity());
+    int prepared = 0;
+    SetNewDataPreparer([&] {
+        ++prepared;
+        DefaultChannel().Power = 2;
+    });
+    InitNewData();
+    SetNewDataPreparer(nullptr);
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(workingCopy().Channels[0].RX_Fre, 440.0);
+    EXPECT_EQ(workingCopy().Channels[0].Power, 2);
+    EXPECT_EQ(fileImage().Channels[4001].RX_Fre, 155.0);
+    EXPECT_EQ(fileImage().Header.Info.Model.value(), u"VESPARIN");
 }
 
 }  // namespace
