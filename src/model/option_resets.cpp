@@ -1,0 +1,120 @@
+// Defaults of the general settings and of the records InitOptionData resets with them.
+#include "model/band_rx_limits.h"
+#include "model/dataset.h"
+#include "model/settings_resets.h"
+
+namespace vesparin {
+
+namespace {
+
+void resetOptionRecord(OptionData& o, const BandRxLimits& limits) {
+    // Every named field has a default (mostly 0): start from zero, keep the reserved members.
+    const OptionData kept = o;
+    o = OptionData{};
+    o.Reserved58 = kept.Reserved58;
+    o.Reserved60 = kept.Reserved60;
+    o.Reserved69 = kept.Reserved69;
+    o.Reserved74 = kept.Reserved74;
+    o.Reserved116 = kept.Reserved116;
+
+    o.Step = 1;
+    o.VOX_Delay = 10;
+    for (int k = 0; k < kOptionKeyCount; ++k) o.KeyFunction[static_cast<size_t>(k)] = static_cast<int16_t>(k);
+    o.GroupTalkHold = 1;
+    o.PersonTalkHold = 1;
+    o.Start_Char.setBlank();
+    o.Password_Char.setBlank();
+    o.IdleWait = 5;
+    o.ContactOutSetEn = 1;
+    o.Start_Char2.setBlank();
+    o.AprsTxFreq = 445.0;
+    o.VfoScanFreq = {static_cast<float>(limits.RxLow[kBandUhf]), static_cast<float>(limits.RxHigh[kBandUhf]),
+                     static_cast<float>(limits.RxLow[kBandVhf]), static_cast<float>(limits.RxHigh[kBandVhf])};
+    o.MeasurePeriod = 5;
+}
+
+void resetPromptTones(ToneTipData& tip) {
+    for (size_t tone = 0; tone < tip.Tone.size(); ++tone) {
+        for (size_t step = 0; step < tip.Tone[tone].size(); ++step) {
+            ToneStep& s = tip.Tone[tone][step];
+            s.Freq = step % 2 == 0 ? static_cast<int32_t>(1000 * (tone + 1)) : 0;
+            s.Time = 100;
+        }
+    }
+}
+
+void resetRoaming(DataSet& data, const BandRxLimits& limits) {
+    for (WanderCHData& ch : data.RoamChannels) ch.Valid = 0;
+    WanderCHData& first = data.RoamChannels[0];
+    first.RX_Freq = limits.mid(kBandUhf);
+    first.TX_Freq = first.RX_Freq - 0.1;
+    first.CC = 0;
+    first.Slot = 0;
+    first.WCName.assign(u"Roam Channel 1");
+    first.Valid = 1;
+
+    for (size_t i = 0; i < data.RoamZones.size(); ++i) {
+        data.RoamZones[i].Valid = 0;
+        data.RoamZones[i].ID = static_cast<int16_t>(i + 1);
+    }
+    RomaZoneData& zone = data.RoamZones[0];
+    zone.Valid = 1;
+    zone.Name.assign(u"Roam Zone 1");
+    zone.RomaCH_Count = 1;
+    zone.RomaCH_Index[0] = 0;
+}
+
+// AutoRepeaterB .. StartResetEn: the settings a new data set sets to 0 (ExtraSet1 on are kept).
+constexpr uint8_t Option2Data::*kOption2ZeroedBytes[] = {
+    &Option2Data::AutoRepeaterB,  &Option2Data::BookOwnId,       &Option2Data::AprsDistanceDis,
+    &Option2Data::StartChUse,     &Option2Data::StartZone1,      &Option2Data::StartZone2,
+    &Option2Data::StartCurChan1,  &Option2Data::StartCurChan2,   &Option2Data::MenuLowPower,
+    &Option2Data::BsModeCheck,    &Option2Data::TimeBsCheck,     &Option2Data::BsCheckTimes,
+    &Option2Data::FixRomanStartOp, &Option2Data::TxDimWait,      &Option2Data::DiviDisEn,
+    &Option2Data::LastHeardChanSet, &Option2Data::ChanNameColour, &Option2Data::OutRepNote,
+    &Option2Data::RxDimWait,      &Option2Data::TimeRoamOn,      &Option2Data::CurRoamZone,
+    &Option2Data::RoamEffectChanDis, &Option2Data::FixTimeMute,  &Option2Data::ComVersion,
+    &Option2Data::OutNoteTimes,   &Option2Data::StartTestGps,    &Option2Data::StartResetEn,
+};
+
+void resetOption2(Option2Data& o2, const BandRxLimits& limits) {
+    o2.AutoRepFreq = {limits.RxLow[kBandVhf], limits.RxHigh[kBandVhf], limits.RxLow[kBandUhf],
+                      limits.RxHigh[kBandUhf]};
+    for (auto member : kOption2ZeroedBytes) o2.*member = 0;
+}
+
+}  // namespace
+
+void InitAprsData(DataSet& data) {
+    APRSData& a = data.APRS;
+    const auto reserved = a.Reserved39;
+    a = APRSData{};
+    a.Reserved39 = reserved;
+    a.AprsTxFreq = 145.0;
+    a.AprsDcs = 17;
+    a.LatiDegree = 23;
+    a.LongtiDegree = 113;
+    a.DestAdd.assign(u"APDR10");
+    a.SourceAdd.setBlank();  // no built-in call sign: the user enters their own
+    a.GateAdd.assign(u"WIDE1-1,WIDE2-1");
+    a.GpsTable.assign(u"/");
+    a.GpsIcon.assign(u"[");
+    a.AprsTxText.assign(u"APRSCN");
+    a.DigiUpNum = 1;
+    a.DigiUpId = 1;
+}
+
+void InitOptionData(DataSet& data, const BandRxLimits& limits) {
+    resetOptionRecord(data.Header.Option, limits);
+    resetPromptTones(data.ToneTip);
+    data.GpsExampleText.setNulEmpty();
+    InitAprsData(data);
+    resetRoaming(data, limits);
+    resetOption2(data.Option2, limits);
+    data.TxAlias.SctTxTalkAliasEn = 0;
+    data.TxAlias.SctTxTalkAliasKind = 0;
+    data.TxAlias.ExTxTalkAliasName.setNulEmpty();
+    for (ZoneBarsData& bar : data.ZoneBars) bar.ZB_Zone = 255;
+}
+
+}  // namespace vesparin
