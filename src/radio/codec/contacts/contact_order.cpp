@@ -50,13 +50,15 @@ private:
 
 }  // namespace
 
-std::vector<uint32_t> selectionSortOrder(std::span<const uint64_t> keys) {
+std::vector<uint32_t> selectionSortOrder(std::span<const uint64_t> keys,
+                                         const std::function<void(size_t)>& onStep) {
     const size_t n = keys.size();
     std::vector<uint32_t> holder(n);  // original index of the key now at each position
     for (size_t p = 0; p < n; ++p) holder[p] = static_cast<uint32_t>(p);
     if (n < 2) return holder;
     FirstMinimumTree tree(keys, holder);
     for (size_t l = 0; l < n; ++l) {
+        if (onStep && l + 1 < n) onStep(l);
         size_t p = tree.first();
         if (p != l) {
             std::swap(holder[l], holder[p]);

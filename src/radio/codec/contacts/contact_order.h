@@ -5,6 +5,7 @@
 // result (equal keys included) in linear or n log n time.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -33,7 +34,9 @@ size_t compactToFront(std::span<Rec> recs, IsUsed isUsed, OnSwap onSwap) {
 // The permutation a selection sort applies to keys: for each position l in turn, the first of
 // the smallest keys in l..n-1 is swapped into l. Result[l] is the original index of the key
 // that ends at position l.
-std::vector<uint32_t> selectionSortOrder(std::span<const uint64_t> keys);
+// onStep, when given, runs before each step with the step's number (for progress).
+std::vector<uint32_t> selectionSortOrder(std::span<const uint64_t> keys,
+                                         const std::function<void(size_t)>& onStep = {});
 
 // Applies a permutation from selectionSortOrder to a companion array.
 template <class T>
