@@ -1,0 +1,29 @@
+#pragma once
+// Frequencies checked against the band limits of the current band set and the FM limits.
+// A value outside every band is replaced and the user is told (language text 2001).
+#include <string>
+#include <string_view>
+
+#include "model/identity/model_identity.h"
+
+namespace vesparin {
+
+// f snapped to 50 Hz when a band (UHF, VHF, MHF in turn) holds it; otherwise the warning,
+// and the default when it is not 0, else the band limit nearest to f (neither snapped).
+double CheckFreInBand(const ModelIdentityData& identity, double mhz, double defaultMhz, bool isRx);
+double CheckFreInBand(double mhz, double defaultMhz, bool isRx);
+
+// A typed frequency as "#0.00000": checked when numeric; otherwise the default (receive)
+// or the UHF transmit lower limit (transmit), without a message.
+std::string FormatFreText(const ModelIdentityData& identity, std::string_view text, double defaultMhz, bool isRx);
+std::string FormatFreText(std::string_view text, double defaultMhz, bool isRx);
+
+// f limited to the FM limits, with the warning when it is outside them.
+double CheckFMFre(const ModelIdentityData& identity, double mhz);
+double CheckFMFre(double mhz);
+
+// A typed FM frequency as "#0.00", checked; empty when the text is not numeric.
+std::string FormatFMFreText(const ModelIdentityData& identity, std::string_view text);
+std::string FormatFMFreText(std::string_view text);
+
+}  // namespace vesparin

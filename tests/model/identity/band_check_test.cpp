@@ -1,0 +1,71 @@
+#include "model/identity/band_check.h"
+
+#include <gtest/gtest.h>
+
+#include "scripted_notifier.h"
+
+namespace vesparin {
+namespace {
+
+class BandCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitModelIdentity(id);
+        id.FmLow = 87.5;
+    }
+    ModelIdentityData id;
+    test::ScriptedNotifier notifier;
+};
+
+struct CheckCase {
+    double f;
+    double fallback;
+    bool isRx;
+    double expected;
+    bool warned;
+};
+
+TEST_F(BandCheck, InBandSnapsOutOfBandWarnsAndReplaces) {
+    const CheckCase cases[] = {
+        {145.12501, 0, true, 145.125, false},
+        {438.52503, 0, false, 438.52505, false},
+        {300.0, 0, true, 400.0, true},     // nearest limit
+        {300.0, 438.5, true, 438.5, true}, // the default
+        {2000.0, 0, true, 400.0, true},    // every limit 999 or more away: the first
+        {222.0, 0, true, 174.0, true},     // no MHF band in set 0
+        {175.0, 0, true, 174.0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        notifier.clear();
+        EXPECT_NEAR(CheckFreInBand(id, c.f, c.fallback, c.isRx), c.expected, 1e-9);
+        EXPECT_EQ(notifier.messages().size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_EQ(notifier.messages()[0].icon, platform::Icon::Warning);
+        }
+    }
+}
+
+TEST_F(BandCheck, TransmitUsesTransmitLimits) {
+    SetBandSet(id, 2);
+    EXPECT_NEAR(CheckFreInBand(id, 450.0, 0, true), 450.0, 1e-9);
+    EXPECT_NEAR(CheckFreInBand(id, 450.0, 0, false), 440.0, 1e-9);
+}
+
+TEST_F(BandCheck, FormatFreText) {
+    EXPECT_EQ(FormatFreText(id, " 145.12501 ", 0, true), "145.12500");
+    EXPECT_EQ(FormatFreText(id, "abc", 438.5, true), "438.50000");
+    EXPECT_EQ(FormatFreText(id, "abc", 438.5, false), "400.00000");  // UHF transmit lower limit
+    EXPECT_TRUE(notifier.messages().empty());
+}
+
+TEST_F(BandCheck, FmLimits) {
+    EXPECT_EQ(CheckFMFre(id, 80.0), 87.5);
+    EXPECT_EQ(CheckFMFre(id, 120.0), 108.0);
+    EXPECT_EQ(notifier.messages().size(), 2u);
+    EXPECT_EQ(FormatFMFreText(id, "99.9"), "99.90");
+    EXPECT_EQ(FormatFMFreText(id, "x"), "");
+}
+
+}  // namespace
+}  // namespace vesparin
