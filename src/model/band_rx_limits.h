@@ -3,16 +3,17 @@
 // band 0 UHF, 1 VHF, 2 the third band (MHz).
 #include <array>
 
+#include "model/identity/model_identity.h"
+
 namespace vesparin {
 
-inline constexpr int kBandUhf = 0;
-inline constexpr int kBandVhf = 1;
-
 struct BandRxLimits {
-    std::array<double, 3> RxLow{};
-    std::array<double, 3> RxHigh{};
+    std::array<double, 3> RxLow{kNoBandLimit, kNoBandLimit, kNoBandLimit};
+    std::array<double, 3> RxHigh{kNoBandLimit, kNoBandLimit, kNoBandLimit};
 
     double mid(int band) const { return (RxLow.at(band) + RxHigh.at(band)) / 2; }
 };
+
+inline BandRxLimits bandRxLimitsOf(const ModelIdentityData& identity) { return {identity.RxLow, identity.RxHigh}; }
 
 }  // namespace vesparin

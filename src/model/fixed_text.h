@@ -43,8 +43,7 @@ struct FixedText {
     // Value cut to the width, padded with blanks.
     constexpr void assign(std::u16string_view text) {
         const size_t n = std::min(text.size(), N);
-        std::copy_n(text.begin(), n, chars.begin());
-        std::fill(chars.begin() + n, chars.end(), u' ');
+        for (size_t i = 0; i < N; ++i) chars[i] = i < n ? text[i] : u' ';
     }
     // Value, one 0 character, blanks; a value of the full width (or longer, then cut) has no 0.
     constexpr void assignWithNul(std::u16string_view text) {

@@ -1,7 +1,9 @@
 #include "platform/ini_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 #include "platform/atomic_file.h"
 
@@ -34,28 +36,28 @@ bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 // Parsed files stay cached while their size and time stamp do not change: language texts
 // are looked up hundreds of times while a window opens.
 struct CachedDocument {
-    std::filesystem::file_time_type time;
-    std::uintmax_t size = 0;
+    struct timespec time {};
+    off_t size = 0;
+    ino_t inode = 0;
     IniDocument document;
 };
 
-std::map<std::filesystem::path, CachedDocument>& cache() {
-    thread_local std::map<std::filesystem::path, CachedDocument> documents;
+std::unordered_map<std::string, CachedDocument>& cache() {
+    thread_local std::unordered_map<std::string, CachedDocument> documents;
     return documents;
 }
 
 const IniDocument& cachedDocument(const std::filesystem::path& path) {
     static const IniDocument empty;
-    std::error_code ec;
-    auto time = std::filesystem::last_write_time(path, ec);
-    auto size = ec ? 0 : std::filesystem::file_size(path, ec);
-    if (ec) {
-        cache().erase(path);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        cache().erase(path.native());
         return empty;
     }
-    auto it = cache().find(path);
-    if (it == cache().end() || it->second.time != time || it->second.size != size)
-        it = cache().insert_or_assign(path, CachedDocument{time, size, IniDocument::load(path)}).first;
+    auto it = cache().find(path.native());
+    if (it == cache().end() || it->second.time.tv_sec != st.st_mtim.tv_sec ||
+        it->second.time.tv_nsec != st.st_mtim.tv_nsec || it->second.size != st.st_size || it->second.inode != st.st_ino)
+        it = cache().insert_or_assign(path.native(), CachedDocument{st.st_mtim, st.st_size, st.st_ino, IniDocument::load(path)}).first;
     return it->second.document;
 }
 
@@ -104,21 +106,28 @@ IniDocument IniDocument::load(const std::filesystem::path& path) {
     return bytes ? parse(*bytes) : IniDocument{};
 }
 
-std::optional<std::string> IniDocument::get(std::string_view section, std::string_view key) const {
-    const std::string wantedSection = lower(trim(section));
-    const std::string wantedKey = lower(trim(key));
-    bool inSection = false;
-    bool seenSection = false;
-    for (const Line& line : lines_) {
+void IniDocument::buildIndex() const {
+    index_.clear();
+    std::unordered_map<std::string, bool> seenSections;
+    bool inFirstOfItsName = false;
+    std::string current;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
         if (line.isSection) {
-            if (inSection) return std::nullopt;  // only the first section of that name counts
-            inSection = !seenSection && line.section == wantedSection;
-            seenSection = seenSection || inSection;
-        } else if (inSection && line.isKey && line.key == wantedKey) {
-            return line.value;
+            current = line.section;
+            inFirstOfItsName = seenSections.emplace(current, true).second;
+        } else if (line.isKey && inFirstOfItsName) {
+            index_.emplace(current + '\0' + line.key, i);  // the first of duplicate keys wins
         }
     }
-    return std::nullopt;
+    indexed_ = true;
+}
+
+std::optional<std::string> IniDocument::get(std::string_view section, std::string_view key) const {
+    if (!indexed_) buildIndex();
+    auto it = index_.find(lower(trim(section)) + '\0' + lower(trim(key)));
+    if (it == index_.end()) return std::nullopt;
+    return lines_[it->second].value;
 }
 
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
@@ -127,6 +136,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     if (key.empty() || hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value) ||
         key.find('=') != std::string_view::npos || section.find(']') != std::string_view::npos)
         return false;
+    indexed_ = false;
     const std::string wantedSection = lower(section);
     const std::string wantedKey = lower(key);
     std::string newLine = std::string(key) + "=" + std::string(value);
@@ -184,7 +194,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (!doc.save(file)) return false;
-    cache().erase(file);
+    cache().erase(file.native());
     return true;
 }
 

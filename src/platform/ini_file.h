@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vesparin::platform {
@@ -41,7 +42,11 @@ private:
         bool isKey = false;
     };
     static Line classify(std::string raw);
+    void buildIndex() const;
     std::vector<Line> lines_;
+    // "section\0key" -> line of the value, for the first section of a name only
+    mutable std::unordered_map<std::string, std::size_t> index_;
+    mutable bool indexed_ = false;
     std::string eol_ = "\n";
     bool bom_ = false;
 };

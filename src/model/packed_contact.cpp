@@ -1,0 +1,229 @@
+#include "model/packed_contact.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+#include "model/dataset.h"
+#include "platform/notifier.h"
+#include "platform/show_progress.h"
+
+namespace vesparin {
+
+namespace {
+
+constexpr int kHeadBytes = 6;
+constexpr int kCharBits = 7;
+
+void reportPackError() { platform::notify("SetContacts_Compression_Error", platform::Buttons::Ok, platform::Icon::Warning); }
+void reportReadError() { platform::notify("Open file RX_Contact Error!", platform::Buttons::Ok, platform::Icon::Warning); }
+
+uint8_t sevenBit(char16_t c) { return c < 127 ? static_cast<uint8_t>(c) : uint8_t{'?'}; }
+
+void advance(int32_t& pos, int& bit) {
+    pos += (bit + kCharBits) / 8;
+    bit = (bit + kCharBits) % 8;
+}
+
+// The six texts of a contact in stream order.
+template <class Contact>
+auto textFields(Contact& c) {
+    return std::tie(c.Name, c.City, c.CallSign, c.Prov, c.Country, c.Remarks);
+}
+
+template <class F>
+bool forEachText(ContactData& c, F&& f) {
+    return std::apply([&](auto&... field) { return (f(field) && ...); }, textFields(c));
+}
+template <class F>
+bool forEachText(const ContactData& c, F&& f) {
+    return std::apply([&](const auto&... field) { return (f(field) && ...); }, textFields(c));
+}
+
+// One record into out (zeroed by the caller); its length, or 0 when a field does not fit.
+int packRecord(const ContactData& c, std::span<uint8_t> out) {
+    if (c.Call_Type < 0 || c.Call_Type > 3 || c.Ring < 0 || c.Ring > 3) return 0;
+    const auto code = static_cast<uint32_t>(c.Code) & 0xFFFFFF;
+    const auto number = static_cast<uint32_t>(c.ID) & 0xFFFFF;
+    out[0] = static_cast<uint8_t>(code);
+    out[1] = static_cast<uint8_t>(code >> 8);
+    out[2] = static_cast<uint8_t>(code >> 16);
+    out[3] = static_cast<uint8_t>(number);
+    out[4] = static_cast<uint8_t>(number >> 8);
+    out[5] = static_cast<uint8_t>((number >> 16) | (c.Call_Type << 4) | (c.Ring << 6));
+    int32_t pos = kHeadBytes;
+    int bit = 0;
+    const bool ok = forEachText(c, [&](const auto& field) { return PackText7Bit(out, pos, bit, field.value()); });
+    if (!ok) return 0;
+    return pos + (bit > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+std::span<const uint8_t> PackedContactBuffer::block() const {
+    const size_t n = Length > 0 ? std::min(static_cast<size_t>(Length), Bytes.size()) : 0;
+    return {Bytes.data(), n};
+}
+
+PackedContactBuffer& packedContacts() {
+    static PackedContactBuffer buffer;
+    return buffer;
+}
+
+int32_t Get_2Deep(int n) {
+    if (n < 0 || n > 7) {
+        platform::notify("Get_2Deep Error", platform::Buttons::Ok, platform::Icon::Warning);
+        return 1;
+    }
+    return int32_t{1} << n;
+}
+
+bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string_view text) {
+    int32_t p = pos;
+    int b = bit;
+    if (p < 0 || b < 0 || b > 7) return false;
+    const auto put = [&](uint8_t c) {
+        if (static_cast<size_t>(p) >= out.size()) return false;
+        if (b <= 1) {
+            out[p] = static_cast<uint8_t>(out[p] + (c << b));
+        } else {
+            if (static_cast<size_t>(p) + 1 >= out.size()) return false;
+            out[p] = static_cast<uint8_t>(out[p] + ((c % Get_2Deep(8 - b)) << b));
+            out[p + 1] = static_cast<uint8_t>(c / Get_2Deep(8 - b));
+        }
+        advance(p, b);
+        return true;
+    };
+    for (char16_t c : text) {
+        if (!put(sevenBit(c))) return false;
+    }
+    if (!put(0)) return false;
+    pos = p;
+    bit = b;
+    return true;
+}
+
+std::optional<std::u16string> UnpackText7Bit(std::span<const uint8_t> block, int32_t& pos, int& bit) {
+    int32_t p = pos;
+    int b = bit;
+    if (p < 0 || b < 0 || b > 7) return std::nullopt;
+    std::u16string text;
+    for (;;) {
+        if (static_cast<size_t>(p) >= block.size()) return std::nullopt;
+        int c;
+        if (b <= 1) {
+            c = (block[p] >> b) & 127;
+        } else {
+            if (static_cast<size_t>(p) + 1 >= block.size()) return std::nullopt;
+            c = (block[p] >> b) + ((block[p + 1] % Get_2Deep(b - 1)) << (8 - b));
+        }
+        advance(p, b);
+        text += static_cast<char16_t>(c);
+        if (c == 0) break;
+    }
+    pos = p;
+    bit = b;
+    return text;
+}
+
+bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const ContactData& contact) {
+    std::array<uint8_t, kPackedContactMaxRecord + 1> record{};
+    const int length = packRecord(contact, record);
+    if (length == 0 || pos < 0 || static_cast<int64_t>(pos) + length > kPackedContactBufferSize) {
+        reportPackError();
+        return false;
+    }
+    const size_t end = static_cast<size_t>(pos) + static_cast<size_t>(length);
+    if (buffer.Bytes.size() < end) buffer.Bytes.resize(end);
+    std::copy_n(record.begin(), length, buffer.Bytes.begin() + pos);
+    pos += length;
+    return true;
+}
+
+std::optional<ContactData> GetContacts_Compression(std::span<const uint8_t> block, int32_t& pos) {
+    if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return std::nullopt;
+    const uint8_t* h = block.data() + pos;
+    ContactData c{};
+    c.Code = h[0] | (h[1] << 8) | (h[2] << 16);
+    c.ID = h[3] | (h[4] << 8) | ((h[5] & 0x0F) << 16);
+    c.Call_Type = static_cast<int16_t>((h[5] >> 4) & 3);
+    c.Ring = static_cast<int16_t>(h[5] >> 6);
+    c.Valid = 1;
+    int32_t p = pos + kHeadBytes;
+    int bit = 0;
+    const bool ok = forEachText(c, [&](auto& field) {
+        std::optional<std::u16string> text = UnpackText7Bit(block, p, bit);
+        if (!text) return false;
+        text->pop_back();  // the closing 0 character
+        field.assignWithNul(*text);
+        return true;
+    });
+    if (!ok) return std::nullopt;
+    pos = p + (bit > 0 ? 1 : 0);
+    return c;
+}
+
+namespace {
+
+template <class List>
+bool writeBlock(const List& list, PackedContactBuffer& buffer) {
+    PackedContactBuffer built;
+    int32_t pos = 0;
+    for (const ContactData& c : list) {
+        if (c.Valid > 0 && !SetContacts_Compression(built, pos, c)) {
+            buffer.Bytes.clear();
+            buffer.Length = 0;
+            return false;
+        }
+    }
+    built.Bytes.resize(static_cast<size_t>(pos) + 1);  // the closing 0 byte
+    built.Bytes[pos] = 0;
+    built.Length = pos + 1;
+    buffer = std::move(built);
+    return true;
+}
+
+template <class List>
+bool readBlock(List& list, const PackedContactBuffer& buffer, int32_t count) {
+    if (count <= 0) {
+        if (count == 0) return true;
+        reportReadError();
+        return false;
+    }
+    const bool countFits = static_cast<size_t>(count) <= list.size();
+    const size_t wanted = std::min(static_cast<size_t>(count), list.size());
+    const std::span<const uint8_t> block = buffer.block();
+    int32_t pos = 0;
+    size_t read = 0;
+    while (read < wanted) {
+        std::optional<ContactData> c = GetContacts_Compression(block, pos);
+        platform::Next_Show_Progress_Item();
+        // A record that reaches the block's last byte has eaten the closing byte: damaged.
+        if (!c || static_cast<size_t>(pos) >= block.size()) break;
+        list[read++] = *c;
+    }
+    for (size_t i = read; i < wanted; ++i) list[i].Valid = 0;
+    if (read < wanted || !countFits) {
+        reportReadError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteCompressedContacts(const DataSet& data, PackedContactBuffer& buffer) { return writeBlock(data.Contacts, buffer); }
+bool WriteCompressedContactDb(const DataSet& data, PackedContactBuffer& buffer) { return writeBlock(data.ContactDb, buffer); }
+bool ReadCompressedContacts(DataSet& data, const PackedContactBuffer& buffer, int32_t count) {
+    return readBlock(data.Contacts, buffer, count);
+}
+bool ReadCompressedContactDb(DataSet& data, const PackedContactBuffer& buffer, int32_t count) {
+    return readBlock(data.ContactDb, buffer, count);
+}
+
+bool WriteCompressedContacts() { return WriteCompressedContacts(fileImage(), packedContacts()); }
+bool WriteCompressedContactDb() { return WriteCompressedContactDb(fileImage(), packedContacts()); }
+bool ReadCompressedContacts(int32_t count) { return ReadCompressedContacts(fileImage(), packedContacts(), count); }
+bool ReadCompressedContactDb(int32_t count) { return ReadCompressedContactDb(fileImage(), packedContacts(), count); }
+
+}  // namespace vesparin

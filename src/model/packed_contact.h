@@ -1,0 +1,69 @@
+#pragma once
+// The packed contact form of data files. One record: bytes 0..2 Code (24 bits, little-endian),
+// bytes 3..4 and the low 4 bits of byte 5 the entry number (20 bits), bits 4-5 of byte 5
+// Call_Type, bits 6-7 Ring, then Name, City, CallSign, Prov, Country and Remarks as one stream
+// of 7-bit characters (least significant bit first), each text ended by a 0 character, padded
+// to the next whole byte: at most 88 bytes. A block is the records of every entry in use, in
+// index order, followed by one 0 byte.
+//
+// Readers check every position against the block they are given and fail cleanly on damaged
+// data; the packers fail the whole block rather than leave a corrupt one behind.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/list_records.h"
+
+namespace vesparin {
+
+class DataSet;
+
+inline constexpr int32_t kPackedContactBufferSize = 44500001;  // positions 0..44500000
+inline constexpr int kPackedContactMaxRecord = 88;
+
+// PackedContactBuffer and PackedContactLength: one buffer for both lists.
+struct PackedContactBuffer {
+    std::vector<uint8_t> Bytes;  // grows as needed, never beyond kPackedContactBufferSize
+    int32_t Length = 0;          // block length, the closing 0 byte included
+
+    std::span<const uint8_t> block() const;  // the first Length bytes (as far as they exist)
+};
+PackedContactBuffer& packedContacts();
+
+// 2^n for n = 0..7; any other n reports "Get_2Deep Error" and gives 1.
+int32_t Get_2Deep(int n);
+
+// Appends text and its 0 character at (pos, bit). Characters above 126 become "?".
+// False, with pos and bit unchanged, when the stream would leave `out`.
+bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string_view text);
+// Reads characters up to and including the 0 character (the result ends with it).
+// Nothing (pos and bit unchanged) when the text runs past the block or pos/bit are outside it.
+std::optional<std::u16string> UnpackText7Bit(std::span<const uint8_t> block, int32_t& pos, int& bit);
+
+// Writes one record at pos and advances pos past it; false ("SetContacts_Compression_Error"
+// reported) when Call_Type or Ring do not fit their two bits or the buffer is full.
+bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const ContactData& contact);
+// One record unpacked from pos (Valid 1, MyFriend 0); pos advances past it. Nothing, pos
+// unchanged, when the record does not lie wholly inside the block.
+std::optional<ContactData> GetContacts_Compression(std::span<const uint8_t> block, int32_t& pos);
+
+// Pack every entry in use of the contact list / contact database into buffer (from 0) and set
+// its Length (1 when none is in use). On failure the buffer is left empty (Length 0).
+bool WriteCompressedContacts(const DataSet& data, PackedContactBuffer& buffer);
+bool WriteCompressedContactDb(const DataSet& data, PackedContactBuffer& buffer);
+// Unpack count records of buffer's block into entries 0 .. count - 1, advancing the progress
+// item per record. A block that ends early, a damaged record or a count outside the list
+// reports "Open file RX_Contact Error!", leaves the entries not read not in use and gives false.
+bool ReadCompressedContacts(DataSet& data, const PackedContactBuffer& buffer, int32_t count);
+bool ReadCompressedContactDb(DataSet& data, const PackedContactBuffer& buffer, int32_t count);
+
+// Program-wide forms over fileImage() and packedContacts().
+bool WriteCompressedContacts();
+bool WriteCompressedContactDb();
+bool ReadCompressedContacts(int32_t count);
+bool ReadCompressedContactDb(int32_t count);
+
+}  // namespace vesparin

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/dataset.h"
+#include "model/member_cleanup.h"
+
+namespace vesparin {
+namespace {
+
+TEST(RemoveDuplicateIndexes, KeepsFirstOccurrencesInOrder) {
+    struct Case {
+        const char* what;
+        std::vector<int16_t> members;
+        int16_t count;
+        std::vector<int16_t> kept;
+    };
+    const Case cases[] = {
+        {"repeats", {5, 3, 5, 8, 3}, 5, {5, 3, 8}},
+        {"a member not in use", {4, -1, 6}, 3, {4, 6}},
+        {"count 0 changes nothing", {7, 7}, 0, {}},
+        {"one member kept", {0}, 1, {0}},
+        {"one negative member", {-1}, 1, {}},
+        {"slots after the count are ignored", {1, 2, 1, 1}, 2, {1, 2}},
+        {"count beyond the slots", {2, 2}, 9, {2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int16_t> members = c.members;
+        int16_t count = c.count;
+        RemoveDuplicateIndexes(count, members);
+        ASSERT_EQ(count, static_cast<int16_t>(c.kept.size())) << c.what;
+        EXPECT_EQ(std::vector<int16_t>(members.begin(), members.begin() + count), c.kept) << c.what;
+        const size_t oldCount = std::min(members.size(), static_cast<size_t>(std::max<int16_t>(c.count, 0)));
+        for (size_t i = static_cast<size_t>(count); i < oldCount; ++i) EXPECT_LT(members[i], 0) << c.what;
+        for (size_t i = oldCount; i < members.size(); ++i) EXPECT_EQ(members[i], c.members[i]) << c.what;
+    }
+}
+
+TEST(RemoveDuplicateMembers, CleansOnlyZonesAndScanListsInUse) {
+    auto d = makeDataSet();
+    ZoneData& used = d->Zones[0];
+    used.Valid = 1;
+    used.CHs = 3;
+    used.CH_Index[0] = 9;
+    used.CH_Index[1] = 9;
+    used.CH_Index[2] = 4;
+    ZoneData& unused = d->Zones[1];
+    unused.CHs = 2;
+    unused.CH_Index[0] = 3;
+    unused.CH_Index[1] = 3;
+    ScanData& scan = d->ScanLists[7];
+    scan.Valid = 2;
+    scan.CHs = 2;
+    scan.CH_Index[0] = 1;
+    scan.CH_Index[1] = 1;
+    RemoveDuplicateMembers(*d);
+    EXPECT_EQ(used.CHs, 2);
+    EXPECT_EQ(used.CH_Index[1], 4);
+    EXPECT_EQ(unused.CHs, 2);
+    EXPECT_EQ(unused.CH_Index[1], 3);
+    EXPECT_EQ(scan.CHs, 1);
+}
+
+TEST(EmptyListTests, CountOnlyEntriesInUse) {
+    auto d = makeDataSet();
+    d->RadioIds[3].Code = 100;   // data, but not in use
+    d->Contacts[5].Valid = -1;
+    d->ContactDb[0].Valid = 1;   // the database does not count
+    EXPECT_TRUE(IsRadioIdListEmpty(*d));
+    EXPECT_TRUE(IsContactListEmpty(*d));
+    EXPECT_TRUE(IsZoneListEmpty(*d));
+    d->RadioIds[249].Valid = 1;
+    d->Contacts[9999].Valid = 2;
+    d->Zones[0].Valid = 1;
+    EXPECT_FALSE(IsRadioIdListEmpty(*d));
+    EXPECT_FALSE(IsContactListEmpty(*d));
+    EXPECT_FALSE(IsZoneListEmpty(*d));
+}
+
+}  // namespace
+}  // namespace vesparin
