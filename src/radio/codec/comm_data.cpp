@@ -18,9 +18,9 @@ std::string rangeText(uint32_t address, uint32_t length) {
 CommRangeError::CommRangeError(uint32_t address, uint32_t length)
     : std::out_of_range(rangeText(address, length)), address_(address), length_(length) {}
 
-CommImage::CommImage() : pages_(kPages), marks_(kUnits, 0) {}
+CommImage::CommImage() : pages_(kPages), marks_(kUnits, 0), written_((kUnits + 63) / 64, 0) {}
 
-CommImage::CommImage(const CommImage& other) : pages_(kPages), marks_(other.marks_) {
+CommImage::CommImage(const CommImage& other) : pages_(kPages), marks_(other.marks_), written_(other.written_) {
     for (uint32_t i = 0; i < kPages; ++i)
         if (other.pages_[i]) pages_[i] = std::make_unique<Page>(*other.pages_[i]);
 }
@@ -42,6 +42,24 @@ CommImage::Page& CommImage::pageFor(uint32_t address) {
     return *page;
 }
 
+void CommImage::noteWritten(uint32_t address, uint32_t length) {
+    if (length == 0) return;
+    for (uint32_t u = address / kUnitSize, last = (address + length - 1) / kUnitSize; u <= last; ++u)
+        written_[u / 64] |= uint64_t{1} << (u % 64);
+}
+
+bool CommImage::unitWritten(uint32_t unit) const {
+    return unit < kUnits && (written_[unit / 64] >> (unit % 64)) & 1;
+}
+
+std::vector<uint32_t> CommImage::writtenUnits() const {
+    std::vector<uint32_t> units;
+    for (uint32_t w = 0; w < written_.size(); ++w)
+        for (uint64_t bits = written_[w]; bits != 0; bits &= bits - 1)
+            units.push_back(w * 64 + static_cast<uint32_t>(__builtin_ctzll(bits)));
+    return units;
+}
+
 uint8_t CommImage::get(uint32_t address) const {
     if (!inRange(address)) throw CommRangeError(address, 1);
     const auto& page = pages_[address / kPageSize];
@@ -51,6 +69,7 @@ uint8_t CommImage::get(uint32_t address) const {
 void CommImage::set(uint32_t address, uint8_t value) {
     if (!inRange(address)) throw CommRangeError(address, 1);
     pageFor(address)[address % kPageSize] = value;
+    noteWritten(address, 1);
 }
 
 void CommImage::read(uint32_t address, std::span<uint8_t> out) const {
@@ -77,6 +96,7 @@ void CommImage::write(uint32_t address, std::span<const uint8_t> bytes) {
         std::memcpy(pageFor(a).data() + a % kPageSize, bytes.data() + done, n);
         done += n;
     }
+    noteWritten(address, static_cast<uint32_t>(bytes.size()));
 }
 
 void CommImage::fill(uint32_t address, uint32_t length, uint8_t value) {
@@ -88,6 +108,7 @@ void CommImage::fill(uint32_t address, uint32_t length, uint8_t value) {
         std::memset(pageFor(a).data() + a % kPageSize, value, n);
         done += n;
     }
+    noteWritten(address, length);
 }
 
 uint16_t CommImage::getU16(uint32_t address) const {
@@ -114,6 +135,7 @@ void CommImage::setU32(uint32_t address, uint32_t value) {
 
 void CommImage::clear() {
     for (auto& page : pages_) page.reset();
+    std::fill(written_.begin(), written_.end(), uint64_t{0});
 }
 
 bool CommImage::pageAllocated(uint32_t address) const {

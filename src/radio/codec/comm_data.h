@@ -1,7 +1,8 @@
 #pragma once
 // The radio memory image: the radio's whole address space (0 .. 0xA1BFFFF), stored in pages
 // allocated on first write, so clearing it is cheap and an untouched address reads as 0x00.
-// Beside it, one transfer mark per 16-byte unit (0 = not moved, else the transfer pass).
+// Beside it, one transfer mark per 16-byte unit (0 = not moved, else the transfer pass), and a
+// record of which units were written since the last clear (to check marks against writes).
 // Every access is checked: an address outside the space throws CommRangeError.
 #include <array>
 #include <cstdint>
@@ -52,7 +53,7 @@ public:
     void setU16(uint32_t address, uint16_t value);
     void setU32(uint32_t address, uint32_t value);
 
-    // Every byte becomes 0x00 (pages are released); marks are kept.
+    // Every byte becomes 0x00 (pages are released) and no unit counts as written; marks are kept.
     void clear();
     // Whether any byte of the page holding address was ever written since the last clear.
     bool pageAllocated(uint32_t address) const;
@@ -63,12 +64,18 @@ public:
     void clearMarks();
     const std::vector<uint8_t>& marks() const { return marks_; }
 
+    // Units that a write, set or fill touched since the last clear, in ascending order.
+    bool unitWritten(uint32_t unit) const;
+    std::vector<uint32_t> writtenUnits() const;
+
 private:
     using Page = std::array<uint8_t, kPageSize>;
     Page& pageFor(uint32_t address);
+    void noteWritten(uint32_t address, uint32_t length);
 
     std::vector<std::unique_ptr<Page>> pages_;
     std::vector<uint8_t> marks_;
+    std::vector<uint64_t> written_;  // one bit per unit
 };
 
 }  // namespace vesparin

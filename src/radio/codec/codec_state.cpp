@@ -1,0 +1,26 @@
+#include "radio/codec/codec_state.h"
+
+namespace vesparin {
+
+CodecStateData& CodecState() {
+    static CodecStateData state;
+    return state;
+}
+
+CommImage& CommData() {
+    static CommImage image;
+    return image;
+}
+
+bool NeedMarkCommBlocks(int sectionFlag) {
+    const CodecStateData& s = CodecState();
+    return s.IsNormalMode || (sectionFlag > 0 && s.IsTestExportMode);
+}
+
+bool NeedMarkSection(int section) {
+    const auto& flags = CodecState().TestSectionFlags;
+    const int flag = section >= 0 && section < kTestSectionCount ? flags[section] : 0;
+    return NeedMarkCommBlocks(flag);
+}
+
+}  // namespace vesparin
