@@ -11,9 +11,9 @@ namespace vesparin::test {
 
 namespace {
 
-class Random {
+class FillRandom {
 public:
-    explicit Random(uint32_t seed) : gen_(seed) {}
+    explicit FillRandom(uint32_t seed) : gen_(seed) {}
     int64_t in(int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(gen_); }
     std::u16string text(int minLength, int maxLength, const char16_t* alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-/") {
         const int size = static_cast<int>(std::char_traits<char16_t>::length(alphabet));
@@ -29,7 +29,7 @@ private:
     std::mt19937 gen_;
 };
 
-void fillOption(OptionData& o, Random& r) {
+void fillOption(OptionData& o, FillRandom& r) {
     // Byte settings, then the ones the radio keeps fewer bits of.
     int16_t* words[] = {&o.Beep, &o.DSP, &o.KeyLock, &o.AutoPowerOff, &o.TOT, &o.Language, &o.StartDspSet,
                         &o.Password, &o.Step, &o.SQL1, &o.SQL2, &o.PowerSave, &o.VOX, &o.VOX_Delay, &o.ScanType,
@@ -62,7 +62,7 @@ void fillOption(OptionData& o, Random& r) {
     o.Password_Char.assign(r.text(0, 8, u"0123456789"));
 }
 
-void fillOption2(Option2Data& o, Random& r) {
+void fillOption2(Option2Data& o, FillRandom& r) {
     for (double& f : o.AutoRepFreq) f = r.mhz(0, 0x03FFFFFF);
     uint8_t* bytes[] = {&o.AutoRepeaterB, &o.StartZone1, &o.StartZone2, &o.CurRoamZone, &o.BsModeCheck,
                         &o.TimeBsCheck, &o.BsCheckTimes, &o.FixRomanStartOp, &o.TxDimWait, &o.DiviDisEn,
@@ -79,7 +79,7 @@ void fillOption2(Option2Data& o, Random& r) {
     o.ExtraFreq = {r.mhz(100, 26000000), r.mhz(100, 26000000), r.mhz(100, 48100000), r.mhz(100, 48100000)};
 }
 
-void fillAprs(APRSData& a, Random& r) {
+void fillAprs(APRSData& a, FillRandom& r) {
     a.AprsUpDate = r.in(0, 255), a.AprsTxFreq = r.mhz(0, 99999999);
     int16_t* words[] = {&a.AprsTxDelay, &a.AprsTxCdt, &a.AprsCtc, &a.AprsTxSpace, &a.AprsFixTime, &a.AprsBeep,
                         &a.LatiDegree, &a.LatiMinInt, &a.LatiMinMark, &a.LatiKind, &a.LongtiDegree, &a.LongtiMinInt,
@@ -97,7 +97,7 @@ void fillAprs(APRSData& a, Random& r) {
     a.AprsBsEnWait = r.in(0, 15), a.AnaAprsBusy = r.in(0, 255);
 }
 
-void fillSignalling(DataSet& d, Random& r) {
+void fillSignalling(DataSet& d, FillRandom& r) {
     FiveToneData& f = d.Header.FiveTone;
     f.Reserved1 = r.in(0, 255), f.UncodeAck = r.in(0, 255), f.UncodeToneSet = r.in(0, 15);
     f.UncodeToneCount = r.in(0, 7);
@@ -138,7 +138,7 @@ void fillSignalling(DataSet& d, Random& r) {
     fillDtmf(m.EncStart), fillDtmf(m.EncEnd), fillDtmf(m.Kill), fillDtmf(m.Stun);
 }
 
-void fillAlarmAndKeys(DataSet& d, Random& r) {
+void fillAlarmAndKeys(DataSet& d, FillRandom& r) {
     AlertData& a = d.Header.Alert;
     for (int16_t* w : {&a.AnaKind, &a.ToneType, &a.Tone_ID, &a.Time, &a.Tx_Time, &a.Rx_Time, &a.Set, &a.Cycle,
                        &a.DigiKind, &a.Digi_Time, &a.Digi_Tx_Time, &a.Digi_Rx_Time, &a.Digi_Set, &a.Digi_Cycle,
@@ -160,7 +160,7 @@ void fillAlarmAndKeys(DataSet& d, Random& r) {
     }
 }
 
-void fillRoaming(DataSet& d, Random& r) {
+void fillRoaming(DataSet& d, FillRandom& r) {
     for (WanderCHData& w : d.RoamChannels)
         w.Valid = 1, w.RX_Freq = r.mhz(13600000, 48000000), w.TX_Freq = r.mhz(13600000, 48000000),
         w.CC = r.in(0, 255), w.Slot = r.in(0, 255), w.WCName.assign(r.text(0, 16));
@@ -170,7 +170,7 @@ void fillRoaming(DataSet& d, Random& r) {
     }
 }
 
-void fillContact(ContactData& c, int32_t id, int16_t callType, Random& r) {
+void fillContact(ContactData& c, int32_t id, int16_t callType, FillRandom& r) {
     c.Valid = 1, c.Call_Type = callType, c.Code = id, c.Ring = r.in(0, 15);
     c.Name.assign(r.text(4, 16)), c.City.assign(r.text(0, 15)), c.CallSign.assign(r.text(0, 8));
     c.Prov.assign(r.text(0, 16)), c.Country.assign(r.text(0, 16)), c.Remarks.assign(r.text(0, 16));
@@ -181,7 +181,7 @@ void fillContact(ContactData& c, int32_t id, int16_t callType, Random& r) {
 void FillFullDataSet(DataSet& data, uint32_t seed, size_t dbCount) {
     FillRandomLists(data, seed, 1.0);
     RemoveDuplicateMembers(data);  // a read removes repeated zone and scan members
-    Random r(seed ^ 0x5A5A5A5A);
+    FillRandom r(seed ^ 0x5A5A5A5A);
     fillOption(data.Header.Option, r);
     fillOption2(data.Option2, r);
     for (auto& tone : data.ToneTip.Tone)
