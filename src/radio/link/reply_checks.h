@@ -16,7 +16,7 @@ bool IsReplyCode0A(std::span<const uint8_t> reply);  // play frame asked again
 bool IsReplyCode0B(std::span<const uint8_t> reply);  // radio busy playing
 
 // The answer Z, R, 0x06 to "PROGRAM" (and to "recording" and the end of play), looked for in
-// the collected bytes as the Parts of the link describe.
+// the collected bytes (after a longer echoed command it may follow part of the echo).
 bool IsProgramAck();
 
 bool IsLastSent(std::string_view letters);  // LastCommand is exactly these letters

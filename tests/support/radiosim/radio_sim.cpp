@@ -22,7 +22,6 @@ namespace {
 
 using Nanos = int64_t;
 constexpr int kStaleMs = 100;  // a command broken off for this long is dropped
-constexpr int64_t kWatchNanos = 2000000;
 constexpr char kImageMagic[8] = {'V', 'S', 'I', 'M', 'I', 'M', 'G', '1'};
 
 Nanos now() {
@@ -156,15 +155,9 @@ void RadioSim::run() {
     std::vector<Nanos> arrivals;
     uint8_t buf[4096];
 
-    Nanos watchUntil = 0;
     while (running_) {
         pollfd fds[2] = {{master, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
-        // When pacing, the line is watched without sleeping for a moment after each reply:
-        // a sleeping thread would notice the next command late and stretch the wire time.
-        int r = 0;
-        while (bt && now() < watchUntil && (r = poll(fds, 2, 0)) == 0) {
-        }
-        if (r == 0) r = poll(fds, 2, pending.empty() ? -1 : kStaleMs);
+        const int r = poll(fds, 2, pending.empty() ? -1 : kStaleMs);
         if (!running_) break;
         if (r < 0) {
             if (errno == EINTR) continue;
@@ -208,7 +201,6 @@ void RadioSim::run() {
             arrivals.erase(arrivals.begin(), arrivals.begin() + length);
             if (bt) waitUntil(completeAt);
             serve(std::move(command), completeAt);
-            watchUntil = now() + kWatchNanos;
         }
     }
 }

@@ -24,7 +24,7 @@ void usage() {
                  "  KIND: silence garbage short badsum wrongaddress wronglead extra delay\n");
 }
 
-bool parseFault(const std::string& spec, vesparin::sim::Fault& fault) {
+bool parseFault(const std::string& text, vesparin::sim::Fault& fault) {
     using vesparin::sim::FaultKind;
     static const std::map<std::string, FaultKind> kinds = {
         {"silence", FaultKind::Silence},           {"garbage", FaultKind::Garbage},
@@ -34,8 +34,8 @@ bool parseFault(const std::string& spec, vesparin::sim::Fault& fault) {
     std::string parts[4];
     size_t n = 0, start = 0;
     while (n < 4) {
-        const size_t colon = spec.find(':', start);
-        parts[n++] = spec.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        const size_t colon = text.find(':', start);
+        parts[n++] = text.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
         if (colon == std::string::npos) break;
         start = colon + 1;
     }
