@@ -44,13 +44,16 @@ void assignText(ContactData& c, const DbText& t, std::u16string_view v) {
     else (c.*t.text8).assign(v);
 }
 
+// Bytes a text takes in the code page; plain ASCII, the usual case, needs no conversion.
+uint32_t encodedLength(std::u16string_view v) {
+    if (std::all_of(v.begin(), v.end(), [](char16_t ch) { return ch < 0x80; })) return static_cast<uint32_t>(v.size());
+    return static_cast<uint32_t>(RadioTextEncode(v).size());
+}
+
 // Bytes of the record stream that one record takes.
 uint32_t recordLength(const ContactData& c) {
     uint32_t n = 6;
-    for (const DbText& t : kDbTexts) {
-        std::u16string_view v = textOf(c, t);
-        n += std::min<uint32_t>(t.width, static_cast<uint32_t>(v.empty() ? 0 : RadioTextEncode(v).size())) + 1;
-    }
+    for (const DbText& t : kDbTexts) n += std::min<uint32_t>(t.width, encodedLength(textOf(c, t))) + 1;
     return n;
 }
 

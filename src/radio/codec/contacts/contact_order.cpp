@@ -1,5 +1,7 @@
 #include "radio/codec/contacts/contact_order.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace vesparin::contacts {
@@ -7,45 +9,36 @@ namespace vesparin::contacts {
 namespace {
 
 // A tournament tree over positions whose root names the first position holding the smallest
-// key among the positions still open. Closing a position or changing what it holds costs
-// log n, which turns each selection step from a scan into a lookup.
+// key among the positions still open. Each node holds key << 20 | position, so the smallest
+// value is the smallest key at the lowest position. Closing a position or changing what it
+// holds costs log n, which turns each selection step from a scan into a lookup.
 class FirstMinimumTree {
 public:
-    FirstMinimumTree(std::span<const uint64_t> keys, const std::vector<uint32_t>& holder)
-        : keys_(keys), holder_(holder) {
-        size_ = 1;
-        while (size_ < holder.size()) size_ *= 2;
-        node_.assign(2 * size_, kNone);
-        for (size_t p = 0; p < holder.size(); ++p) node_[size_ + p] = static_cast<uint32_t>(p);
-        for (size_t v = size_ - 1; v >= 1; --v) node_[v] = better(node_[2 * v], node_[2 * v + 1]);
+    static constexpr int kPositionBits = 20;
+    static constexpr uint64_t kClosed = UINT64_MAX;
+
+    explicit FirstMinimumTree(std::span<const uint64_t> keys) {
+        while (size_ < keys.size()) size_ *= 2;
+        node_.assign(2 * size_, kClosed);
+        for (size_t p = 0; p < keys.size(); ++p) node_[size_ + p] = entry(keys[p], p);
+        for (size_t v = size_ - 1; v >= 1; --v) node_[v] = std::min(node_[2 * v], node_[2 * v + 1]);
     }
 
-    uint32_t first() const { return node_[1]; }
-    void refresh(size_t p) { propagate(p, static_cast<uint32_t>(p)); }
-    void close(size_t p) { propagate(p, kNone); }
+    size_t first() const { return static_cast<size_t>(node_[1] & ((uint64_t{1} << kPositionBits) - 1)); }
+    void set(size_t p, uint64_t key) { propagate(p, entry(key, p)); }
+    void close(size_t p) { propagate(p, kClosed); }
 
 private:
-    static constexpr uint32_t kNone = UINT32_MAX;
+    static uint64_t entry(uint64_t key, size_t p) { return key << kPositionBits | p; }
 
-    uint32_t better(uint32_t a, uint32_t b) const {
-        if (a == kNone) return b;
-        if (b == kNone) return a;
-        uint64_t ka = keys_[holder_[a]], kb = keys_[holder_[b]];
-        if (kb < ka) return b;
-        if (ka < kb) return a;
-        return a < b ? a : b;
-    }
-
-    void propagate(size_t p, uint32_t leaf) {
+    void propagate(size_t p, uint64_t value) {
         size_t v = size_ + p;
-        node_[v] = leaf;
-        for (v /= 2; v >= 1; v /= 2) node_[v] = better(node_[2 * v], node_[2 * v + 1]);
+        node_[v] = value;
+        for (v /= 2; v >= 1; v /= 2) node_[v] = std::min(node_[2 * v], node_[2 * v + 1]);
     }
 
-    std::span<const uint64_t> keys_;
-    const std::vector<uint32_t>& holder_;
     size_t size_ = 1;
-    std::vector<uint32_t> node_;
+    std::vector<uint64_t> node_;
 };
 
 }  // namespace
@@ -56,13 +49,17 @@ std::vector<uint32_t> selectionSortOrder(std::span<const uint64_t> keys,
     std::vector<uint32_t> holder(n);  // original index of the key now at each position
     for (size_t p = 0; p < n; ++p) holder[p] = static_cast<uint32_t>(p);
     if (n < 2) return holder;
-    FirstMinimumTree tree(keys, holder);
+    // Keys and positions share one 64-bit word in the tree.
+    if (n >= (size_t{1} << FirstMinimumTree::kPositionBits)) throw std::length_error("too many keys to order");
+    for (uint64_t k : keys)
+        if (k >> (64 - FirstMinimumTree::kPositionBits)) throw std::length_error("key too wide to order");
+    FirstMinimumTree tree(keys);
     for (size_t l = 0; l < n; ++l) {
         if (onStep && l + 1 < n) onStep(l);
-        size_t p = tree.first();
+        const size_t p = tree.first();
         if (p != l) {
             std::swap(holder[l], holder[p]);
-            tree.refresh(p);
+            tree.set(p, keys[holder[p]]);
         }
         tree.close(l);
     }
@@ -70,11 +67,17 @@ std::vector<uint32_t> selectionSortOrder(std::span<const uint64_t> keys,
 }
 
 std::vector<uint32_t> keysNotIn(std::span<const uint64_t> listKeys, std::span<const uint64_t> dbKeys) {
-    std::unordered_set<uint64_t> inDb(dbKeys.begin(), dbKeys.end());
+    // The list is the small side: hash its keys, then strike those the database holds.
+    std::unordered_set<uint64_t> shared;
+    if (!listKeys.empty()) {
+        std::unordered_set<uint64_t> inList(listKeys.begin(), listKeys.end());
+        for (uint64_t k : dbKeys)
+            if (inList.count(k)) shared.insert(k);
+    }
     std::vector<uint32_t> kept;
     kept.reserve(listKeys.size());
     for (size_t i = 0; i < listKeys.size(); ++i)
-        if (!inDb.count(listKeys[i])) kept.push_back(static_cast<uint32_t>(i));
+        if (!shared.count(listKeys[i])) kept.push_back(static_cast<uint32_t>(i));
     return kept;
 }
 
