@@ -67,7 +67,7 @@ bool openLegacy(const std::filesystem::path& file, std::span<const uint8_t> byte
 
 bool LoadFileData(const FileHead& head, bool quiet, DataSet& working, DataSet& image) {
     auto scratch = MakeReaderDefaults();
-    if (!Get_FileData_Ver(head.payload, versionNumber(head.fileVer), *scratch)) return false;
+    if (!Get_FileData_Ver(head.payload, versionNumber(head.fileVer), *scratch, true)) return false;
     commit(*scratch, working, image);
     if (!quiet) platform::notify("Load File OK");
     return true;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "datafile/legacy/legacy_loader.h"
+
 namespace vesparin::datafile {
 
 namespace {
@@ -11,7 +13,7 @@ std::array<std::unique_ptr<SiblingImporter>, kSiblingCount>& siblings() {
     return slots;
 }
 std::unique_ptr<LegacyLoader>& legacy() {
-    static std::unique_ptr<LegacyLoader> loader;
+    static std::unique_ptr<LegacyLoader> loader = MakeLegacyFileLoader();
     return loader;
 }
 }  // namespace

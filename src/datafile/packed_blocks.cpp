@@ -40,14 +40,15 @@ void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which) 
     w.File_Set_Bytes(block);
 }
 
-void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which) {
+void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which, bool alreadyCleared) {
     const int64_t length = r.File_Get_Long(lengthBytes(which));
     if (length < 0 || static_cast<uint64_t>(length) > r.remaining()) throw PayloadError("packed block past the payload");
     const std::size_t start = r.pos();
     const auto block = r.bytes().subspan(start, static_cast<std::size_t>(length));
 
     std::span<ContactData> entries = list(d, which);
-    for (std::size_t i = 0; i < entries.size(); ++i) ClearContact(entries[i], static_cast<int>(i));
+    if (!alreadyCleared)
+        for (std::size_t i = 0; i < entries.size(); ++i) ClearContact(entries[i], static_cast<int>(i));
 
     int32_t pos = 0;
     for (std::size_t k = 0; k < entries.size(); ++k) {

@@ -23,6 +23,6 @@ void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which);
 // Clears the list, then places every record of the block at its entry number - 1. A record
 // running past the block ends the block; a block longer than the bytes left, or an entry
 // number outside the list, throws PayloadError.
-void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which);
+void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which, bool alreadyCleared = false);
 
 }  // namespace vesparin::datafile

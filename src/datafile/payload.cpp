@@ -41,9 +41,9 @@ std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileE
     return MakeFileData(image, fileEdition, kMaxPayloadBytes);
 }
 
-bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, DataSet& out) {
+bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, DataSet& out, bool outIsReaderDefaults) {
     PayloadReader r(payload);
-    PayloadContext context{fileVersion, 0};
+    PayloadContext context{fileVersion, 0, outIsReaderDefaults};
     try {
         for (auto group : sectionGroups())
             for (const PayloadSection& s : group) s.read(r, out, context);

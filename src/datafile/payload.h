@@ -25,6 +25,8 @@ std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileE
 // set (fields the file does not carry keep what out holds). True only when every section was
 // read and the payload ended exactly at its last byte; otherwise "Get_FileData_Ver_Error"
 // is shown and out is partly overwritten (callers read into a scratch copy).
-bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, DataSet& out);
+// outIsReaderDefaults: out comes untouched from MakeReaderDefaults (saves clearing the
+// contact database again).
+bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, DataSet& out, bool outIsReaderDefaults = false);
 
 }  // namespace vesparin::datafile

@@ -4,6 +4,7 @@
 
 #include "datafile/file_text.h"
 #include "datafile/payload_writer.h"
+#include "model/packed_contact.h"
 #include "platform/notifier.h"
 
 namespace vesparin::datafile {
@@ -82,43 +83,14 @@ void PayloadReader::Skip(std::size_t count) {
     pos_ += count;
 }
 
-namespace {
-
-// One 7-bit character, least significant bit first from (pos, bit).
-char16_t nextBitChar(std::span<const uint8_t> bytes, BitCursor& at) {
-    const int b = at.bit;
-    if (at.pos >= bytes.size() || (b >= 2 && at.pos + 1 >= bytes.size()))
-        throw PayloadError("packed text runs past its block");
-    unsigned c;
-    if (b <= 1) {
-        c = (bytes[at.pos] >> b) & 0x7F;
-    } else {
-        c = (bytes[at.pos] >> b) | ((bytes[at.pos + 1] & ((1u << (b - 1)) - 1)) << (8 - b));
-    }
-    at.pos += static_cast<std::size_t>((b + 7) / 8);
-    at.bit = (b + 7) % 8;
-    return static_cast<char16_t>(c);
-}
-
-}  // namespace
-
 std::u16string GetBitText(std::span<const uint8_t> bytes, BitCursor& at) {
-    std::u16string text;
-    for (;;) {
-        char16_t c = nextBitChar(bytes, at);
-        text.push_back(c);
-        if (c == 0) return text;
-    }
-}
-
-void GetBitTextInto(std::span<const uint8_t> bytes, BitCursor& at, std::span<char16_t> field) {
-    std::size_t n = 0;
-    for (;;) {
-        char16_t c = nextBitChar(bytes, at);
-        if (n < field.size()) field[n++] = c;
-        if (c == 0) break;
-    }
-    std::fill(field.begin() + static_cast<std::ptrdiff_t>(n), field.end(), u' ');
+    auto pos = static_cast<int32_t>(at.pos);
+    int bit = at.bit;
+    std::optional<std::u16string> text = UnpackText7Bit(bytes, pos, bit);
+    if (!text) throw PayloadError("packed text runs past its block");
+    at.pos = static_cast<std::size_t>(pos);
+    at.bit = bit;
+    return *text;
 }
 
 }  // namespace vesparin::datafile

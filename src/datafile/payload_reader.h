@@ -48,16 +48,13 @@ private:
     std::size_t pos_ = 0;
 };
 
-// A 7-bit packed text at (pos, bit) within bytes[0, limit): its characters up to the
-// terminating code 0. pos and bit are left after the terminator. Running into limit
-// before the terminator throws PayloadError.
+// A 7-bit packed text at (pos, bit) of bytes, up to and including its terminating code 0;
+// pos and bit are left after the terminator. A text running past the bytes throws
+// PayloadError. (The sibling importers read their packed texts with it.)
 struct BitCursor {
     std::size_t pos = 0;
     int bit = 0;
 };
 std::u16string GetBitText(std::span<const uint8_t> bytes, BitCursor& at);
-// The same, stored into a fixed field as the text cut to the width, one NUL, then blanks;
-// this is what the contact reader uses, so no text is allocated per record.
-void GetBitTextInto(std::span<const uint8_t> bytes, BitCursor& at, std::span<char16_t> field);
 
 }  // namespace vesparin::datafile

@@ -19,6 +19,9 @@ namespace vesparin::datafile {
 struct PayloadContext {
     int version = kCurrentFileVersion;  // the number of the file's version text
     int fileEdition = 0;                // 1: section 20 holds the contacts as a packed block
+    // The data set read into came from MakeReaderDefaults untouched: its contact database is
+    // already cleared, so the 500000 entries need not be cleared again.
+    bool contactDbCleared = false;
 };
 
 struct PayloadSection {

@@ -182,8 +182,9 @@ void writeFriendMarks(PayloadWriter& w, const DataSet& d, PayloadContext&) {
         ++written;
     }
 }
-void readFriendMarks(PayloadReader& r, DataSet& d, PayloadContext&) {
-    for (CD& e : d.ContactDb) e.MyFriend = 0;
+void readFriendMarks(PayloadReader& r, DataSet& d, PayloadContext& c) {
+    if (!c.contactDbCleared)  // cleared entries and unpacked records have no mark
+        for (CD& e : d.ContactDb) e.MyFriend = 0;
     const int64_t n = r.File_Get_Long(2);
     for (int64_t k = 0; k < n; ++k) {
         const int64_t i = r.File_Get_Long(3);
@@ -301,7 +302,9 @@ const PayloadSection kSections[] = {
     {20, "contacts", writeContacts, readContacts},
     {21, "contact database",
      [](PayloadWriter& w, const DataSet& d, PayloadContext&) { WritePackedContacts(w, d, ContactList::ContactDb); },
-     [](PayloadReader& r, DataSet& d, PayloadContext&) { ReadPackedContacts(r, d, ContactList::ContactDb); }},
+     [](PayloadReader& r, DataSet& d, PayloadContext& c) {
+         ReadPackedContacts(r, d, ContactList::ContactDb, c.contactDbCleared);
+     }},
     {22, "friend marks", writeFriendMarks, readFriendMarks},
     listSection<PreSMSData, kMessageCount, kMessages, &DataSet::Messages>(23, "prefabricated messages"),
     listSection<FMData, kFmEntries, kFmChannels, &DataSet::FM>(24, "FM channels"),

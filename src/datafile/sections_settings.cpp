@@ -6,8 +6,6 @@
 namespace vesparin::datafile {
 namespace {
 
-constexpr Encoding kByte{Enc::Byte, 1, 0};
-
 // Section 1.
 constexpr Field<InfoData> kHeader[] = {
     Fixed<&InfoData::Model>(8),

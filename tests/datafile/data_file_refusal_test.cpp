@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "datafile/data_copies.h"
 #include "datafile/data_file.h"
@@ -24,11 +23,6 @@ using Bytes = std::vector<uint8_t>;
 void writeFile(const std::filesystem::path& p, const Bytes& b) {
     std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
-Bytes readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // One saved payload, and copies holding other data that a refused open must leave alone.
 class Refusal : public ::testing::Test {
 protected:

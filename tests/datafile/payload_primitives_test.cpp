@@ -49,7 +49,7 @@ TEST(PayloadPrimitives, TextFieldsFixedAndVariable) {
         {u"abc", 8, 0, {'a', 'b', 'c', 0, 0, 0, 0, 0}},
         {u"abc\0xyz   ", 0, 16, {'a', 'b', 'c', 0}},          // cut at the first 0 character
         {u"abc   ", 2, 0, {'a', 'b'}},                          // fixed field cuts, no zero
-        {u"0123456789abcdef", 0, 16, Bytes(u"0123456789abcdef", u"0123456789abcdef" + 16)},
+        {u"0123456789abcdef", 0, 16, Bytes{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'}},
         {u"", 0, 6, {0}},
     };
     for (const auto& c : cases) {
