@@ -1,5 +1,10 @@
 #include "maint_fixture.h"
 
+#include <fstream>
+
+#include "platform/folders.h"
+#include "platform/lang_text.h"
+
 namespace vesparin::test {
 
 MaintData::MaintData() : data_(makeDataSet()) {
@@ -89,6 +94,29 @@ PersonData& MaintData::radioId(int index, std::u16string_view name, int32_t code
     p.Code = code;
     p.Name.assignWithNul(name);
     return p;
+}
+
+}  // namespace vesparin::test
+
+namespace vesparin::test {
+
+NumberedLanguage::NumberedLanguage() {
+    const auto file = dir_ / "numbered.ini";
+    std::ofstream out(file);
+    out << "[OTHER]\n";
+    const int ranges[][2] = {{2430, 2440},   {10050, 10070}, {10320, 10320}, {10550, 10560}, {10950, 10960},
+                             {11050, 11060}, {11150, 11160}, {11250, 11260}, {11350, 11352}, {11910, 11912},
+                             {20050, 20050}, {20089, 20089}, {20550, 20558}, {22040, 22043}, {30069, 30074},
+                             {30304, 30304}, {39006, 39006}, {99006, 99006}, {99030, 99030}, {299978, 299979}};
+    for (const auto& r : ranges)
+        for (int n = r[0]; n <= r[1]; ++n) out << n << "=T" << n << "\n";
+    out.close();
+    platform::setLanguageFiles(file, file);
+}
+
+NumberedLanguage::~NumberedLanguage() {
+    const auto shipped = platform::ShippedFilesFolder() / "language" / "english.ini";
+    platform::setLanguageFiles(shipped, shipped);
 }
 
 }  // namespace vesparin::test

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/dataset.h"
+#include "temp_dir.h"
 
 namespace vesparin::test {
 
@@ -24,6 +25,17 @@ public:
 
 private:
     std::unique_ptr<DataSet> data_;
+};
+
+// Language texts "T<n>" for every text number the list maintenance shows, so tests tell the
+// texts apart; the shipped language file is back in force afterwards.
+class NumberedLanguage {
+public:
+    NumberedLanguage();
+    ~NumberedLanguage();
+
+private:
+    TempDir dir_;
 };
 
 }  // namespace vesparin::test

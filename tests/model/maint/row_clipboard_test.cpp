@@ -10,6 +10,7 @@ namespace {
 
 class Clipboard : public ::testing::Test {
 protected:
+    test::NumberedLanguage language;
     test::MaintData t;
     RowClipboard clip;
     test::ScriptedNotifier notifier;

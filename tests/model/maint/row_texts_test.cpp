@@ -8,6 +8,7 @@ namespace vesparin {
 namespace {
 
 TEST(ValueTexts, FrequenciesTonesAndSignalling) {
+    test::NumberedLanguage language;
     EXPECT_EQ(GetFreText(438.5), u"438.50000");
     EXPECT_EQ(GetTxFreText(438.5, 2, 5), u"433.50000");
     EXPECT_EQ(GetTxFreText(438.5, 1, 5), u"443.50000");
@@ -28,6 +29,7 @@ TEST(ValueTexts, FrequenciesTonesAndSignalling) {
 }
 
 TEST(ValueTexts, OffsetsTimesAndOtherForms) {
+    test::NumberedLanguage language;
     EXPECT_EQ(GetOffsetFreText(0.0005), u"");
     EXPECT_EQ(GetOffsetFreText(0.6), u"600.00 KHz");
     EXPECT_EQ(GetOffsetFreText(1.6), u"1.60000 MHz");
@@ -45,6 +47,7 @@ TEST(ValueTexts, OffsetsTimesAndOtherForms) {
 
 class RowTexts : public ::testing::Test {
 protected:
+    test::NumberedLanguage language;
     test::MaintData t;
     DataSet& d() { return t.d(); }
 };
