@@ -1,6 +1,7 @@
 #include "ui/commands/main_commands.h"
 
 #include "datafile/data_file.h"
+#include "datafile/export/export_file.h"
 #include "model/app_options.h"
 #include "model/maint/repair/grid_redraw.h"
 #include "platform/lang_text.h"
@@ -26,6 +27,7 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
         ownPaths_ = std::make_unique<QtPathChooser>(&window_);
         paths = ownPaths_.get();
     }
+    if (!parts_.exportFile) parts_.exportFile = [](const std::filesystem::path& p) { datafile::ExportFile(p); };
     files_ = std::make_unique<commands::FileCommands>(*paths, commands::FileCommandHooks{showHelp, parts_.exportFile});
     grids_ = new GridCommands(window_);
 

@@ -18,7 +18,7 @@ class MainWindowServices;
 struct MainCommandParts {
     commands::PathChooser* paths = nullptr;          // nullptr: the platform's file dialogs
     commands::TransferSession* session = nullptr;   // nullptr: the radio commands stay off
-    // Tools > Export of the older layout; empty: the item stays off.
+    // Tools > Export of the older layout; empty: the data file's exporter.
     std::function<void(const std::filesystem::path&)> exportFile;
     // Tools > Import: runs the import window to its end; true when lists were imported.
     std::function<bool()> runImport;

@@ -171,6 +171,19 @@ TEST_F(FileCommandsTest, CancelledDialogsChangeAndWriteNothing) {
     EXPECT_EQ(paths.filters.back(), paths.filters.front());
 }
 
+TEST_F(FileCommandsTest, ExportWritesTheOlderLayoutAndLeavesTheDocumentAlone) {
+    editChannel(u"Unsaved");
+    trigger("MnuToolExport");  // cancelled
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 0);
+    paths.answers.push_back(home / "old.dcf");
+    trigger("MnuToolExport");
+    EXPECT_EQ(paths.filters.back(), text(99121) + " (*.dcf)|*.dcf");
+    EXPECT_TRUE(std::filesystem::exists(home / "old.dcf"));
+    EXPECT_EQ(doc().CurrentFile, "new.rdt");
+    EXPECT_TRUE(doc().IsUntitled);
+    EXPECT_TRUE(platform::ReadMySetupString("LastFile").empty());
+}
+
 TEST_F(FileCommandsTest, SetInitializationBuildsTheDefaultDataWithoutAskingWhenUnchanged) {
     savedFile("init.rdt", u"Saved");
     notifier.clear();
