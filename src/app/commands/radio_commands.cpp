@@ -45,25 +45,14 @@ bool RadioCommands::chooseObjects() {
     return false;
 }
 
-bool RadioCommands::openPort() {
-    if (session_.OpenSessionPort()) return true;
-    Link().CommOperation = 0;
-    return false;
-}
-
 void RadioCommands::mnuProRead_Click() {
     if (hooks_.showHelp) hooks_.showHelp("ReadFromRadio");
     // A save that was asked for and did not happen stops the read, so no change is lost.
     if (!files_.OfferSave(ReadSavePrompt())) return;
     Link().CommOperation = kOperationRead;
-    if (!confirm(kTextConfirmRead) || !chooseObjects() || !openPort()) return;
+    if (!confirm(kTextConfirmRead) || !chooseObjects()) return;
     logStep("初始化读取数据");
-    session_.ClearCommData();
-    logStep("初始化读取数据完毕");
-    logStep("初始化读取优化");
-    session_.BeginTransferPlan(kOperationRead);
-    logStep("初始化读取优化完毕");
-    session_.RunTransfer(kOperationRead);
+    session_.Run(kOperationRead);
 }
 
 void RadioCommands::MnuProWrite_Click() {
@@ -78,17 +67,12 @@ void RadioCommands::MnuProWrite_Click() {
             return;
         }
     }
-    if (!openPort()) return;
-    session_.ClearCommData();
-    session_.BeginTransferPlan(kOperationWrite);
-    session_.RunTransfer(kOperationWrite);
+    session_.Run(kOperationWrite);
 }
 
 void RadioCommands::ReadRMGDataFromRadio() {
     Link().CommOperation = kOperationRadioInfo;
-    if (!openPort()) return;
-    session_.BeginTransferPlan(kOperationRadioInfo);
-    session_.SendProgramCmd();
+    session_.Run(kOperationRadioInfo);
 }
 
 }  // namespace vesparin::commands

@@ -10,18 +10,12 @@ namespace vesparin::commands {
 
 class FileCommands;
 
-// The link's entry points a command drives.
+// The link's session runner: clears the image, opens the port (it reports a failure), plans
+// the blocks and runs the transfer to its end (reads and writes under the progress window).
 class TransferSession {
 public:
     virtual ~TransferSession() = default;
-    // False when the port could not be opened (the link has said so).
-    virtual bool OpenSessionPort() = 0;
-    virtual void ClearCommData() = 0;
-    virtual void BeginTransferPlan(int operation) = 0;
-    // Runs a read or write under the progress window; returns when the transfer has ended.
-    virtual void RunTransfer(int operation) = 0;
-    // Runs the radio-information transfer to its end.
-    virtual void SendProgramCmd() = 0;
+    virtual void Run(int operation) = 0;
 };
 
 inline constexpr int kOperationRead = 1;
@@ -50,7 +44,6 @@ private:
     // The transfer-object choice; false (operation back to 0) when nothing was chosen.
     bool chooseObjects();
     bool confirm(int textId);
-    bool openPort();
 
     TransferSession& session_;
     FileCommands& files_;
