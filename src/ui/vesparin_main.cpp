@@ -1,6 +1,7 @@
 // The program: start-up, the main window, and the event loop until the window closes.
 #include <QApplication>
 
+#include "ui/commands/main_commands.h"
 #include "ui/main/app_services.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/program_startup.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     vesparin::ui::StartProgram();
     vesparin::ui::AppServices services;
     vesparin::ui::frmMain window(services);
+    vesparin::ui::MainCommands commands(window, services, {});
+    services.setSaveCommand([&commands] { return commands.files().mnuFileSave_Click(); });
     window.show();
     return app.exec();
 }

@@ -2,6 +2,8 @@
 
 #include "app/app_config.h"
 #include "app/startup.h"
+#include "datafile/data_copies.h"
+#include "datafile/data_file.h"
 #include "model/identity/band_sets.h"
 #include "model/identity/model_identity.h"
 #include "platform/config_files.h"
@@ -20,8 +22,7 @@ std::vector<std::string> SystemPorts::EnumComPorts() {
 
 std::string AppServices::bandText() const { return ModelIdentity().BandText; }
 
-// The data file commands keep the current file name; until they do, the data is new.
-std::string AppServices::currentFilePath() const { return "new.rdt"; }
+std::string AppServices::currentFilePath() const { return datafile::CurrentDocument().CurrentFile.string(); }
 
 std::string AppServices::modelName() const { return GetModelName(ModelIdentity().ModelText); }
 
@@ -52,9 +53,8 @@ void AppServices::setComPort(const std::string& path, bool store) {
     if (store) platform::WriteMySetupString("comPort", path);
 }
 
-// Unsaved changes and the save command arrive with the data file commands.
-bool AppServices::isDataChanged() const { return false; }
-bool AppServices::saveData() { return false; }
+bool AppServices::isDataChanged() const { return datafile::IsDataChanged(); }
+bool AppServices::saveData() { return save_ && save_(); }
 
 std::string AppServices::savePrompt() const { return platform::ReadCurrentLangFile(9001, "MSG", 512); }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The program's MainWindowServices: the state of this run (configuration, language,
 // model identity, working copy) behind the main window.
+#include <functional>
+
 #include "ui/main/main_window_services.h"
 #include "ui/main/program_grid_texts.h"
 
@@ -36,7 +38,11 @@ public:
     bool saveData() override;
     void shutDown() override;
 
+    // The File > Save command the close question runs.
+    void setSaveCommand(std::function<bool()> save) { save_ = std::move(save); }
+
 private:
+    std::function<bool()> save_;
     ProgramGridTexts gridTexts_;
     SystemPorts ports_;
 };

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "model/app_options.h"
+#include "model/maint/lists/list_state.h"
 #include "platform/lang_text.h"
 #include "platform/notifier.h"
 #include "platform/show_progress.h"
@@ -234,9 +235,7 @@ void frmMain::buildGrids() {
         auto* view = new ListGridView;
         view->setObjectName(QString("MSHFlexGrid1_%1").arg(t));
         view->setGridModel(models_[static_cast<size_t>(t)]);
-        view->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(view, &QWidget::customContextMenuRequested, this,
-                [this, view](const QPoint& p) { rowMenu_->popup(view->viewport()->mapToGlobal(p)); });
+        view->setContextMenuPolicy(Qt::CustomContextMenu);  // the grid commands pop up the row menu
         grids_[static_cast<size_t>(t)] = view;
         gridStack_->addWidget(view);
     }
@@ -298,6 +297,7 @@ void frmMain::tvTreeView_NodeClick(const QString& key) {
             return;
         case NodeAction::Kind::ShowContactDbPage:
             contactDbPage_ = act.page;
+            listState().ContactDbPage = static_cast<int16_t>(act.page);
             ShowGrid(act.listType);
             models_[static_cast<size_t>(act.listType)]->setPage(act.page);
             ReShow_GridData(act.listType);
@@ -316,6 +316,7 @@ void frmMain::tvTreeView_NodeClick(const QString& key) {
 void frmMain::ShowGrid(int listType) {
     if (listType < 0 || listType >= kListTypeCount) return;
     curListType_ = listType;
+    listState().CurListType = static_cast<ListType>(listType);
     ListGridView* view = grids_[static_cast<size_t>(listType)];
     gridStack_->setCurrentWidget(view);
     setUpDownVisible(hasRowMoves(listType));
@@ -386,7 +387,10 @@ void frmMain::Form_Activate() {
     if (!selected || !selected->isSelected()) return;
     const auto help = HelpForSelectedNode(selected->data(0, kKeyRole).toString().toStdString());
     if (!help) return;
-    if (help->contactDbPage) contactDbPage_ = *help->contactDbPage;
+    if (help->contactDbPage) {
+        contactDbPage_ = *help->contactDbPage;
+        listState().ContactDbPage = static_cast<int16_t>(contactDbPage_);
+    }
     if (help->kind == NodeHelp::Kind::ListGrid) showGridHelp(help->listType);
     else if (help->kind == NodeHelp::Kind::AprsWindow) QuickHelp().SetHelpForm("Frm_APRS");
 }

@@ -1,5 +1,8 @@
 #include "ui/main/list_grid_model.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vesparin::ui {
 namespace {
 // Enough for a few screens of rows; beyond that the cache starts again.
@@ -58,6 +61,20 @@ void ListGridModel::refreshRow(int row) {
     if (row < 0 || row >= shape_.dataRows) return;
     rowCache_.erase(row);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void ListGridModel::refreshRows(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, shape_.dataRows - 1);
+    if (first > last) return;
+    for (auto it = rowCache_.begin(); it != rowCache_.end();)
+        it = it->first >= first && it->first <= last ? rowCache_.erase(it) : std::next(it);
+    emit dataChanged(index(first, 0), index(last, columnCount() - 1));
+}
+
+void ListGridModel::reshape(const std::array<uint8_t, 100>& extFlags) {
+    // Only the widths change; the columns themselves stay.
+    shape_.widths = GridShapeOf(listType_, extFlags).widths;
 }
 
 void ListGridModel::setPage(int page) {

@@ -39,6 +39,10 @@ public:
     void refreshAll();
     // One entry's row changed.
     void refreshRow(int row);
+    // Rows first..last changed; the current cell and the selection stay.
+    void refreshRows(int first, int last);
+    // The column widths follow the feature table again (the contact list's optional columns).
+    void reshape(const std::array<uint8_t, 100>& extFlags);
     // Contact database: show another page; labels and cells follow.
     void setPage(int page);
     // Header texts are read again (language change).

@@ -92,6 +92,17 @@ int ListGridView::visibleRowCount() const {
     return bottom - top + 1;
 }
 
+void ListGridView::setTopGridRow(int row) {
+    if (!model_ || row < 1 || row > model_->rowCount()) return;
+    scrollTo(model_->index(row - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+bool ListGridView::isGridRowVisible(int row) const {
+    if (!model_ || row < 1 || row > model_->rowCount()) return false;
+    const int y = rowViewportPosition(row - 1);
+    return y >= 0 && y + rowHeight(row - 1) <= viewport()->height();
+}
+
 void ListGridView::wheelEvent(QWheelEvent* event) {
     const bool held = event->modifiers() != Qt::NoModifier || event->buttons() != Qt::NoButton;
     const int step = WheelRowStep(event->angleDelta().y(), held);

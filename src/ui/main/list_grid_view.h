@@ -27,13 +27,17 @@ public:
 
     // Header texts changed (language change): the corner follows.
     void updateCorner();
+    // Column widths and hidden columns from the model's shape (after it was reshaped).
+    void applyShape();
+    // Grid row (1-based) to the top of the view.
+    void setTopGridRow(int row);
+    bool isGridRowVisible(int row) const;
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void applyShape();
     void fitColumnsToHeaders();
     ListGridModel* model_ = nullptr;
     QAbstractButton* corner_ = nullptr;

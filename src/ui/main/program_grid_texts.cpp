@@ -2,6 +2,8 @@
 
 #include "model/dataset.h"
 #include "model/grid_labels.h"
+#include "model/maint/render/row_texts.h"
+#include "model/utf16.h"
 #include "platform/lang_text.h"
 
 namespace vesparin::ui {
@@ -14,9 +16,14 @@ std::string ProgramGridTexts::rowLabel(int listType, int row, int page) const {
     return GetRowLabel(static_cast<ListType>(listType), row, static_cast<int16_t>(page));
 }
 
-// Cell texts arrive with the row renderer of the list maintenance; until then rows show
-// their labels only.
-void ProgramGridTexts::rowTexts(int, int, std::vector<std::string>&) const {}
+void ProgramGridTexts::rowTexts(int listType, int entry, std::vector<std::string>& cells) const {
+    // The renderer counts grid rows (1-based, the contact database per page) and gives the
+    // label column first, which the grid shows in its own header.
+    const int page = listType == kListContactDb ? entry / kContactDbPageRows : 0;
+    const int row = entry - page * kContactDbPageRows + 1;
+    const auto texts = ShowGridRowByData(workingCopy(), static_cast<ListType>(listType), row, static_cast<int16_t>(page));
+    for (size_t c = 1; c < texts.size(); ++c) cells.push_back(utf16ToUtf8(texts[c]));
+}
 
 bool ProgramGridTexts::entryUsed(int listType, int entry) const {
     const DataSet& data = workingCopy();

@@ -4,7 +4,10 @@
 #include <QSettings>
 #include <memory>
 
+#include "app/commands/document_steps.h"
 #include "app/startup.h"
+#include "datafile/data_file.h"
+#include "model/maint/lists/list_state.h"
 #include "platform/event_loop.h"
 #include "platform/folders.h"
 #include "platform/lang_text.h"
@@ -56,6 +59,11 @@ void StartProgram() {
         return help.loaded();
     };
     hooks.InitNewData = [] { BuildDefaultDataSet(); };
+    hooks.ResetListState = [] { ResetListState(); };
+    hooks.GetCurrentFileName = [] { return datafile::CurrentDocument().CurrentFile.string(); };
+    hooks.SetCurrentFileName = [](const std::string& name) { datafile::CurrentDocument().CurrentFile = name; };
+    hooks.OpenDataFile = [](bool quiet) { return datafile::OpenDataFile(quiet); };
+    commands::InstallNewDataPreparer();
     RunStartup(hooks);
 }
 

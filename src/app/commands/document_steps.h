@@ -1,0 +1,25 @@
+#pragma once
+// The steps around the data model that a new data set and the radio's read take: the row
+// clipboard emptied, the data untitled as "new.rdt", the channel template reloaded, and the
+// main window refilled.
+#include <filesystem>
+#include <string>
+
+namespace vesparin::commands {
+
+inline constexpr const char* kUntitledFileName = "new.rdt";
+
+// Installs the preparer that InitNewData runs first. Call once at start-up.
+void InstallNewDataPreparer();
+
+// The default data set, then the main window refilled (File New, a band-set change).
+void ResetDataAndShow();
+
+// The main window refilled from the working copy, when a window is installed.
+void ShowListByData();
+
+// Remembers the path as LastFile (memory and mysetup.ini); false (reported) when the file
+// could not be written.
+bool RememberLastFile(const std::filesystem::path& file);
+
+}  // namespace vesparin::commands
