@@ -15,12 +15,14 @@
 //                                 ToneTipData, GpsExampleTextData, TxAliasData
 //   model/alarm_onekey_aprs_records.h AlertData, OneKeyData, APRSData
 //   model/radio_info.h            RadioInfoData, radioInfo(), InitRadioInfoDefaults
-//   model/program_records.h       tempCHData(), DefaultChannel(), RecordingList()
+//   model/program_records.h       tempCHData(), DefaultChannel(), tempSMSData(), RecordingList()
+//   model/old_group_list.h        OldGCallData, ConvertOldGroupList
 //   model/list_types.h            ListType numbers 0..20
 //   model/list_resets.h           InitChannelData, InitPersonData ... InitAutoRepFreqData
 //   model/settings_resets.h       InitFiveToneData, InitDTMFData, InitTwoToneData,
 //                                 InitOptionData, InitAlertData, InitOneKeyData
-//   model/new_data.h              InitNewData, NewDataInputs, SetChannelFromDefault
+//   model/new_data.h              InitNewData, NewDataInputs, SetChannelFromDefault,
+//                                 TakeFileSnapshot (the GetCurAllData copy), SetNewDataPreparer
 //   model/packed_contact.h        PackedContact form: Write/ReadCompressedContacts(+Db) ...
 //   model/list_counts.h           ListCountTable, CountUsedListEntries, RestoreCompactedLists
 //   model/grid_labels.h           GridHeaderTextId, GridHeaderTexts, GetRowLabel

@@ -12,6 +12,11 @@ CHData& DefaultChannel() {
     return record;
 }
 
+PreSMSData& tempSMSData() {
+    static PreSMSData record{};
+    return record;
+}
+
 std::array<RecordingEntry, kRecordingListCount>& RecordingList() {
     static std::array<RecordingEntry, kRecordingListCount> list{};
     return list;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/channel_record.h"
+#include "model/message_fm_key_records.h"
 
 namespace vesparin {
 
@@ -11,6 +12,8 @@ namespace vesparin {
 CHData& tempCHData();
 // The channel template that new channels start from (loaded from "Default.ini" or built in).
 CHData& DefaultChannel();
+// The message editor's work record.
+PreSMSData& tempSMSData();
 
 // The recording list of the recordings service; every entry begins with these two fields.
 inline constexpr int kRecordingListCount = 50000;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "model/identity/model_identity.h"
+
 namespace vesparin {
 
 RadioInfoData& radioInfo() {
@@ -30,6 +32,7 @@ void InitRadioInfoDefaults(RadioInfoData& info, const std::tm& today) {
     info.SellDate.assignWithNul(date);
     info.MaintainReason.setNulEmpty();
     info.AreaCode.clear();
+    info.RadioModel = utf8ToUtf16(kDefaultModelText);
 }
 
 void InitRadioInfoDefaults() {

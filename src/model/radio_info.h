@@ -16,6 +16,7 @@ struct RadioInfoData {
     FixedText<16> ProductDate;
     FixedText<80> MaintainReason;
     std::u16string AreaCode;         // variable length
+    std::u16string RadioModel;       // model text of the information block, not shown
     FixedText<8> ManufactureCode;
     FixedText<16> StockDate;
     FixedText<16> SellDate;

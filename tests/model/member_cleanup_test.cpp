@@ -79,3 +79,35 @@ TEST(EmptyListTests, CountOnlyEntriesInUse) {
 
 }  // namespace
 }  // namespace vesparin
+
+#include "model/old_group_list.h"
+
+namespace vesparin {
+namespace {
+
+TEST(ConvertOldGroupList, WidensNameAndMembersWithinTheOldSlots) {
+    OldGCallData old{};
+    old.ID = 3;
+    old.Valid = 1;
+    old.G_Name.assignWithNul(u"Fire");
+    old.ContactID = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    struct Case {
+        int16_t count;
+        int16_t expectedCount;
+    };
+    for (const Case c : {Case{2, 2}, Case{14, 14}, Case{99, 14}, Case{-3, 0}}) {
+        old.G_Count = c.count;
+        GCallData g{};
+        ConvertOldGroupList(g, old);
+        EXPECT_EQ(g.ID, 3);
+        EXPECT_EQ(g.Valid, 1);
+        EXPECT_EQ(g.G_Name.value(), u"Fire");
+        ASSERT_EQ(g.G_Count, c.expectedCount);
+        for (int i = 0; i < kGroupMemberSlots; ++i) {
+            EXPECT_EQ(g.ContactID[static_cast<size_t>(i)], i < c.expectedCount ? 5 + i : -1) << "count " << c.count;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vesparin

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "model/fixed_text.h"
+
 namespace vesparin::codec {
 
 uint8_t checkedByte(int64_t value) {
@@ -94,12 +96,6 @@ namespace vesparin {
 namespace {
 
 constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
-
-std::u16string_view rtrimNul(std::u16string_view s) {
-    while (!s.empty() && s.back() == u' ') s.remove_suffix(1);
-    if (const auto nul = s.find(u'\0'); nul != std::u16string_view::npos) s = s.substr(0, nul);
-    return s;
-}
 
 int requiredHexDigit(std::u16string_view text, size_t i) {
     const int v = i < text.size() ? codec::hexDigitValue(text[i]) : -1;

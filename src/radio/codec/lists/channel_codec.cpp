@@ -2,11 +2,11 @@
 #include <string>
 
 #include "model/list_resets.h"
+#include "model/maint/names/default_names.h"
 #include "radio/codec/block_marks.h"
 #include "radio/codec/codec_guard.h"
 #include "radio/codec/encodings.h"
 #include "radio/codec/hex_dump.h"
-#include "radio/codec/lists/default_names.h"
 #include "radio/codec/lists/list_codecs.h"
 #include "radio/codec/lists/memory_map.h"
 #include "radio/codec/record_layout.h"
@@ -154,13 +154,17 @@ bool GetFreFromCommData(const CommImage& image, DataSet& data) {
                         throw CodecValueError("channel frequency does not read");
                     if (isVfo(i))
                         channel.Name = data.Channels[i].Name;  // the radio keeps no VFO name
-                    else if (channel.Name.empty())
-                        channel.Name.assign(DefaultChannelName(data, i));
                     else
                         channel.Name.assign(std::u16string(channel.Name.value()));
                 }
                 data.Channels[i] = channel;
             }
+            // Channels read without a name get default names, unique in the list; the VFO rows
+            // keep what they had, even an empty name.
+            const auto vfoA = data.Channels[kVfoAEntry].Name, vfoB = data.Channels[kVfoBEntry].Name;
+            GiveDefaultNames(data, kListChannels);
+            data.Channels[kVfoAEntry].Name = vfoA;
+            data.Channels[kVfoBEntry].Name = vfoB;
         },
         describe);
 }

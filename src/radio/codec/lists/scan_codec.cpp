@@ -2,11 +2,11 @@
 // one valid bit each.
 #include <string>
 
+#include "model/maint/names/default_names.h"
 #include "radio/codec/block_marks.h"
 #include "radio/codec/codec_guard.h"
 #include "radio/codec/encodings.h"
 #include "radio/codec/hex_dump.h"
-#include "radio/codec/lists/default_names.h"
 #include "radio/codec/lists/list_codecs.h"
 #include "radio/codec/lists/memory_map.h"
 #include "radio/codec/record_layout.h"
@@ -82,7 +82,6 @@ bool GetScanFromCommData(const CommImage& image, DataSet& data) {
                 readRecord<ScanSetData>(image, slot, kScanSetFields, list.ScanSet);
                 readRecord<ScanData>(image, slot, kScanNameFields, list);
                 list.Name.assign(std::u16string(list.Name.value()));
-                if (list.Name.empty()) list.Name.assign(DefaultScanListName(data, s));
                 list.CHs = 0;
                 for (int k = 0; k < kScanMemberSlots; ++k) {
                     const uint16_t channel = image.getU16(memberAddress(s, k));
@@ -91,6 +90,7 @@ bool GetScanFromCommData(const CommImage& image, DataSet& data) {
                 }
                 if (list.CHs < 1) list.Valid = 0;
             }
+            GiveDefaultNames(data, kListScanLists);  // used lists read without a name
         },
         describe);
 }

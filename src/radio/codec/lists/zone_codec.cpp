@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <string>
 
+#include "model/maint/names/default_names.h"
 #include "radio/codec/block_marks.h"
 #include "radio/codec/codec_guard.h"
 #include "radio/codec/encodings.h"
 #include "radio/codec/hex_dump.h"
-#include "radio/codec/lists/default_names.h"
 #include "radio/codec/lists/list_codecs.h"
 #include "radio/codec/lists/memory_map.h"
 #include "radio/codec/record_layout.h"
@@ -77,10 +77,9 @@ bool GetZoneFromCommData(const CommImage& image, DataSet& data) {
     int z = 0, j = 0;
     auto describe = [&] {
         const uint32_t member = map::zoneMembers(z) + 2u * uint32_t(j);
-        std::string text = "GetZoneFromCommData_Error:" + std::to_string(z) + "," + std::to_string(j) + "---";
-        for (uint32_t address : {member, positionA(z), positionB(z)})
-            text += hexAddress(address) + "\r\n" + DumpCommDataHex(image, address, 2) + (address == positionB(z) ? "" : "\r\n");
-        return text;
+        auto dump = [&](uint32_t address) { return hexAddress(address) + "\r\n" + DumpCommDataHex(image, address, 2); };
+        return "GetZoneFromCommData_Error:" + std::to_string(z) + "," + std::to_string(j) + "---" + dump(member) +
+               "\r\n" + dump(positionA(z)) + "\r\n" + dump(positionB(z));
     };
     return guardDecoder(
         [&] {
@@ -96,14 +95,12 @@ bool GetZoneFromCommData(const CommImage& image, DataSet& data) {
                         if (channel >= kChannelCount) break;
                         zone.CH_Index[zone.CHs++] = static_cast<int16_t>(channel);
                     }
-                    if (zone.CHs == 0)
-                        zone.Valid = 0;
-                    else if (zone.ZoneName.empty())
-                        zone.ZoneName.assign(DefaultZoneName(data, z));
+                    if (zone.CHs == 0) zone.Valid = 0;
                 }
                 zone.CurWorkCH = channelAtPosition(zone, image.getU16(positionA(z)));
                 zone.CurWorkCH_Sub = channelAtPosition(zone, image.getU16(positionB(z)));
             }
+            GiveDefaultNames(data, kListZones);  // used zones read without a name
         },
         describe);
 }
