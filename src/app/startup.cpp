@@ -73,9 +73,8 @@ void ChooseStartupLanguage() {
 
 void ReadMySetup(const std::vector<platform::ComPortInfo>& ports) {
     AppConfigData& config = AppConfig();
-    // Read in this order; IsFirstRun and Skin have no effect.
+    // IsFirstRun has no effect but is kept complete; Skin is not used at all.
     if (!toBoolean(platform::ReadMySetupString("IsFirstRun"))) platform::WriteMySetupString("IsFirstRun", "0");
-    (void)platform::ReadMySetupString("Skin");
     config.comPort = platform::ReadMySetupString("comPort");
     config.Handshaking = readNumberKey<int16_t>("Handshaking", 0);
     config.StopBit = readNumberKey<int16_t>("StopBit", 1);

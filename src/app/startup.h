@@ -1,6 +1,6 @@
 #pragma once
 // Start-up and shut-down of the program. Start-up runs once, before any window exists,
-// and builds every piece of global state the windows rely on; the user interface's main
+// and builds all the global state the windows rely on; the user interface's main
 // calls RunStartup, then shows the main window. Other subsystems take part through hooks;
 // a hook left empty is skipped.
 #include <functional>
