@@ -72,5 +72,24 @@ TEST_F(SessionRead, BlankRadioEndsInTheDecodersMessageAndKeepsTheData) {
     EXPECT_EQ(identity.BandSet, 0);
 }
 
+TEST_F(SessionRead, RadioInformationFillsItsRecord) {
+    sim::RadioSimOptions o;
+    o.password = "77";
+    startRadio(o);
+    radio->memory().write(0x02FA0030, std::vector<uint8_t>{'S', 'N', '0', '1'});
+    radio->memory().write(0x02FA00B0, std::vector<uint8_t>{'f', 'i', 'x', 'e', 'd'});
+    prompt.answers.push_back(u"77");
+    EXPECT_EQ(ReadRMGDataFromRadio(context()), SessionEnd::Completed) << firstNote();
+    EXPECT_EQ(info.SerialNumber.value(), u"SN01");
+    EXPECT_EQ(info.MaintainReason.value(), u"fixed");
+    EXPECT_EQ(info.RadioModel, u"VESPARN");
+    EXPECT_EQ(events.infos, 1);
+    EXPECT_EQ(prompt.asked, 1);  // the block's second read of the password unit passes by itself
+    EXPECT_TRUE(notifier.messages().empty());
+    // Link, identify, the password unit, the 16 units of the block, end.
+    EXPECT_EQ(radio->commandCount(), 20u);
+    EXPECT_EQ(CommPortHandle(), 0);
+}
+
 }  // namespace
 }  // namespace vesparin::test
