@@ -61,7 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     image.clear();
     image.fill(0x2640000, 1251, 0xFF);  // contact list entries unused unless the input says
     const uint8_t flags = bytes[0];
-    AppOptions().CommObjSel = {static_cast<int16_t>(flags & 1), static_cast<int16_t>((flags >> 1) & 1)};
+    // The database decoder walks all 500000 entries: select it in one run of sixteen only.
+    const bool database = (flags & 0x39) == 0x39;
+    AppOptions().CommObjSel = {static_cast<int16_t>(database), static_cast<int16_t>((flags >> 1) & 1)};
     AppOptions().ExtFlags[5] = (flags >> 2) & 1;
     std::span<const uint8_t> input(bytes + 1, size - 1);
     for (const Area& a : kAreas) {

@@ -70,3 +70,32 @@ TEST(GridHeaders, EnglishTextsExistForEveryShownColumn) {
 
 }  // namespace
 }  // namespace vesparin
+
+#include "platform/lang_text.h"
+
+namespace vesparin {
+namespace {
+
+TEST(GridHeaders, TextsComeFromTheLanguageFile) {
+    const std::string english = std::string(VESPARIN_RESOURCE_DIR) + "/language/english.ini";
+    platform::setLanguageFiles(english, english);
+    struct Case {
+        ListType type;
+        int columns;
+        size_t column;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kListChannels, 13, 0, "No."},       {kListChannels, 13, 8, "Channel Name"},
+        {kListContactDb, 11, 4, "City"},     {kListFM, 4, 1, "Frequency [MHz]"},
+        {kListZoneBars, 13, 11, "Number"},   {kListAutoRepFreqs, 3, 1, "Offset"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> texts = GridHeaderTexts(c.type, c.columns);
+        ASSERT_EQ(texts.size(), static_cast<size_t>(c.columns - 1));
+        EXPECT_EQ(texts[c.column], c.text) << "list " << c.type;
+    }
+}
+
+}  // namespace
+}  // namespace vesparin

@@ -124,6 +124,8 @@ bool GetAllCommData() {
     *scratch = workingCopy();
     if (!GetAllCommData(CommData(), *scratch)) return false;
     workingCopy() = *scratch;
+    // The FM range follows the radio's FM band setting once the read is taken over.
+    if (selection()[1] > 0) ApplyFmBandLimits(ModelIdentity(), workingCopy().Option2);
     return true;
 }
 

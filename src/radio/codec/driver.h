@@ -24,7 +24,8 @@ bool SetAllCommData(const DataSet& data, CommImage& image);
 bool GetAllCommData(const CommImage& image, DataSet& data);
 
 // The program's forms: the working copy is tidied and encoded into CommData(); the image
-// is decoded into a scratch copy that replaces the working copy on success.
+// is decoded into a scratch copy that replaces the working copy on success (and then sets
+// the FM range of the model identity from the radio's FM band setting).
 bool SetAllCommData();
 bool GetAllCommData();
 

@@ -212,8 +212,8 @@ std::vector<std::u16string> ShowGridRowByData(const DataSet& d, ListType type, i
         case kListGroupLists: return groupListRow(d, i);
         case kListEncryptKeys: return encryptKeyRow(d, i);
         case kListContactDb: {
-            const int64_t entry = int64_t{std::clamp<int16_t>(contactDbPage, 0, 24)} * kContactDbPageRows + i;
-            if (contactDbPage < 0 || entry >= kContactDbCount) return {};
+            const int64_t entry = int64_t{contactDbPage} * kContactDbPageRows + i;
+            if (entry < 0 || entry >= kContactDbCount) return {};
             return contactRow(d.ContactDb[static_cast<size_t>(entry)]);
         }
         case kListAutoRepFreqs: return {{}, GetOffsetFreText(d.AutoRepFreqs[static_cast<size_t>(i)])};

@@ -48,7 +48,9 @@ std::vector<uint32_t> selectionSortOrder(std::span<const uint64_t> keys,
     const size_t n = keys.size();
     std::vector<uint32_t> holder(n);  // original index of the key now at each position
     for (size_t p = 0; p < n; ++p) holder[p] = static_cast<uint32_t>(p);
-    if (n < 2) return holder;
+    // Keys already in order (a database kept sorted by ID) stay where they are: the first
+    // smallest key is then always the one at the step's own position.
+    if (n < 2 || std::is_sorted(keys.begin(), keys.end())) return holder;
     // Keys and positions share one 64-bit word in the tree.
     if (n >= (size_t{1} << FirstMinimumTree::kPositionBits)) throw std::length_error("too many keys to order");
     for (uint64_t k : keys)

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "maint_fixture.h"
+#include "model/maint/defaults/default_channel.h"
+#include "platform/atomic_file.h"
+#include "temp_dir.h"
+
+namespace vesparin {
+namespace {
+
+BandRxLimits uhfVhf() {
+    BandRxLimits limits;
+    limits.RxLow = {400, 136, -299};
+    limits.RxHigh = {480, 174, -299};
+    return limits;
+}
+
+TEST(DefaultChannel, BuiltFromTheBandLimitsWhenNoFileExists) {
+    test::TempDir dir;
+    CHData ch{};
+    ch.rec_only = 7;  // the build leaves fields it does not set
+    LoadDefaultChannel(ch, dir / "Default.ini", uhfVhf());
+    EXPECT_DOUBLE_EQ(ch.RX_Fre, 440.0);
+    EXPECT_EQ(ch.Type, 1);
+    EXPECT_EQ(ch.Power, 2);
+    EXPECT_EQ(ch.Dec_DCS, 17);
+    EXPECT_EQ(ch.Enc_DCS, 17);
+    EXPECT_EQ(ch.Define_CTCSS, 2511);
+    EXPECT_EQ(ch.ScanList, 255);
+    EXPECT_EQ(ch.CC, 1);
+    EXPECT_EQ(ch.Valid, 1);
+    EXPECT_EQ(ch.Name.value(), u"Channel 1");
+    EXPECT_EQ(ch.rec_only, 7);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Default.ini"));  // the built-in template is not written
+}
+
+TEST(DefaultChannel, FileRoundTripIsTwoHundredTwentyBytes) {
+    test::TempDir dir;
+    CHData ch{};
+    BuildDefaultChannel(ch, uhfVhf());
+    const std::u16string home = u"Home";
+    ch.Name.assignWithNul(home);
+    ch.RX_Fre = 145.525, ch.Offset_Fre = 0.6, ch.Dup = 2, ch.Call_ID = 9999, ch.Call_ID_Raw = -1;
+    ch.Offset_Fre_Ex = -120, ch.NormalEmgCode = 32, ch.Reserved38 = 0x1234;
+    ch.Reserved57[0] = 0xAB, ch.Reserved57[85] = 0xCD;
+    ASSERT_TRUE(SaveDefaultChannel(ch, dir / "Default.ini"));
+    const auto bytes = platform::ReadWholeFile(dir / "Default.ini");
+    ASSERT_TRUE(bytes);
+    ASSERT_EQ(bytes->size(), 220u);
+    EXPECT_EQ(bytes->substr(94, 5), std::string("Home\0", 5));
+    EXPECT_EQ(static_cast<uint8_t>((*bytes)[134]), 0xAB);
+    EXPECT_EQ(static_cast<uint8_t>((*bytes)[219]), 0xCD);
+    EXPECT_EQ(static_cast<uint8_t>((*bytes)[12]), 2);  // Dup, little-endian
+    CHData back{};
+    LoadDefaultChannel(back, dir / "Default.ini", uhfVhf());
+    EXPECT_EQ(back.Name.value(), u"Home");
+    EXPECT_DOUBLE_EQ(back.RX_Fre, 145.525);
+    EXPECT_DOUBLE_EQ(back.Offset_Fre, 0.6);
+    EXPECT_EQ(back.Call_ID, 9999);
+    EXPECT_EQ(back.Call_ID_Raw, -1);
+    EXPECT_EQ(back.Offset_Fre_Ex, -120);
+    EXPECT_EQ(back.NormalEmgCode, 32);
+    EXPECT_EQ(back.Reserved38, 0x1234);
+    EXPECT_EQ(back.Reserved57, ch.Reserved57);
+    EXPECT_EQ(EncodeDefaultChannel(back), EncodeDefaultChannel(ch));
+}
+
+TEST(DefaultChannel, ShortOrUnreadableFileGivesTheBuiltInTemplate) {
+    test::TempDir dir;
+    std::ofstream(dir / "Default.ini", std::ios::binary) << std::string(100, '\x7F');
+    CHData ch{};
+    LoadDefaultChannel(ch, dir / "Default.ini", uhfVhf());
+    EXPECT_DOUBLE_EQ(ch.RX_Fre, 440.0);
+    std::filesystem::create_directory(dir / "Folder.ini");
+    CHData other{};
+    LoadDefaultChannel(other, dir / "Folder.ini", uhfVhf());
+    EXPECT_EQ(other.Name.value(), u"Channel 1");
+    EXPECT_FALSE(SaveDefaultChannel(ch, dir / "missing" / "Default.ini"));
+}
+
+TEST(DefaultChannel, RecordForARowIsUnusedAndUniquelyNamed) {
+    test::MaintData t;
+    t.channel(5, u"Channel 1");
+    CHData templ{};
+    BuildDefaultChannel(templ, uhfVhf());
+    CHData out{};
+    GetDefaultChannelRecord(t.d(), templ, out, 5);
+    EXPECT_EQ(out.ID, 5);
+    EXPECT_EQ(out.Valid, 0);
+    EXPECT_EQ(out.Name.value(), u"Channel 2");
+    GetDefaultChannelRecord(t.d(), templ, out, 6);  // its own entry does not count
+    EXPECT_EQ(out.Name.value(), u"Channel 1");
+}
+
+}  // namespace
+}  // namespace vesparin
