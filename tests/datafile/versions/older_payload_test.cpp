@@ -2,6 +2,7 @@
 // reader gives every field an older file lacks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -14,6 +15,7 @@
 #include "datafile/reader_defaults.h"
 #include "model/band_rx_limits.h"
 #include "model/dataset.h"
+#include "platform/atomic_file.h"
 #include "scripted_notifier.h"
 #include "temp_dir.h"
 
@@ -444,6 +446,19 @@ TEST_F(OlderVersions, BadOlderFilesChangeNothing) {
         EXPECT_TRUE(notes.saw(c.message)) << ::testing::PrintToString(notes.texts());
         EXPECT_FALSE(IsDataChanged(*before, *working_));
         EXPECT_TRUE(IsDataChanged(*working_, *image_));
+    }
+}
+
+// The older-version seeds of the data-file fuzz target are files of this writer; set
+// VESPARIN_WRITE_FUZZ_SEEDS to rewrite them.
+TEST_F(OlderVersions, FuzzSeedsAreReadableOlderFiles) {
+    const std::filesystem::path corpus = std::filesystem::path(VESPARIN_SOURCE_DIR) / "fuzz/corpus/rdt";
+    for (int version : {1231, 1245}) {
+        const std::string name = "gated_v" + std::to_string(version) + ".rdt";
+        if (std::getenv("VESPARIN_WRITE_FUZZ_SEEDS"))
+            ASSERT_TRUE(platform::WriteFileAtomically(corpus / name, test::WriteOlderFile(*source_, version)));
+        test::ScriptedNotifier notes;
+        EXPECT_TRUE(OpenDataFile(corpus / name, true, *working_, *image_)) << name;
     }
 }
 
