@@ -1,4 +1,5 @@
 // Fuzzes the data-file container check and the payload reader on arbitrary file bytes.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "datafile/payload.h"
 #include "datafile/rdt_container.h"
 #include "datafile/reader_defaults.h"
+#include "model/band_rx_limits.h"
 #include "model/dataset.h"
 #include "platform/notifier.h"
 
@@ -32,6 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const HeadCheck check = CheckFileHead(file);
     // The scratch is reused between inputs; claiming it is fresh only skips re-clearing the
     // contact database (values, not the bytes read), which keeps a run in milliseconds.
-    if (check.kind == FileKind::Current) Get_FileData_Ver(check.head.payload, kCurrentFileVersion, *scratch, true);
+    // Read in the layout of the file's own version, so older layouts are fuzzed as well.
+    if (check.kind == FileKind::Current) {
+        int version = 0;
+        std::from_chars(check.head.fileVer.data() + 1, check.head.fileVer.data() + check.head.fileVer.size(),
+                        version);
+        Get_FileData_Ver(check.head.payload, version, vesparin::BandRxLimits{}, *scratch, true);
+    }
     return 0;
 }

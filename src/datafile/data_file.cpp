@@ -7,6 +7,7 @@
 #include "datafile/identity_sync.h"
 #include "datafile/payload.h"
 #include "datafile/reader_defaults.h"
+#include "model/band_rx_limits.h"
 #include "model/dataset.h"
 #include "model/new_data.h"
 #include "platform/atomic_file.h"
@@ -67,7 +68,9 @@ bool openLegacy(const std::filesystem::path& file, std::span<const uint8_t> byte
 
 bool LoadFileData(const FileHead& head, bool quiet, DataSet& working, DataSet& image) {
     auto scratch = MakeReaderDefaults();
-    if (!Get_FileData_Ver(head.payload, versionNumber(head.fileVer), *scratch, true)) return false;
+    const BandRxLimits currentLimits = bandRxLimitsOf(ModelIdentity());
+    if (!Get_FileData_Ver(head.payload, versionNumber(head.fileVer), currentLimits, *scratch, true))
+        return false;
     commit(*scratch, working, image);
     if (!quiet) platform::notify("Load File OK");
     return true;

@@ -4,7 +4,11 @@
 // walked to write and to read it. Hand-written code is left for what a table cannot say.
 //
 //   constexpr Field<TwoToneData> kTwoTone[] = {Byte<&TwoToneData::Tone1>(), ...};
-//   WriteFields(w, rec, kTwoTone);  ReadFields(r, rec, kTwoTone, version);
+//   WriteFields(w, rec, kTwoTone, version);  ReadFields(r, rec, kTwoTone, version);
+//
+// A field that older files lack names its version gate (.gatedBy); a field that older
+// files hold in another form is listed twice, the current form and then the older one
+// (.olderFormOf), so a file of any version reads exactly the bytes it has.
 //
 // A field names its member by a member-pointer path (outer to inner), so nested records
 // (a scan list's ScanSet) are fields of the outer table.
@@ -18,6 +22,7 @@
 #include "datafile/file_version.h"
 #include "datafile/payload_reader.h"
 #include "datafile/payload_writer.h"
+#include "datafile/versions/version_gates.h"
 #include "model/fixed_text.h"
 
 namespace vesparin::datafile {
@@ -113,12 +118,18 @@ template <class Rec> struct Field {
     int until = INT_MAX;       // first file version no longer holding it in this form;
                                // list an older form right after the current one, so its
                                // read replaces the value set for the absent current form
-    double absent = 0;         // value of a number that a file of an older version lacks
+    double absent = 0;         // value of a number that a file older than `from` lacks
     PresentFn present = nullptr;  // stored only where this holds (value read just before)
 
     constexpr Field since(int version) const { Field f = *this; f.from = version; return f; }
     constexpr Field before(int version) const { Field f = *this; f.until = version; return f; }
     constexpr Field orElse(double value) const { Field f = *this; f.absent = value; return f; }
+    // Present from the gate's threshold; older files get the gate's default.
+    constexpr Field gatedBy(const versions::VersionGate& g) const {
+        return since(g.presentFrom).orElse(g.absent);
+    }
+    // The form older files hold where the gate now has the current one.
+    constexpr Field olderFormOf(const versions::VersionGate& g) const { return before(g.presentFrom); }
     template <auto... Path> constexpr Field onlyIfStoredNonZero() const {
         Field f = *this;
         // Decided on the byte as stored, so writer and reader agree for any value.
@@ -219,9 +230,11 @@ template <auto Count, auto Array1, auto Array2> constexpr auto MemberPairs(Encod
     return f;
 }
 
-template <class Rec> void WriteFields(PayloadWriter& w, const Rec& r, std::span<const Field<Rec>> fields) {
+template <class Rec>
+void WriteFields(PayloadWriter& w, const Rec& r, std::span<const Field<Rec>> fields,
+                 int version = kCurrentFileVersion) {
     for (const auto& f : fields) {
-        if (!f.heldBy(kCurrentFileVersion)) continue;
+        if (!f.heldBy(version)) continue;
         if (f.present && !f.present(r)) continue;
         f.write(w, r, f);
     }
@@ -230,7 +243,9 @@ template <class Rec> void WriteFields(PayloadWriter& w, const Rec& r, std::span<
 template <class Rec> void ReadFields(PayloadReader& rd, Rec& r, std::span<const Field<Rec>> fields, int version) {
     for (const auto& f : fields) {
         if (!f.heldBy(version)) {
-            f.setAbsent(r, f);
+            // Only a field the file is too old for takes its default; a superseded older
+            // form leaves the value its current form has read.
+            if (version < f.from) f.setAbsent(r, f);
             continue;
         }
         if (f.present && !f.present(r)) continue;
@@ -239,8 +254,10 @@ template <class Rec> void ReadFields(PayloadReader& rd, Rec& r, std::span<const 
 }
 
 // Every entry of a table without count or index, in order.
-template <class Rec> void WriteEach(PayloadWriter& w, std::span<const Rec> entries, std::span<const Field<Rec>> fields) {
-    for (const auto& e : entries) WriteFields(w, e, fields);
+template <class Rec>
+void WriteEach(PayloadWriter& w, std::span<const Rec> entries, std::span<const Field<Rec>> fields,
+               int version = kCurrentFileVersion) {
+    for (const auto& e : entries) WriteFields(w, e, fields, version);
 }
 template <class Rec>
 void ReadEach(PayloadReader& rd, std::span<Rec> entries, std::span<const Field<Rec>> fields, int version) {
@@ -263,7 +280,9 @@ namespace detail {
 int64_t maxCount(Encoding e);
 }
 
-template <class Rec> void WriteList(PayloadWriter& w, std::span<const Rec> entries, const ListSection<Rec>& s) {
+template <class Rec>
+void WriteList(PayloadWriter& w, std::span<const Rec> entries, const ListSection<Rec>& s,
+               int version = kCurrentFileVersion) {
     int64_t n = 0;
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (s.stored(entries[i], static_cast<int>(i))) ++n;
@@ -273,15 +292,22 @@ template <class Rec> void WriteList(PayloadWriter& w, std::span<const Rec> entri
     for (std::size_t i = 0; i < entries.size() && written < shown; ++i) {
         if (!s.stored(entries[i], static_cast<int>(i))) continue;
         detail::encodeNumber(w, s.index, static_cast<int64_t>(i) + s.firstIndex);
-        WriteFields(w, entries[i], s.fields);
+        WriteFields(w, entries[i], s.fields, version);
         ++written;
     }
 }
 
+// Every entry as the reader leaves it before filling the list (also the whole list of a file
+// too old to hold the section).
 template <class Rec>
-void ReadList(PayloadReader& rd, std::span<Rec> entries, const ListSection<Rec>& s, int version) {
+void ClearList(std::span<Rec> entries, const ListSection<Rec>& s) {
     if (s.clear)
         for (std::size_t i = 0; i < entries.size(); ++i) s.clear(entries[i], static_cast<int>(i));
+}
+
+template <class Rec>
+void ReadList(PayloadReader& rd, std::span<Rec> entries, const ListSection<Rec>& s, int version) {
+    ClearList(entries, s);
     const int64_t n = detail::decodeNumber(rd, s.count);
     for (int64_t k = 0; k < n; ++k) {
         const int64_t at = detail::decodeNumber(rd, s.index) - s.firstIndex;

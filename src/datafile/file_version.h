@@ -6,8 +6,7 @@ namespace vesparin::datafile {
 
 inline constexpr std::string_view kCurrentFileVer = "V1274";
 inline constexpr int kCurrentFileVersion = 1274;
-// The format's history reaches back to V1231; versions older than this one are refused like
-// unknown ones until their version gates are in the section tables.
-inline constexpr int kOldestReadableFileVersion = 1274;
+// The oldest version whose layout the version gates describe; older ones are refused.
+inline constexpr int kOldestReadableFileVersion = 1231;
 
 }  // namespace vesparin::datafile

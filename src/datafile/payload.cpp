@@ -16,7 +16,26 @@ const std::array<std::span<const PayloadSection>, 3>& sectionGroups() {
                                                                           ClosingSections()};
     return groups;
 }
+bool heldBy(const PayloadSection& s, int version) {
+    return !s.gate || versions::Holds(version, *s.gate);
+}
 }  // namespace
+
+void WriteSections(PayloadWriter& w, const DataSet& d, PayloadContext& context) {
+    for (auto group : sectionGroups())
+        for (const PayloadSection& s : group)
+            if (heldBy(s, context.version)) s.write(w, d, context);
+}
+
+void ReadSections(PayloadReader& r, DataSet& d, PayloadContext& context) {
+    for (auto group : sectionGroups())
+        for (const PayloadSection& s : group) {
+            if (heldBy(s, context.version))
+                s.read(r, d, context);
+            else if (s.absent)
+                s.absent(d, context);
+        }
+}
 
 int FileEditionFor(std::string_view editionWord) { return editionWord == "Soft_English" ? 1 : 0; }
 
@@ -24,8 +43,7 @@ std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileE
     PayloadWriter w;
     PayloadContext context{kCurrentFileVersion, fileEdition};
     try {
-        for (auto group : sectionGroups())
-            for (const PayloadSection& s : group) s.write(w, image, context);
+        WriteSections(w, image, context);
     } catch (const PayloadError&) {
         platform::notify(GetLangText(99113, "OTHER"));
         return std::nullopt;
@@ -41,12 +59,12 @@ std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileE
     return MakeFileData(image, fileEdition, kMaxPayloadBytes);
 }
 
-bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, DataSet& out, bool outIsReaderDefaults) {
+bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, const BandRxLimits& rxLimits,
+                      DataSet& out, bool outIsReaderDefaults) {
     PayloadReader r(payload);
-    PayloadContext context{fileVersion, 0, outIsReaderDefaults};
+    PayloadContext context{fileVersion, 0, outIsReaderDefaults, rxLimits};
     try {
-        for (auto group : sectionGroups())
-            for (const PayloadSection& s : group) s.read(r, out, context);
+        ReadSections(r, out, context);
     } catch (const PayloadError&) {
         platform::notify("Get_FileData_Ver_Error");
         return false;

@@ -1,5 +1,6 @@
 #pragma once
-// The current payload ("V1274") as a whole: the writer and the reader of Parts' 37 sections.
+// The payload as a whole: the writer of the current version ("V1274") and the reader of
+// every version from V1231 on.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -8,6 +9,7 @@
 
 namespace vesparin {
 class DataSet;
+struct BandRxLimits;
 }
 
 namespace vesparin::datafile {
@@ -22,11 +24,13 @@ std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileE
 std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileEdition);
 
 // Reads a payload of the given file version into out, which should hold the default data
-// set (fields the file does not carry keep what out holds). True only when every section was
-// read and the payload ended exactly at its last byte; otherwise "Get_FileData_Ver_Error"
+// set (fields the file does not carry keep what out holds; fields an older version lacks get
+// their defaults, the auto-repeater ranges from rxLimits, the current band set's limits). True only when
+// every section was read and the payload ended exactly at its last byte; otherwise "Get_FileData_Ver_Error"
 // is shown and out is partly overwritten (callers read into a scratch copy).
 // outIsReaderDefaults: out comes untouched from MakeReaderDefaults (saves clearing the
 // contact database again).
-bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, DataSet& out, bool outIsReaderDefaults = false);
+bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, const BandRxLimits& rxLimits,
+                      DataSet& out, bool outIsReaderDefaults = false);
 
 }  // namespace vesparin::datafile

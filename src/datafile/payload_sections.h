@@ -1,7 +1,8 @@
 #pragma once
 // The payload as an ordered table of sections. Writer and reader walk the same table, so
 // the order exists once. Each section's layout is a field table (field_table.h); the
-// sections are grouped by the part of the data they hold.
+// sections are grouped by the part of the data they hold. A section that older files lack
+// names its version gate and what the reader sets for it instead.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "datafile/file_version.h"
 #include "datafile/payload_reader.h"
 #include "datafile/payload_writer.h"
+#include "datafile/versions/version_gates.h"
+#include "model/band_rx_limits.h"
 
 namespace vesparin {
 class DataSet;
@@ -22,6 +25,9 @@ struct PayloadContext {
     // The data set read into came from MakeReaderDefaults untouched: its contact database is
     // already cleared, so the 500000 entries need not be cleared again.
     bool contactDbCleared = false;
+    // The receive limits of the current band set: the auto-repeater ranges of files that
+    // predate them.
+    BandRxLimits rxLimits{};
 };
 
 struct PayloadSection {
@@ -29,10 +35,16 @@ struct PayloadSection {
     std::string_view name;
     void (*write)(PayloadWriter&, const DataSet&, PayloadContext&);
     void (*read)(PayloadReader&, DataSet&, PayloadContext&);
+    const versions::VersionGate* gate = nullptr;          // none: in every readable version
+    void (*absent)(DataSet&, PayloadContext&) = nullptr;  // read of a file older than the gate
 };
 
 std::span<const PayloadSection> SettingsSections();  // 1..14: header and settings
 std::span<const PayloadSection> ListSections();      // 15..28: channels and lists
 std::span<const PayloadSection> ClosingSections();   // 29..37: tones, APRS, roaming, keys
+
+// All 37 sections in order, in the layout of context.version. Both throw PayloadError.
+void WriteSections(PayloadWriter& w, const DataSet& d, PayloadContext& context);
+void ReadSections(PayloadReader& r, DataSet& d, PayloadContext& context);
 
 }  // namespace vesparin::datafile

@@ -11,6 +11,8 @@
 namespace vesparin::datafile {
 namespace {
 
+namespace gate = versions;
+
 constexpr Encoding kByte{Enc::Byte, 1, 0};
 constexpr Encoding kWord{Enc::Word, 2, 0};
 constexpr Encoding kLong2{Enc::Long, 2, 0};
@@ -32,11 +34,19 @@ constexpr Field<CH> kChannelFields[] = {
     Byte<&CH::BS_Mode>(), Byte<&CH::EMG_Key>(), Byte<&CH::Alone>(), Byte<&CH::EMG_Kind>(),
     Text<&CH::Name>(16),
     Byte<&CH::R2ToneDecGroup>(),
-    Byte<&CH::link_measure>(), Byte<&CH::simplex>(), Byte<&CH::AprsUpDate>(), Byte<&CH::DigiAprsUpDate>(),
-    Byte<&CH::AprsUpKind>(), Byte<&CH::DigiAprsUpNum>(),
-    SWord<&CH::Offset_Fre_Ex>(),
-    Byte<&CH::CurRoamZone>(), Byte<&CH::Response>(), Byte<&CH::roam_forbid>(), Byte<&CH::set_tdma_item_en>(),
-    Byte<&CH::NormalEmgCode>(), Byte<&CH::rec_only>(),
+    Byte<&CH::link_measure>().gatedBy(gate::kChannelLinkMeasure),
+    Byte<&CH::simplex>().gatedBy(gate::kChannelSimplex),
+    Byte<&CH::AprsUpDate>().gatedBy(gate::kChannelAprs),
+    Byte<&CH::DigiAprsUpDate>().gatedBy(gate::kChannelAprs),
+    Byte<&CH::AprsUpKind>().gatedBy(gate::kChannelAprs),
+    Byte<&CH::DigiAprsUpNum>().gatedBy(gate::kChannelAprs),
+    SWord<&CH::Offset_Fre_Ex>().gatedBy(gate::kChannelOffsetEx),
+    Byte<&CH::CurRoamZone>().gatedBy(gate::kChannelRoamZone),
+    Byte<&CH::Response>().gatedBy(gate::kChannelResponse),
+    Byte<&CH::roam_forbid>().gatedBy(gate::kChannelRoamForbid),
+    Byte<&CH::set_tdma_item_en>().gatedBy(gate::kChannelTdmaItem),
+    Byte<&CH::NormalEmgCode>().gatedBy(gate::kChannelNormalEmgCode),
+    Byte<&CH::rec_only>().gatedBy(gate::kChannelRecOnly),
 };
 constexpr ListSection<CH> kChannels{
     .count = kLong2,
@@ -54,7 +64,11 @@ constexpr ListSection<CH> kChannels{
 };
 
 // Section 16. CC is not stored.
-constexpr Field<PersonData> kRadioIdFields[] = {Long<&PersonData::Code>(3), Text<&PersonData::Name>(26)};
+constexpr Field<PersonData> kRadioIdFields[] = {
+    Long<&PersonData::Code>(3),
+    Text<&PersonData::Name>(26).gatedBy(gate::kRadioIdName26),
+    Text<&PersonData::Name>(16).olderFormOf(gate::kRadioIdName26),
+};
 constexpr ListSection<PersonData> kRadioIds{
     .stored = inUse<PersonData>,
     .clear = [](PersonData& e, int i) {
@@ -182,9 +196,14 @@ void writeFriendMarks(PayloadWriter& w, const DataSet& d, PayloadContext&) {
         ++written;
     }
 }
-void readFriendMarks(PayloadReader& r, DataSet& d, PayloadContext& c) {
-    if (!c.contactDbCleared)  // cleared entries and unpacked records have no mark
+// Cleared entries and unpacked records have no mark; neither has any entry of a file too
+// old to hold the section.
+void clearFriendMarks(DataSet& d, PayloadContext& c) {
+    if (!c.contactDbCleared)
         for (CD& e : d.ContactDb) e.MyFriend = 0;
+}
+void readFriendMarks(PayloadReader& r, DataSet& d, PayloadContext& c) {
+    clearFriendMarks(d, c);
     const int64_t n = r.File_Get_Long(2);
     for (int64_t k = 0; k < n; ++k) {
         const int64_t i = r.File_Get_Long(3);
@@ -272,15 +291,15 @@ constexpr ListSection<TD> kTwoToneDecodes{
 
 // The group lists are stored as the tidy rule leaves them (count cut at the first negative
 // member, empty lists unused), computed on a copy so that saving leaves the data unchanged.
-void writeGroupLists(PayloadWriter& w, const DataSet& d, PayloadContext&) {
+void writeGroupLists(PayloadWriter& w, const DataSet& d, PayloadContext& c) {
     std::array<GCallData, kGroupListCount> tidy = d.GroupLists;
     for (GCallData& g : tidy) CheckRxGroupMember(g);
-    WriteList<GCallData>(w, tidy, kGroupLists);
+    WriteList<GCallData>(w, tidy, kGroupLists, c.version);
 }
 
 void writeContacts(PayloadWriter& w, const DataSet& d, PayloadContext& c) {
     if (c.fileEdition == 1) WritePackedContacts(w, d, ContactList::Contacts);
-    else WriteList<CD>(w, d.Contacts, kUnpackedContacts);
+    else WriteList<CD>(w, d.Contacts, kUnpackedContacts, c.version);
 }
 void readContacts(PayloadReader& r, DataSet& d, PayloadContext& c) {
     if (c.fileEdition == 1) ReadPackedContacts(r, d, ContactList::Contacts);
@@ -289,7 +308,8 @@ void readContacts(PayloadReader& r, DataSet& d, PayloadContext& c) {
 
 template <class Rec, std::size_t N, const ListSection<Rec>& S, std::array<Rec, N> DataSet::*List>
 constexpr PayloadSection listSection(int number, std::string_view name) {
-    return {number, name, [](PayloadWriter& w, const DataSet& d, PayloadContext&) { WriteList<Rec>(w, d.*List, S); },
+    return {number, name,
+            [](PayloadWriter& w, const DataSet& d, PayloadContext& c) { WriteList<Rec>(w, d.*List, S, c.version); },
             [](PayloadReader& r, DataSet& d, PayloadContext& c) { ReadList<Rec>(r, d.*List, S, c.version); }};
 }
 
@@ -305,7 +325,7 @@ const PayloadSection kSections[] = {
      [](PayloadReader& r, DataSet& d, PayloadContext& c) {
          ReadPackedContacts(r, d, ContactList::ContactDb, c.contactDbCleared);
      }},
-    {22, "friend marks", writeFriendMarks, readFriendMarks},
+    {22, "friend marks", writeFriendMarks, readFriendMarks, &gate::kFriendMarks, clearFriendMarks},
     listSection<PreSMSData, kMessageCount, kMessages, &DataSet::Messages>(23, "prefabricated messages"),
     listSection<FMData, kFmEntries, kFmChannels, &DataSet::FM>(24, "FM channels"),
     {25, "receive group lists", writeGroupLists,

@@ -6,6 +6,8 @@
 namespace vesparin::datafile {
 namespace {
 
+namespace gate = versions;
+
 // Section 1.
 constexpr Field<InfoData> kHeader[] = {
     Fixed<&InfoData::Model>(8),
@@ -13,11 +15,20 @@ constexpr Field<InfoData> kHeader[] = {
     Fixed<&InfoData::Version>(4),
 };
 
-// Section 3.
+// Section 3. Before V1239 the own ID was a text of at most 6 bytes, taken as the reader
+// takes every text (RTrimNul) with one 0 character after it.
 using FT = FiveToneData;
+constexpr Field<FT> OlderOwnIdText() {
+    Field<FT> f = Text<&FT::UncodeTones2>(6);
+    f.read = [](PayloadReader& r, FT& x, const Field<FT>& self) {
+        const std::u16string read = detail::decodeText(r, self.enc);  // the text and the 0 appended
+        x.UncodeTones2.assignWithNul(rtrimNul(std::u16string_view(read).substr(0, read.size() - 1)));
+    };
+    return f.olderFormOf(gate::kOwnIdText7);
+}
 constexpr Field<FT> kFiveTone[] = {
     Byte<&FT::UncodeAck>(),   Byte<&FT::UncodeToneSet>(), Byte<&FT::UncodeToneCount>(),
-    Byte<&FT::UncodeToneLong>(), Text<&FT::UncodeTones2>(7),
+    Byte<&FT::UncodeToneLong>(), Text<&FT::UncodeTones2>(7).gatedBy(gate::kOwnIdText7), OlderOwnIdText(),
     Byte<&FT::EncodeDelay>(), Byte<&FT::EndTM>(), Byte<&FT::LockOutTM>(), Byte<&FT::UncodeResetTime>(),
     Byte<&FT::FirstDelay>(), Byte<&FT::Beep>(), Byte<&FT::ANI_InterChar>(), Byte<&FT::StopTimeCode>(),
     Byte<&FT::StopTime>(), Byte<&FT::DecodeTime>(), Byte<&FT::FirstDelayAfterStop>(),
@@ -149,11 +160,18 @@ constexpr Field<OD> kGeneral[] = {
     Byte<&OD::UhfAutoRep>(), Byte<&OD::VhfAutoRep>(), Byte<&OD::CurTalkPathHold>(), Byte<&OD::PriZoneA>(),
     Byte<&OD::PriZoneB>(), Byte<&OD::EnSoundEffect>(), Byte<&OD::MsgOacsuSet>(), Byte<&OD::DigiMoniCc>(),
     Byte<&OD::DigiMoniId>(), Byte<&OD::DigiMoniSlot>(), Byte<&OD::LastCallDis>(), Byte<&OD::EarMaxVol>(),
-    Byte<&OD::GpsTextUsed>(), Byte<&OD::RecordDelay>(), Byte<&OD::CallModeDisKind>(), Byte<&OD::BlueToothOn>(),
-    Byte<&OD::MicInBlueTooth>(), Byte<&OD::SpkInBlueTooth>(), Byte<&OD::WtRecordNote>(),
-    Byte<&OD::MeasurePeriod>(), Byte<&OD::BhtMicGain>(), Byte<&OD::BhtSpkGain>(), Byte<&OD::ChanNumDisKind>(),
-    Byte<&OD::MenuDisWorkContact>(), Byte<&OD::WanderPerod>(), Byte<&OD::OptFlags1>(),
-    Byte<&OD::WanderEffectWait>(), Byte<&OD::OptFlags2>(),
+    Byte<&OD::GpsTextUsed>(), Byte<&OD::RecordDelay>(), Byte<&OD::CallModeDisKind>(),
+    Byte<&OD::BlueToothOn>().gatedBy(gate::kBluetooth), Byte<&OD::MicInBlueTooth>().gatedBy(gate::kBluetooth),
+    Byte<&OD::SpkInBlueTooth>().gatedBy(gate::kBluetooth),
+    Byte<&OD::WtRecordNote>().gatedBy(gate::kBluetooth),
+    Byte<&OD::MeasurePeriod>().gatedBy(gate::kMeasurePeriod),
+    Byte<&OD::BhtMicGain>().gatedBy(gate::kBluetoothGains),
+    Byte<&OD::BhtSpkGain>().gatedBy(gate::kBluetoothGains),
+    Byte<&OD::ChanNumDisKind>().gatedBy(gate::kBluetoothGains),
+    Byte<&OD::MenuDisWorkContact>().gatedBy(gate::kBluetoothGains),
+    Byte<&OD::WanderPerod>().gatedBy(gate::kBluetoothGains),
+    Byte<&OD::OptFlags1>().gatedBy(gate::kOptFlags1), Byte<&OD::WanderEffectWait>().gatedBy(gate::kOptFlags1),
+    Byte<&OD::OptFlags2>().gatedBy(gate::kOptFlags2),
 };
 
 // Section 11. The alarm contact's name, city and ring and the four message texts are not
@@ -217,13 +235,15 @@ void writeEdition(PayloadWriter& w, const DataSet&, PayloadContext& c) {
     w.File_Set_Byte(PayloadWriter::GetByteValue(c.fileEdition));
 }
 void readEdition(PayloadReader& r, DataSet&, PayloadContext& c) { c.fileEdition = r.File_Get_Byte(); }
+// Files without the byte hold the contacts packed.
+void olderEdition(DataSet&, PayloadContext& c) { c.fileEdition = static_cast<int>(gate::kEditionByte.absent); }
 
-void writeDtmf(PayloadWriter& w, const DataSet& d, PayloadContext&) {
+void writeDtmf(PayloadWriter& w, const DataSet& d, PayloadContext& c) {
     const DT& x = d.Header.DTMF;
-    WriteList<DTMFCodeData>(w, x.EncInfo, kDtmfCodes);
-    for (const DTMFCodeData* c : {&x.EncStart, &x.EncEnd, &x.Kill, &x.Stun})
-        WriteFields<DTMFCodeData>(w, *c, kDtmfSpecialCode);
-    WriteFields<DT>(w, x, kDtmf);
+    WriteList<DTMFCodeData>(w, x.EncInfo, kDtmfCodes, c.version);
+    for (const DTMFCodeData* code : {&x.EncStart, &x.EncEnd, &x.Kill, &x.Stun})
+        WriteFields<DTMFCodeData>(w, *code, kDtmfSpecialCode, c.version);
+    WriteFields<DT>(w, x, kDtmf, c.version);
 }
 void readDtmf(PayloadReader& r, DataSet& d, PayloadContext& c) {
     DT& x = d.Header.DTMF;
@@ -235,69 +255,69 @@ void readDtmf(PayloadReader& r, DataSet& d, PayloadContext& c) {
 
 constexpr PayloadSection kSections[] = {
     {1, "header",
-     [](PayloadWriter& w, const DataSet& d, PayloadContext&) { WriteFields<InfoData>(w, d.Header.Info, kHeader); },
+     [](PayloadWriter& w, const DataSet& d, PayloadContext& c) { WriteFields<InfoData>(w, d.Header.Info, kHeader, c.version); },
      [](PayloadReader& r, DataSet& d, PayloadContext& c) { ReadFields<InfoData>(r, d.Header.Info, kHeader, c.version); }},
-    {2, "edition byte", writeEdition, readEdition},
+    {2, "edition byte", writeEdition, readEdition, &gate::kEditionByte, olderEdition},
     {3, "five-tone settings",
-     [](PayloadWriter& w, const DataSet& d, PayloadContext&) { WriteFields<FT>(w, d.Header.FiveTone, kFiveTone); },
+     [](PayloadWriter& w, const DataSet& d, PayloadContext& c) { WriteFields<FT>(w, d.Header.FiveTone, kFiveTone, c.version); },
      [](PayloadReader& r, DataSet& d, PayloadContext& c) { ReadFields<FT>(r, d.Header.FiveTone, kFiveTone, c.version); }},
     {4, "five-tone status codes",
-     [](PayloadWriter& w, const DataSet& d, PayloadContext&) {
-         WriteList<FTI>(w, entries(d.Header.FiveTone.InfoCode), kStatusCodes);
+     [](PayloadWriter& w, const DataSet& d, PayloadContext& c) {
+         WriteList<FTI>(w, entries(d.Header.FiveTone.InfoCode), kStatusCodes, c.version);
      },
      [](PayloadReader& r, DataSet& d, PayloadContext& c) {
          ReadList<FTI>(r, entries(d.Header.FiveTone.InfoCode), kStatusCodes, c.version);
      }},
     {5, "five-tone start and end codes",
-     [](PayloadWriter& w, const DataSet& d, PayloadContext&) {
-         WriteFields<FTC>(w, d.Header.FiveTone.InfoStart, kStartEndCode);
-         WriteFields<FTC>(w, d.Header.FiveTone.InfoEnd, kStartEndCode);
+     [](PayloadWriter& w, const DataSet& d, PayloadContext& c) {
+         WriteFields<FTC>(w, d.Header.FiveTone.InfoStart, kStartEndCode, c.version);
+         WriteFields<FTC>(w, d.Header.FiveTone.InfoEnd, kStartEndCode, c.version);
      },
      [](PayloadReader& r, DataSet& d, PayloadContext& c) {
          ReadFields<FTC>(r, d.Header.FiveTone.InfoStart, kStartEndCode, c.version);
          ReadFields<FTC>(r, d.Header.FiveTone.InfoEnd, kStartEndCode, c.version);
      }},
     {6, "five-tone call codes",
-     [](PayloadWriter& w, const DataSet& d, PayloadContext&) {
-         WriteList<FTC>(w, entries(d.Header.FiveTone.Info), kCallCodes);
+     [](PayloadWriter& w, const DataSet& d, PayloadContext& c) {
+         WriteList<FTC>(w, entries(d.Header.FiveTone.Info), kCallCodes, c.version);
      },
      [](PayloadReader& r, DataSet& d, PayloadContext& c) {
          ReadList<FTC>(r, entries(d.Header.FiveTone.Info), kCallCodes, c.version);
      }},
     {7, "DTMF settings", writeDtmf, readDtmf},
     {8, "two-tone settings",
-     [](PayloadWriter& w, const DataSet& d, PayloadContext&) { WriteFields<TT>(w, d.Header.TwoTone, kTwoTone); },
+     [](PayloadWriter& w, const DataSet& d, PayloadContext& c) { WriteFields<TT>(w, d.Header.TwoTone, kTwoTone, c.version); },
      [](PayloadReader& r, DataSet& d, PayloadContext& c) { ReadFields<TT>(r, d.Header.TwoTone, kTwoTone, c.version); }},
     {9, "two-tone encode codes",
-     [](PayloadWriter& w, const DataSet& d, PayloadContext&) {
-         WriteList<TTC>(w, entries(d.Header.TwoTone.Inf), kTwoToneCodes);
+     [](PayloadWriter& w, const DataSet& d, PayloadContext& c) {
+         WriteList<TTC>(w, entries(d.Header.TwoTone.Inf), kTwoToneCodes, c.version);
      },
      [](PayloadReader& r, DataSet& d, PayloadContext& c) {
          ReadList<TTC>(r, entries(d.Header.TwoTone.Inf), kTwoToneCodes, c.version);
      }},
     {10, "general settings",
-     [](PayloadWriter& w, const DataSet& d, PayloadContext&) { WriteFields<OD>(w, d.Header.Option, kGeneral); },
+     [](PayloadWriter& w, const DataSet& d, PayloadContext& c) { WriteFields<OD>(w, d.Header.Option, kGeneral, c.version); },
      [](PayloadReader& r, DataSet& d, PayloadContext& c) { ReadFields<OD>(r, d.Header.Option, kGeneral, c.version); }},
     {11, "alarm settings",
-     [](PayloadWriter& w, const DataSet& d, PayloadContext&) { WriteFields<AD>(w, d.Header.Alert, kAlarm); },
+     [](PayloadWriter& w, const DataSet& d, PayloadContext& c) { WriteFields<AD>(w, d.Header.Alert, kAlarm, c.version); },
      [](PayloadReader& r, DataSet& d, PayloadContext& c) { ReadFields<AD>(r, d.Header.Alert, kAlarm, c.version); }},
     {12, "quick calls",
-     [](PayloadWriter& w, const DataSet& d, PayloadContext&) {
-         WriteEach<QuickCallData>(w, d.Header.OneKey.Q_Call, kQuickCall);
+     [](PayloadWriter& w, const DataSet& d, PayloadContext& c) {
+         WriteEach<QuickCallData>(w, d.Header.OneKey.Q_Call, kQuickCall, c.version);
      },
      [](PayloadReader& r, DataSet& d, PayloadContext& c) {
          ReadEach<QuickCallData>(r, d.Header.OneKey.Q_Call, kQuickCall, c.version);
      }},
     {13, "status texts",
-     [](PayloadWriter& w, const DataSet& d, PayloadContext&) {
-         WriteList<StatusTextData>(w, d.Header.OneKey.S_Content, kStatusTexts);
+     [](PayloadWriter& w, const DataSet& d, PayloadContext& c) {
+         WriteList<StatusTextData>(w, d.Header.OneKey.S_Content, kStatusTexts, c.version);
      },
      [](PayloadReader& r, DataSet& d, PayloadContext& c) {
          ReadList<StatusTextData>(r, d.Header.OneKey.S_Content, kStatusTexts, c.version);
      }},
     {14, "one-touch keys",
-     [](PayloadWriter& w, const DataSet& d, PayloadContext&) {
-         WriteList<OneKeyEntry>(w, d.Header.OneKey.OneKeys, kOneKeys);
+     [](PayloadWriter& w, const DataSet& d, PayloadContext& c) {
+         WriteList<OneKeyEntry>(w, d.Header.OneKey.OneKeys, kOneKeys, c.version);
      },
      [](PayloadReader& r, DataSet& d, PayloadContext& c) {
          ReadList<OneKeyEntry>(r, d.Header.OneKey.OneKeys, kOneKeys, c.version);
