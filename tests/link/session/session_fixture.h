@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../codec/driver/full_data.h"
+#include "fixtures/full_data.h"
 #include "../link_fixture.h"
 #include "model/app_options.h"
 #include "model/dataset.h"
