@@ -10,9 +10,8 @@
 #include "radio/codec/contacts/contact_codec.h"
 #include "radio/codec/driver.h"
 
-// The data set fillers of the codec tests, so the benchmark encodes what the tests check.
-#include "../tests/codec/driver/full_data.cpp"
-#include "../tests/codec/lists/random_lists.cpp"
+// The data set filler of the codec tests, so the benchmark encodes what the tests check.
+#include "fixtures/full_data.h"
 
 namespace vesparin {
 namespace {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <utility>
 
-#include "../tests/codec/driver/full_data.h"  // built into the bench by the codec benchmarks
+#include "fixtures/full_data.h"
 #include "model/app_options.h"
 #include "radio/codec/driver.h"
 #include "radio/link/comm_log.h"

@@ -131,7 +131,7 @@ TEST(ShippedHelpFile, HasATopicForEveryKeyTheMainWindowAsksFor) {
     for (const auto& key : keys) EXPECT_GE(topics.FindHelpChild(0, key), 0) << key;
 
     topics.setLoaded(true);
-    for (const char* window : {"FrmComSet", "FrmBaseInformation"}) {
+    for (const char* window : {"FrmComSet", "FrmBaseInformation", "FrmShowProgress", "FrmLocalInformation"}) {
         topics.SetHelpForm(window);
         EXPECT_GT(topics.HelpCurNode, 0) << window;
     }

@@ -10,8 +10,21 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/app_config.h"
+#include "datafile/data_file.h"
+#include "model/dataset.h"
+#include "model/maint/lists/list_state.h"
+#include "model/new_data.h"
+#include "model/radio_info.h"
+#include "platform/config_files.h"
 #include "platform/lang_text.h"
 #include "qt_app.h"
+#include "radio/codec/codec_state.h"
+#include "radio/link/comm_log.h"
+#include "radio/link/comm_port.h"
+#include "radio/link/link_settings.h"
+#include "radio/link/link_state.h"
+#include "radio/link/session/password.h"
 #include "scripted_notifier.h"
 #include "temp_dir.h"
 #include "ui/help/help_tree.h"
@@ -76,6 +89,61 @@ TEST_F(ProgramStartupTest, WindowOpensFromStartUpRelocalisesAndWritesItsFilesOnC
     QSettings store;
     EXPECT_TRUE(store.contains("Settings/MainWidth"));
     EXPECT_TRUE(fs::path(store.fileName().toStdString()).string().rfind(home.path().string(), 0) == 0);
+}
+
+// What an earlier run (or an earlier test) left behind is put back to a new run's state, the
+// last file is loaded, and the link keeps its handle and port in step with the settings.
+TEST_F(ProgramStartupTest, StartUpWiresLinkCodecListsAndLastFile) {
+    InitNewData();
+    workingCopy().Channels[0].Name.assign(u"LASTFILE");
+    const fs::path last = home / "last.rdt";
+    ASSERT_TRUE(datafile::SaveCurAllData(last, workingCopy(), fileImage(), datafile::SaveSettings{}));
+    InitNewData();
+    ASSERT_TRUE(platform::WriteMySetupString("LastFile", last.string()));
+
+    Link().CommNoEcho = false;
+    Link().CommOperation = 2;
+    SetCommLogOn(true);
+    SessionPassWord() = u"12";
+    CodecState().IsNormalMode = false;
+    CodecState().IsTestExportMode = true;
+    CodecState().TestSectionFlags[0] = 0;
+    listState().CurListType = kListContacts;
+    radioInfo().ManufactureCode.assign(u"XX");
+    LinkConfig().comPort = "stale";
+
+    StartProgram();
+    EXPECT_TRUE(notifier.messages().empty()) << notifier.texts()[0];
+
+    EXPECT_TRUE(Link().CommNoEcho);
+    EXPECT_EQ(Link().CommOperation, 0);
+    EXPECT_FALSE(CommLogOn());
+    EXPECT_TRUE(SessionPassWord().empty());
+    EXPECT_TRUE(CodecState().IsNormalMode);
+    EXPECT_FALSE(CodecState().IsTestExportMode);
+    EXPECT_EQ(CodecState().TestSectionFlags[0], 1);
+    EXPECT_EQ(listState().CurListType, 0);
+    EXPECT_TRUE(radioInfo().ManufactureCode.value().ends_with(u"-1-E-1"));
+    EXPECT_EQ(LinkConfig().comPort, AppConfig().comPort);
+    EXPECT_TRUE(workingCopy().Channels[0].Name.value() == u"LASTFILE");
+    EXPECT_EQ(datafile::CurrentDocument().CurrentFile, last);
+
+    // The handle goes to mysetup.ini whenever the link opens or closes the port.
+    WriteCommHandleMirror(7);
+    EXPECT_EQ(platform::ReadMySetupString("CommHandle"), "7");
+    EXPECT_EQ(AppConfig().CommHandle, 7);
+    CloseCommPort();
+    EXPECT_EQ(platform::ReadMySetupString("CommHandle"), "0");
+    EXPECT_EQ(AppConfig().CommHandle, 0);
+
+    // A port chosen in the port dialog is the one the next session opens.
+    AppServices services;
+    services.setComPort("/dev/ttyVESPARIN", false);
+    EXPECT_EQ(LinkConfig().comPort, "/dev/ttyVESPARIN");
+
+    SetCommHandleMirror({});
+    LinkConfig() = LinkSettings{};
+    InitNewData();
 }
 
 }  // namespace

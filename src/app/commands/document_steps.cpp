@@ -25,6 +25,13 @@ void ShowListByData() {
     if (const auto& show = datafile::CurrentDocument().ShowListByData) show();
 }
 
+void ShowReadData() {
+    datafile::DocumentState& doc = datafile::CurrentDocument();
+    doc.CurrentFile = kUntitledFileName;
+    doc.IsUntitled = true;
+    ShowListByData();
+}
+
 void ResetDataAndShow() {
     InitNewData();
     ShowListByData();

@@ -18,6 +18,10 @@ void ResetDataAndShow();
 // The main window refilled from the working copy, when a window is installed.
 void ShowListByData();
 
+// The working copy holds what was read from the radio: it is untitled "new.rdt" (a save asks
+// for a name, never overwrites the file opened before), then the main window is refilled.
+void ShowReadData();
+
 // Remembers the path as LastFile (memory and mysetup.ini); false (reported) when the file
 // could not be written.
 bool RememberLastFile(const std::filesystem::path& file);

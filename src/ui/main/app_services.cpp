@@ -1,6 +1,7 @@
 #include "ui/main/app_services.h"
 
 #include "app/app_config.h"
+#include "app/program_hooks.h"
 #include "app/startup.h"
 #include "datafile/data_copies.h"
 #include "datafile/data_file.h"
@@ -50,6 +51,7 @@ std::string AppServices::comPort() const { return AppConfig().comPort; }
 
 void AppServices::setComPort(const std::string& path, bool store) {
     AppConfig().comPort = path;
+    ApplyConfiguredPort();  // the next session opens the port just chosen
     if (store) platform::WriteMySetupString("comPort", path);
 }
 

@@ -5,15 +5,13 @@
 #include <memory>
 
 #include "app/commands/document_steps.h"
+#include "app/program_hooks.h"
 #include "app/startup.h"
-#include "datafile/data_file.h"
-#include "model/maint/lists/list_state.h"
 #include "platform/event_loop.h"
 #include "platform/folders.h"
 #include "platform/lang_text.h"
 #include "platform/notifier.h"
 #include "platform/show_progress.h"
-#include "radio/link/comm_log.h"
 #include "ui/common/qt_notifier.h"
 #include "ui/dialogs/frm_show_progress.h"
 #include "ui/help/help_tree.h"
@@ -50,8 +48,8 @@ QtServicesGuard::~QtServicesGuard() {
 }
 
 void StartProgram() {
-    StartupHooks hooks;
-    hooks.ResetLinkState = [] { SetCommLogOn(false); };
+    InstallCommHandleMirror();
+    StartupHooks hooks = ProgramStartupHooks();
     hooks.LoadHelpTipFile = [] {
         HelpTopics& help = QuickHelp();
         help.setLoaded(help.LoadHelpTipFile(
@@ -59,12 +57,9 @@ void StartProgram() {
         return help.loaded();
     };
     hooks.InitNewData = [] { BuildDefaultDataSet(); };
-    hooks.ResetListState = [] { ResetListState(); };
-    hooks.GetCurrentFileName = [] { return datafile::CurrentDocument().CurrentFile.string(); };
-    hooks.SetCurrentFileName = [](const std::string& name) { datafile::CurrentDocument().CurrentFile = name; };
-    hooks.OpenDataFile = [](bool quiet) { return datafile::OpenDataFile(quiet); };
     commands::InstallNewDataPreparer();
     RunStartup(hooks);
+    ApplyConfiguredPort();
 }
 
 }  // namespace vesparin::ui

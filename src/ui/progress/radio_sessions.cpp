@@ -31,10 +31,10 @@ private:
 };
 
 SessionEnd runSession(int operation, QWidget* parent, const RadioSessionHooks& hooks) {
-    QtPasswordPrompt prompt(hooks.fontName);
+    QtPasswordPrompt windowPrompt(hooks.fontName);
     WindowEvents events(parent, hooks);
     SessionContext context = ProgramSessionContext();
-    context.prompt = &prompt;
+    context.prompt = hooks.prompt ? hooks.prompt : &windowPrompt;
     context.events = &events;
     context.logFile = hooks.logFile;
     if (operation == op::RadioInfo) return RunProgrammingSession(operation, context, nullptr);

@@ -10,6 +10,10 @@
 
 class QWidget;
 
+namespace vesparin {
+class PasswordPrompt;
+}
+
 namespace vesparin::ui {
 
 struct RadioSessionHooks {
@@ -17,6 +21,7 @@ struct RadioSessionHooks {
     std::function<void()> writeCompleted;  // redraw the lists the write tidied
     QString fontName;                      // the interface font
     std::filesystem::path logFile;         // "Log_Str.txt" of the configuration folder
+    PasswordPrompt* prompt = nullptr;      // nullptr: the password window
 };
 
 SessionEnd RunReadFromRadio(QWidget* parent, const RadioSessionHooks& hooks);

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "../lists/codec_fixture.h"
-#include "full_data.h"
+#include "fixtures/full_data.h"
 #include "model/app_options.h"
 #include "radio/codec/block_marks.h"
 #include "radio/codec/driver.h"

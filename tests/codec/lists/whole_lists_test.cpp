@@ -7,7 +7,7 @@
 
 #include "codec_fixture.h"
 #include "radio/codec/lists/list_codecs.h"
-#include "random_lists.h"
+#include "fixtures/random_lists.h"
 #include "radio/codec/block_marks.h"
 
 namespace vesparin {

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "../../codec/driver/full_data.h"
+#include "fixtures/full_data.h"
+#include "fixtures/image_expectations.h"
+#include "fixtures/scripted_prompt.h"
 #include "../link_fixture.h"
 #include "model/app_options.h"
 #include "model/dataset.h"
@@ -38,19 +40,6 @@ public:
     int endedCalls = 0;
     SessionEnd ended = SessionEnd::Running;
     std::vector<int> percents;
-};
-
-class ScriptedPrompt final : public PasswordPrompt {
-public:
-    std::optional<std::u16string> askPassword() override {
-        ++asked;
-        if (answers.empty()) return std::nullopt;
-        auto a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    std::deque<std::optional<std::u16string>> answers;  // nullopt: Cancel
-    int asked = 0;
 };
 
 class RecordingEvents final : public SessionEvents {
@@ -85,37 +74,13 @@ protected:
     void loadRadioWith(const DataSet& data) {
         ASSERT_TRUE(SetAllCommData(data, radio->memory())) << firstNote();
     }
-    // The reference set cut to a size a pseudo-terminal moves in well under a second: every
-    // list and settings block in use, the long lists (channels, contacts, database) shortened.
-    static void FillReferenceSet(DataSet& data, int scale = 20) {
-        FillFullDataSet(data, 21, static_cast<size_t>(15 * scale));
-        for (int i = 20 * scale; i < kChannelCount; ++i) data.Channels[i].Valid = 0;
-        for (int j = 30 * scale; j < kContactCount; ++j) data.Contacts[j].Valid = 0;
-        for (int z = 2 * scale; z < kZoneCount; ++z) data.Zones[z].Valid = 0;
-        for (int s = 2 * scale; s < kScanListCount; ++s) data.ScanLists[s].Valid = 0;
-        for (int g = 2 * scale; g < kGroupListCount; ++g) data.GroupLists[g].Valid = 0;
-    }
+    static void FillReferenceSet(DataSet& data, int scale = 20) { FillTransferSizedSet(data, scale); }
     // A radio holding a small set (fault cases need only a short, real transfer).
     void startSmallRadio(sim::RadioSimOptions options = {}) {
         startRadio(std::move(options));
         auto small = makeDataSet();
         FillReferenceSet(*small, 1);
         loadRadioWith(*small);
-    }
-    // Every unit the encoder of `data` marks holds the same bytes in `memory`.
-    static void ExpectHoldsEncoding(const CommImage& memory, const DataSet& data) {
-        CommImage encoded;
-        ASSERT_TRUE(SetAllCommData(data, encoded));
-        std::array<uint8_t, 16> a{}, b{};
-        size_t marked = 0;
-        for (uint32_t u = 0; u < CommImage::kUnits; ++u) {
-            if (!encoded.mark(u)) continue;
-            ++marked;
-            memory.read(u * 16, a);
-            encoded.read(u * 16, b);
-            ASSERT_EQ(a, b) << "unit at 0x" << std::hex << u * 16;
-        }
-        EXPECT_GT(marked, 0u);
     }
     std::string firstNote() const { return notifier.texts().empty() ? "" : notifier.texts()[0]; }
 
