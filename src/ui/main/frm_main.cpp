@@ -97,11 +97,11 @@ frmMain::~frmMain() {
 // ----- building -------------------------------------------------------------------------
 
 void frmMain::buildMenus() {
-    for (const TopMenuSpec& top : MainMenuTable()) {
+    for (const TopMenuEntry& top : MainMenuTable()) {
         QMenu* menu = menuBar()->addMenu(QString());
         menu->setObjectName(q(std::string(top.name)));
         SetLangIds(menu, top.textId);
-        for (const MenuItemSpec& item : top.items) {
+        for (const MenuItemEntry& item : top.items) {
             if (item.name == "-") {
                 menu->addSeparator();
                 continue;
@@ -117,11 +117,11 @@ void frmMain::buildMenus() {
             actions_.insert(name, a);
         }
     }
-    const TopMenuSpec& row = RowMenuSpec();
+    const TopMenuEntry& row = RowMenuEntry();
     rowMenu_ = new QMenu(this);
     rowMenu_->setObjectName(q(std::string(row.name)));
     SetLangIds(rowMenu_, row.textId);
-    for (const MenuItemSpec& item : row.items) {
+    for (const MenuItemEntry& item : row.items) {
         QAction* a = rowMenu_->addAction(QString());
         const QString name = q(std::string(item.name));
         a->setObjectName(name);
@@ -162,7 +162,7 @@ void frmMain::buildToolBar() {
             {"T_Down", QStyle::SP_ArrowDown}};
         return style()->standardIcon(icons.value(q(std::string(key)), QStyle::SP_FileIcon));
     };
-    for (const ToolButtonSpec& b : ToolbarTable()) {
+    for (const ToolButtonEntry& b : ToolbarTable()) {
         if (b.key == "-") {
             QAction* sep = toolBar_->addSeparator();
             if (!b.actionName.empty()) {

@@ -2,8 +2,8 @@
 
 namespace vesparin::ui {
 
-const std::vector<TopMenuSpec>& MainMenuTable() {
-    static const std::vector<TopMenuSpec> table = {
+const std::vector<TopMenuEntry>& MainMenuTable() {
+    static const std::vector<TopMenuEntry> table = {
         {"mnuFile", 1000,
          {{"mnuFileNew", 1001, "Ctrl+N", "FileNew"},
           {"mnuFileOpen", 1002, "Ctrl+O", "FileOpen"},
@@ -40,18 +40,18 @@ const std::vector<TopMenuSpec>& MainMenuTable() {
     return table;
 }
 
-const TopMenuSpec& RowMenuSpec() {
-    static const TopMenuSpec spec = {"MnuListEdit", 29400,
+const TopMenuEntry& RowMenuEntry() {
+    static const TopMenuEntry menu = {"MnuListEdit", 29400,
                                      {{"MnuLECopy", 29401, "Ctrl+C", ""},
                                       {"MnuLECut", 29402, "Ctrl+X", ""},
                                       {"MnuLEPaste", 29403, "Ctrl+V", ""},
                                       {"MnuLEInsert", 29405, "Ctrl+I", ""},
                                       {"MnuLEDelete", 29404, "Del", ""}}};
-    return spec;
+    return menu;
 }
 
-const std::vector<ToolButtonSpec>& ToolbarTable() {
-    static const std::vector<ToolButtonSpec> table = {
+const std::vector<ToolButtonEntry>& ToolbarTable() {
+    static const std::vector<ToolButtonEntry> table = {
         {"TNewFile", "mnuFileNew", 1001, ""},    {"TOpenFile", "mnuFileOpen", 1002, ""},
         {"TSaveFile", "mnuFileSave", 1003, ""},  {"-", "", 0, ""},
         {"TCommRead", "mnuProRead", 1041, ""},   {"TCommPort", "MnuSetCom", 0, ""},

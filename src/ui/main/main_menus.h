@@ -7,30 +7,30 @@
 
 namespace vesparin::ui {
 
-struct MenuItemSpec {
+struct MenuItemEntry {
     std::string_view name;      // "-" for a separator
     int textId = 0;
     std::string_view shortcut;  // QKeySequence text, empty for none
     std::string_view helpKey;   // quick-help topic shown before the command, empty for none
 };
 
-struct TopMenuSpec {
+struct TopMenuEntry {
     std::string_view name;
     int textId = 0;
-    std::vector<MenuItemSpec> items;
+    std::vector<MenuItemEntry> items;
 };
 
 // The menu bar, left to right.
-const std::vector<TopMenuSpec>& MainMenuTable();
+const std::vector<TopMenuEntry>& MainMenuTable();
 // The row menu that pops up over the grids.
-const TopMenuSpec& RowMenuSpec();
+const TopMenuEntry& RowMenuEntry();
 
-struct ToolButtonSpec {
+struct ToolButtonEntry {
     std::string_view key;         // "-" for a separator
     std::string_view actionName;  // the menu item it runs, or its own action
     int tipId = 0;                // 0: none
     std::string_view tipText;     // fixed tooltip when there is no number
 };
-const std::vector<ToolButtonSpec>& ToolbarTable();
+const std::vector<ToolButtonEntry>& ToolbarTable();
 
 }  // namespace vesparin::ui
