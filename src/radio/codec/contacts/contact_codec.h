@@ -28,7 +28,7 @@ namespace contacts {
 // "GetContactAddr Error!" for an address in the unused part of a bank.
 uint32_t GetContactAddr(uint32_t address, uint32_t base, uint32_t bankSize, uint32_t bankUsed);
 
-// Parts of the two codecs (one file each).
+// The list and database halves of the contact codec (one file each).
 void WriteContactList(const DataSet& data, const ContactSortTables& tables, CommImage& image);
 void ReadContactList(const CommImage& image, DataSet& data, uint32_t& entry, uint32_t& lastRecord);
 void WriteContactDb(const DataSet& data, const ContactSortTables& tables, CommImage& image);
