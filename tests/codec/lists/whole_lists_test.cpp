@@ -57,7 +57,7 @@ TEST_F(WholeLists, RandomListsRoundTrip) {
         }
         for (int r = 0; r < kRadioIdCount; ++r) {
             ASSERT_EQ(a.RadioIds[r].Valid, b.RadioIds[r].Valid);
-            if (a.RadioIds[r].Valid) EXPECT_EQ(a.RadioIds[r].Code, b.RadioIds[r].Code);
+            if (a.RadioIds[r].Valid) { EXPECT_EQ(a.RadioIds[r].Code, b.RadioIds[r].Code); }
         }
         for (int z = 0; z < kZoneCount; ++z) {
             const ZoneData &x = a.Zones[z], &y = b.Zones[z];
@@ -71,7 +71,7 @@ TEST_F(WholeLists, RandomListsRoundTrip) {
         }
         for (int c = 0; c < kCallBookCount; ++c) {
             ASSERT_EQ(a.CallBook[c].Valid, b.CallBook[c].Valid);
-            if (a.CallBook[c].Valid) EXPECT_EQ(a.CallBook[c].CallID.value(), b.CallBook[c].CallID.value());
+            if (a.CallBook[c].Valid) { EXPECT_EQ(a.CallBook[c].CallID.value(), b.CallBook[c].CallID.value()); }
         }
         int position = 0;  // messages come back packed in order
         for (const PreSMSData& m : a.Messages) {
@@ -83,7 +83,7 @@ TEST_F(WholeLists, RandomListsRoundTrip) {
         EXPECT_EQ(position == kMessageCount || !b.Messages[position].Valid, true);
         for (int f = 0; f < kFmEntries; ++f) {
             ASSERT_EQ(a.FM[f].Valid, b.FM[f].Valid);
-            if (a.FM[f].Valid) EXPECT_EQ(std::tie(a.FM[f].RxFre, a.FM[f].Scan), std::tie(b.FM[f].RxFre, b.FM[f].Scan));
+            if (a.FM[f].Valid) { EXPECT_EQ(std::tie(a.FM[f].RxFre, a.FM[f].Scan), std::tie(b.FM[f].RxFre, b.FM[f].Scan)); }
         }
         for (int s = 0; s < kScanListCount; ++s) {
             const ScanData &x = a.ScanLists[s], &y = b.ScanLists[s];
@@ -147,7 +147,7 @@ TEST_F(WholeLists, MarkedUnitsAreTheUnitsWritten) {
         const std::set<uint32_t> markedSet(marked.begin(), marked.end());
         for (uint32_t u : written) EXPECT_TRUE(markedSet.count(u)) << "written, not sent: " << std::hex << u * 16;
         for (uint32_t u : marked)
-            if (!inSentWhole(u)) EXPECT_TRUE(writtenSet.count(u)) << "sent, not written: " << std::hex << u * 16;
+            if (!inSentWhole(u)) { EXPECT_TRUE(writtenSet.count(u)) << "sent, not written: " << std::hex << u * 16; }
     }
 }
 

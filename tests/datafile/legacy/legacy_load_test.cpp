@@ -72,7 +72,7 @@ TEST_P(CountedFile, LoadsEveryListIntoTheSlotsItCameFrom) {
     for (int i : {0, 4, 9996, 9999}) {
         const bool used = src->Contacts[i].Valid > 0;
         EXPECT_EQ(d.Contacts[i].Valid > 0, used) << i;
-        if (used) EXPECT_EQ(d.Contacts[i].Name.value(), src->Contacts[i].Name.value());
+        if (used) { EXPECT_EQ(d.Contacts[i].Name.value(), src->Contacts[i].Name.value()); }
     }
     EXPECT_EQ(d.ContactDb[299].Code, src->ContactDb[299].Code);
     EXPECT_EQ(d.ContactDb[300].Valid, 0);
@@ -108,7 +108,7 @@ TEST(LegacyCounted, StoredRecordsGoBackToTheSlotsTheirNumbersName) {
         const bool used = i == 1 || i == 4 || i == 8;
         EXPECT_EQ(out->Channels[i].Valid > 0, used) << i;
         EXPECT_EQ(out->Channels[i].ID, i + 1);
-        if (used) EXPECT_EQ(out->Channels[i].RX_Fre, 400.0 + i);
+        if (used) { EXPECT_EQ(out->Channels[i].RX_Fre, 400.0 + i); }
     }
 }
 

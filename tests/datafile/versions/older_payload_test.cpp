@@ -455,8 +455,9 @@ TEST_F(OlderVersions, FuzzSeedsAreReadableOlderFiles) {
     const std::filesystem::path corpus = std::filesystem::path(VESPARIN_SOURCE_DIR) / "fuzz/corpus/rdt";
     for (int version : {1231, 1245}) {
         const std::string name = "gated_v" + std::to_string(version) + ".rdt";
-        if (std::getenv("VESPARIN_WRITE_FUZZ_SEEDS"))
+        if (std::getenv("VESPARIN_WRITE_FUZZ_SEEDS")) {
             ASSERT_TRUE(platform::WriteFileAtomically(corpus / name, test::WriteOlderFile(*source_, version)));
+        }
         test::ScriptedNotifier notes;
         EXPECT_TRUE(OpenDataFile(corpus / name, true, *working_, *image_)) << name;
     }

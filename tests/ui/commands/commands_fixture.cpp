@@ -43,7 +43,9 @@ CommandsFixture::CommandsFixture() : env("VESPARIN_HOME", home.path().c_str()) {
     commands::InstallNewDataPreparer();
     InitNewData();
     window = std::make_unique<ui::frmMain>(services);
-    commands = std::make_unique<ui::MainCommands>(*window, services, ui::MainCommandParts{&paths});
+    ui::MainCommandParts parts;
+    parts.paths = &paths;
+    commands = std::make_unique<ui::MainCommands>(*window, services, parts);
 }
 
 CommandsFixture::~CommandsFixture() {

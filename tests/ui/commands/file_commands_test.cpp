@@ -109,7 +109,7 @@ TEST_F(FileCommandsTest, NewWithUnsavedChangesGoesOnOnlyAsTheAnswersAndTheSaveAl
         for (Answer a : c.answers) notifier.answerNext(a);
         trigger("mnuFileNew");
         EXPECT_EQ(channelName() == u"Unsaved", c.dataKept);
-        if (c.dataKept && c.answers[0] == Answer::Yes) EXPECT_FALSE(notifier.saw(text(99112)));
+        if (c.dataKept && c.answers[0] == Answer::Yes) { EXPECT_FALSE(notifier.saw(text(99112))); }
         if (c.saveFails) {
             EXPECT_TRUE(notifier.saw(text(99113)));
             EXPECT_FALSE(std::filesystem::exists(home / "no such folder"));
