@@ -1,12 +1,11 @@
 #include "radio/link/comm_log.h"
 
-#include <stdio.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <system_error>
+#include <string>
 
+#include "platform/atomic_file.h"
 #include "platform/notifier.h"
 #include "radio/link/log_masking.h"
 
@@ -22,13 +21,15 @@ std::string timeOfDay() {
     return text;
 }
 
-bool writeAll(FILE* f, const std::vector<std::string>& lines) {
+// Each line quoted and ended with CR LF, as the log file has always been written.
+std::string fileText(const std::vector<std::string>& lines) {
+    std::string text;
     for (const std::string& line : lines) {
-        if (fputc('"', f) == EOF || fwrite(line.data(), 1, line.size(), f) != line.size() ||
-            fputs("\"\r\n", f) == EOF)
-            return false;
+        text += '"';
+        text += line;
+        text += "\"\r\n";
     }
-    return fflush(f) == 0 && fsync(fileno(f)) == 0;
+    return text;
 }
 
 CommLog g_log;
@@ -80,20 +81,8 @@ void CommLog::addBytes(std::span<const uint8_t> bytes, int direction, size_t rep
 }
 
 bool CommLog::save(const std::filesystem::path& file) const {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    bool ok = false;
-    if (FILE* f = fopen(temp.c_str(), "wb")) {
-        ok = writeAll(f, lines_);
-        ok = (fclose(f) == 0) && ok;
-    }
-    std::error_code ec;
-    if (ok) {
-        std::filesystem::rename(temp, file, ec);
-        ok = !ec;
-    }
+    const bool ok = platform::WriteFileAtomically(file, fileText(lines_));
     if (!ok) {
-        std::filesystem::remove(temp, ec);
         platform::notify("Save_Log Error!", platform::Buttons::Ok, platform::Icon::Critical);
     }
     return ok;
