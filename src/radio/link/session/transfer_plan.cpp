@@ -4,23 +4,30 @@
 #include <cstring>
 
 #include "radio/codec/block_marks.h"
+#include "model/list_records.h"
+#include "radio/codec/contacts/contact_layout.h"
+#include "radio/codec/lists/memory_map.h"
 
 namespace vesparin {
 namespace {
+
+namespace map = codec::map;
 
 struct Area {
     uint32_t address;
     uint32_t length;
 };
 
-constexpr uint32_t kContactIndex = 0x2600000;
-constexpr uint32_t kContactBitmap = 0x2640000;  // inverted: bit 0 = used
+// The contact areas as the codec lays them out; the read marks 1250 bytes of the bitmap
+// (one bit an entry of the 10000).
+constexpr uint32_t kContactIndex = contacts::kListIndexTable;
+constexpr uint32_t kContactBitmap = contacts::kListBitmap;  // inverted: bit 0 = used
 constexpr uint32_t kContactBitmapBytes = 1250;
-constexpr uint32_t kContactListCount = 10000;
-constexpr uint32_t kContactDbHeader = 0x4840000;
-constexpr uint32_t kContactDbBanks = 0x5500000;
-constexpr uint32_t kBankStep = 0x40000;
-constexpr uint32_t kBankUsed = 100000;
+constexpr uint32_t kContactListCount = kContactCount;
+constexpr uint32_t kContactDbHeader = contacts::kDbHeader;
+constexpr uint32_t kContactDbBanks = contacts::kDbStream;
+constexpr uint32_t kBankStep = contacts::kBankSize;
+constexpr uint32_t kBankUsed = contacts::kBankUsed;
 
 // The fixed areas of a read (pass 2), in the order they are marked; the contact-list index
 // entries are marked separately.
@@ -45,16 +52,16 @@ struct BitmapList {
 };
 
 constexpr BitmapList kBitmapLists[] = {
-    {0x2480210, 100, [](uint32_t n) { return 0x2480000 + 4 * n; }, 4},                              // FM
+    {map::kFmValidBitmap, 100, [](uint32_t n) { return map::fmRecord(int(n)); }, 4},                // FM
     {0x24C0C80, 100, [](uint32_t n) { return 0x24C0000 + 32 * n; }, 32},                            // 5-tone
     {0x24C1280, 24, [](uint32_t n) { return 0x24C1100 + 16 * n; }, 16},                             // 2-tone
     {0x24C2600, 16, [](uint32_t n) { return 0x24C2400 + 32 * n; }, 32},                             // 2-tone decode
-    {0x24C1300, 250, [](uint32_t n) { return 0x1000000 + 512 * n; }, 512},                          // zone members
-    {0x24C1300, 250, [](uint32_t n) { return 0x2540000 + 32 * n; }, 32},                            // zone names
-    {0x24C1320, 250, [](uint32_t n) { return 0x2580000 + 32 * n; }, 32},                            // radio IDs
-    {0x24C1340, 250, [](uint32_t n) { return 0x1080000 + (n / 16) * 0x40000 + (n % 16) * 512; }, 132},  // scan
-    {0x24C1500, 4000, [](uint32_t n) { return 0x800000 + (n / 128) * 0x40000 + (n % 128) * 64; }, 64},  // channels
-    {0x25C0B10, 250, [](uint32_t n) { return 0x2980000 + 512 * n; }, 273},                          // group lists
+    {map::kZoneBitmap, 250, [](uint32_t n) { return map::zoneMembers(int(n)); }, 512},              // zone members
+    {map::kZoneBitmap, 250, [](uint32_t n) { return map::zoneName(int(n)); }, 32},                  // zone names
+    {map::kPersonBitmap, 250, [](uint32_t n) { return map::personRecord(int(n)); }, 32},            // radio IDs
+    {map::kScanBitmap, 250, [](uint32_t n) { return map::scanSlot(int(n)); }, 132},                 // scan
+    {map::kChannelBitmap, 4000, [](uint32_t n) { return map::channelRecord(int(n)); }, 64},         // channels
+    {map::kGroupListBitmap, 250, [](uint32_t n) { return map::groupListSlot(int(n)); }, 273},       // group lists
     {0x1042000, 250, [](uint32_t n) { return 0x1040000 + 32 * n; }, 32},                            // roaming channels
     {0x1042080, 64, [](uint32_t n) { return 0x1043000 + 128 * n; }, 128},                           // roaming zones
 };
