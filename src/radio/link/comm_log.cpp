@@ -7,6 +7,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/notifier.h"
+#include "radio/codec/hex_dump.h"
 #include "radio/link/log_masking.h"
 
 namespace vesparin {
@@ -64,17 +65,11 @@ void CommLog::addText(std::string_view text) {
 }
 
 void CommLog::addBytes(std::span<const uint8_t> bytes, int direction, size_t replyOffset) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     const std::vector<bool> secret = SecretBytesOf(bytes, replyOffset);
     std::string line = direction == 0 ? "PC Tx:" : "PC Rx:";
     line.reserve(line.size() + 3 * bytes.size());
     for (size_t i = 0; i < bytes.size(); ++i) {
-        if (secret[i]) {
-            line += "**";
-        } else {
-            line += kHex[bytes[i] >> 4];
-            line += kHex[bytes[i] & 15];
-        }
+        line += secret[i] ? std::string("**") : codec::hexByte(bytes[i]);
         line += ' ';
     }
     add(std::move(line));
