@@ -7,6 +7,7 @@
 #include "app/commands/document_steps.h"
 #include "app/program_hooks.h"
 #include "app/startup.h"
+#include "model/new_data.h"
 #include "platform/event_loop.h"
 #include "platform/folders.h"
 #include "platform/lang_text.h"
@@ -17,8 +18,6 @@
 #include "ui/help/help_tree.h"
 
 namespace vesparin::ui {
-
-void BuildDefaultDataSet();  // default_data_set.cpp
 
 namespace {
 std::unique_ptr<QtNotifier> g_notifier;
@@ -56,7 +55,7 @@ void StartProgram() {
             HelpTipFilePath(platform::ShippedFilesFolder() / "Help", LangState().LanguageFile)));
         return help.loaded();
     };
-    hooks.InitNewData = [] { BuildDefaultDataSet(); };
+    hooks.InitNewData = [] { InitNewData(); };
     commands::InstallNewDataPreparer();
     RunStartup(hooks);
     ApplyConfiguredPort();
