@@ -185,16 +185,21 @@ void TransferPlan::MarkListBlocks() {
     }
     if (!otherDataSelected()) return;
     for (uint32_t c = 0; c < 128; ++c)
-        if (image_.get(0x2900100 + c) == 0x00) markChecked(image_, 0x2940000 + 24ull * image_.get(0x2900000 + c), 24, 1);
+        if (image_.get(map::kCallBookUsedTable + c) == 0x00)
+            markChecked(image_, map::kCallBookRecords + 24ull * image_.get(map::kCallBookRecordTable + c), 24, 1);
     for (uint32_t j = 0; j < kContactListCount && !bitSet(image_, kContactBitmap, j); ++j) {
         const uint32_t k = image_.getU32(kContactIndex + 4 * j);
         if (k >> 24 >= 0x80) continue;
-        markChecked(image_, 0x2680000ull + uint64_t{k / 1000} * 0x40000 + (k % 1000) * 100ull, 100, 1);
+        // Computed wide: the index comes from the radio and may point far past the image.
+        markChecked(image_,
+                    contacts::kListRecords + uint64_t{k / contacts::kListRecordsPerBank} * contacts::kBankSize +
+                        uint64_t{k % contacts::kListRecordsPerBank} * contacts::kListRecordSize,
+                    contacts::kListRecordSize, 1);
     }
     for (uint32_t n = 0; n < 100; ++n) {
-        if (image_.get(0x1640800 + n) != 0x00) continue;
-        const uint32_t t = image_.get(0x1640000 + 16 * n + 3);
-        markChecked(image_, 0x2140000 + (t / 8) * 0x40000 + (t % 8) * 256, 256, 1);
+        if (image_.get(map::kMessageFlags + n) != 0x00) continue;
+        const uint32_t t = image_.get(map::messageHeader(static_cast<int>(n)) + 3);
+        markChecked(image_, map::messageText(static_cast<int>(t)), 256, 1);
     }
     for (const BitmapList& list : kBitmapLists)
         for (uint32_t n = 0; n < list.entries; ++n)
