@@ -1,11 +1,15 @@
 // Whole programming sessions against the simulated radio: the real plan, step machine, pump
 // and port, about 5000 units a session. Paced at 921600 baud the session should take hardly
 // longer than its bytes need on the wire (wire_ratio); unpaced it shows the units a second.
+// floor_ratio is the same figure for a bare client replaying the session's commands over the
+// same simulated link: what the pseudo-terminal itself costs on this machine, which no
+// client can go below. The link's own cost is the distance between the two.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <utility>
 
+#include "bare_link.h"
 #include "fixtures/full_data.h"
 #include "model/app_options.h"
 #include "radio/codec/driver.h"
@@ -71,6 +75,9 @@ struct Bench {
         const SessionEnd end = RunProgrammingSession(
             operation, SessionContext{image, *working, *file, identity, info, nullptr, nullptr, {}}, &view);
         units = radio.commandCount() - commandsBefore;
+        sessionCommands = radio.commands();
+        sessionCommands.erase(sessionCommands.begin(),
+                              sessionCommands.begin() + static_cast<ptrdiff_t>(commandsBefore));
         return end == SessionEnd::Completed;
     }
     uint64_t wireBytes() const { return radio.bytesIn() + radio.bytesOut() - before; }
@@ -83,19 +90,27 @@ struct Bench {
     TimedView view;
     uint64_t before = 0;
     uint64_t units = 0;
+    std::vector<std::vector<uint8_t>> sessionCommands;
 };
 
 void BM_TransferPaced(benchmark::State& state, int operation) {
     Bench bench(static_cast<uint32_t>(kBaud));
-    double seconds = 0, wireSeconds = 0;
+    double seconds = 0, wireSeconds = 0, bareSeconds = 0, bareWireSeconds = 0;
     uint64_t units = 0;
     for (auto _ : state) {
         if (!bench.run(operation)) state.SkipWithError("session failed");
         seconds += bench.view.seconds();
         wireSeconds += static_cast<double>(bench.wireBytes()) * 10.0 / kBaud;
         units = bench.units;
+        state.PauseTiming();
+        const BareRun bare = ReplayCommands(bench.radio.devicePath(), bench.sessionCommands);
+        if (!bare.ok) state.SkipWithError("bare replay failed");
+        bareSeconds += bare.seconds;
+        bareWireSeconds += static_cast<double>(bare.wireBytes) * 10.0 / kBaud;
+        state.ResumeTiming();
     }
     state.counters["wire_ratio"] = wireSeconds > 0 ? seconds / wireSeconds : 0;
+    state.counters["floor_ratio"] = bareWireSeconds > 0 ? bareSeconds / bareWireSeconds : 0;
     state.counters["blocks"] = static_cast<double>(units);
 }
 BENCHMARK_CAPTURE(BM_TransferPaced, read, op::Read)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,85 @@
+#include "bare_link.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace vesparin {
+namespace {
+
+// Reply lengths of the programming commands a session sends.
+size_t replyLength(const std::vector<uint8_t>& command) {
+    switch (command.empty() ? 0 : command[0]) {
+        case 'P':
+            return 3;  // "PROGRAM"
+        case 0x02:
+            return 16;  // identify
+        case 'R':
+            return 24;  // unit read
+        case 'W':
+            return 1;  // unit write
+        case 'E':
+            return 1;  // "END"
+        default:
+            return 0;
+    }
+}
+
+bool writeAll(int fd, const uint8_t* bytes, size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, bytes, n);
+        if (w > 0) {
+            bytes += w;
+            n -= static_cast<size_t>(w);
+            continue;
+        }
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, 1000) <= 0) return false;
+    }
+    return true;
+}
+
+bool readExactly(int fd, size_t n) {
+    uint8_t buf[64];
+    while (n > 0) {
+        const ssize_t r = ::read(fd, buf, n < sizeof buf ? n : sizeof buf);
+        if (r > 0) {
+            n -= static_cast<size_t>(r);
+            continue;
+        }
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 1000) <= 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+BareRun ReplayCommands(const std::string& devicePath, const std::vector<std::vector<uint8_t>>& commands) {
+    BareRun run;
+    const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return run;
+    termios tio{};
+    if (tcgetattr(fd, &tio) == 0) {
+        cfmakeraw(&tio);
+        tcsetattr(fd, TCSANOW, &tio);
+    }
+    run.ok = true;
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::vector<uint8_t>& command : commands) {
+        const size_t reply = replyLength(command);
+        if (!writeAll(fd, command.data(), command.size()) || (reply && !readExactly(fd, reply))) {
+            run.ok = false;
+            break;
+        }
+        run.wireBytes += command.size() + reply;
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ::close(fd);
+    return run;
+}
+
+}  // namespace vesparin
