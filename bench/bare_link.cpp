@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+#include "radio/link/link_frames.h"
+
 namespace vesparin {
 namespace {
 
@@ -14,15 +16,15 @@ namespace {
 size_t replyLength(const std::vector<uint8_t>& command) {
     switch (command.empty() ? 0 : command[0]) {
         case 'P':
-            return 3;  // "PROGRAM"
+            return kProgramReplyLength;
         case 0x02:
-            return 16;  // identify
+            return kIdentifyReplyLength;
         case 'R':
-            return 24;  // unit read
+            return kReadUnitReplyLength;
         case 'W':
-            return 1;  // unit write
+            return kWriteUnitReplyLength;
         case 'E':
-            return 1;  // "END"
+            return kEndReplyLength;
         default:
             return 0;
     }
