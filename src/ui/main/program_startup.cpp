@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <memory>
 
+#include "app/app_config.h"
 #include "app/commands/document_steps.h"
 #include "app/program_hooks.h"
 #include "app/startup.h"
@@ -33,7 +34,7 @@ QtServicesGuard::QtServicesGuard() {
                        QString::fromStdString(platform::UserConfigFolder().string()));
     g_notifier = std::make_unique<QtNotifier>();
     platform::setNotifier(g_notifier.get());
-    g_progress = std::make_unique<Frm_ShowProgress>();
+    g_progress = std::make_unique<Frm_ShowProgress>([] { return QString::fromStdString(AppConfig().Soft_Font); });
     platform::setProgressView(g_progress.get());
     platform::setEventLoopHook([] { QCoreApplication::processEvents(); });
 }

@@ -132,5 +132,21 @@ TEST(RadioInfoBlock, TextsEndAsTheirFieldsSay) {
     EXPECT_EQ(info.BandIndex, 7);
 }
 
+TEST(RadioInfoBlock, ErasedBytesAtTheEndOfAFieldAreNoText) {
+    CommImage image;
+    image.fill(0x02FA0000, 256, 0xFF);  // a block the factory never wrote
+    image.write(0x02FA0060, std::vector<uint8_t>{'d', 'a', 't', 'e'});
+    image.write(0x02FA0040, std::vector<uint8_t>{'2', 0xFF, '4'});
+    RadioInfoData info{};
+    GetEMGFromCommData(image, info);
+    EXPECT_TRUE(info.RadioModel.empty());
+    EXPECT_TRUE(info.AreaCode.empty());
+    EXPECT_EQ(info.SerialNumber.value(), u"");
+    EXPECT_EQ(info.ManufactureCode.value(), u"");
+    EXPECT_EQ(info.MaintainReason.value(), u"");
+    EXPECT_EQ(info.MaintainDate.value(), u"date");
+    EXPECT_EQ(info.ProductDate.value(), u"2\u00FF4");  // inside the text it stays a character
+}
+
 }  // namespace
 }  // namespace vesparin
