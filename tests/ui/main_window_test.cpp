@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <set>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -77,6 +80,58 @@ TEST_F(MainWindowTest, EveryListNodeShowsItsGridWithHeadersLabelsAndHelp) {
         // Row moves are offered on the lists whose rows can move.
         EXPECT_EQ(window->action("T_Up")->isVisible(), type == 0 || type == 2 || type == 19);
     }
+}
+
+// The keyboard walks the whole tree: every list node it reaches shows that list as a click
+// does, a window node opens nothing until Return, and the tree and the grid always agree.
+TEST_F(MainWindowTest, KeyboardNavigationOfTheTreeShowsEachList) {
+    int settingsOpened = 0;
+    window->setNodeWindow(21, [&] { ++settingsOpened; });
+    window->show();
+    QTreeWidget* tree = window->tree();
+    tree->setFocus();
+    const auto press = [&](int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(tree, &down);
+    };
+    const auto currentKey = [&] { return tree->currentItem()->data(0, Qt::UserRole).toString(); };
+
+    press(Qt::Key_Home);
+    ASSERT_EQ(currentKey(), "NR");
+    std::set<int> listsShown;
+    for (int step = 0; step < 100; ++step) {
+        const QString before = currentKey();
+        press(Qt::Key_Down);
+        if (currentKey() == before) break;  // the last node
+        SCOPED_TRACE(currentKey().toStdString());
+        const NodeAction act = DecideNodeClick(currentKey().toStdString());
+        if (act.kind == NodeAction::Kind::ShowList || act.kind == NodeAction::Kind::ShowContactDbPage) {
+            EXPECT_EQ(shownGrid(), window->grid(act.listType));
+            EXPECT_EQ(window->CurListType(), act.listType);
+            if (const std::string tag(GridHelpTag(act.listType)); !tag.empty()) {
+                EXPECT_EQ(helpText(), topicText(tag));
+            }
+            if (act.kind == NodeAction::Kind::ShowContactDbPage) {
+                EXPECT_EQ(window->ContactDbPage(), act.page);
+            }
+            listsShown.insert(act.listType);
+        }
+    }
+    EXPECT_EQ(listsShown, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 15, 16, 17, 18, 19}));
+    EXPECT_EQ(settingsOpened, 0);  // walking past a window node opens nothing
+
+    press(Qt::Key_End);
+    press(Qt::Key_Home);
+    tree->setCurrentItem(window->treeItem("N5"));
+    EXPECT_EQ(shownGrid(), window->grid(5));
+    tree->setCurrentItem(window->treeItem("N21"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(settingsOpened, 1);
+    // The window closed and the grid still shows the contacts: so does the tree.
+    EXPECT_EQ(currentKey(), "N5");
+    EXPECT_EQ(shownGrid(), window->grid(5));
+    window->tvTreeView_NodeClick("N13");  // a list chosen from code selects its node too
+    EXPECT_EQ(currentKey(), "N13");
 }
 
 TEST_F(MainWindowTest, PageNodeShowsItsPageAndActivationKeepsIt) {
