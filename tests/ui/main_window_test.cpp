@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QScreen>
+#include <QThread>
 
 #include "fake_services.h"
 #include "platform/lang_text.h"
@@ -22,6 +23,7 @@
 #include "ui/dialogs/frm_com_set.h"
 #include "ui/help/help_tree.h"
 #include "ui/main/category_tree.h"
+#include "ui/main/window_position.h"
 
 namespace vesparin::ui {
 namespace {
@@ -219,6 +221,40 @@ TEST_F(MainWindowTest, FirstRunCoversTheScreenAndAStoredPositionIsUsed) {
     frmMain second(services);
     EXPECT_EQ(second.width(), 800);
     EXPECT_EQ(second.height(), screen.height());
+}
+
+TEST(WindowFrame, FitsTheScreenAreaWithItsFrame) {
+    const QRect area(0, 0, 1024, 700);
+    struct Case {
+        const char* what;
+        QRect frame, fitted;
+    };
+    const Case cases[] = {
+        {"fits: unchanged", QRect(10, 20, 800, 600), QRect(10, 20, 800, 600)},
+        {"first run: the inner size of the area plus a title bar", QRect(0, 0, 1024, 730), QRect(0, 0, 1024, 700)},
+        {"reaches past the right and bottom", QRect(500, 400, 800, 600), QRect(224, 100, 800, 600)},
+        {"left of and above the area", QRect(-40, -30, 300, 200), QRect(0, 0, 300, 200)},
+        {"larger than the area everywhere", QRect(-5, -5, 3000, 2000), QRect(0, 0, 1024, 700)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FitFrameInto(c.frame, area), c.fitted) << c.what;
+    // A screen area that does not start at the corner (a panel on the left and at the top).
+    EXPECT_EQ(FitFrameInto(QRect(0, 0, 1024, 700), QRect(64, 28, 960, 672)), QRect(64, 28, 960, 672));
+}
+
+TEST_F(MainWindowTest, AStoredPositionBeyondTheScreenIsBroughtOntoIt) {
+    QSettings store;
+    for (const auto& [key, value] : {std::pair{"MainLeft", "-300"}, {"MainTop", "5000"}, {"MainWidth", "9000"},
+                                     {"MainHeight", "8000"}})
+        store.setValue(QString("Settings/") + key, value);
+    frmMain window(services);
+    window.show();
+    for (int i = 0; i < 50 && !window.screen()->availableGeometry().contains(window.frameGeometry()); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " " << window.frameGeometry().width()
+        << "x" << window.frameGeometry().height();
 }
 
 TEST_F(MainWindowTest, EditionDecidesFontAndLanguageItems) {

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -524,6 +525,27 @@ void frmMain::keepSplitterLimits() {
     // The tree may take at most half the window, the quick-help pane at most half its height.
     tree_->setMaximumWidth(std::max(tree_->minimumWidth(), width() / 2));
     helpFrame_->setMaximumHeight(std::max(Twips(this, 600), height() / 2));
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (frameFitted_) return;
+    frameFitted_ = true;
+    // The size stored (or the whole screen on a first run) is the inner size; with the
+    // title bar and borders the window could reach past the screen. The frame is known
+    // only once the window manager has framed the window, which may take a moment.
+    QTimer::singleShot(0, this, [this] { fitFrameOnScreen(); });
+    QTimer::singleShot(400, this, [this] { fitFrameOnScreen(); });
+}
+
+void frmMain::fitFrameOnScreen() {
+    if (isMinimized() || isMaximized() || isFullScreen() || !screen()) return;
+    const QRect frame = frameGeometry();
+    const QRect fitted = FitFrameInto(frame, screen()->availableGeometry());
+    if (fitted == frame) return;
+    const QSize border = frame.size() - geometry().size();
+    resize(fitted.size() - border);
+    move(fitted.topLeft());
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

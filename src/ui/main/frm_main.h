@@ -70,6 +70,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setHelpCaption(const std::string& caption) override;
@@ -89,6 +90,7 @@ private:
     void setUpDownVisible(bool visible);
     void keepSplitterLimits();
     void fitTreeWidth();
+    void fitFrameOnScreen();
     bool Form_QueryUnload();
     void Form_Unload();
 
@@ -121,6 +123,7 @@ private:
     int visibleRows_ = 0;
     bool closing_ = false;
     bool treeFitted_ = false;  // the tree takes its width once, when the window first shows
+    bool frameFitted_ = false; // the frame is fitted to the screen once, when the window first shows
     QString shownListKey_;     // the tree node whose list the grid shows ("" = none selected)
 };
 
