@@ -12,12 +12,14 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QScreen>
 #include <QThread>
 
 #include "fake_services.h"
 #include "platform/lang_text.h"
+#include "ui/common/form_language.h"
 #include "qt_app.h"
 #include "scripted_notifier.h"
 #include "ui/dialogs/frm_com_set.h"
@@ -221,6 +223,33 @@ TEST_F(MainWindowTest, FirstRunCoversTheScreenAndAStoredPositionIsUsed) {
     frmMain second(services);
     EXPECT_EQ(second.width(), 800);
     EXPECT_EQ(second.height(), screen.height());
+}
+
+TEST_F(MainWindowTest, ToolButtonsHavePlainTipsAndTellTransfersFromRowMoves) {
+    for (const char* key : {"TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort", "TCommWrite", "TAbout"}) {
+        auto* button = window->toolBar()->findChild<QWidget*>(key);
+        ASSERT_NE(button, nullptr) << key;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << key;
+        EXPECT_FALSE(button->toolTip().contains('&')) << key << ": " << button->toolTip().toStdString();
+        EXPECT_FALSE(button->toolTip().endsWith("...")) << key;
+    }
+    EXPECT_EQ(window->toolBar()->findChild<QWidget*>("TCommPort")->toolTip(), ToolTipText(LangText(1031)));
+    const auto picture = [&](const char* action) { return window->action(action)->icon().pixmap(24).toImage(); };
+    const QImage read = picture("mnuProRead"), write = picture("MnuProWrite");
+    const QImage up = picture("T_Up"), down = picture("T_Down");
+    EXPECT_NE(read, write);
+    for (const QImage& move : {up, down}) {
+        EXPECT_NE(read, move);
+        EXPECT_NE(write, move);
+    }
+}
+
+TEST(ToolTipText, DropsAcceleratorMarksAndTheEllipsis) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Open...", "Open"}, {"Save &As...", "Save As"}, {"E&xit", "Exit"}, {"Fish && Chips", "Fish & Chips"},
+        {"Up", "Up"},         {"&", ""},
+    };
+    for (const auto& [caption, tip] : cases) EXPECT_EQ(ToolTipText(caption), tip) << caption;
 }
 
 TEST(WindowFrame, FitsTheScreenAreaWithItsFrame) {

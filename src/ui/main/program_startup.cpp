@@ -15,6 +15,7 @@
 #include "platform/notifier.h"
 #include "platform/show_progress.h"
 #include "ui/common/qt_notifier.h"
+#include "ui/dialogs/dialog_title_fit.h"
 #include "ui/dialogs/frm_show_progress.h"
 #include "ui/help/help_tree.h"
 
@@ -37,6 +38,7 @@ QtServicesGuard::QtServicesGuard() {
     g_progress = std::make_unique<Frm_ShowProgress>([] { return QString::fromStdString(AppConfig().Soft_Font); });
     platform::setProgressView(g_progress.get());
     platform::setEventLoopHook([] { QCoreApplication::processEvents(); });
+    if (QCoreApplication* app = QCoreApplication::instance()) InstallDialogTitleFit(*app);
 }
 
 QtServicesGuard::~QtServicesGuard() {
