@@ -2,6 +2,7 @@
 // each on bytes alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "radio/link/session/identify.h"
@@ -31,8 +32,8 @@ TEST(Identify, ReplyFieldsAndFrame) {
     EXPECT_EQ(parsed->versionText, "V10");  // the zero byte is skipped, the fourth still counts
     r[3] = 0xFF;
     EXPECT_EQ(ParseIdentifyBytes(r, 0)->modelText, "VE");
-    std::vector<uint8_t> echoed(7, 'P');
-    echoed.insert(echoed.end(), r.begin(), r.end());
+    std::vector<uint8_t> echoed(7 + r.size(), 'P');  // the echo, then the reply
+    std::copy(r.begin(), r.end(), echoed.begin() + 7);
     EXPECT_TRUE(ParseIdentifyBytes(echoed, 7));
     r[15] = 0x15;
     EXPECT_FALSE(ParseIdentifyBytes(r, 0));
