@@ -42,17 +42,18 @@ void MemberList::clear() {
 }
 
 void MemberList::load(std::span<const int32_t> storedMembers, int32_t entryCount,
-                      const std::function<bool(int32_t)>& inUse, const AddItem& addItem) {
+                      const std::function<bool(int32_t)>& shown, const std::function<bool(int32_t)>& offered,
+                      const AddItem& addItem) {
     clear();
     std::vector<bool> isMember(static_cast<size_t>(std::max(entryCount, 0)), false);
     for (int32_t index : storedMembers) {
         if (members.count() >= capacity_) break;
-        if (index < 0 || index >= entryCount || isMember[static_cast<size_t>(index)] || !inUse(index)) continue;
+        if (index < 0 || index >= entryCount || isMember[static_cast<size_t>(index)] || !shown(index)) continue;
         isMember[static_cast<size_t>(index)] = true;
         addItem(members, index);
     }
     for (int32_t index = 0; index < entryCount; ++index)
-        if (!isMember[static_cast<size_t>(index)] && inUse(index)) addItem(available, index);
+        if (!isMember[static_cast<size_t>(index)] && offered(index)) addItem(available, index);
 }
 
 int32_t MemberList::moveIn() {
@@ -79,6 +80,18 @@ int32_t MemberList::moveDown() {
     if (members.current < 1 || members.current > members.count()) return kTextNoAvailableSelected;
     if (members.current < members.count()) MoveListItemDown(members, kMemberOrderColumn, members.current);
     return 0;
+}
+
+int32_t MemberList::order(int button) {
+    switch (button) {
+        case 0: sortMembers(kMemberNumberColumn); return 0;
+        case 1: sortMembers(kMemberNameColumn); return 0;
+        case 2: return moveUp();
+        case 3: return moveDown();
+        case 4: sortAvailable(kMemberNumberColumn); return 0;
+        case 5: sortAvailable(kMemberNameColumn); return 0;
+        default: return 0;
+    }
 }
 
 std::vector<int32_t> MemberList::memberIndexes() const {

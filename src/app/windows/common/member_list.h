@@ -46,7 +46,14 @@ public:
     // and at most capacity of them; the available side every index of 0..entryCount-1 in use
     // that is not a member, in index order. addItem appends the item of one index.
     void load(std::span<const int32_t> storedMembers, int32_t entryCount, const std::function<bool(int32_t)>& inUse,
-              const AddItem& addItem);
+              const AddItem& addItem) {
+        load(storedMembers, entryCount, inUse, inUse, addItem);
+    }
+    // The same where a stored member is shown on a looser rule than an entry is offered (a
+    // group list shows a member contact that is no longer a group call, but offers only group
+    // calls).
+    void load(std::span<const int32_t> storedMembers, int32_t entryCount, const std::function<bool(int32_t)>& shown,
+              const std::function<bool(int32_t)>& offered, const AddItem& addItem);
     void clear();
 
     // The button rules; each returns the language text of its refusal, 0 when it acted (or, at
@@ -57,6 +64,9 @@ public:
     int32_t moveDown();
     void sortMembers(int column) { SortListViewByCol(members, column); }
     void sortAvailable(int column) { SortListViewByCol(available, column); }
+    // The six order buttons: 0 and 1 sort the members by number and by name, 2 and 3 move the
+    // current member up and down, 4 and 5 sort the available side by number and by name.
+    int32_t order(int button);
 
     // The members' 0-based entry indexes in the order shown: the order a store writes.
     std::vector<int32_t> memberIndexes() const;

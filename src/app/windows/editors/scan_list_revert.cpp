@@ -4,8 +4,7 @@
 #include <array>
 #include <string>
 
-#include "model/utf16.h"
-#include "platform/lang_text.h"
+#include "model/maint/render/value_text.h"
 
 namespace vesparin::windows {
 namespace {
@@ -14,7 +13,7 @@ constexpr int kTextNone = 2430;
 constexpr int kTextPriority = 2403;
 constexpr int kTextPlus = 2433;
 
-std::u16string text(int id) { return utf8ToUtf16(GetLangText(id)); }
+std::u16string text(int id) { return LangText16(id); }
 std::u16string priority(int which) { return text(kTextPriority) + (which == 1 ? u"1" : u"2"); }
 std::u16string plusSelected(std::u16string entry) { return entry + u" + " + text(kTextPlus); }
 
