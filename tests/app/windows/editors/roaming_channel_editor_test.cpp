@@ -1,0 +1,107 @@
+#include "app/windows/editors/roaming_channel_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "../common/member_list_fixture.h"
+#include "model/identity/model_identity.h"
+#include "scripted_notifier.h"
+
+namespace vesparin::windows {
+namespace {
+
+class RoamingChannelEditorTest : public ::testing::Test, protected test::MemberEditorData {
+protected:
+    RoamingChannelEditorTest() : saved(ModelIdentity()) {
+        ModelIdentityData& id = ModelIdentity();
+        ClearBandLimits(id);
+        id.RxLow[0] = 400.0, id.RxHigh[0] = 480.0;
+        id.TxLow[0] = 400.0, id.TxHigh[0] = 470.0;  // transmit narrower than receive
+        roamChannel(0, u"Home", 430.0, 435.0);
+    }
+    ~RoamingChannelEditorTest() override { ModelIdentity() = saved; }
+    ModelIdentityData saved;
+    test::ScriptedNotifier notifier;
+    RoamingChannelEditor editor;
+};
+
+TEST_F(RoamingChannelEditorTest, RefusalsNameTheirTextAndBoxAndStoreNothing) {
+    roamChannel(1, u"Taken");
+    struct Case {
+        const char16_t *rx, *tx, *name;
+        int32_t text;
+        RoamingChannelBox focus;
+    };
+    const Case cases[] = {
+        {u"abc", u"435", u"New", 99122, RoamingChannelBox::Receive},
+        {u"", u"435", u"New", 99122, RoamingChannelBox::Receive},
+        {u"430", u"4x", u"New", 99123, RoamingChannelBox::Transmit},
+        {u"430", u"435", u"Taken", 99000, RoamingChannelBox::Name},
+        {u"438.5", u"438.500", u"New", 99124, RoamingChannelBox::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        editor.load(d, 0);
+        editor.receive = c.rx, editor.transmit = c.tx, editor.name = c.name;
+        const auto before = test::bytesOf(d.RoamChannels[0]);
+        const RoamingChannelRefusal r = editor.store(d);
+        EXPECT_EQ(r.text, c.text);
+        EXPECT_EQ(r.focus, c.focus);
+        EXPECT_EQ(test::bytesOf(d.RoamChannels[0]), before);
+    }
+    EXPECT_EQ(editor.receive, u"438.50000");  // the equal pair shows its checked form
+    EXPECT_EQ(editor.transmit, u"438.50000");
+}
+
+TEST_F(RoamingChannelEditorTest, TheTransmitFrequencyIsCheckedAgainstTheTransmitLimits) {
+    editor.load(d, 0);
+    editor.transmit = u"475";  // a receive frequency, but outside every transmit band
+    ASSERT_EQ(editor.store(d).text, 0);
+    EXPECT_TRUE(notifier.saw("outside the band"));
+    EXPECT_DOUBLE_EQ(d.RoamChannels[0].TX_Freq, 435.0);  // the stored value stands in
+    EXPECT_EQ(editor.transmit, u"435.00000");
+
+    notifier.clear();
+    editor.receive = u"440.00004";
+    editor.transmit = u"445";
+    editor.colourCode.position = 16;
+    editor.slot.position = 1;
+    ASSERT_EQ(editor.store(d).text, 0);
+    EXPECT_TRUE(notifier.messages().empty());
+    EXPECT_DOUBLE_EQ(d.RoamChannels[0].RX_Freq, 440.00005);  // on the 50 Hz grid
+    EXPECT_EQ(d.RoamChannels[0].CC, 16);
+    EXPECT_EQ(d.RoamChannels[0].Slot, 1);
+    EXPECT_EQ(d.RoamChannels[0].WCName.raw(), u"Home            ");  // spaces, no 0
+}
+
+TEST_F(RoamingChannelEditorTest, ANewEntryOpensEmptyWithTheDefaultNameAndNoneChosen) {
+    editor.load(d, 4);
+    EXPECT_EQ(editor.receive, u"");
+    EXPECT_EQ(editor.transmit, u"");
+    EXPECT_EQ(editor.name, u"Roam Channel 1");
+    EXPECT_EQ(editor.colourCode.position, 16);
+    EXPECT_EQ(editor.slot.position, 2);
+    EXPECT_EQ(editor.store(d).text, 99122);
+}
+
+TEST_F(RoamingChannelEditorTest, EmptyingTheBoxesDeletesTheEntryAndTakesItOutOfTheRoamingZones) {
+    roamChannel(3, u"Other");
+    RomaZoneData& only = d.RoamZones[0];
+    only.Valid = 1, only.RomaCH_Count = 1, only.RomaCH_Index.fill(-1), only.RomaCH_Index[0] = 0;
+    RomaZoneData& two = d.RoamZones[1];
+    two.Valid = 1, two.RomaCH_Count = 2, two.RomaCH_Index.fill(-1), two.RomaCH_Index[0] = 0, two.RomaCH_Index[1] = 3;
+    d.Channels[0].Valid = 1;
+    d.Channels[0].CurRoamZone = 1;  // the zone that loses its only member
+
+    editor.load(d, 0);
+    editor.receive = editor.transmit = editor.name = u"";
+    ASSERT_EQ(editor.store(d).text, 0);
+    EXPECT_EQ(d.RoamChannels[0].Valid, 0);
+    EXPECT_DOUBLE_EQ(d.RoamChannels[0].RX_Freq, 430.0);  // the fields stay
+    EXPECT_EQ(d.RoamZones[0].Valid, 0);
+    EXPECT_EQ(d.RoamZones[1].RomaCH_Count, 1);
+    EXPECT_EQ(d.RoamZones[1].RomaCH_Index[0], 3);
+    EXPECT_EQ(d.Channels[0].CurRoamZone, 0);
+}
+
+}  // namespace
+}  // namespace vesparin::windows
