@@ -5,9 +5,15 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "app/windows/common/record_editor.h"
 #include "model/utf16.h"
 
 namespace vesparin::windows {
+
+int32_t ShowPickerRefusal(int32_t text) {
+    if (text != 0) ShowRefusal(StoreResult::Refused(text));
+    return text;
+}
 
 std::u16string MemberKey(int32_t index) { return u"N" + utf8ToUtf16(std::to_string(index + 1)); }
 

@@ -26,6 +26,9 @@ inline constexpr int kMemberOrderColumn = 3;
 inline constexpr int32_t kTextNoAvailableSelected = 99002;  // ">>", and Up/Down without a member
 inline constexpr int32_t kTextNoMemberSelected = 99003;     // "<<"
 
+// Shows a picker refusal (one message, OK button) when text is not 0; returns text.
+int32_t ShowPickerRefusal(int32_t text);
+
 // The key of the item for a 0-based entry index, and back (-1 for a key of another form).
 std::u16string MemberKey(int32_t index);
 int32_t MemberIndexOfKey(std::u16string_view key);

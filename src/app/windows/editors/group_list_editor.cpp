@@ -8,12 +8,10 @@
 #include "model/maint/names/default_names.h"
 #include "model/maint/repair/member_removal.h"
 #include "model/maint/repair/update_refs.h"
-#include "model/utf16.h"
 
 namespace vesparin::windows {
 namespace {
 
-constexpr int32_t kTextNameUsed = 99000;
 constexpr int16_t kGroupCall = 1;
 
 bool isGroupCall(const DataSet& data, int32_t k) {
@@ -32,40 +30,37 @@ int32_t resolveMember(const DataSet& data, int32_t k) {
 
 }  // namespace
 
-void GroupListEditor::load(const DataSet& data, int32_t entryIndex) {
-    entry_ = entryIndex;
-    const GCallData& group = data.GroupLists.at(static_cast<size_t>(entryIndex));
+GroupListEditor::GroupListEditor(DataSet& data, ListState& state) : RecordEditor(data, state) {
+    name.byteLimit = 16;
+}
+
+void GroupListEditor::show() {
+    const DataSet& d = data();
+    const GCallData& group = d.GroupLists.at(static_cast<size_t>(entryIndex()));
     const auto addItem = [&](ListViewModel& view, int32_t k) {
-        const int32_t row = view.add(MemberKey(k), GetContactName(data, k));
-        view.item(row).setColumn(kGroupMemberIdColumn, LongToText(GetContactId(data, k)));
+        const int32_t row = view.add(MemberKey(k), GetContactName(d, k));
+        view.item(row).setColumn(kGroupMemberIdColumn, LongToText(GetContactId(d, k)));
     };
     // A member is shown while its contact is in use, whatever its call type; only group calls
     // are offered.
-    const auto shown = [&](int32_t k) { return !GetContactName(data, k).empty(); };
-    const auto offered = [&](int32_t k) { return isGroupCall(data, k); };
-    const std::vector<int32_t> stored =
-        UniqueMemberIndexes<int32_t>(GroupMemberCount(group), group.ContactID);
-    picker.load(stored, kContactCount, shown, offered, addItem);
-    name = group.Valid < 1 ? NewGroupListName(data, entryIndex) : std::u16string(group.G_Name.value());
+    const auto shown = [&](int32_t k) { return !GetContactName(d, k).empty(); };
+    const auto offered = [&](int32_t k) { return isGroupCall(d, k); };
+    picker.load(UniqueMemberIndexes<int32_t>(GroupMemberCount(group), group.ContactID), kContactCount, shown,
+                offered, addItem);
+    name.set(group.Valid < 1 ? NewGroupListName(d, entryIndex()) : std::u16string(group.G_Name.value()));
 }
 
-int32_t GroupListEditor::store(DataSet& data) {
-    GCallData& group = data.GroupLists.at(static_cast<size_t>(entry_));
+StoreResult GroupListEditor::store() {
+    GCallData& group = data().GroupLists.at(static_cast<size_t>(entryIndex()));
     std::vector<int32_t> resolved;
+    std::u16string trimmed(rtrimNul(name.text));
     if (picker.members.count() > 0) {
-        std::u16string trimmed(rtrimNul(name));
-        if (trimmed.empty()) trimmed = NewGroupListName(data, entry_);
-        if (!IsNameUnique(data, entry_, kListGroupLists, trimmed)) return kTextNameUsed;
+        if (trimmed.empty()) trimmed = NewGroupListName(data(), entryIndex());
+        if (StoreResult r = refuseUnlessNameUnique(trimmed, "Text1"); !r.stored()) return r;
         std::unordered_set<int32_t> seen;
         for (int32_t k : picker.memberIndexes()) {
-            const int32_t now = resolveMember(data, k);
+            const int32_t now = resolveMember(data(), k);
             if (now >= 0 && seen.insert(now).second) resolved.push_back(now);
-        }
-        if (!resolved.empty()) {
-            group.G_Name.assign(trimmed);
-            for (size_t i = 0; i < resolved.size(); ++i) group.ContactID[i] = resolved[i];
-            group.G_Count = static_cast<int16_t>(resolved.size());
-            group.Valid = 1;
         }
     }
     // No member left: the list is out of use, not in use with nobody in it.
@@ -73,9 +68,15 @@ int32_t GroupListEditor::store(DataSet& data) {
         group.G_Name.setBlank();
         group.Valid = 0;
         group.G_Count = 0;
+        return StoreResult::Stored();
     }
-    Update_ChannelGroupListRef(data, 1);
-    return 0;
+    group.G_Name.assign(trimmed);
+    for (size_t i = 0; i < resolved.size(); ++i) group.ContactID[i] = resolved[i];
+    group.G_Count = static_cast<int16_t>(resolved.size());
+    group.Valid = 1;
+    return StoreResult::Stored();
 }
+
+void GroupListEditor::repair() { Update_ChannelGroupListRef(data(), 1); }
 
 }  // namespace vesparin::windows

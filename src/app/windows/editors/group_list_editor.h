@@ -1,15 +1,12 @@
 #pragma once
 // The rules of the receive group list editor: a name and up to 64 member contacts chosen
 // among the group-call contacts. Members are kept by contact index (two group calls may share
-// an ID) and re-resolved by ID when stored.
+// an ID, a list may name a member twice) and re-resolved by ID when stored.
 #include <cstdint>
-#include <string>
 
 #include "app/windows/common/member_list.h"
-
-namespace vesparin {
-class DataSet;
-}
+#include "app/windows/common/record_editor.h"
+#include "app/windows/common/text_field_model.h"
 
 namespace vesparin::windows {
 
@@ -17,23 +14,23 @@ namespace vesparin::windows {
 inline constexpr int kGroupMemberNameColumn = 0;
 inline constexpr int kGroupMemberIdColumn = 1;
 
-class GroupListEditor {
+class GroupListEditor final : public RecordEditor {
 public:
     static constexpr int32_t kCapacity = 64;
-    static constexpr int32_t kNameBytes = 16;
 
-    void load(const DataSet& data, int32_t entryIndex);
-    int32_t moveIn() { return picker.moveIn(); }
-    int32_t moveOut() { return picker.moveOut(); }
-    // Writes the list, or takes it out of use when no member resolves, and repairs the
-    // channels' references; returns the refusal text or 0.
-    int32_t store(DataSet& data);
+    GroupListEditor(DataSet& data, ListState& state);
 
-    std::u16string name;
+    int32_t moveIn() { return ShowPickerRefusal(picker.moveIn()); }
+    int32_t moveOut() { return ShowPickerRefusal(picker.moveOut()); }
+
+    TextFieldModel name;  // "Text1"
     MemberList picker{kCapacity};
 
-private:
-    int32_t entry_ = 0;
+protected:
+    void show() override;
+    // Writes the list, or takes it out of use when no member resolves.
+    StoreResult store() override;
+    void repair() override;
 };
 
 }  // namespace vesparin::windows

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/windows/common/box_number.h"
 #include "app/windows/editors/position_zone_convert.h"
-#include "model/conv/number_text.h"
 #include "model/dataset.h"
 #include "model/maint/lookups/list_lookups.h"
 #include "model/maint/render/value_text.h"
@@ -22,62 +22,67 @@ constexpr double kMinutesHighest = 59.99;
 constexpr int32_t kNumberLowest = 10;
 constexpr int32_t kNumberHighest = 100000;
 
-void fillDegrees(ComboModel& combo, int32_t highest) {
+void fillDegrees(ChoiceModel& combo, int32_t highest) {
     combo.clear();
     for (int32_t d = 0; d <= highest; ++d) combo.add(LongToText(d), d);
 }
 
-// A stored value outside the list shows the list's first entry.
-int32_t positionOrFirst(const ComboModel& combo, int32_t value) {
-    return value >= 0 && value < combo.count() ? value : 0;
+void fillTwo(ChoiceModel& combo, int first, int second) {
+    combo.setItems({LangText16(first), LangText16(second)});
 }
 
-std::optional<double> numberIn(const std::u16string& text) { return ParseNumber(utf16ToUtf8(text)); }
+double numberIn(const TextFieldModel& box) { return BoxNumber(box.text).value_or(0); }
 
 }  // namespace
 
-void PositionZoneEditor::load(const DataSet& data, int32_t entryIndex) {
-    entry_ = entryIndex;
-    edit_ = data.ZoneBars.at(static_cast<size_t>(entryIndex));
+PositionZoneEditor::PositionZoneEditor(DataSet& data, ListState& state) : RecordEditor(data, state) {
+    latitudeMinutes.maxChars = longitudeMinutes.maxChars = 5;
+    latitudeDecimal.maxChars = longitudeDecimal.maxChars = 9;
+    number.filter = CharFilter::Digits;
+    for (int b = 0; b < 5; ++b) {
+        const auto which = static_cast<PositionBox>(b);
+        box(which).onLeave = [this, which] { ShowRefusal(StoreResult::Refused(leave(which))); };
+    }
+}
 
-    onOff.clear();
-    onOff.add(LangText16(kTextOff), 0);
-    onOff.add(LangText16(kTextOn), 1);
+void PositionZoneEditor::fillChoices() {
+    fillTwo(onOff, kTextOff, kTextOn);
     // Only zones in use can be picked; "Off" stands for no zone.
     zone.clear();
     for (int32_t z = 0; z < kZoneCount; ++z)
-        if (data.Zones[static_cast<size_t>(z)].Valid > 0) zone.add(GetZoneName(data, z), z);
+        if (data().Zones[static_cast<size_t>(z)].Valid > 0) zone.add(GetZoneName(data(), z), z);
     zone.add(u"Off", kZoneOff);
-    latitudeHemisphere.clear();
-    latitudeHemisphere.add(LangText16(kTextNorth), 0);
-    latitudeHemisphere.add(LangText16(kTextSouth), 1);
-    longitudeHemisphere.clear();
-    longitudeHemisphere.add(LangText16(kTextEast), 0);
-    longitudeHemisphere.add(LangText16(kTextWest), 1);
+    fillTwo(latitudeHemisphere, kTextNorth, kTextSouth);
+    fillTwo(longitudeHemisphere, kTextEast, kTextWest);
     fillDegrees(latitudeDegrees, kLatitudeHighest);
     fillDegrees(longitudeDegrees, kLongitudeHighest);
+}
 
-    onOff.position = positionOrFirst(onOff, edit_.ZB_On);
+void PositionZoneEditor::show() {
+    edit_ = data().ZoneBars.at(static_cast<size_t>(entryIndex()));
+    onOff.selectItem(edit_.ZB_On);
     // A zone that is not offered (out of use) shows nothing and is stored unchanged.
-    zone.position = -1;
+    int32_t zonePosition = -1;
     for (int32_t i = 0; i < zone.count(); ++i)
-        if (zone.entries[static_cast<size_t>(i)].data == edit_.ZB_Zone) zone.position = i;
-    latitudeHemisphere.position = positionOrFirst(latitudeHemisphere, edit_.ZB_LatiKind);
-    longitudeHemisphere.position = positionOrFirst(longitudeHemisphere, edit_.ZB_LongtiKind);
+        if (zone.entries[static_cast<size_t>(i)].data == edit_.ZB_Zone) zonePosition = i;
+    zone.select(zonePosition);
+    latitudeHemisphere.selectItem(edit_.ZB_LatiKind);
+    longitudeHemisphere.selectItem(edit_.ZB_LongtiKind);
     const double latMinutes = JoinMinutes(edit_.ZB_LatiMinInt, edit_.ZB_LatiMinMark);
     const double lonMinutes = JoinMinutes(edit_.ZB_LongtiMinInt, edit_.ZB_LongtiMinMark);
-    latitudeMinutes = utf8ToUtf16(FormatMinutesText(latMinutes));
-    longitudeMinutes = utf8ToUtf16(FormatMinutesText(lonMinutes));
-    latitudeDegrees.position = positionOrFirst(latitudeDegrees, edit_.ZB_LatiDegree);
-    longitudeDegrees.position = positionOrFirst(longitudeDegrees, edit_.ZB_LongtiDegree);
-    latitudeDecimal = utf8ToUtf16(FormatDecimalDegreesText(ToDecimalDegrees(edit_.ZB_LatiDegree, latMinutes)));
-    longitudeDecimal = utf8ToUtf16(FormatDecimalDegreesText(ToDecimalDegrees(edit_.ZB_LongtiDegree, lonMinutes)));
-    number = LongToText(edit_.ZB_Number);
+    latitudeMinutes.set(utf8ToUtf16(FormatMinutesText(latMinutes)));
+    longitudeMinutes.set(utf8ToUtf16(FormatMinutesText(lonMinutes)));
+    latitudeDegrees.selectItem(edit_.ZB_LatiDegree);
+    longitudeDegrees.selectItem(edit_.ZB_LongtiDegree);
+    latitudeDecimal.set(utf8ToUtf16(FormatDecimalDegreesText(ToDecimalDegrees(edit_.ZB_LatiDegree, latMinutes))));
+    longitudeDecimal.set(
+        utf8ToUtf16(FormatDecimalDegreesText(ToDecimalDegrees(edit_.ZB_LongtiDegree, lonMinutes))));
+    number.set(LongToText(edit_.ZB_Number));
     remember();
 }
 
-std::u16string& PositionZoneEditor::text(PositionBox box) {
-    switch (box) {
+TextFieldModel& PositionZoneEditor::box(PositionBox which) {
+    switch (which) {
         case PositionBox::LatitudeMinutes: return latitudeMinutes;
         case PositionBox::LongitudeMinutes: return longitudeMinutes;
         case PositionBox::LatitudeDecimal: return latitudeDecimal;
@@ -88,74 +93,74 @@ std::u16string& PositionZoneEditor::text(PositionBox box) {
 }
 
 void PositionZoneEditor::remember() {
-    for (int b = 0; b < 5; ++b) accepted_[b] = text(static_cast<PositionBox>(b));
+    for (int b = 0; b < 5; ++b) accepted_[b] = box(static_cast<PositionBox>(b)).text;
 }
 
 void PositionZoneEditor::decimalToDegrees() {
-    const DegreesAndMinutes lat = ToDegreesAndMinutes(numberIn(latitudeDecimal).value_or(0));
-    const DegreesAndMinutes lon = ToDegreesAndMinutes(numberIn(longitudeDecimal).value_or(0));
-    latitudeDegrees.position = positionOrFirst(latitudeDegrees, lat.degrees);
-    longitudeDegrees.position = positionOrFirst(longitudeDegrees, lon.degrees);
-    latitudeMinutes = utf8ToUtf16(lat.minutesText);
-    longitudeMinutes = utf8ToUtf16(lon.minutesText);
+    const DegreesAndMinutes lat = ToDegreesAndMinutes(numberIn(latitudeDecimal));
+    const DegreesAndMinutes lon = ToDegreesAndMinutes(numberIn(longitudeDecimal));
+    latitudeDegrees.selectItem(lat.degrees);
+    longitudeDegrees.selectItem(lon.degrees);
+    latitudeMinutes.set(utf8ToUtf16(lat.minutesText));
+    longitudeMinutes.set(utf8ToUtf16(lon.minutesText));
 }
 
 void PositionZoneEditor::degreesToDecimal() {
-    const double lat = ToDecimalDegrees(latitudeDegrees.position, numberIn(latitudeMinutes).value_or(0));
-    const double lon = ToDecimalDegrees(longitudeDegrees.position, numberIn(longitudeMinutes).value_or(0));
-    latitudeDecimal = utf8ToUtf16(FormatDecimalDegreesText(lat));
-    longitudeDecimal = utf8ToUtf16(FormatDecimalDegreesText(lon));
+    const double lat = ToDecimalDegrees(latitudeDegrees.position, numberIn(latitudeMinutes));
+    const double lon = ToDecimalDegrees(longitudeDegrees.position, numberIn(longitudeMinutes));
+    latitudeDecimal.set(utf8ToUtf16(FormatDecimalDegreesText(lat)));
+    longitudeDecimal.set(utf8ToUtf16(FormatDecimalDegreesText(lon)));
 }
 
-int32_t PositionZoneEditor::leaveDecimal(PositionBox box, double highest) {
-    std::u16string& t = text(box);
-    const std::optional<double> v = numberIn(t);
+int32_t PositionZoneEditor::leaveDecimal(PositionBox which, double highest) {
+    TextFieldModel& t = box(which);
+    const std::optional<double> v = BoxNumber(t.text);
     if (v && *v < 0) {
-        t = accepted_[static_cast<int>(box)];
+        t.set(accepted_[static_cast<int>(which)]);
         return kTextPositionValueRefused;
     }
-    t = utf8ToUtf16(FormatDecimalDegreesText(std::min(v.value_or(0), highest)));
+    t.set(utf8ToUtf16(FormatDecimalDegreesText(std::min(v.value_or(0), highest))));
     return 0;
 }
 
-int32_t PositionZoneEditor::leaveMinutes(PositionBox box, const ComboModel& degrees, int32_t highestDegrees) {
-    std::u16string& t = text(box);
-    const std::optional<double> v = numberIn(t);
+int32_t PositionZoneEditor::leaveMinutes(PositionBox which, const ComboModel& degrees, int32_t highestDegrees) {
+    TextFieldModel& t = box(which);
     if (degrees.position == highestDegrees) {
-        t = u"00.00";
+        t.set(u"00.00");
         return 0;
     }
+    const std::optional<double> v = BoxNumber(t.text);
     if (v && *v < 0) {
-        t = accepted_[static_cast<int>(box)];
+        t.set(accepted_[static_cast<int>(which)]);
         return kTextPositionValueRefused;
     }
-    t = utf8ToUtf16(FormatMinutesText(std::min(v.value_or(0), kMinutesHighest)));
+    t.set(utf8ToUtf16(FormatMinutesText(std::min(v.value_or(0), kMinutesHighest))));
     return 0;
 }
 
 int32_t PositionZoneEditor::leaveNumber() {
-    const std::optional<double> v = numberIn(number);
+    const std::optional<double> v = BoxNumber(number.text);
     // More than a 32-bit number holds, or below zero, has no meaning here: refused.
     if (v && (*v < 0 || *v > INT32_MAX)) {
-        number = accepted_[static_cast<int>(PositionBox::Number)];
+        number.set(accepted_[static_cast<int>(PositionBox::Number)]);
         return kTextPositionValueRefused;
     }
     const double clamped = std::clamp(std::trunc(v.value_or(0)), double(kNumberLowest), double(kNumberHighest));
-    number = LongToText(static_cast<int32_t>(clamped));
+    number.set(LongToText(static_cast<int32_t>(clamped)));
     return 0;
 }
 
-int32_t PositionZoneEditor::leave(PositionBox box) {
+int32_t PositionZoneEditor::leave(PositionBox which) {
     int32_t refusal = 0;
-    switch (box) {
-        case PositionBox::LatitudeDecimal: refusal = leaveDecimal(box, kLatitudeHighest); break;
-        case PositionBox::LongitudeDecimal: refusal = leaveDecimal(box, kLongitudeHighest); break;
-        case PositionBox::LatitudeMinutes: refusal = leaveMinutes(box, latitudeDegrees, kLatitudeHighest); break;
-        case PositionBox::LongitudeMinutes: refusal = leaveMinutes(box, longitudeDegrees, kLongitudeHighest); break;
+    switch (which) {
+        case PositionBox::LatitudeDecimal: refusal = leaveDecimal(which, kLatitudeHighest); break;
+        case PositionBox::LongitudeDecimal: refusal = leaveDecimal(which, kLongitudeHighest); break;
+        case PositionBox::LatitudeMinutes: refusal = leaveMinutes(which, latitudeDegrees, kLatitudeHighest); break;
+        case PositionBox::LongitudeMinutes: refusal = leaveMinutes(which, longitudeDegrees, kLongitudeHighest); break;
         case PositionBox::Number: refusal = leaveNumber(); break;
     }
-    if (box == PositionBox::LatitudeDecimal || box == PositionBox::LongitudeDecimal) decimalToDegrees();
-    if (box == PositionBox::LatitudeMinutes || box == PositionBox::LongitudeMinutes) degreesToDecimal();
+    if (which == PositionBox::LatitudeDecimal || which == PositionBox::LongitudeDecimal) decimalToDegrees();
+    if (which == PositionBox::LatitudeMinutes || which == PositionBox::LongitudeMinutes) degreesToDecimal();
     remember();
     return refusal;
 }
@@ -174,16 +179,18 @@ int32_t PositionZoneEditor::changeTab(int32_t newTab) {
     return refusal;
 }
 
-void PositionZoneEditor::store(DataSet& data) {
+StoreResult PositionZoneEditor::store() {
+    // The boxes of the tab shown are normalised first (OK needs it; after Previous and Next,
+    // whose boxes were normalised when left, it changes nothing).
+    if (const int32_t refusal = leaveShownTab(); refusal != 0) return StoreResult::Refused(refusal);
     if (onOff.position >= 0) edit_.ZB_On = static_cast<uint8_t>(onOff.position);
-    if (zone.position >= 0) edit_.ZB_Zone = static_cast<uint8_t>(GetComboData(zone, kZoneOff));
+    if (zone.position >= 0) edit_.ZB_Zone = static_cast<uint8_t>(zone.data(kZoneOff));
     edit_.ZB_LatiDegree = static_cast<int16_t>(latitudeDegrees.position);
     edit_.ZB_LongtiDegree = static_cast<int16_t>(longitudeDegrees.position);
     edit_.ZB_LatiKind = static_cast<int16_t>(latitudeHemisphere.position);
     edit_.ZB_LongtiKind = static_cast<int16_t>(longitudeHemisphere.position);
-    const auto minutes = [](const std::u16string& t) {
-        StoredMinutes m = SplitMinutes(std::clamp(numberIn(t).value_or(0), 0.0, kMinutesHighest));
-        return m;
+    const auto minutes = [](const TextFieldModel& t) {
+        return SplitMinutes(std::clamp(numberIn(t), 0.0, kMinutesHighest));
     };
     const StoredMinutes lat = minutes(latitudeMinutes);
     const StoredMinutes lon = minutes(longitudeMinutes);
@@ -191,9 +198,10 @@ void PositionZoneEditor::store(DataSet& data) {
     edit_.ZB_LatiMinMark = lat.hundredths;
     edit_.ZB_LongtiMinInt = lon.whole;
     edit_.ZB_LongtiMinMark = lon.hundredths;
-    edit_.ZB_Number = static_cast<int32_t>(
-        std::clamp(numberIn(number).value_or(kNumberLowest), double(kNumberLowest), double(kNumberHighest)));
-    data.ZoneBars.at(static_cast<size_t>(entry_)) = edit_;
+    edit_.ZB_Number = static_cast<int32_t>(std::clamp(std::trunc(BoxNumber(number.text).value_or(kNumberLowest)),
+                                                      double(kNumberLowest), double(kNumberHighest)));
+    data().ZoneBars.at(static_cast<size_t>(entryIndex())) = edit_;
+    return StoreResult::Stored();
 }
 
 }  // namespace vesparin::windows

@@ -1,6 +1,7 @@
 #include "app/windows/editors/roaming_channel_editor.h"
 
-#include "model/conv/number_text.h"
+#include "app/windows/common/box_number.h"
+#include "model/conv/frequency_text.h"
 #include "model/dataset.h"
 #include "model/fixed_text.h"
 #include "model/identity/band_check.h"
@@ -8,28 +9,34 @@
 #include "model/maint/names/default_names.h"
 #include "model/maint/render/value_text.h"
 #include "model/maint/repair/roam_channel_refs.h"
-#include "model/conv/frequency_text.h"
 #include "model/utf16.h"
 
 namespace vesparin::windows {
 namespace {
 
-constexpr int32_t kTextNameUsed = 99000;
-constexpr int32_t kTextReceiveNotNumeric = 99122;
-constexpr int32_t kTextTransmitNotNumeric = 99123;
-constexpr int32_t kTextSameFrequencies = 99124;
+constexpr int kTextReceiveNotNumeric = 99122;
+constexpr int kTextTransmitNotNumeric = 99123;
+constexpr int kTextSameFrequencies = 99124;
 constexpr int kTextNone = 11912;
 constexpr int kTextSlot1 = 11910;
 constexpr int kTextSlot2 = 11911;
-constexpr int32_t kColourCodes = 16;          // 0..15, then "none"
+constexpr int32_t kColourCodes = 16;  // 0..15, then "none"
 constexpr int32_t kNoColourCode = kColourCodes;
 constexpr int32_t kNoSlot = 2;
 
+// Typed names take printable ASCII only.
+char16_t asciiOnly(char16_t c) { return c >= 32 && c <= 126 ? c : 0; }
+
 }  // namespace
 
-void RoamingChannelEditor::load(const DataSet& data, int32_t entryIndex) {
-    entry_ = entryIndex;
-    copy_ = data.RoamChannels.at(static_cast<size_t>(entryIndex));
+RoamingChannelEditor::RoamingChannelEditor(DataSet& data, ListState& state) : RecordEditor(data, state) {
+    receive.filter = transmit.filter = CharFilter::Decimal;
+    receive.maxChars = transmit.maxChars = 9;
+    name.customFilter = asciiOnly;
+    name.byteLimit = 16;
+}
+
+void RoamingChannelEditor::fillChoices() {
     colourCode.clear();
     for (int32_t cc = 0; cc < kColourCodes; ++cc) colourCode.add(LongToText(cc), cc);
     colourCode.add(LangText16(kTextNone), kNoColourCode);
@@ -37,52 +44,55 @@ void RoamingChannelEditor::load(const DataSet& data, int32_t entryIndex) {
     slot.add(LangText16(kTextSlot1), 0);
     slot.add(LangText16(kTextSlot2), 1);
     slot.add(LangText16(kTextNone), kNoSlot);
+}
+
+void RoamingChannelEditor::show() {
+    copy_ = data().RoamChannels.at(static_cast<size_t>(entryIndex()));
     if (copy_.Valid > 0) {
-        receive = utf8ToUtf16(FormatFreValue(copy_.RX_Freq));
-        transmit = utf8ToUtf16(FormatFreValue(copy_.TX_Freq));
-        name = std::u16string(copy_.WCName.value());
-        colourCode.position = copy_.CC < colourCode.count() ? copy_.CC : 0;
-        slot.position = copy_.Slot < slot.count() ? copy_.Slot : 0;
+        receive.set(utf8ToUtf16(FormatFreValue(copy_.RX_Freq)));
+        transmit.set(utf8ToUtf16(FormatFreValue(copy_.TX_Freq)));
+        name.set(copy_.WCName.value());
+        colourCode.selectItem(copy_.CC);
+        slot.selectItem(copy_.Slot);
     } else {
-        receive.clear();
-        transmit.clear();
-        name = NewRoamChannelName(data, entryIndex);
-        colourCode.position = kNoColourCode;
-        slot.position = kNoSlot;
+        receive.set({});
+        transmit.set({});
+        name.set(NewRoamChannelName(data(), entryIndex()));
+        colourCode.select(kNoColourCode);
+        slot.select(kNoSlot);
     }
 }
 
-RoamingChannelRefusal RoamingChannelEditor::store(DataSet& data) {
-    const int16_t oldValid = data.RoamChannels.at(static_cast<size_t>(entry_)).Valid;
-    const std::string rx = utf16ToUtf8(rtrimNul(receive));
-    const std::string tx = utf16ToUtf8(rtrimNul(transmit));
-    const std::u16string trimmedName(rtrimNul(name));
+StoreResult RoamingChannelEditor::store() {
+    oldValid_ = data().RoamChannels.at(static_cast<size_t>(entryIndex())).Valid;
+    const std::u16string rx(rtrimNul(receive.text));
+    const std::u16string tx(rtrimNul(transmit.text));
+    const std::u16string trimmedName(rtrimNul(name.text));
     if (rx.empty() && tx.empty() && trimmedName.empty()) {
         copy_.Valid = 0;
     } else {
-        if (!IsNumeric(rx)) return {kTextReceiveNotNumeric, RoamingChannelBox::Receive};
-        if (!IsNumeric(tx)) return {kTextTransmitNotNumeric, RoamingChannelBox::Transmit};
-        if (!IsNameUnique(data, entry_, kListRoamChannels, trimmedName))
-            return {kTextNameUsed, RoamingChannelBox::Name};
+        if (!IsBoxNumeric(rx)) return StoreResult::Refused(kTextReceiveNotNumeric, "TextBox1_0");
+        if (!IsBoxNumeric(tx)) return StoreResult::Refused(kTextTransmitNotNumeric, "TextBox1_1");
+        if (StoreResult r = refuseUnlessNameUnique(trimmedName, "TextBox1_2"); !r.stored()) return r;
+        // Each frequency against its own limits: receive against the receive limits,
+        // transmit against the transmit limits.
+        receive.set(utf8ToUtf16(FormatFreText(utf16ToUtf8(rx), copy_.RX_Freq, true)));
+        transmit.set(utf8ToUtf16(FormatFreText(utf16ToUtf8(tx), copy_.TX_Freq, false)));
+        const double rxMhz = BoxNumber(receive.text).value_or(0);
+        const double txMhz = BoxNumber(transmit.text).value_or(0);
+        if (rxMhz == txMhz) return StoreResult::Refused(kTextSameFrequencies);
         copy_.WCName.assign(trimmedName);
-        // The transmit frequency is checked against the transmit limits, the receive one
-        // against the receive limits.
-        const std::string checkedRx = FormatFreText(rx, copy_.RX_Freq, true);
-        const std::string checkedTx = FormatFreText(tx, copy_.TX_Freq, false);
-        receive = utf8ToUtf16(checkedRx);
-        transmit = utf8ToUtf16(checkedTx);
-        const double rxMhz = ParseNumber(checkedRx).value_or(0);
-        const double txMhz = ParseNumber(checkedTx).value_or(0);
-        if (rxMhz == txMhz) return {kTextSameFrequencies, RoamingChannelBox::None};
         copy_.Valid = 1;
         copy_.RX_Freq = rxMhz;
         copy_.TX_Freq = txMhz;
         copy_.CC = static_cast<uint8_t>(colourCode.position < 0 ? 0 : colourCode.position);
         copy_.Slot = static_cast<uint8_t>(slot.position < 0 ? 0 : slot.position);
     }
-    data.RoamChannels.at(static_cast<size_t>(entry_)) = copy_;
-    Update_RoamChannelRefs(data, entry_, oldValid);
-    return {};
+    data().RoamChannels.at(static_cast<size_t>(entryIndex())) = copy_;
+    return StoreResult::Stored();
 }
+
+// Roaming zones must not keep a deleted channel.
+void RoamingChannelEditor::repair() { Update_RoamChannelRefs(data(), entryIndex(), oldValid_); }
 
 }  // namespace vesparin::windows

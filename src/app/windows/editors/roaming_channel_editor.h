@@ -2,40 +2,32 @@
 // The rules of the roaming channel editor: receive and transmit frequency, colour code, time
 // slot and name, edited on a copy of the entry. Emptying the three boxes deletes the entry.
 #include <cstdint>
-#include <string>
 
+#include "app/windows/common/choice_model.h"
+#include "app/windows/common/record_editor.h"
+#include "app/windows/common/text_field_model.h"
 #include "model/list_records.h"
-#include "model/maint/widgets/combo_model.h"
-
-namespace vesparin {
-class DataSet;
-}
 
 namespace vesparin::windows {
 
-enum class RoamingChannelBox { None, Receive, Transmit, Name };
-
-struct RoamingChannelRefusal {
-    int32_t text = 0;  // 0: stored
-    RoamingChannelBox focus = RoamingChannelBox::None;
-};
-
-class RoamingChannelEditor {
+class RoamingChannelEditor final : public RecordEditor {
 public:
-    static constexpr int32_t kNameBytes = 16;
-    static constexpr int32_t kFrequencyChars = 9;
+    RoamingChannelEditor(DataSet& data, ListState& state);
 
-    void load(const DataSet& data, int32_t entryIndex);
-    // Checks, writes or deletes the entry and repairs the roaming zones after a delete. The
-    // frequency boxes show the checked frequencies afterwards, also when refused as equal.
-    RoamingChannelRefusal store(DataSet& data);
+    TextFieldModel receive, transmit, name;  // "TextBox1_0", "TextBox1_1", "TextBox1_2"
+    ChoiceModel colourCode, slot;            // "ComboBox1_0", "ComboBox1_1"
 
-    std::u16string receive, transmit, name;
-    ComboModel colourCode, slot;
+protected:
+    void fillChoices() override;
+    void show() override;
+    // Checks, then writes or deletes the entry. The frequency boxes show the checked
+    // frequencies afterwards, also when the two are refused as equal.
+    StoreResult store() override;
+    void repair() override;
 
 private:
     WanderCHData copy_{};
-    int32_t entry_ = 0;
+    int16_t oldValid_ = 0;
 };
 
 }  // namespace vesparin::windows

@@ -5,7 +5,6 @@
 #include "model/dataset.h"
 #include "model/fixed_text.h"
 #include "model/maint/fillers/list_fillers.h"
-#include "model/maint/lookups/list_lookups.h"
 #include "model/maint/names/default_names.h"
 #include "model/maint/render/value_text.h"
 #include "model/maint/repair/ref_checks.h"
@@ -15,7 +14,6 @@
 namespace vesparin::windows {
 namespace {
 
-constexpr int32_t kTextNameUsed = 99000;
 constexpr int kTextNoPriority = 2430;
 constexpr int kTextSelectedChannel = 10320;
 // Priority-channel selectors: 0 none, 1 the selected channel, channel index + 2.
@@ -25,37 +23,41 @@ constexpr int32_t kDelayLowest = 1;
 constexpr int32_t kTimeHighest = 50;
 
 // Tenths of a second from lowest to 50, shown in seconds ("#0.0"), the value as data.
-void fillTimes(ComboModel& combo, int32_t lowest) {
+void fillTimes(ChoiceModel& combo, int32_t lowest) {
     combo.clear();
     for (int32_t v = lowest; v <= kTimeHighest; ++v) combo.add(utf8ToUtf16(FormatFixed(v * 0.1, 1)), v);
 }
 
-// A stored time outside the list shows the list's first entry.
-void selectTime(ComboModel& combo, uint8_t value, int32_t lowest) {
-    const int32_t position = value - lowest;
-    combo.position = position >= 0 && position < combo.count() ? position : 0;
-}
-
 }  // namespace
 
-void ScanListEditor::load(const DataSet& data, int32_t entryIndex) {
-    entry_ = entryIndex;
-    record_ = data.ScanLists.at(static_cast<size_t>(entryIndex));
-    settings_ = record_.ScanSet;
+ScanListEditor::ScanListEditor(DataSet& data, ListState& state) : RecordEditor(data, state) {
+    name.byteLimit = 16;
+    name.onChange = [this] { nameChanged(); };
+    name.onFocus = [this] { giveDefaultNameWhenEmpty(name, NewScanListName(this->data(), entryIndex())); };
+    priorityMode.onChange = [this] { priorityModeChanged(); };
+    revert.onChange = [this] { settings_.Scn_RevertCh = static_cast<uint8_t>(revert.data(0)); };
+}
+
+void ScanListEditor::fillChoices() {
     FillFullRevertCombo(fullRevert_);
     FillPriorityModeCombo(priorityMode);
     fillTimes(lookBackA, kLookBackLowest);
     fillTimes(lookBackB, kLookBackLowest);
     fillTimes(dropoutDelay, kDelayLowest);
     fillTimes(dwellTime, kDelayLowest);
+}
 
-    const auto inUse = [&](int32_t c) { return IsChannelInUse(data, c); };
-    const auto addItem = [&](ListViewModel& view, int32_t c) { AddChannelPickerItem(data, view, c); };
+void ScanListEditor::show() {
+    const DataSet& d = data();
+    record_ = d.ScanLists.at(static_cast<size_t>(entryIndex()));
+    settings_ = record_.ScanSet;
+    const auto inUse = [&](int32_t c) { return IsChannelInUse(d, c); };
+    const auto addItem = [&](ListViewModel& view, int32_t c) { AddChannelPickerItem(d, view, c); };
     if (record_.Valid < 1) {
-        name = NewScanListName(data, entryIndex);
+        name.set(NewScanListName(d, entryIndex()));
         picker.load({}, kChannelCount, inUse, addItem);
     } else {
-        name = std::u16string(record_.Name.value());
+        name.set(record_.Name.value());
         picker.load(UniqueMemberIndexes<int16_t>(record_.CHs, record_.CH_Index), kChannelCount, inUse, addItem);
     }
     fillPriorityLists();
@@ -72,37 +74,31 @@ void ScanListEditor::fillPriorityLists() {
     CopyComboList(priority1, priority2);
 }
 
+// The settings copy into the lists; a stored value a list does not hold shows its first entry.
 void ScanListEditor::showSettings() {
-    const int32_t mode = settings_.Scn_PriorityCh < kPriorityModeCount ? settings_.Scn_PriorityCh : 0;
-    priorityModeChosen(mode);
-    SetComboByData(priority1, settings_.Scn_PriorityCH1);
-    SetComboByData(priority2, settings_.Scn_PriorityCH2);
-    priority1Enabled = priority2Enabled = false;
+    priorityMode.selectItem(settings_.Scn_PriorityCh);
+    priority1.selectByData(settings_.Scn_PriorityCH1);
+    priority2.selectByData(settings_.Scn_PriorityCH2);
+    priority1.enabled = priority2.enabled = false;
     initRevertList();
-    SetComboByData(revert, settings_.Scn_RevertCh);
-    selectTime(lookBackA, settings_.Scn_LookBackTimeA, kLookBackLowest);
-    selectTime(lookBackB, settings_.Scn_LookBackTimeB, kLookBackLowest);
-    selectTime(dropoutDelay, settings_.Scn_DropoutDelay, kDelayLowest);
-    selectTime(dwellTime, settings_.Scn_DwellTime, kDelayLowest);
+    revert.selectByData(settings_.Scn_RevertCh);
+    lookBackA.selectItem(settings_.Scn_LookBackTimeA - kLookBackLowest);
+    lookBackB.selectItem(settings_.Scn_LookBackTimeB - kLookBackLowest);
+    dropoutDelay.selectItem(settings_.Scn_DropoutDelay - kDelayLowest);
+    dwellTime.selectItem(settings_.Scn_DwellTime - kDelayLowest);
 }
 
+// The mode enables the priority lists it uses and never disables one.
 void ScanListEditor::initRevertList() {
     const int32_t mode = priorityMode.position;
-    if (mode == 1 || mode == 3) priority1Enabled = true;
-    if (mode == 2 || mode == 3) priority2Enabled = true;
+    if (mode == 1 || mode == 3) priority1.enabled = true;
+    if (mode == 2 || mode == 3) priority2.enabled = true;
     FillRevertCombo(revert, fullRevert_, mode);
 }
 
-void ScanListEditor::priorityModeChosen(int32_t position) {
-    priorityMode.position = position;
+void ScanListEditor::priorityModeChanged() {
     initRevertList();
-    SetComboByData(revert, RevertAfterModeChange(position, settings_.Scn_RevertCh));
-    settings_.Scn_RevertCh = static_cast<uint8_t>(GetComboData(revert, 0));
-}
-
-void ScanListEditor::revertChosen(int32_t position) {
-    revert.position = position;
-    settings_.Scn_RevertCh = static_cast<uint8_t>(GetComboData(revert, 0));
+    revert.selectByData(RevertAfterModeChange(priorityMode.position, settings_.Scn_RevertCh));
 }
 
 void ScanListEditor::refreshPriorityLists() {
@@ -114,19 +110,19 @@ void ScanListEditor::refreshPriorityLists() {
 }
 
 int32_t ScanListEditor::moveIn() {
-    const int32_t refusal = picker.moveIn();
+    const int32_t refusal = ShowPickerRefusal(picker.moveIn());
     if (refusal == 0) refreshPriorityLists();
     return refusal;
 }
 
 int32_t ScanListEditor::moveOut() {
-    const int32_t refusal = picker.moveOut();
+    const int32_t refusal = ShowPickerRefusal(picker.moveOut());
     if (refusal == 0) refreshPriorityLists();
     return refusal;
 }
 
 void ScanListEditor::nameChanged() {
-    const bool blank = rtrimNul(name).empty();
+    const bool blank = rtrimNul(name.text).empty();
     if (!blank && !settingsEnabled) {
         settingsEnabled = true;
         showSettings();
@@ -135,25 +131,21 @@ void ScanListEditor::nameChanged() {
     }
 }
 
-void ScanListEditor::nameFocused(const DataSet& data) {
-    if (rtrimNul(name).empty()) name = NewScanListName(data, entry_);
-}
-
-int32_t ScanListEditor::store(DataSet& data) {
-    const std::u16string trimmed(rtrimNul(name));
+StoreResult ScanListEditor::store() {
+    const std::u16string trimmed(rtrimNul(name.text));
     if (trimmed.empty() || picker.members.count() == 0) {
         record_.Valid = 0;  // members and settings stay as they were loaded
     } else {
-        if (!IsNameUnique(data, entry_, kListScanLists, trimmed)) return kTextNameUsed;
+        if (StoreResult r = refuseUnlessNameUnique(trimmed, "Text1"); !r.stored()) return r;
         record_.Name.assignWithNul(trimmed);
         settings_.Scn_PriorityCh = static_cast<uint8_t>(priorityMode.position < 0 ? 0 : priorityMode.position);
-        settings_.Scn_PriorityCH1 = static_cast<int16_t>(GetComboData(priority1, 0));
-        settings_.Scn_PriorityCH2 = static_cast<int16_t>(GetComboData(priority2, 0));
-        settings_.Scn_RevertCh = static_cast<uint8_t>(GetComboData(revert, 0));
-        settings_.Scn_LookBackTimeA = static_cast<uint8_t>(GetComboData(lookBackA, kLookBackLowest));
-        settings_.Scn_LookBackTimeB = static_cast<uint8_t>(GetComboData(lookBackB, kLookBackLowest));
-        settings_.Scn_DropoutDelay = static_cast<uint8_t>(GetComboData(dropoutDelay, kDelayLowest));
-        settings_.Scn_DwellTime = static_cast<uint8_t>(GetComboData(dwellTime, kDelayLowest));
+        settings_.Scn_PriorityCH1 = static_cast<int16_t>(priority1.data(0));
+        settings_.Scn_PriorityCH2 = static_cast<int16_t>(priority2.data(0));
+        settings_.Scn_RevertCh = static_cast<uint8_t>(revert.data(0));
+        settings_.Scn_LookBackTimeA = static_cast<uint8_t>(lookBackA.data(kLookBackLowest));
+        settings_.Scn_LookBackTimeB = static_cast<uint8_t>(lookBackB.data(kLookBackLowest));
+        settings_.Scn_DropoutDelay = static_cast<uint8_t>(dropoutDelay.data(kDelayLowest));
+        settings_.Scn_DwellTime = static_cast<uint8_t>(dwellTime.data(kDelayLowest));
         record_.ScanSet = settings_;
         const std::vector<int32_t> members = picker.memberIndexes();
         record_.CHs = static_cast<int16_t>(members.size());
@@ -161,9 +153,10 @@ int32_t ScanListEditor::store(DataSet& data) {
             record_.CH_Index[i] = static_cast<int16_t>(i < members.size() ? members[i] : -1);
         record_.Valid = 1;
     }
-    data.ScanLists.at(static_cast<size_t>(entry_)) = record_;
-    Update_ChannelScanRef(data);
-    return 0;
+    data().ScanLists.at(static_cast<size_t>(entryIndex())) = record_;
+    return StoreResult::Stored();
 }
+
+void ScanListEditor::repair() { Update_ChannelScanRef(data()); }
 
 }  // namespace vesparin::windows

@@ -11,30 +11,33 @@
 namespace vesparin::windows {
 namespace {
 
-constexpr int32_t kTextNameUsed = 99000;
-
 ComboSelection workChannel(const DataSet& data, int16_t channel) {
     return {GetChannelName(data, channel), channel + 1};
 }
 
 }  // namespace
 
-void ZoneEditor::load(const DataSet& data, int32_t entryIndex) {
-    entry_ = entryIndex;
-    const ZoneData& zone = data.Zones.at(static_cast<size_t>(entryIndex));
-    const auto inUse = [&](int32_t c) { return IsChannelInUse(data, c); };
-    const auto addItem = [&](ListViewModel& view, int32_t c) { AddChannelPickerItem(data, view, c); };
+ZoneEditor::ZoneEditor(DataSet& data, ListState& state) : RecordEditor(data, state) {
+    name.byteLimit = 16;
+    name.onFocus = [this] { giveDefaultNameWhenEmpty(name, NewZoneName(this->data(), entryIndex())); };
+}
+
+void ZoneEditor::show() {
+    const DataSet& d = data();
+    const ZoneData& zone = d.Zones.at(static_cast<size_t>(entryIndex()));
+    const auto inUse = [&](int32_t c) { return IsChannelInUse(d, c); };
+    const auto addItem = [&](ListViewModel& view, int32_t c) { AddChannelPickerItem(d, view, c); };
     if (zone.Valid < 1) {
-        name = NewZoneName(data, entryIndex);
+        name.set(NewZoneName(d, entryIndex()));
         picker.load({}, kChannelCount, inUse, addItem);
         channelA.clear();
         channelB.clear();
         return;
     }
-    name = std::u16string(zone.ZoneName.value());
+    name.set(zone.ZoneName.value());
     picker.load(UniqueMemberIndexes<int16_t>(zone.CHs, zone.CH_Index), kChannelCount, inUse, addItem);
-    FillComboFromListView(picker.members, channelA, workChannel(data, zone.CurWorkCH), {});
-    FillComboFromListView(picker.members, channelB, workChannel(data, zone.CurWorkCH_Sub), {});
+    FillComboFromListView(picker.members, channelA, workChannel(d, zone.CurWorkCH), {});
+    FillComboFromListView(picker.members, channelB, workChannel(d, zone.CurWorkCH_Sub), {});
 }
 
 void ZoneEditor::refillWorkChannels() {
@@ -45,40 +48,37 @@ void ZoneEditor::refillWorkChannels() {
 }
 
 int32_t ZoneEditor::moveIn() {
-    const int32_t refusal = picker.moveIn();
+    const int32_t refusal = ShowPickerRefusal(picker.moveIn());
     if (refusal == 0) refillWorkChannels();
     return refusal;
 }
 
 int32_t ZoneEditor::moveOut() {
-    const int32_t refusal = picker.moveOut();
+    const int32_t refusal = ShowPickerRefusal(picker.moveOut());
     if (refusal == 0) refillWorkChannels();
     return refusal;
 }
 
-void ZoneEditor::nameFocused(const DataSet& data) {
-    if (name.empty()) name = NewZoneName(data, entry_);
-}
-
-int32_t ZoneEditor::store(DataSet& data) {
-    ZoneData& zone = data.Zones.at(static_cast<size_t>(entry_));
-    const std::u16string trimmed(rtrimNul(name));
+StoreResult ZoneEditor::store() {
+    ZoneData& zone = data().Zones.at(static_cast<size_t>(entryIndex()));
+    const std::u16string trimmed(rtrimNul(name.text));
     if (trimmed.empty() || picker.members.count() == 0) {
         zone.Valid = 0;
-    } else {
-        if (!IsNameUnique(data, entry_, kListZones, trimmed)) return kTextNameUsed;
-        const std::vector<int32_t> members = picker.memberIndexes();
-        zone.ZoneName.assignWithNul(trimmed);
-        zone.CHs = static_cast<int16_t>(members.size());
-        for (size_t i = 0; i < zone.CH_Index.size(); ++i)
-            zone.CH_Index[i] = static_cast<int16_t>(i < members.size() ? members[i] : -1);
-        // The chosen member's number less one; channel index 0 when nothing is chosen.
-        zone.CurWorkCH = static_cast<int16_t>(GetComboData(channelA, 1) - 1);
-        zone.CurWorkCH_Sub = static_cast<int16_t>(GetComboData(channelB, 1) - 1);
-        zone.Valid = 1;
+        return StoreResult::Stored();
     }
-    Update_ZoneRefs(data);
-    return 0;
+    if (StoreResult r = refuseUnlessNameUnique(trimmed, "TextBox1_1"); !r.stored()) return r;
+    const std::vector<int32_t> members = picker.memberIndexes();
+    zone.ZoneName.assignWithNul(trimmed);
+    zone.CHs = static_cast<int16_t>(members.size());
+    for (size_t i = 0; i < zone.CH_Index.size(); ++i)
+        zone.CH_Index[i] = static_cast<int16_t>(i < members.size() ? members[i] : -1);
+    // The chosen member's number less one; channel index 0 when nothing is chosen.
+    zone.CurWorkCH = static_cast<int16_t>(channelA.data(1) - 1);
+    zone.CurWorkCH_Sub = static_cast<int16_t>(channelB.data(1) - 1);
+    zone.Valid = 1;
+    return StoreResult::Stored();
 }
+
+void ZoneEditor::repair() { Update_ZoneRefs(data()); }
 
 }  // namespace vesparin::windows

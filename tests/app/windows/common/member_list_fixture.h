@@ -7,13 +7,27 @@
 #include <vector>
 
 #include "model/dataset.h"
+#include "model/maint/lists/list_state.h"
 #include "model/utf16.h"
+#include "scripted_notifier.h"
 
 namespace vesparin::test {
 
 struct MemberEditorData {
     std::unique_ptr<DataSet> data = makeDataSet();
     DataSet& d = *data;
+    ListState state;
+    ScriptedNotifier notes;
+
+    // The editor of a list opened on entry index (row index + 1), loaded.
+    template <class Editor>
+    std::unique_ptr<Editor> open(ListType type, int32_t index) {
+        state.CurListType = type;
+        state.CurRow[static_cast<size_t>(type)] = index + 1;
+        auto editor = std::make_unique<Editor>(d, state);
+        editor->load();
+        return editor;
+    }
 
     void channel(int32_t index, std::u16string_view name) {
         CHData& c = d.Channels[static_cast<size_t>(index)];

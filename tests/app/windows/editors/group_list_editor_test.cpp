@@ -24,10 +24,11 @@ protected:
     }
     std::vector<int32_t> available() const {
         std::vector<int32_t> out;
-        for (const auto& item : editor.picker.available.items) out.push_back(MemberIndexOfKey(item.key));
+        for (const auto& item : opened->picker.available.items) out.push_back(MemberIndexOfKey(item.key));
         return out;
     }
-    GroupListEditor editor;
+    std::unique_ptr<GroupListEditor> opened;
+    GroupListEditor& load(int32_t index) { return *(opened = open<GroupListEditor>(kListGroupLists, index)); }
 };
 
 TEST_F(GroupListEditorTest, RepeatedMembersAndTwoGroupCallsWithOneIdLoadAndStoreByIndex) {
@@ -36,14 +37,14 @@ TEST_F(GroupListEditorTest, RepeatedMembersAndTwoGroupCallsWithOneIdLoadAndStore
     contact(2, u"Fire", 200);
     contact(3, u"Person", 300, 0);
     groupList(0, u"Mine", {2, 2, 2});
-    editor.load(d, 0);
+    GroupListEditor& editor = load(0);
     EXPECT_EQ(editor.picker.memberIndexes(), (std::vector<int32_t>{2}));
     EXPECT_EQ(available(), (std::vector<int32_t>{0, 1}));  // group calls only, both of ID 100
     EXPECT_EQ(editor.picker.members.item(1).column(kGroupMemberIdColumn), u"200");
 
     editor.picker.available.item(2).selected = true;  // the second contact with ID 100
     ASSERT_EQ(editor.moveIn(), 0);
-    ASSERT_EQ(editor.store(d), 0);
+    ASSERT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(stored(0), (std::vector<int32_t>{2, 1}));
     EXPECT_EQ(d.GroupLists[0].Valid, 1);
 }
@@ -65,9 +66,9 @@ TEST_F(GroupListEditorTest, MembersAreResolvedAgainByIdWhenStored) {
         contact(5, u"Twin", 20, c.otherGroupCallWithTheId ? 1 : 0);
         groupList(3, u"Resolve", {0, 1});
         d.Contacts[1].Call_Type = 0;  // changed after it joined
-        editor.load(d, 3);
+        GroupListEditor& editor = load(3);
         EXPECT_EQ(editor.picker.memberIndexes(), (std::vector<int32_t>{0, 1}));  // still shown
-        ASSERT_EQ(editor.store(d), 0);
+        ASSERT_EQ(editor.ok().textId, 0);
         EXPECT_EQ(stored(3), c.stored);
     }
 }
@@ -77,9 +78,9 @@ TEST_F(GroupListEditorTest, MembersThatNoLongerResolveLeaveTheListUnusedAndTheCh
     groupList(1, u"Orphan", {4});
     d.Channels[0].Valid = 1;
     d.Channels[0].GroupID = 2;
-    editor.load(d, 1);
+    GroupListEditor& editor = load(1);
     ASSERT_EQ(editor.picker.members.count(), 1);
-    ASSERT_EQ(editor.store(d), 0);
+    ASSERT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(d.GroupLists[1].Valid, 0);
     EXPECT_EQ(d.GroupLists[1].G_Count, 0);
     EXPECT_EQ(d.GroupLists[1].G_Name.value(), u"");
@@ -90,23 +91,23 @@ TEST_F(GroupListEditorTest, NamesDefaultWhenEmptyAndMustBeUnique) {
     contact(0, u"A", 1);
     groupList(0, u"Taken", {0});
     groupList(2, u"Mine", {0});
-    editor.load(d, 2);
-    editor.name = u"Taken";
+    GroupListEditor& editor = load(2);
+    editor.name.text = u"Taken";
     const auto before = test::bytesOf(d.GroupLists[2]);
-    EXPECT_EQ(editor.store(d), 99000);
+    EXPECT_EQ(editor.ok().textId, 99000);
     EXPECT_EQ(test::bytesOf(d.GroupLists[2]), before);
-    editor.name = u"";
-    ASSERT_EQ(editor.store(d), 0);
+    editor.name.text = u"";
+    ASSERT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(d.GroupLists[2].G_Name.value(), u"Group List 1");
     EXPECT_EQ(d.GroupLists[2].G_Name.raw().find(u'\0'), std::u16string_view::npos);  // space-padded
 }
 
 TEST_F(GroupListEditorTest, AnUnusedListOpensWithItsDefaultNameAndStaysUnusedWithoutMembers) {
     contact(0, u"A", 1);
-    editor.load(d, 7);
-    EXPECT_EQ(editor.name, u"Group List 1");
+    GroupListEditor& editor = load(7);
+    EXPECT_EQ(editor.name.text, u"Group List 1");
     EXPECT_EQ(editor.picker.members.count(), 0);
-    ASSERT_EQ(editor.store(d), 0);
+    ASSERT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(d.GroupLists[7].Valid, 0);
     EXPECT_EQ(d.GroupLists[7].G_Name.raw(), std::u16string(35, u' '));
 }
@@ -116,10 +117,10 @@ TEST_F(GroupListEditorTest, SixtyMembersTakeFourOfTenSelected) {
     for (int32_t k = 0; k < 70; ++k) contact(k, utf8ToUtf16("C" + std::to_string(k)), 1000 + k);
     for (int32_t k = 0; k < 60; ++k) sixty.push_back(k);
     groupList(0, u"Big", sixty);
-    editor.load(d, 0);
+    GroupListEditor& editor = load(0);
     for (int32_t r = 1; r <= 10; ++r) editor.picker.available.item(r).selected = true;
     ASSERT_EQ(editor.moveIn(), 0);
-    ASSERT_EQ(editor.store(d), 0);
+    ASSERT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(d.GroupLists[0].G_Count, 64);
     EXPECT_EQ(stored(0).back(), 63);
 }

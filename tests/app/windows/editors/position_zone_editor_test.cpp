@@ -15,7 +15,8 @@ protected:
         d.Zones[1].ZoneName.assignWithNul(u"Left over");  // named, but not in use
         for (ZoneBarsData& bar : d.ZoneBars) bar.ZB_Zone = 255, bar.ZB_Number = 10;
     }
-    PositionZoneEditor editor;
+    std::unique_ptr<PositionZoneEditor> opened;
+    PositionZoneEditor& load(int32_t index) { return *(opened = open<PositionZoneEditor>(kListZoneBars, index)); }
 };
 
 TEST_F(PositionZoneEditorTest, OnlyZonesInUseAndOffArePickedAndAnUntouchedZoneIsStoredAsItWas) {
@@ -26,15 +27,15 @@ TEST_F(PositionZoneEditorTest, OnlyZonesInUseAndOffArePickedAndAnUntouchedZoneIs
     const Case cases[] = {{255, 2}, {2, 1}, {0, 0}, {1, -1}, {200, -1}};
     for (const Case& c : cases) {
         d.ZoneBars[3].ZB_Zone = c.stored;
-        editor.load(d, 3);
+        PositionZoneEditor& editor = load(3);
         ASSERT_EQ(editor.zone.count(), 3);
         EXPECT_EQ(GetComboItem(editor.zone, 1), u"South");
         EXPECT_EQ(editor.zone.position, c.position) << +c.stored;
-        editor.store(d);
+        ASSERT_EQ(editor.ok().textId, 0);
         EXPECT_EQ(d.ZoneBars[3].ZB_Zone, c.stored);
     }
-    editor.zone.position = 2;
-    editor.store(d);
+    opened->zone.select(2);
+    ASSERT_EQ(opened->ok().textId, 0);
     EXPECT_EQ(d.ZoneBars[3].ZB_Zone, 255);
 }
 
@@ -57,35 +58,35 @@ TEST_F(PositionZoneEditorTest, LeavingABoxPullsItIntoRangeAndRebuildsTheOtherTab
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(utf16ToUtf8(c.typed)));
         d.ZoneBars[0].ZB_LatiDegree = 10;
-        editor.load(d, 0);
-        (c.box == PositionBox::LatitudeDecimal ? editor.latitudeDecimal : editor.latitudeMinutes) = c.typed;
+        PositionZoneEditor& editor = load(0);
+        (c.box == PositionBox::LatitudeDecimal ? editor.latitudeDecimal : editor.latitudeMinutes).text = c.typed;
         EXPECT_EQ(editor.leave(c.box), 0);
         EXPECT_EQ(editor.latitudeDegrees.position, c.degrees);
-        EXPECT_EQ(editor.latitudeMinutes, c.minutes);
-        EXPECT_EQ(editor.latitudeDecimal, c.decimal);
+        EXPECT_EQ(editor.latitudeMinutes.text, c.minutes);
+        EXPECT_EQ(editor.latitudeDecimal.text, c.decimal);
     }
 }
 
 TEST_F(PositionZoneEditorTest, TheTopDegreeForcesZeroMinutes) {
-    editor.load(d, 0);
+    PositionZoneEditor& editor = load(0);
     editor.latitudeDegrees.position = 90;
     editor.longitudeDegrees.position = 180;
-    editor.latitudeMinutes = u"12.00";
-    editor.longitudeMinutes = u"30.00";
+    editor.latitudeMinutes.text = u"12.00";
+    editor.longitudeMinutes.text = u"30.00";
     EXPECT_EQ(editor.leaveShownTab(), 0);  // OK on tab 0
-    EXPECT_EQ(editor.latitudeMinutes, u"00.00");
-    EXPECT_EQ(editor.longitudeMinutes, u"00.00");
-    EXPECT_EQ(editor.longitudeDecimal, u"180.00000");
+    EXPECT_EQ(editor.latitudeMinutes.text, u"00.00");
+    EXPECT_EQ(editor.longitudeMinutes.text, u"00.00");
+    EXPECT_EQ(editor.longitudeDecimal.text, u"180.00000");
 }
 
 TEST_F(PositionZoneEditorTest, DegreesAndMinutesAreStoredWithRoundedHundredths) {
-    editor.load(d, 5);
+    PositionZoneEditor& editor = load(5);
     editor.latitudeDegrees.position = 10;
-    editor.latitudeMinutes = u"12.34";
+    editor.latitudeMinutes.text = u"12.34";
     editor.latitudeHemisphere.position = 1;
     editor.leave(PositionBox::LatitudeMinutes);
-    EXPECT_EQ(editor.latitudeDecimal, u"10.20567");
-    editor.store(d);
+    EXPECT_EQ(editor.latitudeDecimal.text, u"10.20567");
+    editor.ok().textId;
     const ZoneBarsData& bar = d.ZoneBars[5];
     EXPECT_EQ(bar.ZB_LatiDegree, 10);
     EXPECT_EQ(bar.ZB_LatiMinInt, 12);
@@ -105,16 +106,17 @@ TEST_F(PositionZoneEditorTest, NegativeAndOversizedEntriesAreRefusedAndTheLastVa
     };
     for (const Case& c : cases) {
         d.ZoneBars[0].ZB_LatiDegree = 20, d.ZoneBars[0].ZB_LongtiDegree = 30, d.ZoneBars[0].ZB_Number = 500;
-        editor.load(d, 0);
-        const PositionZoneEditor before = editor;
-        std::u16string* box[] = {&editor.latitudeMinutes, &editor.longitudeMinutes, &editor.latitudeDecimal,
-                                 &editor.longitudeDecimal, &editor.number};
-        *box[static_cast<int>(c.box)] = c.typed;
+        PositionZoneEditor& editor = load(0);
+        const std::u16string latitude = editor.latitudeDecimal.text, longitude = editor.longitudeMinutes.text,
+                             number = editor.number.text;
+        windows::TextFieldModel* box[] = {&editor.latitudeMinutes, &editor.longitudeMinutes, &editor.latitudeDecimal,
+                                          &editor.longitudeDecimal, &editor.number};
+        box[static_cast<int>(c.box)]->text = c.typed;
         EXPECT_EQ(editor.leave(c.box), kTextPositionValueRefused) << utf16ToUtf8(c.typed);
-        EXPECT_EQ(editor.latitudeDecimal, before.latitudeDecimal);
-        EXPECT_EQ(editor.longitudeMinutes, before.longitudeMinutes);
-        EXPECT_EQ(editor.number, before.number);
-        editor.store(d);
+        EXPECT_EQ(editor.latitudeDecimal.text, latitude);
+        EXPECT_EQ(editor.longitudeMinutes.text, longitude);
+        EXPECT_EQ(editor.number.text, number);
+        editor.ok().textId;
         EXPECT_EQ(d.ZoneBars[0].ZB_LatiDegree, 20);
         EXPECT_EQ(d.ZoneBars[0].ZB_Number, 500);
     }
@@ -124,26 +126,28 @@ TEST_F(PositionZoneEditorTest, TheNumberIsClampedToItsRange) {
     const std::pair<const char16_t*, const char16_t*> cases[] = {
         {u"5", u"10"}, {u"250000", u"100000"}, {u"", u"10"}, {u"4321", u"4321"}};
     for (auto [typed, shown] : cases) {
-        editor.load(d, 0);
-        editor.number = typed;
+        PositionZoneEditor& editor = load(0);
+        editor.number.text = typed;
         EXPECT_EQ(editor.leave(PositionBox::Number), 0);
-        EXPECT_EQ(editor.number, shown);
+        EXPECT_EQ(editor.number.text, shown);
     }
-    editor.store(d);
+    ASSERT_EQ(opened->ok().textId, 0);
     EXPECT_EQ(d.ZoneBars[0].ZB_Number, 4321);
 }
 
 TEST_F(PositionZoneEditorTest, ChangingTabRunsTheLeaveRulesOfTheTabLeft) {
-    editor.load(d, 0);
+    PositionZoneEditor& editor = load(0);
     editor.tab = 1;
-    editor.latitudeDecimal = u"47.5";
-    editor.longitudeDecimal = u"200";
+    editor.latitudeDecimal.text = u"47.5";
+    editor.longitudeDecimal.text = u"200";
     EXPECT_EQ(editor.changeTab(0), 0);
     EXPECT_EQ(editor.tab, 0);
     EXPECT_EQ(editor.latitudeDegrees.position, 47);
     EXPECT_EQ(editor.longitudeDegrees.position, 180);
-    editor.load(d, 1);
-    EXPECT_EQ(editor.tab, 0);  // loading keeps the tab
+    editor.tab = 1;
+    ASSERT_EQ(editor.next().textId, 0);
+    EXPECT_EQ(editor.row(), 2);
+    EXPECT_EQ(editor.tab, 1);  // moving keeps the tab
     EXPECT_EQ(editor.latitudeDegrees.count(), 91);
     EXPECT_EQ(editor.longitudeDegrees.count(), 181);
 }

@@ -20,8 +20,8 @@ protected:
     }
     ~RoamingChannelEditorTest() override { ModelIdentity() = saved; }
     ModelIdentityData saved;
-    test::ScriptedNotifier notifier;
-    RoamingChannelEditor editor;
+    std::unique_ptr<RoamingChannelEditor> opened;
+    RoamingChannelEditor& load(int32_t index) { return *(opened = open<RoamingChannelEditor>(kListRoamChannels, index)); }
 };
 
 TEST_F(RoamingChannelEditorTest, RefusalsNameTheirTextAndBoxAndStoreNothing) {
@@ -29,44 +29,44 @@ TEST_F(RoamingChannelEditorTest, RefusalsNameTheirTextAndBoxAndStoreNothing) {
     struct Case {
         const char16_t *rx, *tx, *name;
         int32_t text;
-        RoamingChannelBox focus;
+        const char* focus;
     };
     const Case cases[] = {
-        {u"abc", u"435", u"New", 99122, RoamingChannelBox::Receive},
-        {u"", u"435", u"New", 99122, RoamingChannelBox::Receive},
-        {u"430", u"4x", u"New", 99123, RoamingChannelBox::Transmit},
-        {u"430", u"435", u"Taken", 99000, RoamingChannelBox::Name},
-        {u"438.5", u"438.500", u"New", 99124, RoamingChannelBox::None},
+        {u"abc", u"435", u"New", 99122, "TextBox1_0"},
+        {u"", u"435", u"New", 99122, "TextBox1_0"},
+        {u"430", u"4x", u"New", 99123, "TextBox1_1"},
+        {u"430", u"435", u"Taken", 99000, "TextBox1_2"},
+        {u"438.5", u"438.500", u"New", 99124, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        editor.load(d, 0);
-        editor.receive = c.rx, editor.transmit = c.tx, editor.name = c.name;
+        RoamingChannelEditor& editor = load(0);
+        editor.receive.set(c.rx), editor.transmit.set(c.tx), editor.name.set(c.name);
         const auto before = test::bytesOf(d.RoamChannels[0]);
-        const RoamingChannelRefusal r = editor.store(d);
-        EXPECT_EQ(r.text, c.text);
+        const StoreResult r = editor.ok();
+        EXPECT_EQ(r.textId, c.text);
         EXPECT_EQ(r.focus, c.focus);
         EXPECT_EQ(test::bytesOf(d.RoamChannels[0]), before);
     }
-    EXPECT_EQ(editor.receive, u"438.50000");  // the equal pair shows its checked form
-    EXPECT_EQ(editor.transmit, u"438.50000");
+    EXPECT_EQ(opened->receive.text, u"438.50000");  // the equal pair shows its checked form
+    EXPECT_EQ(opened->transmit.text, u"438.50000");
 }
 
 TEST_F(RoamingChannelEditorTest, TheTransmitFrequencyIsCheckedAgainstTheTransmitLimits) {
-    editor.load(d, 0);
-    editor.transmit = u"475";  // a receive frequency, but outside every transmit band
-    ASSERT_EQ(editor.store(d).text, 0);
-    EXPECT_TRUE(notifier.saw("outside the band"));
+    RoamingChannelEditor& editor = load(0);
+    editor.transmit.set(u"475");  // a receive frequency, but outside every transmit band
+    ASSERT_EQ(editor.ok().textId, 0);
+    EXPECT_TRUE(notes.saw("outside the band"));
     EXPECT_DOUBLE_EQ(d.RoamChannels[0].TX_Freq, 435.0);  // the stored value stands in
-    EXPECT_EQ(editor.transmit, u"435.00000");
+    EXPECT_EQ(editor.transmit.text, u"435.00000");
 
-    notifier.clear();
-    editor.receive = u"440.00004";
-    editor.transmit = u"445";
+    notes.clear();
+    editor.receive.set(u"440.00004");
+    editor.transmit.set(u"445");
     editor.colourCode.position = 16;
     editor.slot.position = 1;
-    ASSERT_EQ(editor.store(d).text, 0);
-    EXPECT_TRUE(notifier.messages().empty());
+    ASSERT_EQ(editor.ok().textId, 0);
+    EXPECT_TRUE(notes.messages().empty());
     EXPECT_DOUBLE_EQ(d.RoamChannels[0].RX_Freq, 440.00005);  // on the 50 Hz grid
     EXPECT_EQ(d.RoamChannels[0].CC, 16);
     EXPECT_EQ(d.RoamChannels[0].Slot, 1);
@@ -74,13 +74,13 @@ TEST_F(RoamingChannelEditorTest, TheTransmitFrequencyIsCheckedAgainstTheTransmit
 }
 
 TEST_F(RoamingChannelEditorTest, ANewEntryOpensEmptyWithTheDefaultNameAndNoneChosen) {
-    editor.load(d, 4);
-    EXPECT_EQ(editor.receive, u"");
-    EXPECT_EQ(editor.transmit, u"");
-    EXPECT_EQ(editor.name, u"Roam Channel 1");
+    RoamingChannelEditor& editor = load(4);
+    EXPECT_EQ(editor.receive.text, u"");
+    EXPECT_EQ(editor.transmit.text, u"");
+    EXPECT_EQ(editor.name.text, u"Roam Channel 1");
     EXPECT_EQ(editor.colourCode.position, 16);
     EXPECT_EQ(editor.slot.position, 2);
-    EXPECT_EQ(editor.store(d).text, 99122);
+    EXPECT_EQ(editor.ok().textId, 99122);
 }
 
 TEST_F(RoamingChannelEditorTest, EmptyingTheBoxesDeletesTheEntryAndTakesItOutOfTheRoamingZones) {
@@ -92,9 +92,9 @@ TEST_F(RoamingChannelEditorTest, EmptyingTheBoxesDeletesTheEntryAndTakesItOutOfT
     d.Channels[0].Valid = 1;
     d.Channels[0].CurRoamZone = 1;  // the zone that loses its only member
 
-    editor.load(d, 0);
-    editor.receive = editor.transmit = editor.name = u"";
-    ASSERT_EQ(editor.store(d).text, 0);
+    RoamingChannelEditor& editor = load(0);
+    editor.receive.set(u""), editor.transmit.set(u""), editor.name.set(u"");
+    ASSERT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(d.RoamChannels[0].Valid, 0);
     EXPECT_DOUBLE_EQ(d.RoamChannels[0].RX_Freq, 430.0);  // the fields stay
     EXPECT_EQ(d.RoamZones[0].Valid, 0);

@@ -21,7 +21,8 @@ protected:
         s.ScanSet = {0, 0, 0, 0, 0, 20, 30, 31, 31};
         return s;
     }
-    ScanListEditor editor;
+    std::unique_ptr<ScanListEditor> opened;
+    ScanListEditor& load(int32_t index) { return *(opened = open<ScanListEditor>(kListScanLists, index)); }
 };
 
 TEST_F(ScanListEditorTest, PriorityChannelsAreChosenAmongTheMembersAndFallBackWhenTheirChannelLeaves) {
@@ -29,17 +30,17 @@ TEST_F(ScanListEditorTest, PriorityChannelsAreChosenAmongTheMembersAndFallBackWh
     s.ScanSet.Scn_PriorityCh = 3;
     s.ScanSet.Scn_PriorityCH1 = 5 + 2;
     s.ScanSet.Scn_PriorityCH2 = 1;  // the selected channel
-    editor.load(d, 0);
+    ScanListEditor& editor = load(0);
     ASSERT_EQ(editor.priority1.count(), 2 + 3);
     EXPECT_EQ(GetComboData(editor.priority1, -1), 7);
     EXPECT_EQ(GetComboData(editor.priority2, -1), 1);
-    EXPECT_TRUE(editor.priority1Enabled && editor.priority2Enabled);
+    EXPECT_TRUE(editor.priority1.enabled && editor.priority2.enabled);
 
     editor.picker.members.current = 2;  // channel index 5 leaves
     ASSERT_EQ(editor.moveOut(), 0);
     EXPECT_EQ(GetComboData(editor.priority1, -1), 0);
     EXPECT_EQ(GetComboData(editor.priority2, -1), 1);
-    ASSERT_EQ(editor.store(d), 0);
+    ASSERT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH1, 0);
     EXPECT_EQ(d.ScanLists[0].CHs, 2);
 }
@@ -48,13 +49,13 @@ TEST_F(ScanListEditorTest, AModeChangeOffersItsRevertEntriesAndLeavesThePriority
     ScanData& s = scan(0, u"Modes", {1});
     s.ScanSet.Scn_PriorityCh = 3;
     s.ScanSet.Scn_RevertCh = 7;
-    editor.load(d, 0);
+    ScanListEditor& editor = load(0);
     EXPECT_EQ(GetComboData(editor.revert, -1), 7);
-    editor.priorityModeChosen(0);
+    editor.priorityMode.select(0);
     ASSERT_EQ(editor.revert.count(), 4);
     EXPECT_EQ(GetComboData(editor.revert, -1), 0);
-    EXPECT_TRUE(editor.priority1Enabled && editor.priority2Enabled);
-    ASSERT_EQ(editor.store(d), 0);
+    EXPECT_TRUE(editor.priority1.enabled && editor.priority2.enabled);
+    ASSERT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCh, 0);
     EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_RevertCh, 0);
 }
@@ -62,8 +63,8 @@ TEST_F(ScanListEditorTest, AModeChangeOffersItsRevertEntriesAndLeavesThePriority
 TEST_F(ScanListEditorTest, StoredSettingsOutsideTheirListsShowAndStoreAsTheFirstEntry) {
     ScanData& s = scan(0, u"Odd", {1});
     s.ScanSet = {9, 1, 0, 0, 3, 0, 60, 0, 0};  // revert 3 is not offered in mode 1
-    editor.load(d, 0);
-    ASSERT_EQ(editor.store(d), 0);
+    ScanListEditor& editor = load(0);
+    ASSERT_EQ(editor.ok().textId, 0);
     const ScanSetData& set = d.ScanLists[0].ScanSet;
     EXPECT_EQ(set.Scn_Mode, 9);  // passes through
     EXPECT_EQ(set.Scn_RevertCh, 0);
@@ -79,15 +80,14 @@ TEST_F(ScanListEditorTest, AListWithoutNameOrMembersIsStoredUnusedAndChannelsLos
         SCOPED_TRACE(emptyName ? "empty name" : "no members");
         scan(4, u"Used", {2, 3});
         d.Channels[0].ScanList = 4;
-        editor.load(d, 4);
+        ScanListEditor& editor = load(4);
         if (emptyName) {
-            editor.name = u" ";
-            editor.nameChanged();
+            editor.name.edit(u" ");
             EXPECT_FALSE(editor.settingsEnabled);
         } else {
             for (int i = 0; i < 2; ++i) editor.picker.members.current = 1, editor.moveOut();
         }
-        ASSERT_EQ(editor.store(d), 0);
+        ASSERT_EQ(editor.ok().textId, 0);
         EXPECT_EQ(d.ScanLists[4].Valid, 0);
         EXPECT_EQ(d.ScanLists[4].CHs, 2);  // members stay as loaded
         EXPECT_EQ(d.Channels[0].ScanList, 255);
@@ -99,11 +99,11 @@ TEST_F(ScanListEditorTest, RepeatsAndDeletedChannelsAreDroppedAndFiftyIsTheLimit
     for (int16_t c = 10; c < 53; ++c) members.push_back(c);  // 45 distinct members with 7 and 9
     scan(0, u"Big", members);
     d.Channels[9].Valid = 0;
-    editor.load(d, 0);
+    ScanListEditor& editor = load(0);
     EXPECT_EQ(editor.picker.members.count(), 44);
     for (int32_t r = 1; r <= editor.picker.available.count(); ++r) editor.picker.available.item(r).selected = true;
     ASSERT_EQ(editor.moveIn(), 0);
-    ASSERT_EQ(editor.store(d), 0);
+    ASSERT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(d.ScanLists[0].CHs, 50);
     EXPECT_EQ(d.ScanLists[0].CH_Index[0], 7);
     EXPECT_EQ(d.ScanLists[0].CH_Index[1], 10);
@@ -112,10 +112,10 @@ TEST_F(ScanListEditorTest, RepeatsAndDeletedChannelsAreDroppedAndFiftyIsTheLimit
 TEST_F(ScanListEditorTest, ANameAnotherScanListBearsIsRefused) {
     scan(0, u"Taken", {1});
     scan(1, u"Mine", {2});
-    editor.load(d, 1);
-    editor.name = u"Taken";
+    ScanListEditor& editor = load(1);
+    editor.name.text = u"Taken";
     const auto before = test::bytesOf(d.ScanLists[1]);
-    EXPECT_EQ(editor.store(d), 99000);
+    EXPECT_EQ(editor.ok().textId, 99000);
     EXPECT_EQ(test::bytesOf(d.ScanLists[1]), before);
 }
 

@@ -10,7 +10,8 @@ namespace {
 class ZoneEditorTest : public ::testing::Test, protected test::MemberEditorData {
 protected:
     ZoneEditorTest() { channels(12); }
-    ZoneEditor editor;
+    std::unique_ptr<ZoneEditor> opened;
+    ZoneEditor& load(int32_t index) { return *(opened = open<ZoneEditor>(kListZones, index)); }
 
     std::vector<int16_t> storedMembers(int32_t z) const {
         const ZoneData& zone = d.Zones[static_cast<size_t>(z)];
@@ -20,12 +21,12 @@ protected:
 
 TEST_F(ZoneEditorTest, AnUnusedZoneOpensWithTheDefaultNameAndEveryChannelAvailable) {
     zone(0, u"Zone 1", {0});
-    editor.load(d, 3);
-    EXPECT_EQ(editor.name, u"Zone 2");
+    ZoneEditor& editor = load(3);
+    EXPECT_EQ(editor.name.text, u"Zone 2");
     EXPECT_EQ(editor.picker.members.count(), 0);
     EXPECT_EQ(editor.picker.available.count(), 12);
     EXPECT_EQ(editor.channelA.count(), 0);
-    EXPECT_EQ(editor.store(d), 0);
+    EXPECT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(d.Zones[3].Valid, 0);
 }
 
@@ -33,11 +34,11 @@ TEST_F(ZoneEditorTest, OpeningLeavesTheDataAloneAndTheStoreWritesEachMemberOnceW
     zone(1, u"Mixed", {4, 2, 4, 9, 2, 11});
     d.Channels[9].Valid = 0;
     const auto before = test::bytesOf(d.Zones[1]);
-    editor.load(d, 1);
+    ZoneEditor& editor = load(1);
     EXPECT_EQ(test::bytesOf(d.Zones[1]), before);  // nothing written at load: Cancel keeps it all
     EXPECT_EQ(editor.picker.memberIndexes(), (std::vector<int32_t>{4, 2, 11}));
 
-    ASSERT_EQ(editor.store(d), 0);
+    ASSERT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(storedMembers(1), (std::vector<int16_t>{4, 2, 11}));
     EXPECT_EQ(d.Zones[1].CH_Index[3], -1);
     EXPECT_EQ(d.Zones[1].CH_Index[249], -1);
@@ -47,7 +48,7 @@ TEST_F(ZoneEditorTest, WorkChannelsFollowTheMembersAndStayApart) {
     zone(0, u"Work", {1, 3, 5});
     d.Zones[0].CurWorkCH = 3;
     d.Zones[0].CurWorkCH_Sub = 7;  // not a member: the first member
-    editor.load(d, 0);
+    ZoneEditor& editor = load(0);
     EXPECT_EQ(GetComboData(editor.channelA, 0), 4);
     EXPECT_EQ(GetComboData(editor.channelB, 0), 2);
 
@@ -64,7 +65,7 @@ TEST_F(ZoneEditorTest, WorkChannelsFollowTheMembersAndStayApart) {
     editor.picker.available.item(1).selected = true;  // channel 1 (index 0) comes in
     ASSERT_EQ(editor.moveIn(), 0);
     EXPECT_NE(GetComboData(editor.channelA, 0), GetComboData(editor.channelB, 0));
-    ASSERT_EQ(editor.store(d), 0);
+    ASSERT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(d.Zones[0].CurWorkCH, 5);
     EXPECT_EQ(d.Zones[0].CurWorkCH_Sub, 0);
 }
@@ -74,21 +75,21 @@ TEST_F(ZoneEditorTest, SortedMembersAreStoredInTheShownOrder) {
     channel(1, u"Alpha");
     channel(2, u"Mike");
     zone(0, u"Sorted", {0, 1, 2});
-    editor.load(d, 0);
+    ZoneEditor& editor = load(0);
     editor.order(1);
-    ASSERT_EQ(editor.store(d), 0);
+    ASSERT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(storedMembers(0), (std::vector<int16_t>{1, 2, 0}));
 }
 
 TEST_F(ZoneEditorTest, ANameAnotherZoneBearsIsRefusedAndNothingIsStored) {
     zone(0, u"Taken", {0});
     zone(1, u"Mine", {1, 2});
-    editor.load(d, 1);
-    editor.name = u"Taken";
+    ZoneEditor& editor = load(1);
+    editor.name.text = u"Taken";
     editor.picker.members.current = 1;
     editor.moveOut();
     const auto before = test::bytesOf(d.Zones[1]);
-    EXPECT_EQ(editor.store(d), 99000);
+    EXPECT_EQ(editor.ok().textId, 99000);
     EXPECT_EQ(test::bytesOf(d.Zones[1]), before);
 }
 
@@ -105,13 +106,13 @@ TEST_F(ZoneEditorTest, ABlankNameOrNoMembersDeletesTheZoneAndRepairsTheWorkZones
         zone(4, u"Doomed", {1, 2});
         d.Header.Option.Work_Zone1 = 4;
         d.Header.Option.PriZoneA = 5;
-        editor.load(d, 4);
-        editor.name = c.name;
+        ZoneEditor& editor = load(4);
+        editor.name.text = c.name;
         while (c.emptyMembers && editor.picker.members.count() > 0) {
             editor.picker.members.current = 1;
             editor.moveOut();
         }
-        ASSERT_EQ(editor.store(d), 0);
+        ASSERT_EQ(editor.ok().textId, 0);
         EXPECT_EQ(d.Zones[4].Valid, 0);
         EXPECT_EQ(d.Zones[4].ZoneName.value(), u"Doomed");  // the fields stay
         EXPECT_EQ(d.Header.Option.Work_Zone1, 0);
