@@ -6,6 +6,7 @@
 // Every item is keyed "N" + the 1-based number of the entry it stands for, so members are
 // told apart by entry index: two entries with one name or one ID are still two items, and a
 // stored member listed twice is loaded once (its first place).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -36,7 +37,15 @@ int32_t MemberIndexOfKey(std::u16string_view key);
 // The first occurrence of each index among the first count slots, in slot order; negative
 // slots and a count beyond the slots are ignored.
 template <class Slot>
-std::vector<int32_t> UniqueMemberIndexes(int32_t count, std::span<const Slot> slots);
+std::vector<int32_t> UniqueMemberIndexes(int32_t count, std::span<const Slot> places);
+
+// The members into a record's slots, in order; the slots after them hold -1. Returns the
+// member count to store.
+template <class Slot>
+int16_t WriteMemberSlots(const std::vector<int32_t>& members, std::span<Slot> places) {
+    for (size_t i = 0; i < places.size(); ++i) places[i] = static_cast<Slot>(i < members.size() ? members[i] : -1);
+    return static_cast<int16_t>(std::min(members.size(), places.size()));
+}
 
 class MemberList {
 public:

@@ -39,11 +39,8 @@ StoreResult RoamingZoneEditor::store() {
         return StoreResult::Stored();
     }
     if (StoreResult r = refuseUnlessNameUnique(trimmed, "TextBox1_0"); !r.stored()) return r;
-    const std::vector<int32_t> members = picker.memberIndexes();
     zone.Name.assignWithNul(trimmed);
-    zone.RomaCH_Count = static_cast<int16_t>(members.size());
-    for (size_t i = 0; i < zone.RomaCH_Index.size(); ++i)
-        zone.RomaCH_Index[i] = static_cast<int16_t>(i < members.size() ? members[i] : -1);
+    zone.RomaCH_Count = WriteMemberSlots<int16_t>(picker.memberIndexes(), zone.RomaCH_Index);
     zone.Valid = 1;
     return StoreResult::Stored();
 }

@@ -147,10 +147,7 @@ StoreResult ScanListEditor::store() {
         settings_.Scn_DropoutDelay = static_cast<uint8_t>(dropoutDelay.data(kDelayLowest));
         settings_.Scn_DwellTime = static_cast<uint8_t>(dwellTime.data(kDelayLowest));
         record_.ScanSet = settings_;
-        const std::vector<int32_t> members = picker.memberIndexes();
-        record_.CHs = static_cast<int16_t>(members.size());
-        for (size_t i = 0; i < record_.CH_Index.size(); ++i)
-            record_.CH_Index[i] = static_cast<int16_t>(i < members.size() ? members[i] : -1);
+        record_.CHs = WriteMemberSlots<int16_t>(picker.memberIndexes(), record_.CH_Index);
         record_.Valid = 1;
     }
     data().ScanLists.at(static_cast<size_t>(entryIndex())) = record_;

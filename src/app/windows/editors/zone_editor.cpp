@@ -67,11 +67,8 @@ StoreResult ZoneEditor::store() {
         return StoreResult::Stored();
     }
     if (StoreResult r = refuseUnlessNameUnique(trimmed, "TextBox1_1"); !r.stored()) return r;
-    const std::vector<int32_t> members = picker.memberIndexes();
     zone.ZoneName.assignWithNul(trimmed);
-    zone.CHs = static_cast<int16_t>(members.size());
-    for (size_t i = 0; i < zone.CH_Index.size(); ++i)
-        zone.CH_Index[i] = static_cast<int16_t>(i < members.size() ? members[i] : -1);
+    zone.CHs = WriteMemberSlots<int16_t>(picker.memberIndexes(), zone.CH_Index);
     // The chosen member's number less one; channel index 0 when nothing is chosen.
     zone.CurWorkCH = static_cast<int16_t>(channelA.data(1) - 1);
     zone.CurWorkCH_Sub = static_cast<int16_t>(channelB.data(1) - 1);
