@@ -93,6 +93,12 @@ TEST_F(RoamingChannelEditorTest, EmptyingTheBoxesDeletesTheEntryAndTakesItOutOfT
     d.Channels[0].CurRoamZone = 1;  // the zone that loses its only member
 
     RoamingChannelEditor& editor = load(0);
+    editor.name.set(u"Renamed");  // still in use: the zones keep it
+    ASSERT_EQ(editor.ok().textId, 0);
+    EXPECT_EQ(d.RoamZones[0].Valid, 1);
+    EXPECT_EQ(d.RoamZones[1].RomaCH_Count, 2);
+
+    editor.load();
     editor.receive.set(u""), editor.transmit.set(u""), editor.name.set(u"");
     ASSERT_EQ(editor.ok().textId, 0);
     EXPECT_EQ(d.RoamChannels[0].Valid, 0);
