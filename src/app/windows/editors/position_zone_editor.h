@@ -15,7 +15,7 @@ namespace vesparin::windows {
 
 inline constexpr int32_t kTextPositionValueRefused = 22050;
 
-// The editor's boxes, in the order their leave rules run.
+// The editor's text boxes.
 enum class PositionBox { LatitudeMinutes, LongitudeMinutes, LatitudeDecimal, LongitudeDecimal, Number };
 
 class PositionZoneEditor final : public RecordEditor {
