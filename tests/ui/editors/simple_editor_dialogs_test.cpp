@@ -6,8 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <cstring>
-
+#include "../../app/windows/editors/list_bytes.h"
 #include "../commands/commands_fixture.h"
 #include "model/dataset.h"
 #include "model/maint/lists/list_state.h"
@@ -17,28 +16,6 @@
 
 namespace vesparin::test {
 namespace {
-
-template <class T>
-void append(std::vector<uint8_t>& out, const T& value) {
-    const auto* p = reinterpret_cast<const uint8_t*>(&value);
-    out.insert(out.end(), p, p + sizeof(T));
-}
-
-std::vector<uint8_t> editedLists() {
-    const DataSet& d = workingCopy();
-    std::vector<uint8_t> out;
-    append(out, d.Header);
-    append(out, d.Channels);
-    append(out, d.RadioIds);
-    append(out, d.CallBook);
-    append(out, d.Messages);
-    append(out, d.FM);
-    append(out, d.EncryptCodes);
-    append(out, d.EncryptKeys);
-    append(out, d.AutoRepFreqs);
-    append(out, d.Option2);
-    return out;
-}
 
 // Typing as the keyboard does it: one key event per character.
 void type(QWidget* box, const QString& text) {
@@ -127,7 +104,7 @@ TEST_F(SimpleEditorDialogsTest, OkChangesTheGridRowAndCancelChangesNothing) {
         EXPECT_TRUE(cell(c.list, c.row, c.column).startsWith(c.cell)) << cell(c.list, c.row, c.column).toStdString();
         EXPECT_EQ(*redrawn, std::vector<int>{c.row});
 
-        const auto before = editedLists();
+        const auto before = EditedListBytes(workingCopy());
         const QString shown = cell(c.list, c.row, c.column);
         openEditor(c.list, true, [&](QDialog* d) {
             auto* box = d->findChild<QWidget*>(QString::fromLatin1(c.box));
@@ -135,7 +112,7 @@ TEST_F(SimpleEditorDialogsTest, OkChangesTheGridRowAndCancelChangesNothing) {
             type(box, QStringLiteral("1"));
             d->findChild<QPushButton*>(QStringLiteral("CommandCancel"))->click();
         });
-        EXPECT_EQ(editedLists(), before);
+        EXPECT_EQ(EditedListBytes(workingCopy()), before);
         EXPECT_EQ(cell(c.list, c.row, c.column), shown);
     }
 }

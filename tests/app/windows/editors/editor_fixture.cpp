@@ -1,21 +1,12 @@
 #include "editor_fixture.h"
 
-#include <cstring>
 #include <fstream>
 
+#include "list_bytes.h"
 #include "platform/folders.h"
 #include "platform/lang_text.h"
 
 namespace vesparin::test {
-namespace {
-
-template <class T>
-void append(std::vector<uint8_t>& out, const T& value) {
-    const auto* p = reinterpret_cast<const uint8_t*>(&value);
-    out.insert(out.end(), p, p + sizeof(T));
-}
-
-}  // namespace
 
 EditorTest::EditorTest() : data(makeDataSet()) {
     const auto file = folder / "numbered.ini";
@@ -33,22 +24,7 @@ EditorTest::~EditorTest() {
     platform::setLanguageFiles(shipped, shipped);
 }
 
-std::vector<uint8_t> EditorTest::bytes() const {
-    std::vector<uint8_t> out;
-    const DataSet& d = *data;
-    append(out, d.Header);
-    append(out, d.Channels);
-    append(out, d.RadioIds);
-    append(out, d.CallBook);
-    append(out, d.MessageLists);
-    append(out, d.Messages);
-    append(out, d.FM);
-    append(out, d.EncryptCodes);
-    append(out, d.AutoRepFreqs);
-    append(out, d.Option2);
-    append(out, d.EncryptKeys);
-    return out;
-}
+std::vector<uint8_t> EditorTest::bytes() const { return EditedListBytes(*data); }
 
 std::vector<std::string> EditorTest::shown() {
     std::vector<std::string> texts = notes.texts();
