@@ -1,17 +1,13 @@
 #include "ui/editors/group_list_editor_dialog.h"
 
-#include <QLabel>
 #include <QFormLayout>
-#include <QLineEdit>
 
 #include "ui/editors/member_list_panel.h"
 
 namespace vesparin::ui {
 
 FrmXGCall::FrmXGCall(windows::GroupListEditor& rules, QWidget* parent) : RecordEditorDialog(rules, parent) {
-    auto* name = new QLineEdit(this);
-    name->setObjectName(QStringLiteral("Text1"));
-    binder().bind(name, rules.name, addField(21503, name));
+    addTextField("Text1", 21503, rules.name);
     const MemberColumns columns{{QStringLiteral("Name"), QStringLiteral("ID")},
                                 {windows::kGroupMemberNameColumn, windows::kGroupMemberIdColumn}};
     members_ = new MemberListPanel(rules.picker, binder(), columns, 21501, 21502,

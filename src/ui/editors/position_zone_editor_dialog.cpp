@@ -29,8 +29,8 @@ FrmXZoneBars::FrmXZoneBars(windows::PositionZoneEditor& rules, QWidget* parent)
         binder().bind(edit, model, place(form, edit, objectName, label));
     };
 
-    list(fields(), "ComboBox1_0", rules.onOff, 22000);
-    list(fields(), "ComboBox1_1", rules.zone, 22001);
+    addChoiceField("ComboBox1_0", 22000, rules.onOff);
+    addChoiceField("ComboBox1_1", 22001, rules.zone);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -55,7 +55,7 @@ FrmXZoneBars::FrmXZoneBars(windows::PositionZoneEditor& rules, QWidget* parent)
         binder().act([this, tab] { windows::ShowRefusal(windows::StoreResult::Refused(rules_.changeTab(tab))); });
     });
 
-    box(fields(), "txtText1_6", rules.number, 22010);
+    addTextField("txtText1_6", 22010, rules.number);
     start();
 }
 

@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "ui/common/form_language.h"
@@ -14,9 +13,7 @@ namespace vesparin::ui {
 
 FrmXScan::FrmXScan(windows::ScanListEditor& rules, QWidget* parent)
     : RecordEditorDialog(rules, parent), rules_(rules) {
-    auto* name = new QLineEdit(this);
-    name->setObjectName(QStringLiteral("Text1"));
-    binder().bind(name, rules.name, addField(20301, name));
+    addTextField("Text1", 20301, rules.name);
 
     frame_ = new QGroupBox(this);
     frame_->setObjectName(QStringLiteral("Frame1"));
