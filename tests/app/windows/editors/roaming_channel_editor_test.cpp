@@ -73,6 +73,14 @@ TEST_F(RoamingChannelEditorTest, TheTransmitFrequencyIsCheckedAgainstTheTransmit
     EXPECT_EQ(d.RoamChannels[0].WCName.raw(), u"Home            ");  // spaces, no 0
 }
 
+TEST_F(RoamingChannelEditorTest, BoxesTakeOnlyWhatTheirFiltersAllow) {
+    RoamingChannelEditor& editor = load(0);
+    editor.name.edit(u"Nord\u4E2D-1 with a long tail");
+    EXPECT_EQ(editor.name.text, u"Nord-1 with a lo");  // ASCII only, 16 bytes
+    editor.receive.edit(u"431.12a345678");
+    EXPECT_EQ(editor.receive.text, u"431.12345");  // digits and the point, 9 characters
+}
+
 TEST_F(RoamingChannelEditorTest, ANewEntryOpensEmptyWithTheDefaultNameAndNoneChosen) {
     RoamingChannelEditor& editor = load(4);
     EXPECT_EQ(editor.receive.text, u"");
