@@ -200,6 +200,7 @@ void FrmXCH::pickContact() {
     rules_.contactPickerOpened();
     if (auto picked = PickContact(this, rules_.data(), false, rules_.contact())) rules_.chooseContact(picked->contact);
     QuickHelp().SetHelpForm(kChannelHelpTopic);
+    showExtras();
 }
 
 bool FrmXCH::eventFilter(QObject* watched, QEvent* event) {
