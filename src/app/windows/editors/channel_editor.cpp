@@ -54,6 +54,15 @@ int32_t shownSquelchCondition(const CHData& ch) {
     return ch.SQLCON >= 0 && ch.SQLCON < kSquelchConditionCount ? ch.SQLCON : 0;
 }
 
+// The editor edits the channel list whatever list was shown last; a row outside the list
+// (no grid row taken yet) opens the first channel rather than reading past the list.
+ListState& listRows(ListState& state) {
+    state.CurListType = kListChannels;
+    int32_t& row = state.CurRow[kListChannels];
+    if (row < 1 || row > kChannelEntries) row = 1;
+    return state;
+}
+
 ListState& templateRows() {
     // The template is no row of any list: the editor never reads the main window's rows.
     static ListState rows;
@@ -77,7 +86,7 @@ ChannelEditorSettings ChannelEditorSettingsOfRun(bool templateMode) {
 }
 
 ChannelEditor::ChannelEditor(DataSet& data, ListState& state, ChannelEditorSettings settings)
-    : RecordEditor(data, settings.templateMode ? templateRows() : state), settings_(std::move(settings)) {
+    : RecordEditor(data, settings.templateMode ? templateRows() : listRows(state)), settings_(std::move(settings)) {
     bindHandlers();
 }
 

@@ -303,6 +303,14 @@ TEST_F(ChannelEditorTest, PreviousAndNextWalkTheChannelsAndTheVfoRows) {
     editor = open(4001);
     EXPECT_TRUE(editor->previousEnabled());
     EXPECT_TRUE(editor->nextEnabled());
+
+    // Whatever list was shown last, the channel list is edited; a row outside it opens row 1.
+    state.CurListType = kListZones;
+    for (int32_t row : {0, 4003, -5}) {
+        editor = open(row);
+        EXPECT_EQ(editor->listType(), kListChannels);
+        EXPECT_EQ(editor->row(), 1) << row;
+    }
 }
 
 TEST_F(ChannelEditorTest, TemplateModeEditsTheTemplateAndLeavesTheChannelsAlone) {
