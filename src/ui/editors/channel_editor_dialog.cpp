@@ -28,13 +28,14 @@ QString indexed(const char* base, int k) { return QString::fromLatin1(base) + QL
 // Where each control sits: the common settings, the analog group or the digital group.
 enum Group { kCommon, kAnalog, kDigital };
 
-struct ChoicePlace {
+// A control by its element index, its group and its quick-help key.
+struct ControlPlace {
     int k;
     Group group;
     const char* helpKey;
 };
 
-const ChoicePlace kChoicePlaces[] = {
+const ControlPlace kChoicePlaces[] = {
     {kChoiceType, kCommon, "ChannelType"},          {kChoicePower, kCommon, "TransmitPower"},
     {kChoiceBandwidth, kCommon, "WideNarrow"},      {kChoiceBusyLock, kCommon, "TXPermit"},
     {kChoiceScanList, kCommon, "ScanList"},         {kChoiceRoamRestriction, kCommon, "AUTOROAMINGEX"},
@@ -52,13 +53,7 @@ const ChoicePlace kChoicePlaces[] = {
     {kChoiceEncryptionKey, kDigital, "EncryptionType"},
 };
 
-struct SwitchPlace {
-    int k;
-    Group group;
-    const char* helpKey;
-};
-
-const SwitchPlace kSwitchPlaces[] = {
+const ControlPlace kSwitchPlaces[] = {
     {kSwitchTxProhibit, kCommon, "TXProhibit"},     {kSwitchDigitalAprsRx, kCommon, "DigAPRSRx"},
     {kSwitchTalkaround, kCommon, "TalkAround"},     {kSwitchLoneWorker, kCommon, "Alone"},
     {kSwitchSimplex, kCommon, "ThroughMode"},       {kSwitchReverse, kAnalog, "Reverse"},
@@ -121,7 +116,7 @@ void FrmXCH::build() {
         tag(box, frequencyBoxes[k].second, true);
     }
 
-    auto addChoice = [&](const ChoicePlace& p) {
+    auto addChoice = [&](const ControlPlace& p) {
         auto* list = new QComboBox(frame_);
         list->setObjectName(indexed("ComboBox1", p.k));
         list->setMaxVisibleItems(20);
@@ -133,7 +128,7 @@ void FrmXCH::build() {
         tag(list, p.helpKey, true);
         return list;
     };
-    for (const ChoicePlace& p : kChoicePlaces) {
+    for (const ControlPlace& p : kChoicePlaces) {
         addChoice(p);
         if (p.k != kChoiceRxToneType && p.k != kChoiceTxToneType) continue;
         // The CTCSS and the DCS list of a direction share one place; the tone type shows one.
@@ -166,7 +161,7 @@ void FrmXCH::build() {
     binder().bindButton(contact_, [this] { pickContact(); });
     digital->insertRow(0, QString(), contact_);
 
-    for (const SwitchPlace& p : kSwitchPlaces) {
+    for (const ControlPlace& p : kSwitchPlaces) {
         auto* box = new QCheckBox(qt(c.checkCaption[static_cast<size_t>(p.k)]), frame_);
         box->setObjectName(indexed("CheckBox1", p.k));
         forms[p.group]->addRow(box);
@@ -179,7 +174,7 @@ void FrmXCH::showExtras() {
     const ChannelControls& c = rules_.controls;
     for (auto it = choiceLabels_.begin(); it != choiceLabels_.end(); ++it)
         it.value()->setText(qt(c.label[static_cast<size_t>(it.key())]));
-    for (const SwitchPlace& p : kSwitchPlaces)
+    for (const ControlPlace& p : kSwitchPlaces)
         if (auto* box = findChild<QCheckBox*>(indexed("CheckBox1", p.k)))
             box->setText(qt(c.checkCaption[static_cast<size_t>(p.k)]));
     contact_->setText(qt(rules_.contactCaption()));

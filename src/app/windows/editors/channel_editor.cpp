@@ -144,9 +144,7 @@ void ChannelEditor::show() {
         // The template is shown as it is, even when it is marked unused.
         work_ = *settings_.channelTemplate;
     } else {
-        const CHData& stored = data().Channels[static_cast<size_t>(entryIndex())];
-        oldValid_ = stored.Valid;
-        work_ = stored;
+        work_ = data().Channels[static_cast<size_t>(entryIndex())];
         if (work_.Valid <= 0) GetDefaultChannelRecord(data(), *settings_.channelTemplate, work_, row());
     }
 
