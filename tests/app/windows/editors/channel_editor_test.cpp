@@ -145,6 +145,23 @@ TEST_F(ChannelEditorTest, ReverseAndTalkaroundExcludeEachOther) {
     EXPECT_DOUBLE_EQ(editor->work().Offset_Fre, 8.0);
 }
 
+TEST_F(ChannelEditorTest, OnceThePickerWasOpenedADigitalTypeKeepsTheListsQuickHelpQuiet) {
+    channel(0, u"A", 0);
+    auto editor = open(1);
+    auto& type = editor->controls.choice[kChoiceType];
+    type.select(2);
+    EXPECT_FALSE(editor->helpSuppressed());
+    editor->contactPickerOpened();  // not digital: help stays
+    EXPECT_FALSE(editor->helpSuppressed());
+    type.select(1);
+    EXPECT_TRUE(editor->helpSuppressed());
+    type.select(3);
+    EXPECT_FALSE(editor->helpSuppressed());
+    editor = open(1);  // kept across rows and openings
+    editor->controls.choice[kChoiceType].select(1);
+    EXPECT_TRUE(editor->helpSuppressed());
+}
+
 TEST_F(ChannelEditorTest, BoxesCorrectWhenLeftAndOkStoresTheCorrectedValues) {
     channel(0, u"A");
     auto editor = open(1);
