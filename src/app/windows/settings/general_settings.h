@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/windows/common/choice_model.h"
+#include "app/windows/common/text_field_model.h"
 #include "app/windows/settings/option_catalogue.h"
 #include "app/windows/settings/option_lists.h"
 #include "model/identity/model_identity.h"
@@ -44,16 +46,21 @@ struct GeneralSettingsEnvironment {
 
 class GeneralSettings {
 public:
+    GeneralSettings() = default;
+    // The models' rules point back at this object.
+    GeneralSettings(const GeneralSettings&) = delete;
+    GeneralSettings& operator=(const GeneralSettings&) = delete;
+
     // Form_Load: the copies of the working records, every list filled and shown, nothing
     // written back.
     void load(const DataSet& data, const ModelIdentityData& identity, const GeneralSettingsEnvironment& env);
 
-    // Option lists.
-    const ComboModel& list(int k) const { return lists_[static_cast<size_t>(k)]; }
-    bool listVisible(int k) const;
-    bool listEnabled(int k) const { return enabled_[static_cast<size_t>(k)]; }
-    // The user (or the dialog itself) chooses entry position of list k.
-    void choose(int k, int position);
+    // Option lists; a pick (select) stores it into the copies and acts on the other lists.
+    windows::ChoiceModel& list(int k) { return lists_[static_cast<size_t>(k)]; }
+    const windows::ChoiceModel& list(int k) const { return lists_[static_cast<size_t>(k)]; }
+    bool listVisible(int k) const { return list(k).visible; }
+    bool listEnabled(int k) const { return list(k).enabled; }
+    void choose(int k, int position) { list(k).select(position); }
 
     // The Bluetooth frame of page 1 and the GPS example text follow the extended functions.
     bool bluetoothFrameVisible() const;
@@ -62,30 +69,22 @@ public:
     // The page shown; the text boxes take input only on their own page.
     void showPage(int page);
     int page() const { return page_; }
-    bool powerOnBoxesEnabled() const { return page_ == kPagePowerOn; }
     bool toneFramesEnabled() const { return page_ == kPageTones; }
-    bool gpsTextEnabled() const { return page_ == kPageGps; }
     bool limitBoxEnabled(int i) const { return page_ == (i < 4 ? kPageVfoScan : kPageAutoRepeater); }
 
-    // Text boxes. The views hand over what the user typed; the leave checks correct it.
-    const std::u16string& powerOnBox(int i) const { return powerOn_[static_cast<size_t>(i)]; }
-    void setPowerOnBox(int i, std::u16string_view text);
-    // A key typed into power-on box i: true when the focus moves on (NextPowerOnBox).
+    // Text boxes, with their filters and leave checks.
+    windows::TextFieldModel& powerOnBox(int i) { return powerOn_[static_cast<size_t>(i)]; }
+    // A printable key typed into power-on box i: true when the focus moves on (NextPowerOnBox).
     bool typePowerOnKey(int i, char16_t key);
-    const std::u16string& password() const { return password_; }
-    void setPassword(std::u16string_view text) { password_ = text; }
-    const std::u16string& limitBox(int i) const { return limits_[static_cast<size_t>(i)]; }
-    void setLimitBox(int i, std::u16string_view text) { limits_[static_cast<size_t>(i)] = text; }
+    windows::TextFieldModel& password() { return password_; }
+    windows::TextFieldModel& limitBox(int i) { return limits_[static_cast<size_t>(i)]; }
+    windows::TextFieldModel& toneFrequencyBox(int i) { return toneFreq_[static_cast<size_t>(i)]; }
+    windows::TextFieldModel& toneDurationBox(int i) { return toneTime_[static_cast<size_t>(i)]; }
+    windows::TextFieldModel& gpsText() { return gpsText_; }
+    windows::TextFieldModel& aprsFrequency() { return aprsText_; }
     void leaveLimitBox(int i);
-    const std::u16string& toneFrequencyBox(int i) const { return toneFreq_[static_cast<size_t>(i)]; }
-    const std::u16string& toneDurationBox(int i) const { return toneTime_[static_cast<size_t>(i)]; }
-    void setToneFrequencyBox(int i, std::u16string_view text) { toneFreq_[static_cast<size_t>(i)] = text; }
-    void setToneDurationBox(int i, std::u16string_view text) { toneTime_[static_cast<size_t>(i)] = text; }
     void leaveToneFrequencyBox(int i);
     void leaveToneDurationBox(int i);
-    const std::u16string& gpsText() const { return gpsText_; }
-    void setGpsText(std::u16string_view text) { gpsText_ = text; }
-    const std::u16string& aprsFrequencyText() const { return aprsText_; }
 
     // Every tone box checked, then all steps into the copy of the prompt tones.
     void StoreToneBoxes();
@@ -99,7 +98,11 @@ public:
     const EditCopies& edit() const { return edit_; }
 
 private:
+    void setUpModels();
+    void ApplyFeatureVisibility();
+    void applyPageEnables();
     void show(const CatalogueRow& row);
+    void changed(int k);
     void storeRow(const CatalogueRow& row);
     void sideEffects(int k, int position);
     void ApplyDisplayModeRule(int displayModeIndex);
@@ -117,16 +120,15 @@ private:
     uint8_t storedFmBand_ = 0;
     bool loading_ = false;
     int page_ = 0;
-    std::array<ComboModel, kOptionListCount> lists_;
-    std::array<bool, kOptionListCount> enabled_{};
+    std::array<windows::ChoiceModel, kOptionListCount> lists_;
     ComboModel keyCatalogue_;
-    std::array<std::u16string, kPowerOnBoxCount> powerOn_;
-    std::u16string password_;
-    std::array<std::u16string, kLimitBoxCount> limits_;
-    std::array<std::u16string, kToneBoxCount> toneFreq_;
-    std::array<std::u16string, kToneBoxCount> toneTime_;
-    std::u16string gpsText_;
-    std::u16string aprsText_;
+    std::array<windows::TextFieldModel, kPowerOnBoxCount> powerOn_;
+    windows::TextFieldModel password_;
+    std::array<windows::TextFieldModel, kLimitBoxCount> limits_;
+    std::array<windows::TextFieldModel, kToneBoxCount> toneFreq_;
+    std::array<windows::TextFieldModel, kToneBoxCount> toneTime_;
+    windows::TextFieldModel gpsText_;
+    windows::TextFieldModel aprsText_;
 };
 
 }  // namespace vesparin::settings

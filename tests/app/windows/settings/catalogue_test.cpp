@@ -111,16 +111,16 @@ TEST(Catalogue, EveryListShowsAndStoresItsOwnField) {
     for (const Setting& s : Settings()) {
         covered.insert(s.list);
         auto data = test::MakeSettingsData();
-        const int count = test::Opened(*data).list(s.list).count();
+        const int count = test::Opened(*data)->list(s.list).count();
         ASSERT_GT(count, 0) << "list " << s.list;
         for (int p : std::set<int>{0, 1, count - 1}) {
             if (p >= count) continue;
-            GeneralSettings dialog = test::Opened(*data);
-            dialog.choose(s.list, p);
+            auto dialog = test::Opened(*data);
+            dialog->choose(s.list, p);
             ModelIdentityData id = test::TestIdentity();
-            dialog.store(*data, id);
+            dialog->store(*data, id);
             EXPECT_EQ(s.read(*data), Expected(s, p)) << "list " << s.list << " entry " << p;
-            EXPECT_EQ(test::Opened(*data).list(s.list).position, p) << "list " << s.list << " shown again";
+            EXPECT_EQ(test::Opened(*data)->list(s.list).position, p) << "list " << s.list << " shown again";
         }
     }
     for (const CatalogueRow& row : OptionCatalogue())
@@ -177,11 +177,11 @@ TEST(Catalogue, StoredValuesPickTheirEntry) {
     for (const Case& c : cases) {
         auto data = test::MakeSettingsData();
         c.set(*data);
-        EXPECT_EQ(test::Opened(*data).list(c.list).position, c.shown) << c.what;
+        EXPECT_EQ(test::Opened(*data)->list(c.list).position, c.shown) << c.what;
     }
     auto empty = makeDataSet();
-    EXPECT_EQ(test::Opened(*empty).list(9).position, -1) << "no FM channel listed";
-    EXPECT_EQ(test::Opened(*empty).list(2).position, -1) << "no zone listed";
+    EXPECT_EQ(test::Opened(*empty)->list(9).position, -1) << "no FM channel listed";
+    EXPECT_EQ(test::Opened(*empty)->list(2).position, -1) << "no zone listed";
 }
 
 TEST(Catalogue, LabelsAndOnlyFiveListsWithoutAField) {

@@ -86,10 +86,10 @@ inline const std::array<uint8_t, 100>& NoFeatures() {
     return flags;
 }
 
-inline GeneralSettings Opened(const DataSet& data, const ModelIdentityData& id = TestIdentity(),
+inline std::unique_ptr<GeneralSettings> Opened(const DataSet& data, const ModelIdentityData& id = TestIdentity(),
                               std::span<const uint8_t> flags = AllFeatures(), bool chinese = false) {
-    GeneralSettings dialog;
-    dialog.load(data, id, {flags, chinese});
+    auto dialog = std::make_unique<GeneralSettings>();
+    dialog->load(data, id, {flags, chinese});
     return dialog;
 }
 

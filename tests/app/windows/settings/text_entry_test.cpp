@@ -39,39 +39,39 @@ TEST(TextEntry, FrequencyLimitsAreHeldToTheBandAndThe50HzGrid) {
 
 TEST(TextEntry, LimitBoxesKeepEachPairInOrderAndTheSecondSetApart) {
     auto data = test::MakeSettingsData();
-    GeneralSettings dialog = test::Opened(*data);
-    EXPECT_EQ(dialog.limitBox(4), u"136.00000");
-    dialog.setLimitBox(4, u"180");  // VHF low above its high limit: held to 174, then the pair swaps
-    dialog.leaveLimitBox(4);
-    EXPECT_EQ(dialog.limitBox(4), u"174.00000");
-    dialog.setLimitBox(4, u"170");
-    dialog.leaveLimitBox(4);
-    dialog.setLimitBox(5, u"150");
-    dialog.leaveLimitBox(5);
-    EXPECT_EQ(dialog.limitBox(4), u"150.00000");
-    EXPECT_EQ(dialog.limitBox(5), u"170.00000");
-    EXPECT_EQ(dialog.edit().option2.AutoRepFreq[0], 150.0);
-    EXPECT_EQ(dialog.edit().option2.AutoRepFreq[1], 170.0);
+    auto dialog = test::Opened(*data);
+    EXPECT_EQ(dialog->limitBox(4).text, u"136.00000");
+    dialog->limitBox(4).edit(u"180");  // VHF low above its high limit: held to 174, then the pair swaps
+    dialog->leaveLimitBox(4);
+    EXPECT_EQ(dialog->limitBox(4).text, u"174.00000");
+    dialog->limitBox(4).edit(u"170");
+    dialog->leaveLimitBox(4);
+    dialog->limitBox(5).edit(u"150");
+    dialog->leaveLimitBox(5);
+    EXPECT_EQ(dialog->limitBox(4).text, u"150.00000");
+    EXPECT_EQ(dialog->limitBox(5).text, u"170.00000");
+    EXPECT_EQ(dialog->edit().option2.AutoRepFreq[0], 150.0);
+    EXPECT_EQ(dialog->edit().option2.AutoRepFreq[1], 170.0);
 
-    dialog.setLimitBox(0, u"470");
-    dialog.leaveLimitBox(0);
-    dialog.setLimitBox(1, u"420");
-    dialog.leaveLimitBox(1);
-    EXPECT_EQ(dialog.limitBox(0), u"420.00000");
-    EXPECT_EQ(dialog.limitBox(1), u"470.00000");
-    EXPECT_EQ(dialog.edit().option.VfoScanFreq[0], 420.0f);
+    dialog->limitBox(0).edit(u"470");
+    dialog->leaveLimitBox(0);
+    dialog->limitBox(1).edit(u"420");
+    dialog->leaveLimitBox(1);
+    EXPECT_EQ(dialog->limitBox(0).text, u"420.00000");
+    EXPECT_EQ(dialog->limitBox(1).text, u"470.00000");
+    EXPECT_EQ(dialog->edit().option.VfoScanFreq[0], 420.0f);
 
     // Second set: a limit equal to the first set's moves 10 MHz down, up at the band's
     // lower limit, and never out of the band.
-    dialog.setLimitBox(9, u"170");
-    dialog.leaveLimitBox(9);
-    EXPECT_EQ(dialog.limitBox(9), u"160.00000");
-    dialog.setLimitBox(4, u"136");
-    dialog.leaveLimitBox(4);
-    dialog.setLimitBox(8, u"136");
-    dialog.leaveLimitBox(8);
-    EXPECT_EQ(dialog.limitBox(8), u"146.00000");
-    EXPECT_EQ(dialog.edit().option2.ExtraFreq[0], 146.0);
+    dialog->limitBox(9).edit(u"170");
+    dialog->leaveLimitBox(9);
+    EXPECT_EQ(dialog->limitBox(9).text, u"160.00000");
+    dialog->limitBox(4).edit(u"136");
+    dialog->leaveLimitBox(4);
+    dialog->limitBox(8).edit(u"136");
+    dialog->leaveLimitBox(8);
+    EXPECT_EQ(dialog->limitBox(8).text, u"146.00000");
+    EXPECT_EQ(dialog->edit().option2.ExtraFreq[0], 146.0);
 
     ModelIdentityData narrow = test::TestIdentity();
     narrow.RxLow[1] = 136.0;
@@ -84,14 +84,14 @@ TEST(TextEntry, LimitBoxesKeepEachPairInOrderAndTheSecondSetApart) {
 TEST(TextEntry, OkChecksTheLimitBoxesOfThePageShownOnly) {
     auto data = test::MakeSettingsData();
     for (int page : {12, 13, 3}) {
-        GeneralSettings dialog = test::Opened(*data);
-        dialog.showPage(page);
-        dialog.setLimitBox(0, u"999");
-        dialog.setLimitBox(6, u"999");
+        auto dialog = test::Opened(*data);
+        dialog->showPage(page);
+        dialog->limitBox(0).edit(u"999");
+        dialog->limitBox(6).edit(u"999");
         auto copy = makeDataSet();
         *copy = *data;
         ModelIdentityData id = test::TestIdentity();
-        dialog.store(*copy, id);
+        dialog->store(*copy, id);
         EXPECT_EQ(copy->Header.Option.VfoScanFreq[0], page == 12 ? 480.0f : 400.0f) << page;
         EXPECT_EQ(copy->Option2.AutoRepFreq[2], page == 13 ? 480.0 : 400.0) << page;
     }
@@ -109,27 +109,27 @@ TEST(TextEntry, ToneStepsAreHeldToWhatTheRadioPlays) {
 TEST(TextEntry, PowerOnCharactersRunFromBoxToBox) {
     auto data = test::MakeSettingsData();
     data->Header.Option.Start_Char.assign(u"AB C");
-    GeneralSettings dialog = test::Opened(*data);
-    EXPECT_EQ(dialog.powerOnBox(0), u"A");
-    EXPECT_EQ(dialog.powerOnBox(2), u"");
-    EXPECT_EQ(dialog.powerOnBox(3), u"C");
+    auto dialog = test::Opened(*data);
+    EXPECT_EQ(dialog->powerOnBox(0).text, u"A");
+    EXPECT_EQ(dialog->powerOnBox(2).text, u"");
+    EXPECT_EQ(dialog->powerOnBox(3).text, u"C");
     int box = 0;
     for (char16_t k : std::u16string(u"xy z")) {
-        if (dialog.typePowerOnKey(box, k)) box = NextPowerOnBox(box);
+        if (dialog->typePowerOnKey(box, k)) box = NextPowerOnBox(box);
     }
-    EXPECT_EQ(dialog.powerOnBox(0), u"X");
-    EXPECT_EQ(dialog.powerOnBox(1), u"Y");
-    EXPECT_EQ(dialog.powerOnBox(2), u"") << "a space skips the box";
-    EXPECT_EQ(dialog.powerOnBox(3), u"Z");
+    EXPECT_EQ(dialog->powerOnBox(0).text, u"X");
+    EXPECT_EQ(dialog->powerOnBox(1).text, u"Y");
+    EXPECT_EQ(dialog->powerOnBox(2).text, u"") << "a space skips the box";
+    EXPECT_EQ(dialog->powerOnBox(3).text, u"Z");
     EXPECT_EQ(box, 4);
-    EXPECT_FALSE(dialog.typePowerOnKey(4, u'-'));
+    EXPECT_FALSE(dialog->typePowerOnKey(4, u'-'));
     EXPECT_EQ(NextPowerOnBox(13), 14);
     EXPECT_EQ(NextPowerOnBox(27), -1);
 
     auto copy = makeDataSet();
     *copy = *data;
     ModelIdentityData id = test::TestIdentity();
-    dialog.store(*copy, id);
+    dialog->store(*copy, id);
     EXPECT_EQ(copy->Header.Option.Start_Char.raw(), u"XY Z          ");
     EXPECT_EQ(copy->Header.Option.Start_Char2.raw(), u"              ");
 }
@@ -139,20 +139,20 @@ TEST(TextEntry, OkStoresPasswordAndGpsTextInTheirNormalForm) {
     data->Header.Option.Password_Char.assign(u"        ");
     data->GpsExampleText.assignWithNul(u"$GPRMC");
     data->Header.Option.AprsTxFreq = 445;
-    GeneralSettings dialog = test::Opened(*data);
-    EXPECT_EQ(dialog.password(), u"");
-    EXPECT_EQ(dialog.gpsText(), u"$GPRMC");
-    EXPECT_EQ(dialog.aprsFrequencyText(), u"445.00000");
-    dialog.setPassword(u"123");
-    dialog.setGpsText(u"pos  ");
+    auto dialog = test::Opened(*data);
+    EXPECT_EQ(dialog->password().text, u"");
+    EXPECT_EQ(dialog->gpsText().text, u"$GPRMC");
+    EXPECT_EQ(dialog->aprsFrequency().text, u"445.00000");
+    dialog->password().edit(u"123");
+    dialog->gpsText().edit(u"pos  ");
     ModelIdentityData id = test::TestIdentity();
-    dialog.store(*data, id);
+    dialog->store(*data, id);
     EXPECT_EQ(data->Header.Option.Password_Char.raw(), std::u16string(u"123\0    ", 8));
     EXPECT_EQ(data->GpsExampleText.raw().substr(0, 5), std::u16string(u"pos\0 ", 5));
 
-    GeneralSettings full = test::Opened(*data);
-    full.setPassword(u"12345678");
-    full.store(*data, id);
+    auto full = test::Opened(*data);
+    full->password().edit(u"12345678");
+    full->store(*data, id);
     EXPECT_EQ(data->Header.Option.Password_Char.raw(), u"12345678");
 }
 
@@ -182,21 +182,21 @@ TEST(TextEntry, PreviewCorrectsTheToneBoxesAndPlaysTheFiveStepsOfItsTone) {
     FakeSink sink;
     platform::setToneSink(&sink);
     auto data = test::MakeSettingsData();
-    GeneralSettings dialog = test::Opened(*data);
+    auto dialog = test::Opened(*data);
     const std::u16string hz[5] = {u"1000", u"250", u"3500", u"abc", u"800"};
     const std::u16string ms[5] = {u"57", u"100", u"299", u"30", u""};
     for (int s = 0; s < 5; ++s) {
-        dialog.setToneFrequencyBox(5 + s, hz[s]);
-        dialog.setToneDurationBox(5 + s, ms[s]);
+        dialog->toneFrequencyBox(5 + s).set(hz[s]);
+        dialog->toneDurationBox(5 + s).set(ms[s]);
     }
-    dialog.previewTone(1);
+    dialog->previewTone(1);
     sink.runAll();
     platform::setToneSink(nullptr);
 
-    EXPECT_EQ(dialog.toneFrequencyBox(6), u"0");
-    EXPECT_EQ(dialog.toneDurationBox(5), u"50");
-    EXPECT_EQ(dialog.edit().toneTip.Tone[1][2].Freq, 3000);
-    EXPECT_EQ(dialog.edit().toneTip.Tone[1][2].Time, 200);
+    EXPECT_EQ(dialog->toneFrequencyBox(6).text, u"0");
+    EXPECT_EQ(dialog->toneDurationBox(5).text, u"50");
+    EXPECT_EQ(dialog->edit().toneTip.Tone[1][2].Freq, 3000);
+    EXPECT_EQ(dialog->edit().toneTip.Tone[1][2].Time, 200);
     EXPECT_EQ(data->ToneTip.Tone[1][2].Freq, 0) << "the working tones wait for OK";
     const std::vector<std::pair<int32_t, int32_t>> tones = {{1000, 50}, {3000, 200}};
     EXPECT_EQ(sink.tones, tones) << "steps 4 and 5 sound nothing: a pause and an empty duration";
