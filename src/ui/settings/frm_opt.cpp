@@ -90,14 +90,19 @@ void FrmOpt::buildTab(int tab) {
     frame->setObjectName(Name("Frame3", tab));
     SetLangIds(frame, kTabText + tab);
     auto* grid = new QGridLayout(frame);
-    int row = 0, rightRow = 0, frameRow = 0, column = 0;
+    int row = 0, rightRow = 0, frameRow = 0, column = 0, firstListRow = -1;
     QGridLayout* target = grid;
     int* targetRow = &row;
     for (const OptLayoutItem& item : OptTabLayout(tab)) {
         switch (item.place) {
-            case OptPlace::List: addList(target, *targetRow, target == grid ? column : 0, item.list); break;
+            case OptPlace::List:
+                if (firstListRow < 0) firstListRow = row;
+                addList(target, *targetRow, target == grid ? column : 0, item.list);
+                break;
             case OptPlace::RightColumn:
+                // The right column starts beside the first list of the left one.
                 column = 2;
+                rightRow = std::max(firstListRow, 0);
                 targetRow = &rightRow;
                 break;
             case OptPlace::BluetoothFrame: {

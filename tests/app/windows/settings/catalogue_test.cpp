@@ -110,11 +110,12 @@ TEST(Catalogue, EveryListShowsAndStoresItsOwnField) {
     std::set<int> covered;
     for (const Setting& s : Settings()) {
         covered.insert(s.list);
-        auto data = test::MakeSettingsData();
+        DataSet* data = &test::FreshSettingsData();
         const int count = test::Opened(*data)->list(s.list).count();
         ASSERT_GT(count, 0) << "list " << s.list;
         for (int p : std::set<int>{0, 1, count - 1}) {
             if (p >= count) continue;
+            data = &test::FreshSettingsData();
             auto dialog = test::Opened(*data);
             dialog->choose(s.list, p);
             ModelIdentityData id = test::TestIdentity();
@@ -175,7 +176,7 @@ TEST(Catalogue, StoredValuesPickTheirEntry) {
         {"FM band 5", O([](DataSet& d) { d.Option2.ExtraSet19 = 5; }), 158, 0},
     };
     for (const Case& c : cases) {
-        auto data = test::MakeSettingsData();
+        DataSet* data = &test::FreshSettingsData();
         c.set(*data);
         EXPECT_EQ(test::Opened(*data)->list(c.list).position, c.shown) << c.what;
     }

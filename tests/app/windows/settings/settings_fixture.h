@@ -63,6 +63,19 @@ inline std::unique_ptr<DataSet> MakeSettingsData() {
     return data;
 }
 
+// The settings data of MakeSettingsData on one shared data set: a data set is large, so the
+// table tests put back only the blocks the dialog can change instead of building a new one.
+inline DataSet& FreshSettingsData() {
+    static const std::unique_ptr<DataSet> pristine = MakeSettingsData();
+    static const std::unique_ptr<DataSet> shared = MakeSettingsData();
+    shared->Header = pristine->Header;
+    shared->Option2 = pristine->Option2;
+    shared->ToneTip = pristine->ToneTip;
+    shared->GpsExampleText = pristine->GpsExampleText;
+    shared->FM = pristine->FM;
+    return *shared;
+}
+
 inline ModelIdentityData TestIdentity() {
     ModelIdentityData id;
     id.RxLow = {400.0, 136.0, kNoBandLimit};
