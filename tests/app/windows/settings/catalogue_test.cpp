@@ -125,7 +125,9 @@ TEST(Catalogue, EveryListShowsAndStoresItsOwnField) {
         }
     }
     for (const CatalogueRow& row : OptionCatalogue())
-        if (row.store != StoreRule::None) EXPECT_TRUE(covered.count(row.list)) << "list " << row.list;
+        if (row.store != StoreRule::None) {
+            EXPECT_TRUE(covered.count(row.list)) << "list " << row.list;
+        }
     EXPECT_EQ(covered.size(), 154u);
 }
 

@@ -53,7 +53,9 @@ TEST(OptionLists, ItemCountsAndTheItemsThatAreEasyToGetWrong) {
     for (const Case& c : cases) {
         const ComboModel list = FillOptionList(c.list, src);
         EXPECT_EQ(list.count(), c.count) << "list " << c.list;
-        if (c.count > 0) EXPECT_EQ(GetComboItem(list, c.index), c.item) << "list " << c.list << " item " << c.index;
+        if (c.count > 0) {
+            EXPECT_EQ(GetComboItem(list, c.index), c.item) << "list " << c.list << " item " << c.index;
+        }
         EXPECT_EQ(list.position, -1) << "list " << c.list;
     }
 }
