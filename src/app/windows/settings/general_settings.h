@@ -36,7 +36,6 @@ inline constexpr int kPageTones = 9;
 inline constexpr int kPageGps = 11;
 inline constexpr int kPageVfoScan = 12;
 inline constexpr int kPageAutoRepeater = 13;
-inline constexpr int kPageBluetooth = 1;
 
 // What the dialog reads besides the data set.
 struct GeneralSettingsEnvironment {

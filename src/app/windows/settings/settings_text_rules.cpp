@@ -1,20 +1,18 @@
 #include "app/windows/settings/settings_text_rules.h"
 
-#include <cmath>
 #include <optional>
 
+#include "app/windows/common/box_number.h"
 #include "model/conv/frequency_text.h"
-#include "model/conv/number_text.h"
-#include "model/utf16.h"
 
 namespace vesparin::settings {
 namespace {
 
 constexpr double kSecondSetShiftMhz = 10.0;
 
-std::optional<double> Number(std::u16string_view text) { return ParseNumber(utf16ToUtf8(text)); }
+std::optional<double> Number(std::u16string_view text) { return windows::BoxNumber(text); }
 
-std::u16string MhzText(double mhz) { return utf8ToUtf16(FormatFixed(mhz, 5)); }
+std::u16string MhzText(double mhz) { return windows::FormatBoxFixed(mhz, 5); }
 
 float Clamp(float v, const ModelIdentityData& id, int band) {
     const float low = static_cast<float>(id.RxLow[static_cast<size_t>(band)]);
@@ -24,11 +22,7 @@ float Clamp(float v, const ModelIdentityData& id, int band) {
     return v;
 }
 
-int32_t WholeNumber(std::u16string_view text) {
-    const std::optional<double> n = Number(text);
-    if (!n || std::fabs(*n) > 2147483647.0) return 0;
-    return static_cast<int32_t>(std::lround(*n));
-}
+int32_t WholeNumber(std::u16string_view text) { return windows::BoxInt32(text).value_or(0); }
 
 }  // namespace
 
