@@ -17,6 +17,7 @@
 #include "app/windows/settings/settings_text_rules.h"
 #include "platform/tone_preview.h"
 #include "ui/common/form_language.h"
+#include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
 #include "ui/settings/frm_opt_layout.h"
 
@@ -33,6 +34,8 @@ constexpr int kToneHeadingText = 39310;  // frequency, then duration
 constexpr int kToneStepText = 39312;     // + step
 constexpr int kRevealPasswordText = 302030;
 constexpr int kNextCharDelayMs = 20;
+constexpr int kWindowWidthTwips = 15000;
+constexpr int kWindowHeightTwips = 10500;
 constexpr int kPasswordSwitchList = 45;
 constexpr const char* kHelpKeyProperty = "helpKey";
 
@@ -76,6 +79,8 @@ FrmOpt::FrmOpt(DataSet& data, ModelIdentityData& identity, const settings::Gener
         pageShown(page);
         QuickHelp().ShowHelpByIndex(page);
     });
+    // Larger than the designed 11040 x 7995 twips: the longest tabs scroll instead of crowding.
+    resize(Twips(this, kWindowWidthTwips), Twips(this, kWindowHeightTwips));
     binder().refresh();
     showFrames();
 }
