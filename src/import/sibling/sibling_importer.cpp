@@ -6,6 +6,7 @@
 #include "datafile/rdt_container.h"
 #include "import/data_from_standard.h"
 #include "import/sibling/body_reader.h"
+#include "import/sibling/old_k240rb.h"
 #include "model/band_rx_limits.h"
 #include "model/identity/model_identity.h"
 #include "model/conv/text_trim.h"
@@ -100,6 +101,7 @@ std::unique_ptr<datafile::SiblingImporter> MakeSiblingImporter(const SiblingMode
 void RegisterSiblingImporters() {
     datafile::RegisterSiblingImporter(datafile::SiblingModel::K240RB, MakeSiblingImporter(K240RBSpec()));
     datafile::RegisterSiblingImporter(datafile::SiblingModel::VE_SPR, MakeSiblingImporter(VE_SPRSpec()));
+    RegisterOldK240RBFormat();
 }
 
 }  // namespace vesparin::import

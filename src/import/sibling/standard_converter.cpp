@@ -95,9 +95,13 @@ void fiveTone(TreeEmitter& e, const SiblingData& d, const ConvertProfile& p) {
     leaves<FT>(e, s, f, kFiveToneBytes);
     p.ownId(e, s, d);
     for (int i = 1; i <= 16; ++i) leaves<FI>(e, e.add(s, "InfoCode", i), f.InfoCode[i], kInfoCodeLeaves);
-    leaves<FC>(e, e.add(s, "InfoStart", ""), f.InfoStart, kInfoEdgeLeaves);
-    leaves<FC>(e, e.add(s, "InfoEnd", ""), f.InfoEnd, kInfoEdgeLeaves);
+    const std::span<const Leaf<FC>> edge = p.wholeRecords ? std::span<const Leaf<FC>>(kInfoLeaves) : kInfoEdgeLeaves;
+    leaves<FC>(e, e.add(s, "InfoStart", ""), f.InfoStart, edge);
+    leaves<FC>(e, e.add(s, "InfoEnd", ""), f.InfoEnd, edge);
     for (int i = 1; i <= 100; ++i) leaves<FC>(e, e.add(s, "Info", i), f.Info[i], kInfoLeaves);
+    if (!p.wholeRecords) return;
+    const int32_t tones = e.add(s, "DefineTS", "");
+    for (int16_t code : f.DefineTS) e.add(tones, "Code", code);
 }
 
 constexpr Leaf<DTMFCodeData> kDtmfCodeLeaves[] = {VESPARIN_NUM(DTMFCodeData, Length), VESPARIN_TXT(DTMFCodeData, Code)};
@@ -131,9 +135,15 @@ constexpr Leaf<TC> kTwoToneCodeLeaves[] = {
     VESPARIN_TXT(TC, ToneShow),
 };
 
-void twoTone(TreeEmitter& e, const SiblingData& d) {
+void twoTone(TreeEmitter& e, const SiblingData& d, const ConvertProfile& p) {
     const int32_t s = e.section("2Tone");
+    if (p.wholeRecords) {
+        e.addDouble(s, "Decode_FirstTone", d.TwoTone.Decode_FirstTone);
+        e.addDouble(s, "Decode_SecondTone", d.TwoTone.Decode_SecondTone);
+        e.add(s, "Decode_ACK", d.TwoTone.Decode_ACK);
+    }
     leaves<TT>(e, s, d.TwoTone, kTwoToneLeaves);
+    if (p.wholeRecords) e.add(s, "DecodeType", d.TwoTone.DecodeType);
     for (int i = 1; i <= 24; ++i) leaves<TC>(e, e.add(s, "Inf", i), d.TwoTone.Inf[i], kTwoToneCodeLeaves);
 }
 
@@ -162,7 +172,7 @@ constexpr Leaf<O> kOptionAfterKeys[] = {
     VESPARIN_NUM(O, GpsReplyEn), VESPARIN_NUM(O, ContactOutSetEn), VESPARIN_TXT(O, Start_Char2),
     VESPARIN_NUM(O, PfLongTime), VESPARIN_NUM(O, VolNoteEn), VESPARIN_NUM(O, AutoRepeater),
 };
-// DigiMoni, then (the APRS fields of the settings being in no sibling body) the rest.
+// DigiMoni, the settings' APRS fields (whole records only), then the rest.
 constexpr Leaf<O> kOptionMiddle[] = {
     VESPARIN_NUM(O, DigiMoni), VESPARIN_NUM(O, ManDownWait), VESPARIN_NUM(O, AnaHoldTime),
     VESPARIN_NUM(O, DateDisKind),
@@ -182,7 +192,12 @@ void option(TreeEmitter& e, const SiblingData& d, const ConvertProfile& p) {
     for (int i = 0; i < kOptionKeyCount; ++i) e.add(s, SiblingPfKeyTag(i), o.KeyFunction[static_cast<std::size_t>(i)]);
     leaves<O>(e, s, o, kOptionAfterKeys);
     p.optionAfterAutoRepeater(e, s, d);
-    leaves<O>(e, s, o, kOptionMiddle);
+    leaves<O>(e, s, o, std::span<const Leaf<O>>(kOptionMiddle).first(1));  // DigiMoni
+    if (p.wholeRecords) {
+        e.add(s, "AprsUpDate", o.AprsUpDate);
+        e.addDouble(s, "AprsTxFreq", o.AprsTxFreq);
+    }
+    leaves<O>(e, s, o, std::span<const Leaf<O>>(kOptionMiddle).subspan(1));
     for (int i = 0; i < 4; ++i) e.addSingle(s, "VfoScanFreq" + std::to_string(i), o.VfoScanFreq[static_cast<std::size_t>(i)]);
     leaves<O>(e, s, o, kOptionAfterScan);
     p.optionAfterCallMode(e, s, d);
@@ -249,11 +264,6 @@ constexpr Leaf<CHData> kChannelLeaves[] = {
     VESPARIN_NUM(CHData, link_measure), VESPARIN_NUM(CHData, simplex),
 };
 
-// A radio ID's colour code is in no sibling body.
-constexpr Leaf<PersonData> kPersonLeaves[] = {
-    VESPARIN_NUM(PersonData, ID), VESPARIN_NUM(PersonData, Valid), VESPARIN_NUM(PersonData, Code),
-    VESPARIN_TXT(PersonData, Name),
-};
 
 void zoneItem(TreeEmitter& e, int32_t item, const ZoneData& z) {
     e.add(item, "ID", z.ID);
@@ -327,7 +337,13 @@ void lists(TreeEmitter& e, const SiblingData& d, const ConvertProfile& p) {
         p.channelTail(e, item, ch);
     });
     auto with = [&](auto list) { return [&e, list](int32_t item, const auto& r) { leavesOf(list)(e, item, r); }; };
-    usedItems<PersonData>(e, "Person", "PC", std::span<const PersonData>(d.RadioIds), with(std::span<const Leaf<PersonData>>(kPersonLeaves)));
+    usedItems<PersonData>(e, "Person", "PC", std::span<const PersonData>(d.RadioIds), [&](int32_t item, const PersonData& r) {
+        e.add(item, "ID", r.ID);
+        e.add(item, "Valid", r.Valid);
+        e.add(item, "Code", r.Code);
+        if (p.wholeRecords) e.add(item, "CC", r.CC);
+        e.addText(item, "Name", r.Name);
+    });
     usedItems<ZoneData>(e, "Zones", "Zone", std::span<const ZoneData>(d.Zones), [&](int32_t item, const ZoneData& z) { zoneItem(e, item, z); });
     usedItems<ScanData>(e, "Scans", "Scan", std::span<const ScanData>(d.ScanLists), [&](int32_t item, const ScanData& s) { scanItem(e, item, s); });
     usedItems<CBData>(e, "CBs", "CB", std::span<const CBData>(d.CallBook), with(std::span<const Leaf<CBData>>(kCallBookLeaves)));
@@ -384,6 +400,7 @@ constexpr Leaf<AP> kK240Aprs[] = {
 };
 
 const ConvertProfile kK240{
+    .wholeRecords = false,
     .ownId = [](TreeEmitter& e, int32_t s, const SiblingData& d) { e.addText(s, "UncodeTones2", d.FiveTone.UncodeTones2); },
     .optionAfterAutoRepeater =
         [](TreeEmitter& e, int32_t s, const SiblingData& d) {
@@ -453,6 +470,7 @@ constexpr Leaf<W> kRoamLeaves[] = {
 };
 
 const ConvertProfile kVeSpr{
+    .wholeRecords = false,
     .ownId = [](TreeEmitter& e, int32_t s, const SiblingData& d) { e.addText(s, "UncodeTones", d.FiveTone.UncodeTones); },
     .optionAfterAutoRepeater = [](TreeEmitter&, int32_t, const SiblingData&) {},
     .optionAfterCallMode =
@@ -487,7 +505,14 @@ const ConvertProfile kVeSpr{
 
 }  // namespace
 
+const ConvertProfile kOldK240 = [] {
+    ConvertProfile p = kK240;
+    p.wholeRecords = true;
+    return p;
+}();
+
 const ConvertProfile& K240RBConversion() { return kK240; }
+const ConvertProfile& OldK240RBConversion() { return kOldK240; }
 const ConvertProfile& VE_SPRConversion() { return kVeSpr; }
 
 void ConvertSiblingToStandard(const SiblingData& d, const ConvertProfile& p, StandardTree& tree) {
@@ -498,7 +523,7 @@ void ConvertSiblingToStandard(const SiblingData& d, const ConvertProfile& p, Sta
     e.section("Version", d.Header.Version.utf8());
     fiveTone(e, d, p);
     dtmf(e, d);
-    twoTone(e, d);
+    twoTone(e, d, p);
     option(e, d, p);
     alert(e, d);
     oneKey(e, d);

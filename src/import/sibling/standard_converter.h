@@ -1,10 +1,10 @@
 #pragma once
 // Writes a sibling model's copy of a configuration out as a Standard tree. The K240RB and
 // VE-SPR trees are one node sequence with a few model switches (ConvertProfile); a further
-// model adds a profile. Only what the file holds is emitted: fields the body never carries
-// (the user-defined 5-tone standard, the 2-tone decode settings, the start and end codes'
-// numbers, names and types, a radio ID's colour code, the settings' APRS fields) are left
-// out, so the data that was open keeps them.
+// model adds a profile. Only what the file holds is emitted: fields a versioned body never
+// carries (the user-defined 5-tone standard, the 2-tone decode settings, the start and end
+// codes' numbers, names and types, a radio ID's colour code, the settings' APRS fields) are
+// left out, so the data that was open keeps them.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -37,6 +37,9 @@ private:
 };
 
 struct ConvertProfile {
+    // The older K240RB layout stores whole records, so every field of the node sequence is
+    // in the file; the versioned bodies leave out the fields named at the top.
+    bool wholeRecords;
     void (*ownId)(TreeEmitter& e, int32_t fiveTone, const SiblingData& d);
     void (*optionAfterAutoRepeater)(TreeEmitter& e, int32_t option, const SiblingData& d);
     void (*optionAfterCallMode)(TreeEmitter& e, int32_t option, const SiblingData& d);
@@ -46,6 +49,7 @@ struct ConvertProfile {
 };
 
 const ConvertProfile& K240RBConversion();
+const ConvertProfile& OldK240RBConversion();
 const ConvertProfile& VE_SPRConversion();
 
 // The band description text of a sibling band code (the value of the "Band" node).
