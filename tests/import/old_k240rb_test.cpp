@@ -3,13 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "datafile/data_copies.h"
+#include "datafile/data_file.h"
+#include "datafile/identity_sync.h"
+#include "model/identity/model_identity.h"
 #include "datafile/legacy/legacy_loader.h"
 #include "import/sibling/sibling_importer.h"
 #include "platform/lang_text.h"
 #include "scripted_notifier.h"
 #include "support/old_k240_writer.h"
 #include "support/sibling_body_writer.h"
+#include "temp_dir.h"
 
 namespace vesparin::import {
 namespace {
@@ -164,6 +170,28 @@ TEST_F(OldK240RB, DamagedFilesChangeNothing) {
         EXPECT_FALSE(open(c.file)) << c.what;
         EXPECT_TRUE(notes.saw(GetLangText(99113, "OTHER"))) << c.what;
     }
+}
+
+TEST_F(OldK240RB, TheFilesBandSetBecomesCurrentOnlyWhenTheOpenSucceeds) {
+    test::TempDir dir;
+    auto openFile = [&](const std::vector<uint8_t>& bytes) {
+        const auto path = dir / "old.dat";
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        auto image = makeDataSet();
+        return datafile::OpenDataFile(path, true, *working, *image);
+    };
+    InitModelIdentity(ModelIdentity());
+    const int16_t before = datafile::CurrentBandSet();
+    ASSERT_NE(before, 3);
+    auto file = testing::WriteOldK240File(*in, {});
+    file.resize(file.size() - 150);
+    test::ScriptedNotifier notes;
+    EXPECT_FALSE(openFile(file));
+    EXPECT_EQ(datafile::CurrentBandSet(), before);
+    EXPECT_TRUE(openFile(testing::WriteOldK240File(*in, {})));
+    EXPECT_EQ(datafile::CurrentBandSet(), 3);
+    EXPECT_EQ(working->Channels[0].Name.value(), u"Rpt A");
+    InitModelIdentity(ModelIdentity());
 }
 
 }  // namespace
