@@ -156,17 +156,36 @@ TEST_F(ChannelCodec, ValuesOutsideTheirBytesOrTheListFailTheEncoder) {
     }
 }
 
-TEST_F(ChannelCodec, AChannelWhoseFrequencyDoesNotReadFailsTheRead) {
-    used(5);
-    ASSERT_TRUE(SetCommDataByChannel(data(), image));
-    image.fill(ChannelRecordAddress(5), 4, 0xFF);
-    EXPECT_FALSE(GetFreFromCommData(image, data()));
-    EXPECT_FALSE(CodecState().CommDecodeOk);
-    ASSERT_EQ(notes.messages().size(), 1u);
-    EXPECT_EQ(notes.texts()[0].rfind("GetFreFromCommData_Error:5---800140\r\nFF FF FF FF", 0), 0u) << notes.texts()[0];
-    // Once a decoder failed, the next does nothing.
-    EXPECT_FALSE(GetFreFromCommData(image, data()));
-    EXPECT_EQ(notes.messages().size(), 1u);
+TEST_F(ChannelCodec, ARecordWhoseFrequencyDoesNotReadIsUnusedAndReadingGoesOn) {
+    struct Case {
+        const char* what;
+        uint32_t offset;  // 0 receive, 4 offset frequency
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"erased receive frequency", 0, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"digit A in the receive frequency", 0, {0x14, 0x5A, 0x00, 0x00}},
+        {"digit F in the offset", 4, {0x00, 0x00, 0x0F, 0x00}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CodecState().CommDecodeOk = true;
+        image.clear();
+        InitChannelData(data());
+        used(5);
+        used(6).RX_Fre = 433.5;
+        ASSERT_TRUE(SetCommDataByChannel(data(), image));
+        image.write(ChannelRecordAddress(5) + c.offset, c.bytes);
+        image.write(ChannelRecordAddress(kVfoBEntry) + c.offset, c.bytes);
+        ASSERT_TRUE(GetFreFromCommData(image, data()));
+        EXPECT_EQ(data().Channels[5].Valid, 0);
+        EXPECT_EQ(data().Channels[5].ID, 6);
+        EXPECT_EQ(data().Channels[kVfoBEntry].Valid, 0);  // a VFO row too
+        EXPECT_EQ(data().Channels[6].Valid, 1);
+        EXPECT_DOUBLE_EQ(data().Channels[6].RX_Fre, 433.5);
+        EXPECT_EQ(data().Channels[kVfoAEntry].Valid, 1);
+        EXPECT_TRUE(notes.messages().empty());
+    }
 }
 
 }  // namespace

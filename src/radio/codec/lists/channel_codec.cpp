@@ -148,10 +148,9 @@ bool GetFreFromCommData(const CommImage& image, DataSet& data) {
                 channel.ID = static_cast<int16_t>(i + 1);
                 channel.Valid = isVfo(i) || bitmapTest(image, map::kChannelBitmap, static_cast<uint32_t>(i)) ? 1 : 0;
                 if (channel.Valid > 0) {
-                    // A used channel whose frequencies do not read fails the read; dropping it
-                    // would lose it without a word.
-                    if (!CommDataToChannel(image, channel, map::channelRecord(i)))
-                        throw CodecValueError("channel frequency does not read");
+                    // A record whose frequencies do not read (erased, or a digit A..F) leaves
+                    // the entry unused, as InitChannelData left it; the read goes on.
+                    if (!CommDataToChannel(image, channel, map::channelRecord(i))) continue;
                     if (isVfo(i))
                         channel.Name = data.Channels[i].Name;  // the radio keeps no VFO name
                     else
