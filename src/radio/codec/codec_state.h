@@ -13,6 +13,7 @@
 // The parameterless forms work on CommData() and the program's working copy.
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "radio/codec/comm_data.h"
 
@@ -36,6 +37,12 @@ CodecStateData& CodecState();
 
 // The program's radio memory image.
 CommImage& CommData();
+
+// Where decoders send their trace lines (the communication log while it is switched on);
+// nullptr, the default, traces nothing. The session that decodes a read sets it.
+using CodecTraceSink = void (*)(std::string_view line);
+void SetCodecTrace(CodecTraceSink sink);
+CodecTraceSink CodecTrace();
 
 // Whether an encoder of the given test-export section marks the units it writes: always in
 // normal mode; in test-export mode only for a selected section (flag > 0).

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "codec_fixture.h"
 #include "radio/codec/lists/list_codecs.h"
 
@@ -186,6 +190,60 @@ TEST_F(ChannelCodec, ARecordWhoseFrequencyDoesNotReadIsUnusedAndReadingGoesOn) {
         EXPECT_EQ(data().Channels[kVfoAEntry].Valid, 1);
         EXPECT_TRUE(notes.messages().empty());
     }
+}
+
+std::vector<std::string>& tracedLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+void keepTraceLine(std::string_view line) { tracedLines().emplace_back(line); }
+
+// Lines from the first one equal to `from`, n of them (fewer when the trace ends first).
+std::vector<std::string> linesFrom(const std::string& from, size_t n) {
+    const auto& all = tracedLines();
+    auto at = std::find(all.begin(), all.end(), from);
+    return {at, at + static_cast<std::ptrdiff_t>(std::min<size_t>(n, static_cast<size_t>(all.end() - at)))};
+}
+
+TEST_F(ChannelCodec, TraceLinesFollowEachChannelThroughTheDecoder) {
+    used(1);
+    used(2).Name.assign(u"");
+    ASSERT_TRUE(SetCommDataByChannel(data(), image));
+    tracedLines().clear();
+    SetCodecTrace(keepTraceLine);
+    const bool read = GetFreFromCommData(image, data());
+    SetCodecTrace(nullptr);
+    ASSERT_TRUE(read);
+
+    ASSERT_FALSE(tracedLines().empty());
+    EXPECT_EQ(tracedLines()[0], "ClearCH OK");
+    EXPECT_EQ(linesFrom("Get ChannelDadas0,0,0,0,0", 5),
+              (std::vector<std::string>{"Get ChannelDadas0,0,0,0,0", "tempCHData.ID 1", "tempCHData.Valid0",
+                                        "ChannelDadas:0 OK", "Get ChannelDadas1,0,0,0,1"}));
+    const std::vector<std::string> used1 = {
+        "Get ChannelDadas1,0,0,0,1", "tempCHData.ID 2", "tempCHData.Valid1", "Start GetFreFromCommData Detail",
+        "Init tempCHData", "tempCHData.RX_Fre OK", "tempCHData.Offset_Fre OK", "tempCHData Byte8 OK",
+        "tempCHData Byte9 OK", "tempCHData.Enc_CTCSS OK", "tempCHData.Dec_CTCSS OK", "tempCHData.Enc_DCS OK",
+        "tempCHData.Dec_DCS OK", "tempCHData.Define_CTCSS OK", "tempCHData.R2ToneDecGroup OK",
+        "tempCHData.Call_ID_Index OK", "tempCHData.Own_ID OK", "tempCHData.Ptt_ID,SQLCON OK",
+        "tempCHData.RepLock,RPGA OK", "tempCHData.ScanList OK", "tempCHData.GroupID OK", "tempCHData.RPGRCODE_2T OK",
+        "tempCHData.RPGRCODE_5T OK", "tempCHData.DTMFCode OK", "tempCHData.CC OK", "tempCHData Byte33 OK",
+        "tempCHData.EMG_Key OK", "tempCHData.Name OK", "Return tempCHData", "GetFreFromCommData Detail OK",
+        "Valid tempCHData.Name,Ch", "Valid tempCHData.Name OK,Ch", "ChannelDadas:1 OK"};
+    EXPECT_EQ(linesFrom(used1[0], used1.size()), used1);
+    // The name after the default-name rule, which runs once the whole list is read.
+    EXPECT_EQ(linesFrom("Valid tempCHData.Name,", 3),
+              (std::vector<std::string>{"Valid tempCHData.Name,", "Valid tempCHData.Name OK,Channel 1",
+                                        "ChannelDadas:2 OK"}));
+    EXPECT_EQ(linesFrom("GetFreFromCommData Detail OK", 1).size(), 1u);
+    EXPECT_EQ(std::count(tracedLines().begin(), tracedLines().end(), "VFO Name"), 2);
+    EXPECT_EQ(tracedLines().back(), "ChannelDadas:4001 OK");
+
+    // Without a sink nothing is traced.
+    tracedLines().clear();
+    CodecState().CommDecodeOk = true;
+    ASSERT_TRUE(GetFreFromCommData(image, data()));
+    EXPECT_TRUE(tracedLines().empty());
 }
 
 }  // namespace

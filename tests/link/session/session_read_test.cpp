@@ -151,6 +151,26 @@ TEST_F(SessionRead, ErasedEntriesReadAsUnusedAndVfoRowsAsTheirDefaults) {
     }
 }
 
+TEST_F(SessionRead, LogHoldsThePreparationAfterThePortOpenedAndTheChannelTrace) {
+    startSmallRadio();
+    SetCommLogOn(true);
+    ASSERT_EQ(run(op::Read), SessionEnd::Completed) << firstNote();
+    SetCommLogOn(false);
+    const std::vector<std::string>& lines = TheCommLog().lines();
+    const std::vector<std::string> opening = {
+        "数字联系人：1:T",   "其他数据：1:T",       "打开串口:T",         "打开串口完毕:T",
+        "设置串口:T",        "设置串口完毕:T",      "初始化读取数据:T",   "初始化读取数据完毕:T",
+        "初始化读取优化:T",  "初始化读取优化完毕:T", "发送联机指令:T",
+    };
+    ASSERT_GE(lines.size(), opening.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + opening.size()), opening);
+    // The channel decoder's trace follows the transfer.
+    const auto clear = std::find(lines.begin(), lines.end(), "ClearCH OK:T");
+    ASSERT_NE(clear, lines.end());
+    EXPECT_LT(std::find(lines.begin(), lines.end(), "PC Tx:45 4E 44 "), clear);
+    EXPECT_NE(std::find(clear, lines.end(), "ChannelDadas:4001 OK:T"), lines.end());
+}
+
 TEST_F(SessionRead, RadioInformationFillsItsRecord) {
     sim::RadioSimOptions o;
     o.password = "77";

@@ -103,11 +103,13 @@ void ProgrammingSessionMachine::completeRead() {
     std::unique_ptr<DataSet> scratch = makeDataSet();
     *scratch = ctx_.working;
     bool decoded = false;
+    SetCodecTrace(CommLogOn() ? AddCommLogText : nullptr);  // the decoders' trace lines
     try {
         decoded = GetAllCommData(ctx_.image, *scratch);
     } catch (const std::exception&) {
         decoded = false;
     }
+    SetCodecTrace(nullptr);
     saveLog();
     if (!decoded) {
         // The failing decoder has shown its message; the user's data and band stay.
