@@ -12,6 +12,7 @@
 // decodes into a scratch data set and keeps the user's data when the decode fails.
 // The parameterless forms work on CommData() and the program's working copy.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -27,6 +28,9 @@ struct CodecStateData {
     bool CommDecodeOk = true;   // set by the read's session end, cleared by a failing decoder
     bool IsNormalMode = true;   // false while the production-test export dialog is open
     bool IsTestExportMode = false;
+    // Characters an encode wrote as '?' because their code page cannot hold them; the driver
+    // tells the user once per encode.
+    std::size_t UnmappableChars = 0;
     // Section 18 (auto-repeater offsets) starts deselected, every other section selected.
     std::array<int16_t, kTestSectionCount> TestSectionFlags = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                                                1, 1, 1, 1, 1, 1, 1, 1, 0};

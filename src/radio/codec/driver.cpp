@@ -5,6 +5,8 @@
 #include "model/app_options.h"
 #include "model/maint/group_tidy.h"
 #include "model/member_cleanup.h"
+#include "platform/lang_text.h"
+#include "platform/notifier.h"
 #include "radio/codec/codec_guard.h"
 #include "radio/codec/codec_state.h"
 #include "radio/codec/contacts/contact_codec.h"
@@ -14,6 +16,8 @@
 namespace vesparin {
 
 namespace {
+
+constexpr int kUnmappableCharsText = 2010;
 
 std::array<int16_t, 2> selection() { return AppOptions().CommObjSel; }
 
@@ -42,11 +46,15 @@ void encodeOtherData(const DataSet& data, CommImage& image) {
 // Encodes data whose contacts are compacted (the group lists go out tidied by their encoder).
 bool encodePrepared(const DataSet& data, CommImage& image, std::array<int16_t, 2> sel) {
     CodecState().CommEncodeOk = true;
+    CodecState().UnmappableChars = 0;
     ContactSortTables tables;
     const bool keysOk = codec::guardEncoder("CompactAndSortContactsError",
                                             [&] { tables = BuildContactSortTables(data, sel); });
     if (sel[1] > 0) encodeOtherData(data, image);
     if (keysOk) SetCommDataByContact(data, tables, image, sel);
+    // Texts went out with '?' for the characters their code page lacks: said once.
+    if (CodecState().UnmappableChars > 0)
+        platform::notify(GetLangText(kUnmappableCharsText, "OTHER"), platform::Buttons::Ok, platform::Icon::Warning);
     return CodecState().CommEncodeOk;
 }
 

@@ -8,6 +8,8 @@
 #include "../lists/codec_fixture.h"
 #include "fixtures/full_data.h"
 #include "model/app_options.h"
+#include "model/conv/radio_text.h"
+#include "platform/lang_text.h"
 #include "radio/codec/block_marks.h"
 #include "radio/codec/driver.h"
 
@@ -162,6 +164,38 @@ const SelectionCase kSelections[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Selections, DriverSelection, ::testing::ValuesIn(kSelections),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A character the radio-text code page cannot hold is written as '?', and the user is told
+// once per encode however many there are; the encode still succeeds.
+TEST_F(Driver, UnmappableCharactersAreWrittenAsAQuestionMarkWithOneNotice) {
+    struct Case {
+        const char* name;
+        RadioTextRule rule;
+        std::u16string text;
+        std::vector<uint8_t> stored;
+        bool told;
+    };
+    const Case cases[] = {
+        {"Latin-1 edition", {platform::kCodePageWestern, true}, u"A\u0100B", {'A', '?', 'B', 0}, true},
+        {"code page 1252", {platform::kCodePageWestern, false}, u"A\u4E2DB", {'A', '?', 'B', 0}, true},
+        {"code page 936", {platform::kCodePageGbk, false}, u"A\u4E2DB", {'A', 0xD6, 0xD0, 'B'}, false},
+    };
+    const RadioTextRule saved = CurrentRadioTextRule();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRadioTextRule(c.rule);
+        test::FillFullDataSet(data(), 9, 0);
+        for (int i : {0, 1, 2}) data().Channels[i].Name.assign(c.text);
+        data().Zones[0].ZoneName.assign(c.text);
+        image = CommImage{};
+        notes.clear();
+        EXPECT_TRUE(SetAllCommData(std::as_const(data()), image));
+        EXPECT_EQ(bytes(0x800000 + 35, 4), c.stored);
+        EXPECT_EQ(notes.messages().size(), c.told ? 1u : 0u);
+        if (c.told) EXPECT_EQ(notes.texts()[0], GetLangText(2010, "OTHER"));
+    }
+    SetRadioTextRule(saved);
+}
 
 TEST_F(Driver, OneFailingEncoderFailsTheWriteAndTheOthersStillRun) {
     test::FillFullDataSet(data(), 9, 0);
