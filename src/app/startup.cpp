@@ -138,9 +138,11 @@ void RunStartup(const StartupHooks& hooks) {
 }
 
 void RunShutdown(const ShutdownHooks& hooks) {
+    // The port first: no window that goes away may still be using it.
     run(hooks.ClosePort);
     AppConfig().CommHandle = 0;
     platform::WriteMySetupString("CommHandle", "0");
+    run(hooks.UnloadWindows);
     WriteViewMenuFlags(platform::SettingFile(), AppConfig().ViewMenuFlags);
 }
 
