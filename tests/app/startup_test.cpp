@@ -225,7 +225,7 @@ TEST_F(StartupFixture, ShutdownClosesThePortAndClearsTheHandle) {
     RunStartup(hooks);
     AppConfig().CommHandle = 77;
     bool closed = false;
-    RunShutdown({[&] { closed = true; }});
+    RunShutdown({[&] { closed = true; }, {}});
     EXPECT_TRUE(closed);
     EXPECT_EQ(AppConfig().CommHandle, 0);
     EXPECT_EQ(setupKey("CommHandle"), "0");

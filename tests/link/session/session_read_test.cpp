@@ -79,7 +79,7 @@ TEST_F(SessionRead, BlankRadioEndsInTheDecodersMessageAndKeepsTheData) {
 // Radios whose records hold erased bytes where an entry is not in use read through the real
 // link: the entry reads as unused, the VFO rows as their defaults, and nothing is said.
 TEST_F(SessionRead, ErasedEntriesReadAsUnusedAndVfoRowsAsTheirDefaults) {
-    const uint32_t vfoA = 0xFC0800, vfoB = 0xFC0840, fmVfo = 0x2480200;
+    const uint32_t vfoRows = 0xFC0800, fmVfo = 0x2480200;  // VFO A and B: 64 bytes each
     struct Case {
         const char* name;
         bool empty;      // a radio holding no entry at all; else the small reference set
@@ -107,7 +107,7 @@ TEST_F(SessionRead, ErasedEntriesReadAsUnusedAndVfoRowsAsTheirDefaults) {
         if (c.erasedChannel >= 0) {
             m.fill(0x800000 + 64 * uint32_t(c.erasedChannel), 4, 0xFF);
         } else {
-            m.fill(vfoA, 128, 0xFF);
+            m.fill(vfoRows, 128, 0xFF);
             m.fill(fmVfo, 4, 0xFF);
         }
         *working = *reference;  // what the user had: it all goes
