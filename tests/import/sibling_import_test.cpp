@@ -10,6 +10,8 @@
 #include "import/data_from_standard.h"
 #include "import/sibling/body_reader.h"
 #include "import/sibling/sibling_importer.h"
+#include "model/band_rx_limits.h"
+#include "model/identity/model_identity.h"
 #include "platform/lang_text.h"
 #include "scripted_notifier.h"
 #include "support/sibling_body_writer.h"
@@ -180,6 +182,39 @@ TEST(SiblingImport, TheFileBecomesTheDataSetOverWhatWasOpen) {
         EXPECT_EQ(d->Header.Option.AprsTxFreq, 144.8);
         EXPECT_EQ(d->Header.FiveTone.InfoStart.ToneShow.value(), u"keep");
         EXPECT_EQ(d->TxAlias.SctTxTalkAliasEn, 1);
+    }
+}
+
+TEST(SiblingImport, FilesOnBothSidesOfTheGatesImport) {
+    // The defaults older files take reach the data set through the tree as well (the body
+    // test reads every version; here the versions where a checked field appears).
+    InitModelIdentity(ModelIdentity());
+    const BandRxLimits limits = bandRxLimitsOf(ModelIdentity());
+    auto d = makeDataSet();
+    struct Model {
+        Sibling model;
+        std::vector<int> versions;
+    };
+    for (const Model& mv : {Model{Sibling::K240RB, {1231, 1233, 1237, 1238, 1241, 1244}},
+                            Model{Sibling::VE_SPR, {1231, 1233, 1235, 1237, 1243}}}) {
+        const Sibling m = mv.model;
+        const auto in = testing::SampleSiblingData(m);
+        for (int v : mv.versions) {
+            SCOPED_TRACE((m == Sibling::K240RB ? "K240RB " : "VE-SPR ") + std::to_string(v));
+            ASSERT_TRUE(ImportSiblingBody(specOf(m), testing::WriteSiblingBody(m, v, *in), v, *d));
+            EXPECT_EQ(d->Channels[0].Name.value(), u"Rpt A");
+            EXPECT_EQ(d->ContactDb[0].Name.value(), u"Bob");
+            const bool k240 = m == Sibling::K240RB;
+            EXPECT_EQ(d->Header.Option.MeasurePeriod, v >= (k240 ? 1233 : 1235) ? 6 : 5);
+            EXPECT_EQ(d->Channels[0].simplex, v >= 1237 ? 1 : 0);
+            const int rangesFrom = k240 ? 1238 : 1237;
+            EXPECT_EQ(d->Option2.AutoRepFreq[1], v >= rangesFrom ? 146.0 : limits.RxHigh[kBandVhf]);
+            if (k240) {
+                EXPECT_EQ(d->APRS.LatiDegree, v >= 1241 ? 52 : 23);
+            } else {
+                EXPECT_EQ(d->RoamChannels[3].Valid, v >= 1233 ? 1 : 0);
+            }
+        }
     }
 }
 
