@@ -231,17 +231,18 @@ TEST(SiblingImport, AFileTheApplyRefusesLeavesTheDataAsItWas) {
 }
 
 TEST(SiblingImport, ModelAndVersionChecks) {
+    using namespace std::string_view_literals;
     struct Case {
-        const char* model;
-        const char* version;
+        std::string_view model;
+        std::string_view version;
         int k240, ve;
     };
     const Case models[] = {
-        {"K240RBE", "V100", 0, 1}, {"K240RBE\0\0", "V102", 0, 1}, {"K240RBE", "V103", 2, 1},
-        {"VE-SPR  ", "V101", 1, 0}, {"VE-SPR", "V099", 1, 2}, {"k240rbe", "V100", 1, 1},
+        {"K240RBE"sv, "V100"sv, 0, 1}, {"K240RBE\0\0"sv, "V102"sv, 0, 1}, {"K240RBE"sv, "V103"sv, 2, 1},
+        {"VE-SPR  "sv, "V101"sv, 1, 0}, {"VE-SPR"sv, "V099"sv, 1, 2},      {"k240rbe"sv, "V100"sv, 1, 1},
     };
     for (const Case& c : models) {
-        EXPECT_EQ(CheckSiblingModel(K240RBFiles(), std::string(c.model, 9).c_str(), c.version), c.k240) << c.model;
+        EXPECT_EQ(CheckSiblingModel(K240RBFiles(), c.model, c.version), c.k240) << c.model;
         EXPECT_EQ(CheckSiblingModel(VE_SPRFiles(), c.model, c.version), c.ve) << c.model;
     }
     test::ScriptedNotifier notes;
