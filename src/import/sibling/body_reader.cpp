@@ -141,6 +141,7 @@ void readFiveTone(BodyContext& ctx, const BodyProfile& p) {
     ReadFieldsOf<FC>(ctx, f.InfoStart, kInfoEdgeFields);
     ReadFieldsOf<FC>(ctx, f.InfoEnd, kInfoEdgeFields);
     readList<FC>(ctx, f.Info.items, kInfos);
+    ReadFieldsOf(ctx, ctx.data, p.fiveToneTail);
 }
 
 // DTMF block.
@@ -309,7 +310,10 @@ constexpr ListSection<CH> kChannels{
     .fields = kChannelFields,
 };
 
-constexpr Field<PersonData> kPersonFields[] = {Long<&PersonData::Code>(3), Text<&PersonData::Name>(16)};
+// Names grew from 16 to 26 bytes in V1255 files.
+constexpr Field<PersonData> kPersonFields[] = {
+    Long<&PersonData::Code>(3), Text<&PersonData::Name>(26).since(1255), Text<&PersonData::Name>(16).before(1255),
+};
 constexpr ListSection<PersonData> kPersons{
     .clear = [](PersonData& e, int i) {
         e.ID = static_cast<int16_t>(i + 1);
@@ -513,6 +517,7 @@ void readBody(BodyContext& ctx, const BodyProfile& p) {
     readList<CH>(ctx, d.Channels, kChannels, p.channelTail);
     readList<PersonData>(ctx, d.RadioIds, kPersons);
     readList<ZoneData>(ctx, d.Zones, kZones);
+    for (BodyStep step : p.afterZones) step(ctx);
     readList<SC>(ctx, d.ScanLists, kScans);
     readList<CBData>(ctx, d.CallBook, kCallBook);
     readContacts(ctx);
@@ -525,6 +530,7 @@ void readBody(BodyContext& ctx, const BodyProfile& p) {
     readList<TD>(ctx, d.TwoToneDecodes, kDecodes);
     for (auto& tone : d.ToneTip.Tone)
         for (ToneStep& step : tone) ReadFieldsOf<ToneStep>(ctx, step, kToneStepFields);
+    for (BodyStep step : p.afterPromptTones) step(ctx);
     ReadFieldsOf<SD>(ctx, d, kGpsText);
     for (BodyStep step : p.tail) step(ctx);
     if (!ctx.r.atEnd()) throw PayloadError("bytes after the last section");

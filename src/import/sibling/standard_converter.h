@@ -6,6 +6,7 @@
 // codes' numbers, names and types, a radio ID's colour code, the settings' APRS fields) are
 // left out, so the data that was open keeps them.
 #include <cstdint>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,8 @@ struct ConvertProfile {
     void (*channelTail)(TreeEmitter& e, int32_t item, const CHData& ch);
     void (*autoRepSignalling)(TreeEmitter& e, int32_t section, const AutoRepEntry& entry);  // may be null
     void (*tail)(TreeEmitter& e, const SiblingData& d);  // the sections after GpsExampleText
+    std::string_view (*bandText)(int16_t band) = nullptr;  // the "Band" value; SiblingBandText when null
+    std::size_t rxContactsEmitted = SIZE_MAX;             // the contact database entries the tree takes
 };
 
 const ConvertProfile& K240RBConversion();
