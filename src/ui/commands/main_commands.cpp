@@ -14,6 +14,7 @@
 #include "ui/help/help_tree.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_window_services.h"
+#include "ui/signalling/signalling_registration.h"
 
 namespace vesparin::ui {
 namespace {
@@ -34,6 +35,7 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     grids_ = new GridCommands(window_);
     RegisterSimpleEditors(*grids_, window_);
     RegisterChannelEditors(*grids_, window_);
+    RegisterSignallingWindows(window_);
 
     datafile::DocumentState& doc = datafile::CurrentDocument();
     doc.ShowListByData = [this] { window_.ShowListByData(); };

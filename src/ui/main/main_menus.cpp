@@ -34,7 +34,8 @@ const std::vector<TopMenuEntry>& MainMenuTable() {
         {"MnuView", 1020,
          {{"MnuViewToolBar", 1026, "", "ViewToolBar"},
           {"MnuViewStatusBar", 1027, "", "ViewStatusBar"},
-          {"MnuViewQuickHelp", 1029, "", "ViewQuickHelp"}}},
+          {"MnuViewQuickHelp", 1029, "", "ViewQuickHelp"},
+          {"MnuView5Tone", 1025, "", ""}}},
         {"MnuHelp", 1050, {{"MnuHelpAbout", 1052, "", "HelpAbout"}, {"MnuHelpAutoTest", 1053, "", ""}}},
     };
     return table;
