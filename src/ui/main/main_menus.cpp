@@ -35,6 +35,8 @@ const std::vector<TopMenuEntry>& MainMenuTable() {
          {{"MnuViewToolBar", 1026, "", "ViewToolBar"},
           {"MnuViewStatusBar", 1027, "", "ViewStatusBar"},
           {"MnuViewQuickHelp", 1029, "", "ViewQuickHelp"},
+          {"MnuViewDTMF", 1023, "", ""},
+          {"MnuView2Tone", 1024, "", ""},
           {"MnuView5Tone", 1025, "", ""}}},
         {"MnuHelp", 1050, {{"MnuHelpAbout", 1052, "", "HelpAbout"}, {"MnuHelpAutoTest", 1053, "", ""}}},
     };

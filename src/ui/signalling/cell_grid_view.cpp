@@ -48,6 +48,9 @@ CellGridView::CellGridView(windows::CellGrid& grid, QWidget* parent)
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (onClick) onClick(index.row() + 1, index.column());
+    });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (onDoubleClick) onDoubleClick(index.row() + 1, index.column());
     });
@@ -95,6 +98,16 @@ void CellGridView::refresh() {
     shownOpen_ = open;
     shownRow_ = grid_.editRow();
     shownCol_ = grid_.editCol();
+}
+
+void CellGridView::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && enterOpensEditor && onDoubleClick && currentIndex().isValid()) {
+        onDoubleClick(currentIndex().row() + 1, currentIndex().column());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 bool CellGridView::eventFilter(QObject* watched, QEvent* event) {

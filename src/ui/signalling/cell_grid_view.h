@@ -25,12 +25,16 @@ public:
     // Cells, current cell and editor frames from the grid; the editor just opened gets the focus.
     void refresh();
 
+    std::function<void(int row, int col)> onClick;
     std::function<void(int row, int col)> onDoubleClick;
     std::function<void()> onScroll;
     std::function<void()> onEditorEnter;
     std::function<void()> onListEditorLeft;
+    // Enter on the table acts as a double click on its current cell.
+    bool enterOpensEditor = false;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

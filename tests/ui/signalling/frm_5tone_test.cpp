@@ -25,7 +25,10 @@ W* child(QWidget* dialog, const char* name) {
 
 void type(QWidget* dialog, const char* box, const QString& text) {
     auto* edit = child<QLineEdit>(dialog, box);
-    edit->setFocus();
+    // Entering the box as a user does, so its focus and leave rules run.
+    dialog->activateWindow();
+    edit->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
     edit->setText(text);
     emit edit->textEdited(text);
 }

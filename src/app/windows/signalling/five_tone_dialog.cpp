@@ -4,6 +4,7 @@
 
 #include "app/windows/common/box_number.h"
 #include "app/windows/signalling/five_tone_standards.h"
+#include "app/windows/signalling/list_helpers.h"
 #include "app/windows/signalling/option_text.h"
 #include "model/dataset.h"
 #include "model/maint/lookups/list_lookups.h"
@@ -61,18 +62,7 @@ uint8_t periodOf(std::u16string_view text) {
     return static_cast<uint8_t>(v && isPeriod(*v) ? *v : kDefaultTonePeriod);
 }
 
-void addNumbers(ChoiceModel& list, int from, int to, int step) {
-    for (int v = from; v <= to; v += step) list.add(LongToText(v), v);
-}
-
-void selectText(ChoiceModel& list, std::u16string_view text) { list.selectItem(FindComboIndex(list, text, 0)); }
-
-// Selects like selectText without running the list's rule.
-void placeText(ChoiceModel& list, std::u16string_view text) {
-    list.position = list.count() == 0 ? -1 : FindComboIndex(list, text, 0);
-}
-
-uint8_t positionByte(const ChoiceModel& list) { return static_cast<uint8_t>(std::max<int32_t>(list.position, 0)); }
+uint8_t positionByte(const ChoiceModel& list) { return static_cast<uint8_t>(PositionOrZero(list)); }
 
 bool isKillStunOrWake(int f) { return f == 3 || f == 4 || f == 5; }
 
@@ -118,13 +108,13 @@ FiveToneDialog::FiveToneDialog(DataSet& data) : data_(data) {
             pttCode[i].set(Get5ToneShowCode(pttCode[i].text, {}));
         };
         pttStandard[i].onChange = [this, i] {
-            selectText(pttPeriod[i], LongToText(DefaultTonePeriod(pttStandard[i].text())));
+            SelectText(pttPeriod[i], LongToText(DefaultTonePeriod(pttStandard[i].text())));
             showTable(pttStandard[i].text());
         };
     }
     settings[kStandard].onChange = [this] {
         showTable(settings[kStandard].text());
-        selectText(settings[kDecodePeriod], LongToText(DefaultTonePeriod(settings[kStandard].text())));
+        SelectText(settings[kDecodePeriod], LongToText(DefaultTonePeriod(settings[kStandard].text())));
     };
     settings[kPauseCode].onChange = [this] { settings[kPauseLength].enabled = settings[kPauseCode].position > 0; };
 
@@ -169,27 +159,27 @@ void FiveToneDialog::fillLists() {
         Fill5ToneStandards(*list);
     settings[kResponse].setItems({OptionText(60057), OptionText(60058), OptionText(60059)});
     infoEntry.clear();
-    addNumbers(infoEntry, 1, 16, 1);
+    AddNumbers(infoEntry, 1, 16, 1);
     for (ChoiceModel* list : {&periodEditor, &settings[kDecodePeriod], &pttPeriod[0], &pttPeriod[1]}) {
         list->clear();
-        addNumbers(*list, 30, 100, 1);
+        AddNumbers(*list, 30, 100, 1);
     }
     settings[kResetTime].clear();
     for (int k = 0; k <= 250; ++k) settings[kResetTime].add(FormatBoxFixed(k / 10.0, 1), k);
     for (int s : {kPreCarrier, kEndDelay, kFirstDelay}) {
         settings[s].clear();
-        addNumbers(settings[s], 10, 2550, 10);
+        AddNumbers(settings[s], 10, 2550, 10);
     }
     settings[kDelayAfterPause].clear();
-    addNumbers(settings[kDelayAfterPause], 0, 2500, 10);
+    AddNumbers(settings[kDelayAfterPause], 0, 2500, 10);
     settings[kPauseLength].clear();
-    addNumbers(settings[kPauseLength], 0, 2550, 10);
+    AddNumbers(settings[kPauseLength], 0, 2550, 10);
     settings[kPttPause].clear();
     settings[kPttPause].add(LangText16(kTextOff), 0);
-    addNumbers(settings[kPttPause], 5, 75, 1);
+    AddNumbers(settings[kPttPause], 5, 75, 1);
     settings[kPauseCode].setItems({LangText16(kTextOff), u"B", u"C", u"D", u"F"});
     settings[kDecodeTime].clear();
-    addNumbers(settings[kDecodeTime], 0, 2000, 10);
+    AddNumbers(settings[kDecodeTime], 0, 2000, 10);
     infoFunction.setItems({OptionText(60098), OptionText(60075), OptionText(60074), OptionText(60069),
                            OptionText(60093), OptionText(60082), OptionText(60099)});
     infoResponse.setItems({OptionText(60057), OptionText(60058), OptionText(60059)});
@@ -214,17 +204,17 @@ void FiveToneDialog::show() {
     settings[kStandard].selectItem(d.UncodeToneSet);
     settings[kResponse].selectItem(d.UncodeAck);
     if (!isPeriod(d.UncodeToneLong)) d.UncodeToneLong = kDefaultTonePeriod;
-    selectText(settings[kDecodePeriod], LongToText(d.UncodeToneLong));
-    selectText(settings[kPreCarrier], LongToText(d.EncodeDelay * 10));
-    selectText(settings[kResetTime], FormatBoxFixed(d.UncodeResetTime / 10.0, 1));
-    selectText(settings[kEndDelay], LongToText(d.EndTM * 10));
+    SelectText(settings[kDecodePeriod], LongToText(d.UncodeToneLong));
+    SelectText(settings[kPreCarrier], LongToText(d.EncodeDelay * 10));
+    SelectText(settings[kResetTime], FormatBoxFixed(d.UncodeResetTime / 10.0, 1));
+    SelectText(settings[kEndDelay], LongToText(d.EndTM * 10));
     if (d.LockOutTM <= 4) d.LockOutTM = 0;
     if (d.LockOutTM == 0) settings[kPttPause].selectItem(0);
-    else selectText(settings[kPttPause], LongToText(d.LockOutTM));
-    selectText(settings[kFirstDelay], LongToText(d.FirstDelay * 10));
-    selectText(settings[kPauseLength], LongToText(d.StopTime * 10));
+    else SelectText(settings[kPttPause], LongToText(d.LockOutTM));
+    SelectText(settings[kFirstDelay], LongToText(d.FirstDelay * 10));
+    SelectText(settings[kPauseLength], LongToText(d.StopTime * 10));
     if (d.StopTimeCode == 0) settings[kPauseCode].selectItem(0);
-    else selectText(settings[kPauseCode], HexStrL(d.StopTimeCode, 0));
+    else SelectText(settings[kPauseCode], HexStrL(d.StopTimeCode, 0));
     settings[kDecodeTime].selectItem(d.DecodeTime);
     settings[kDelayAfterPause].selectItem(d.FirstDelayAfterStop);
     sideTone.value = CheckToBool(d.Beep) ? 1 : 0;
@@ -265,7 +255,7 @@ void FiveToneDialog::showPtt(int i, FiveToneCodeData& code) {
     shownPtt_[i] = fitToCount(codeText(code.Tones.raw()), code.ToneCount);
     pttCode[i].set(shownPtt_[i]);
     pttStandard[i].selectItem(code.ToneSet);
-    selectText(pttPeriod[i], LongToText(isPeriod(code.ToneLong) ? code.ToneLong : kDefaultTonePeriod));
+    SelectText(pttPeriod[i], LongToText(isPeriod(code.ToneLong) ? code.ToneLong : kDefaultTonePeriod));
 }
 
 void FiveToneDialog::save() {
@@ -329,8 +319,8 @@ void FiveToneDialog::openEditor(int row, int col) {
     switch (col) {
         case kColCode: codeEditor.set(t); break;
         // Opening a list over its cell shows the cell; only the user's pick runs its rule.
-        case kColStandard: placeText(standardEditor, t); break;
-        case kColPeriod: placeText(periodEditor, t); break;
+        case kColStandard: PlaceText(standardEditor, t); break;
+        case kColPeriod: PlaceText(periodEditor, t); break;
         case kColText: textEditor.set(t); break;
         default: grid.hide(); break;
     }
