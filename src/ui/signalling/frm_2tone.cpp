@@ -40,17 +40,12 @@ Frm2Tone::Frm2Tone(windows::TwoToneDialog& rules, QWidget* parent) : EditorDialo
 
     // Page 0: encode timing and the encode table.
     auto* encodePage = new QWidget;
-    auto* timing = new QFormLayout;
     auto* encodeLayout = new QHBoxLayout(encodePage);
+    auto* timing = new QFormLayout;
     encodeLayout->addLayout(timing);
     const int timingLabels[] = {60045, 60046, 60047, 60048, 60307};
     const char* timingNames[] = {"ComboBox1_0", "ComboBox1_1", "ComboBox1_2", "ComboBox1_3", "ComboBox1_4"};
-    for (size_t i = 0; i < 5; ++i) {
-        auto* list = named<QComboBox>(timingNames[i]);
-        auto* label = new QLabel(OptionLangText(timingLabels[i]));
-        timing->addRow(label, list);
-        b.bind(list, rules_.timing[i], label);
-    }
+    for (size_t i = 0; i < 5; ++i) AddChoiceRow(timing, b, OptionLangText(timingLabels[i]), timingNames[i], rules_.timing[i]);
     timing->addRow(AddCheck(encodePage, b, OptionLangText(60312), "Check1", rules_.sideTone));
     encode_ = new CellGridView(rules_.encode, encodePage);
     encode_->setObjectName(QStringLiteral("MSHFlexGrid1"));
@@ -108,17 +103,9 @@ Frm2Tone::Frm2Tone(windows::TwoToneDialog& rules, QWidget* parent) : EditorDialo
         decode_->setFocus(Qt::OtherFocusReason);
     };
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(addButton("CommandOK", LangText(90000), [this] {
-        const windows::StoreResult result = rules_.ok();
-        if (result.stored()) accept();
-        else focusControl(result.focus);
-    }));
-    buttons->addWidget(addButton("CommandCancel", LangText(90001), [this] { reject(); }));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(this, [this] { return rules_.ok(); }));
 
     b.afterUserAction = [this] { showGrids(); };
     b.refresh();

@@ -117,15 +117,9 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
     centre->addLayout(left);
     centre->addLayout(right, 1);
     centre->addWidget(table_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(addButton("CommandOK", LangText(90000), [this] {
-        if (rules_.ok()) accept();
-    }));
-    buttons->addWidget(addButton("CommandCancel", LangText(90001), [this] { reject(); }));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(centre, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(this, [this] { return rules_.ok(); }));
 
     b.afterUserAction = [this] { showRest(); };
     b.refresh();

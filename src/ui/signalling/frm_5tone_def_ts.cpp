@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/common/form_language.h"
+#include "ui/signalling/signalling_widgets.h"
 
 namespace vesparin::ui {
 
@@ -23,16 +24,12 @@ Frm5ToneDefTS::Frm5ToneDefTS(windows::UserToneStandard& rules, QWidget* parent) 
         boxes->addWidget(box, i % 8, (i / 8) * 2 + 1);
         binder().bind(box, rules.tones[static_cast<size_t>(i)], label);
     }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(addButton("CommandOK", LangText(90000), [this, &rules] {
-        rules.ok();
-        accept();
-    }));
-    buttons->addWidget(addButton("CommandCancel", LangText(90001), [this] { reject(); }));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(this, [&rules] {
+        rules.ok();
+        return windows::StoreResult::Stored();
+    }));
     binder().refresh();
 }
 

@@ -64,15 +64,8 @@ FrmDTMF::FrmDTMF(windows::DtmfDialog& rules, QWidget* parent) : EditorDialog(par
     settings->addRow(AddCheck(settingsHolder, b, LangText(1612), "CheckBox1_0", rules_.options[0]));
     settings->addRow(AddCheck(settingsHolder, b, LangText(1614), "CheckBox1_1", rules_.options[1]));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(addButton("CommandSpecial", LangText(3003), [this] { openSpecial(); }));
-    buttons->addStretch();
-    buttons->addWidget(addButton("CommandOK", LangText(90000), [this] {
-        const windows::StoreResult result = rules_.ok();
-        if (result.stored()) accept();
-        else focusControl(result.focus);
-    }));
-    buttons->addWidget(addButton("CommandCancel", LangText(90001), [this] { reject(); }));
+    QHBoxLayout* buttons = OkCancelRow(this, [this] { return rules_.ok(); });
+    buttons->insertWidget(0, addButton("CommandSpecial", LangText(3003), [this] { openSpecial(); }));
 
     auto* centre = new QHBoxLayout;
     centre->addWidget(codeFrame, 1);
@@ -101,17 +94,13 @@ FrmDTMFSpecial::FrmDTMFSpecial(windows::DtmfSpecial& rules, QWidget* parent) : E
     numberFrame->setObjectName(QStringLiteral("Frame1"));
     auto* number = new QFormLayout(numberFrame);
     AddTextRow(number, binder(), OptionLangText(60076), "Text1", rules.number);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(addButton("CommandOK", LangText(90000), [this, &rules] {
-        rules.ok();
-        accept();
-    }));
-    buttons->addWidget(addButton("CommandCancel", LangText(90001), [this] { reject(); }));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kindHolder);
     layout->addWidget(numberFrame);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(this, [&rules] {
+        rules.ok();
+        return windows::StoreResult::Stored();
+    }));
     binder().refresh();
 }
 

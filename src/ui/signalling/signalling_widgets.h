@@ -10,11 +10,17 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QFrame;
+class QHBoxLayout;
 class QLineEdit;
 class QWidget;
 
+#include <functional>
+
+#include "app/windows/common/store_result.h"
+
 namespace vesparin::ui {
 
+class EditorDialog;
 class ModelBinder;
 
 // Key id of section "OPTION" of the current language file (no fallback).
@@ -27,6 +33,10 @@ QLineEdit* AddTextRow(QFormLayout* form, ModelBinder& binder, const QString& lab
                       windows::TextFieldModel& model);
 QCheckBox* AddCheck(QWidget* parent, ModelBinder& binder, const QString& caption, const char* name,
                     windows::CheckModel& model);
+
+// The OK and Cancel buttons at the right of a row: OK closes the window when store()
+// stored, else focuses the refusal's control; Cancel closes it.
+QHBoxLayout* OkCancelRow(EditorDialog* dialog, std::function<windows::StoreResult()> store);
 
 // An overlay editor frame (named frameName) holding one control, a child of the window.
 QFrame* MakeEditorFrame(QWidget* window, const char* frameName, QWidget* control);

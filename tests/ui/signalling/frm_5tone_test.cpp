@@ -11,41 +11,17 @@
 #include <cstring>
 
 #include "../commands/commands_fixture.h"
+#include "signalling_ui.h"
 #include "model/dataset.h"
 
 namespace vesparin::test {
 namespace {
 
-template <class W>
-W* child(QWidget* dialog, const char* name) {
-    W* w = dialog->findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void type(QWidget* dialog, const char* box, const QString& text) {
-    auto* edit = child<QLineEdit>(dialog, box);
-    // Entering the box as a user does, so its focus and leave rules run.
-    dialog->activateWindow();
-    edit->setFocus(Qt::OtherFocusReason);
-    QApplication::processEvents();
-    edit->setText(text);
-    emit edit->textEdited(text);
-}
-
-void click(QWidget* dialog, const char* button) { child<QPushButton>(dialog, button)->click(); }
-
 void doubleClickCell(QWidget* dialog, int row, int col) {
     auto* grid = child<QTableView>(dialog, "MSHFlexGrid1");
-    const QModelIndex cell = grid->model()->index(row - 1, col);
-    grid->setCurrentIndex(cell);
-    emit grid->doubleClicked(cell);
-}
-
-std::vector<uint8_t> headerBytes() {
-    std::vector<uint8_t> bytes(sizeof(SettingsHeader));
-    std::memcpy(bytes.data(), &workingCopy().Header, bytes.size());
-    return bytes;
+    const QModelIndex index = cell(dialog, "MSHFlexGrid1", row, col);
+    grid->setCurrentIndex(index);
+    emit grid->doubleClicked(index);
 }
 
 class Frm5ToneTest : public CommandsFixture {};
@@ -83,7 +59,7 @@ TEST_F(Frm5ToneTest, OpensFromTheTreeNodeAndOkStores) {
 
 TEST_F(Frm5ToneTest, OpensFromTheMenuAndCancelLeavesTheDataByteIdentical) {
     workingCopy().Header.FiveTone.EncodeDelay = 0;  // normalised in the dialog's copy only
-    const std::vector<uint8_t> before = headerBytes();
+    const std::vector<uint8_t> before = signallingBytes();
     bool opened = false;
     onNextDialog([&](QDialog* d) {
         opened = true;
@@ -103,7 +79,7 @@ TEST_F(Frm5ToneTest, OpensFromTheMenuAndCancelLeavesTheDataByteIdentical) {
     ASSERT_TRUE(window->action("MnuView5Tone")->isEnabled());
     trigger("MnuView5Tone");
     ASSERT_TRUE(opened);
-    EXPECT_EQ(headerBytes(), before);
+    EXPECT_EQ(signallingBytes(), before);
 }
 
 TEST_F(Frm5ToneTest, TheUserDefinedStandardReachesTheDataOnOk) {

@@ -9,42 +9,11 @@
 #include <cstring>
 
 #include "../commands/commands_fixture.h"
+#include "signalling_ui.h"
 #include "model/dataset.h"
 
 namespace vesparin::test {
 namespace {
-
-template <class W>
-W* child(QWidget* dialog, const char* name) {
-    W* w = dialog->findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void type(QWidget* dialog, const char* box, const QString& text) {
-    auto* edit = child<QLineEdit>(dialog, box);
-    // Entering the box as a user does, so its focus and leave rules run.
-    dialog->activateWindow();
-    edit->setFocus(Qt::OtherFocusReason);
-    QApplication::processEvents();
-    edit->setText(text);
-    emit edit->textEdited(text);
-}
-
-void click(QWidget* dialog, const char* button) { child<QPushButton>(dialog, button)->click(); }
-
-QModelIndex cell(QWidget* dialog, const char* grid, int row, int col) {
-    return child<QTableView>(dialog, grid)->model()->index(row - 1, col);
-}
-
-// Settings header and decode entries as stored.
-std::vector<uint8_t> signallingBytes() {
-    DataSet& d = workingCopy();
-    std::vector<uint8_t> bytes(sizeof(SettingsHeader) + sizeof(d.TwoToneDecodes));
-    std::memcpy(bytes.data(), &d.Header, sizeof(SettingsHeader));
-    std::memcpy(bytes.data() + sizeof(SettingsHeader), d.TwoToneDecodes.data(), sizeof(d.TwoToneDecodes));
-    return bytes;
-}
 
 class SignallingDialogsTest : public CommandsFixture {};
 

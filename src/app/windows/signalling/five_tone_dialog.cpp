@@ -445,16 +445,16 @@ void FiveToneDialog::functionChanged() {
     if (!named) infoName.set({});
 }
 
-bool FiveToneDialog::ok() {
+StoreResult FiveToneDialog::ok() {
     grid.commit();
     save();
     if (curInfoCodeId_ > 0) saveInfoCode(curInfoCodeId_);
     const std::vector<int> refusals = CheckInfoCodes(copy_);
     for (int key : refusals) platform::notify(utf16ToUtf8(OptionText(key)), platform::Buttons::Ok);
-    if (!refusals.empty()) return false;
+    if (!refusals.empty()) return StoreResult::Refused(refusals.front());
     data_.Header.FiveTone = copy_;
     Update_SignalRefs(data_);
-    return true;
+    return StoreResult::Stored();
 }
 
 }  // namespace vesparin::windows

@@ -8,13 +8,14 @@
 //   FiveToneDialog rules(workingCopy());
 //   rules.load();
 //   rules.doubleClick(row, col);          // the code table
-//   if (rules.ok()) close;                // false: a message was shown, the dialog stays
+//   if (rules.ok().stored()) close;       // else a message was shown, the dialog stays
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/windows/common/choice_model.h"
+#include "app/windows/common/store_result.h"
 #include "app/windows/common/text_field_model.h"
 #include "app/windows/signalling/cell_grid.h"
 #include "model/signalling_records.h"
@@ -79,8 +80,9 @@ public:
     // Command4's dialog has closed (OK or Cancel).
     void userStandardClosed();
 
-    // OK: true when stored (close the window); false after the check's messages.
-    bool ok();
+    // OK: stored (close the window), or refused after the check's messages (the first
+    // message's key, section "OPTION").
+    StoreResult ok();
 
 private:
     void fillLists();

@@ -76,7 +76,7 @@ TEST_F(FiveToneTest, CodesAreStoredWithRepeatTonesAndShownAsStored) {
 
     typeCell(*rules, 2, kColText, u"ab~\\cdefghij");
     EXPECT_EQ(rules->grid.text(2, kColText), u"abcdefg");
-    ASSERT_TRUE(rules->ok());
+    ASSERT_TRUE(rules->ok().stored());
     EXPECT_EQ(record().Info[2].Tones.value(), u"1E2");
     EXPECT_EQ(record().Info[2].ToneShow.value(), u"abcdefg");
     EXPECT_EQ(record().Info[1].Valid, 0);
@@ -102,7 +102,7 @@ TEST_F(FiveToneTest, ShowFitsCodesToTheirCountAndSaveReChecksThem) {
     EXPECT_EQ(rules->grid.text(4, kColCode), u"");
     EXPECT_EQ(rules->grid.text(5, kColCode), u"7");
     EXPECT_EQ(rules->grid.text(6, kColPeriod), u"70");
-    ASSERT_TRUE(rules->ok());
+    ASSERT_TRUE(rules->ok().stored());
     // The grid's padding is not stored: the code comes from the record, re-checked.
     EXPECT_EQ(record().Info[1].Tones.value(), u"12");
     EXPECT_EQ(record().Info[1].ToneCount, 2);
@@ -127,7 +127,7 @@ TEST_F(FiveToneTest, PttCodesKeepTheirCodeUnlessTheBoxIsEdited) {
     EXPECT_EQ(rules->pttPeriod[1].text(), u"70");
     rules->pttCode[0].focus();
     rules->pttCode[0].leave();  // visited, not changed
-    ASSERT_TRUE(rules->ok());
+    ASSERT_TRUE(rules->ok().stored());
     EXPECT_EQ(record().InfoStart.Tones.value(), u"12");
     EXPECT_EQ(record().InfoStart.ToneCount, 4);
     EXPECT_EQ(record().InfoEnd.Tones.value(), u"45");
@@ -138,7 +138,7 @@ TEST_F(FiveToneTest, PttCodesKeepTheirCodeUnlessTheBoxIsEdited) {
     rules->pttCode[1].edit(u"4556x7");
     rules->pttCode[1].leave();
     EXPECT_EQ(rules->pttCode[1].text, u"45E67");
-    ASSERT_TRUE(rules->ok());
+    ASSERT_TRUE(rules->ok().stored());
     EXPECT_EQ(record().InfoEnd.Tones.value(), u"45E67");
     EXPECT_EQ(record().InfoEnd.ToneCount, 5);
 }
@@ -154,7 +154,7 @@ TEST_F(FiveToneTest, StoredSettingsWithoutAnEntryAreShownAndStoredAsTheFirstEntr
     EXPECT_EQ(rules->settings[10].position, 0);
     EXPECT_FALSE(rules->settings[9].enabled);
     EXPECT_EQ(rules->settings[3].text(), u"70");
-    ASSERT_TRUE(rules->ok());
+    ASSERT_TRUE(rules->ok().stored());
     EXPECT_EQ(d.EncodeDelay, 1);
     EXPECT_EQ(d.EndTM, 1);
     EXPECT_EQ(d.FirstDelay, 1);
@@ -181,7 +181,7 @@ TEST_F(FiveToneTest, StoredSettingsWithoutAnEntryAreShownAndStoredAsTheFirstEntr
     EXPECT_EQ(rules->settings[3].text(), u"33");
     rules->settings[10].select(0);
     EXPECT_FALSE(rules->settings[9].enabled);
-    ASSERT_TRUE(rules->ok());
+    ASSERT_TRUE(rules->ok().stored());
     EXPECT_EQ(d.EncodeDelay, 25);
     EXPECT_EQ(d.UncodeResetTime, 125);
     EXPECT_EQ(d.LockOutTM, 40);
@@ -209,7 +209,7 @@ TEST_F(FiveToneTest, TheUserDefinedStandardCanBeChosenAndIsKept) {
     ASSERT_TRUE(rules->grid.open(2, kColStandard));
     rules->standardEditor.select(15);
     rules->editorLeft();
-    ASSERT_TRUE(rules->ok());
+    ASSERT_TRUE(rules->ok().stored());
     EXPECT_EQ(record().UncodeToneSet, 15);
     EXPECT_EQ(record().Info[1].ToneSet, 15);
     EXPECT_EQ(record().Info[2].ToneSet, 15);
@@ -279,7 +279,7 @@ TEST_F(FiveToneTest, OkStoresTheCopyAndClearsDanglingChannelReferences) {
     rules->ownId.edit(u"1234567");
     rules->sideTone.set(true);
     EXPECT_EQ(data->Channels[0].RPGRCODE_5T, 2) << "nothing before OK";
-    ASSERT_TRUE(rules->ok());
+    ASSERT_TRUE(rules->ok().stored());
     EXPECT_EQ(record().Info[3].Valid, 0);
     EXPECT_EQ(record().UncodeTones2.value(), u"1234567");
     EXPECT_EQ(record().UncodeToneCount, 7);
@@ -350,11 +350,11 @@ TEST_F(FiveToneTest, ARefusedOkShowsItsMessagesAndStoresNothing) {
     rules->infoFunction.select(3);
     rules->infoCode.edit(u"12");
     const std::vector<uint8_t> before = signallingBytes();
-    EXPECT_FALSE(rules->ok());
+    EXPECT_FALSE(rules->ok().stored());
     EXPECT_EQ(shown(), std::vector<std::string>{"O60300"});
     EXPECT_EQ(signallingBytes(), before);
     rules->infoCode.edit(u"55");
-    EXPECT_FALSE(rules->ok());
+    EXPECT_FALSE(rules->ok().stored());
     EXPECT_EQ(shown(), std::vector<std::string>{"O60350"});
     rules->infoCode.edit(u"12");
     rules->infoEntry.select(1);
@@ -364,7 +364,7 @@ TEST_F(FiveToneTest, ARefusedOkShowsItsMessagesAndStoresNothing) {
         rules->infoEntry.select(e - 1);
         rules->infoCode.edit(u"7");
     }
-    EXPECT_TRUE(rules->ok());
+    EXPECT_TRUE(rules->ok().stored());
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(record().InfoCode[1].CodeType, 3);
     EXPECT_EQ(record().InfoCode[1].UncodeAck, 2);
