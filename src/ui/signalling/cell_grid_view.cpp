@@ -67,11 +67,15 @@ void CellGridView::setEditorFrame(int col, QWidget* frame, QWidget* control) {
 }
 
 void CellGridView::setColumnTwips(const std::vector<int>& widths) {
+    int total = 0;
     for (size_t c = 0; c < widths.size(); ++c) {
         const int col = static_cast<int>(c);
         setColumnHidden(col, widths[c] == 0);
         if (widths[c] > 0) setColumnWidth(col, Twips(this, widths[c]));
+        total += widths[c] > 0 ? columnWidth(col) : 0;
     }
+    // Wide enough for every column next to the scroll bar.
+    setMinimumWidth(total + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
 }
 
 void CellGridView::refresh() {

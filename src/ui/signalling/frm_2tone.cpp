@@ -49,6 +49,7 @@ Frm2Tone::Frm2Tone(windows::TwoToneDialog& rules, QWidget* parent) : EditorDialo
     timing->addRow(AddCheck(encodePage, b, OptionLangText(60312), "Check1", rules_.sideTone));
     encode_ = new CellGridView(rules_.encode, encodePage);
     encode_->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    encode_->setColumnTwips({500, 1400, 1400, 1400});
     encodeLayout->addWidget(encode_, 1);
 
     // Page 1: the single decode settings, its tab hidden.
@@ -63,6 +64,7 @@ Frm2Tone::Frm2Tone(windows::TwoToneDialog& rules, QWidget* parent) : EditorDialo
     auto* decodeLayout = new QVBoxLayout(decodePage);
     decode_ = new CellGridView(rules_.decode, decodePage);
     decode_->setObjectName(QStringLiteral("MSHFlexGrid2"));
+    decode_->setColumnTwips({500, 1250, 1250, 2200, 1400});
     decodeLayout->addWidget(decode_);
 
     tabs->addTab(encodePage, OptionLangText(60043));

@@ -10,7 +10,6 @@
 #include <QTableView>
 #include <cstring>
 
-#include "../commands/commands_fixture.h"
 #include "signalling_ui.h"
 #include "model/dataset.h"
 
@@ -24,7 +23,7 @@ void doubleClickCell(QWidget* dialog, int row, int col) {
     emit grid->doubleClicked(index);
 }
 
-class Frm5ToneTest : public CommandsFixture {};
+class Frm5ToneTest : public SignallingWindowTest {};
 
 TEST_F(Frm5ToneTest, OpensFromTheTreeNodeAndOkStores) {
     workingCopy().Channels[0].Valid = 1;

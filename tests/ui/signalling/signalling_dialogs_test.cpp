@@ -8,14 +8,13 @@
 #include <QTableView>
 #include <cstring>
 
-#include "../commands/commands_fixture.h"
 #include "signalling_ui.h"
 #include "model/dataset.h"
 
 namespace vesparin::test {
 namespace {
 
-class SignallingDialogsTest : public CommandsFixture {};
+class SignallingDialogsTest : public SignallingWindowTest {};
 
 TEST_F(SignallingDialogsTest, TwoToneOpensFromItsNodeAndOkStores) {
     bool opened = false;
@@ -112,6 +111,28 @@ TEST_F(SignallingDialogsTest, DtmfFromTheMenuCancelLeavesTheDataByteIdentical) {
     ASSERT_TRUE(window->action("MnuViewDTMF")->isEnabled());
     trigger("MnuViewDTMF");
     EXPECT_EQ(signallingBytes(), before);
+}
+
+TEST_F(SignallingDialogsTest, SettingIniDecidesWhichMenuItemsShow) {
+    struct Case {
+        ViewMenuFlagsData flags;
+        bool fiveTone, twoTone, dtmf;
+    };
+    for (const Case& c : {Case{{0, 0, 0, 0}, false, false, false}, Case{{1, 0, 0, 0}, true, false, false},
+                          Case{{0, 2, 0, 0}, false, true, false}, Case{{0, 0, -1, 0}, false, false, true}}) {
+        registerWithFlags(c.flags);
+        EXPECT_EQ(window->action("MnuView5Tone")->isVisible(), c.fiveTone);
+        EXPECT_EQ(window->action("MnuView2Tone")->isVisible(), c.twoTone);
+        EXPECT_EQ(window->action("MnuViewDTMF")->isVisible(), c.dtmf);
+    }
+    // The tree nodes open the dialogs whatever the menu shows.
+    bool opened = false;
+    onNextDialog([&](QDialog* d) {
+        opened = d->objectName() == "FrmDTMF";
+        click(d, "CommandCancel");
+    });
+    window->tvTreeView_NodeClick("N24");
+    EXPECT_TRUE(opened);
 }
 
 }  // namespace

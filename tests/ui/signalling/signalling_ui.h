@@ -10,7 +10,10 @@
 #include <cstring>
 #include <vector>
 
+#include "../commands/commands_fixture.h"
+#include "app/app_config.h"
 #include "model/dataset.h"
+#include "ui/signalling/signalling_registration.h"
 
 namespace vesparin::test {
 
@@ -46,5 +49,19 @@ inline std::vector<uint8_t> signallingBytes() {
     std::memcpy(bytes.data() + sizeof(SettingsHeader), d.TwoToneDecodes.data(), sizeof(d.TwoToneDecodes));
     return bytes;
 }
+
+// The main window with the signalling items of the menu shown, as a default Setting.ini has it.
+class SignallingWindowTest : public CommandsFixture {
+protected:
+    SignallingWindowTest() { registerWithFlags({1, 1, 1, 1}); }
+    ~SignallingWindowTest() override { AppConfig().ViewMenuFlags = saved_; }
+    void registerWithFlags(const ViewMenuFlagsData& flags) {
+        AppConfig().ViewMenuFlags = flags;
+        ui::RegisterSignallingWindows(*window);
+    }
+
+private:
+    ViewMenuFlagsData saved_ = AppConfig().ViewMenuFlags;
+};
 
 }  // namespace vesparin::test
