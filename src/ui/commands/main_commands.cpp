@@ -11,6 +11,7 @@
 #include "ui/dialogs/option_dialogs.h"
 #include "ui/editors/channel_editor_dialog.h"
 #include "ui/editors/contact_editor_dialog.h"
+#include "ui/editors/friend_list_dialog.h"
 #include "ui/editors/simple_editors.h"
 #include "ui/help/help_tree.h"
 #include "ui/main/frm_main.h"
@@ -36,6 +37,7 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     RegisterSimpleEditors(*grids_, window_);
     RegisterChannelEditors(*grids_, window_);
     RegisterContactEditors(*grids_, window_);
+    RegisterFriendList(window_);
 
     datafile::DocumentState& doc = datafile::CurrentDocument();
     doc.ShowListByData = [this] { window_.ShowListByData(); };
