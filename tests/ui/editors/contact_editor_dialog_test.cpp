@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "../commands/commands_fixture.h"
+#include "user_input.h"
 #include "model/app_options.h"
 #include "model/dataset.h"
 #include "model/maint/lists/list_state.h"
@@ -15,19 +16,6 @@
 
 namespace vesparin::test {
 namespace {
-
-// A user's pick: the list's activated signal, as a click on an entry sends it.
-void pick(QComboBox* list, int index) {
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
-void type(QWidget* box, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-    }
-}
 
 class ContactEditorDialogTest : public CommandsFixture {
 protected:

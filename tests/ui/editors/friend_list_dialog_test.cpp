@@ -6,19 +6,14 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "../../model/maint/contact_db_entries.h"
 #include "../commands/commands_fixture.h"
+#include "user_input.h"
 #include "model/dataset.h"
 #include "model/maint/friends/friend_marks.h"
 
 namespace vesparin::test {
 namespace {
-
-void type(QWidget* box, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-    }
-}
 
 class FriendListDialogTest : public CommandsFixture {
 protected:
@@ -30,19 +25,9 @@ protected:
     ~FriendListDialogTest() override { FriendList().clear(); }
 
     static void entry(size_t index, std::u16string_view name, int32_t code, uint8_t mark) {
-        ContactData& c = workingCopy().ContactDb[index];
-        c.Valid = 1;
-        c.Call_Type = 0;
-        c.Name.assignWithNul(name);
-        c.Code = code;
-        c.MyFriend = mark;
+        PutDatabaseEntry(workingCopy(), index, name, code, {}, 0, mark);
     }
-    static std::vector<size_t> marked() {
-        std::vector<size_t> out;
-        for (size_t i = 0; i < workingCopy().ContactDb.size(); ++i)
-            if (workingCopy().ContactDb[i].MyFriend != 0) out.push_back(i);
-        return out;
-    }
+    static std::vector<size_t> marked() { return MarkedDatabaseEntries(workingCopy()); }
     static QStringList column0(QTreeWidget* list) {
         QStringList out;
         for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(0);
