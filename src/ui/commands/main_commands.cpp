@@ -12,6 +12,7 @@
 #include "ui/editors/channel_editor_dialog.h"
 #include "ui/editors/contact_editor_dialog.h"
 #include "ui/editors/friend_list_dialog.h"
+#include "ui/editors/member_list_editors.h"
 #include "ui/editors/simple_editors.h"
 #include "ui/help/help_tree.h"
 #include "ui/main/frm_main.h"
@@ -38,6 +39,7 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     RegisterChannelEditors(*grids_, window_);
     RegisterContactEditors(*grids_, window_);
     RegisterFriendList(window_);
+    RegisterMemberListEditors(*grids_, window_);
 
     datafile::DocumentState& doc = datafile::CurrentDocument();
     doc.ShowListByData = [this] { window_.ShowListByData(); };

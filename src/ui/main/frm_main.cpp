@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "model/app_options.h"
+#include "model/dataset.h"
 #include "model/maint/lists/list_state.h"
 #include "platform/lang_text.h"
 #include "platform/notifier.h"
@@ -30,6 +31,7 @@
 #include "ui/dialogs/frm_font.h"
 #include "ui/dialogs/frm_language.h"
 #include "ui/dialogs/frm_normal.h"
+#include "ui/settings/frm_opt.h"
 #include "ui/main/category_tree.h"
 #include "ui/main/main_caption.h"
 #include "ui/main/main_menus.h"
@@ -101,6 +103,7 @@ void frmMain::buildMenus() {
         QMenu* menu = menuBar()->addMenu(QString());
         menu->setObjectName(q(std::string(top.name)));
         SetLangIds(menu, top.textId);
+        menu->menuAction()->setVisible(!top.hidden);
         for (const MenuItemEntry& item : top.items) {
             if (item.name == "-") {
                 menu->addSeparator();
@@ -141,6 +144,8 @@ void frmMain::buildMenus() {
     setCommand("MnuViewToolBar", [this] { MnuViewToolBar_Click(); });
     setCommand("MnuViewStatusBar", [this] { MnuViewStatusBar_Click(); });
     setCommand("MnuViewQuickHelp", [this] { MnuViewQuickHelp_Click(); });
+    setCommand("MnuViewSetMode", [this] { openGeneralSettings(); });
+    setNodeWindow(21, [this] { openGeneralSettings(); });
     for (const char* name : {"MnuViewToolBar", "MnuViewStatusBar", "MnuViewQuickHelp"}) {
         action(name)->setCheckable(true);
         action(name)->setChecked(true);
@@ -411,6 +416,12 @@ void frmMain::runAction(const QString& name, const QString& helpKey) {
     if (auto it = commands_.find(name); it != commands_.end()) (*it)();
 }
 
+void frmMain::openGeneralSettings() {
+    FrmOpt dialog(workingCopy(), ModelIdentity(), {AppOptions().ExtFlags, LangState().IsChineseEdition}, this);
+    ApplySoftFont(&dialog, q(services_.softFont()));
+    dialog.exec();
+}
+
 void frmMain::MnuSetCom_Click() {
     FrmComSet dialog(services_, this);
     dialog.exec();
@@ -495,14 +506,15 @@ bool frmMain::Form_QueryUnload() {
 }
 
 void frmMain::Form_Unload() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible()) w->close();
-    if (!isMinimized()) {
-        QSettings store;
-        const QRect outer = frameGeometry();
-        SaveWindowPosition(store, QRect(outer.x(), outer.y(), width(), height()));
-    }
-    services_.shutDown();
+    services_.shutDown([this] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && w->isVisible()) w->close();
+        if (!isMinimized()) {
+            QSettings store;
+            const QRect outer = frameGeometry();
+            SaveWindowPosition(store, QRect(outer.x(), outer.y(), width(), height()));
+        }
+    });
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
