@@ -1,0 +1,45 @@
+#include "ui/common/editor_dialog.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace vesparin::ui {
+
+EditorDialog::EditorDialog(QWidget* parent) : QDialog(parent), binder_(new ModelBinder(this)) {}
+
+QPushButton* EditorDialog::addButton(const char* objectName, const QString& caption, std::function<void()> action) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAutoDefault(false);
+    binder_->bindButton(button, std::move(action));
+    return button;
+}
+
+void EditorDialog::focusControl(const std::string& objectName) {
+    if (objectName.empty()) return;
+    if (auto* w = findChild<QWidget*>(QString::fromStdString(objectName))) w->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QWidget* focused = focusWidget();
+        if (auto* button = qobject_cast<QPushButton*>(focused)) {
+            button->click();  // Enter on a focused button presses that button
+        } else if (focused) {
+            MoveFocusToNextControl(focused);
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void EditorDialog::showEvent(QShowEvent* event) {
+    for (auto* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    QDialog::showEvent(event);
+}
+
+}  // namespace vesparin::ui
