@@ -42,20 +42,34 @@ CsvFields SplitCsvLine(std::u16string_view line, PortListType type) {
     return out;
 }
 
-std::u16string QuoteCsvField(std::u16string_view text) {
-    std::u16string quoted = u"\"";
-    for (char16_t c : text) {
-        if (c == u'"') quoted += u'"';
-        quoted += c;
+namespace {
+
+void appendQuoted(std::u16string& out, std::u16string_view text) {
+    out += u'"';
+    for (size_t quote; (quote = text.find(u'"')) != std::u16string_view::npos; text.remove_prefix(quote + 1)) {
+        out.append(text.substr(0, quote + 1));
+        out += u'"';
     }
-    return quoted + u'"';
+    out.append(text);
+    out += u'"';
+}
+
+}  // namespace
+
+std::u16string QuoteCsvField(std::u16string_view text) {
+    std::u16string quoted;
+    appendQuoted(quoted, text);
+    return quoted;
 }
 
 std::u16string JoinCsvFields(std::span<const std::u16string> fields, bool trailingComma) {
+    size_t size = fields.size() * 3 + 1;
+    for (const auto& f : fields) size += f.size();
     std::u16string line;
+    line.reserve(size);
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) line += u',';
-        line += QuoteCsvField(fields[i]);
+        appendQuoted(line, fields[i]);
     }
     if (trailingComma) line += u',';
     return line;

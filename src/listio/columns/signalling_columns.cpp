@@ -111,7 +111,7 @@ ListColumnSet oneTouchKeys() {
         {2, {30332}, ColumnGate::Always,
          [](R r) {
              const int16_t m = key(r).MenuType;
-             return r.text(m >= 1 && m <= 13 ? 30369 + m : kTextNone);
+             return r.text(m >= 1 && m <= 13 ? 30370 + m - 1 : kTextNone);  // 30370..30382
          }},
         {3, {30333}, ColumnGate::Always,
          [](R r) { return MapValue(r, key(r).CallAttr, {{1, 30356}, {2, 30357}}, kTextNone); }},

@@ -3,6 +3,7 @@
 #include "datafile/data_file.h"
 #include "datafile/export/export_file.h"
 #include "model/app_options.h"
+#include "model/dataset.h"
 #include "model/maint/repair/grid_redraw.h"
 #include "platform/lang_text.h"
 #include "ui/commands/grid_commands.h"
@@ -10,6 +11,7 @@
 #include "ui/dialogs/frm_model.h"
 #include "ui/dialogs/option_dialogs.h"
 #include "ui/help/help_tree.h"
+#include "ui/listio/frm_export.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_window_services.h"
 
@@ -27,6 +29,7 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
         ownPaths_ = std::make_unique<QtPathChooser>(&window_);
         paths = ownPaths_.get();
     }
+    paths_ = paths;
     if (!parts_.exportFile) parts_.exportFile = [](const std::filesystem::path& p) { datafile::ExportFile(p); };
     files_ = std::make_unique<commands::FileCommands>(*paths, commands::FileCommandHooks{showHelp, parts_.exportFile});
     grids_ = new GridCommands(window_);
@@ -48,6 +51,7 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     window_.setCommand("MnuToolExtended", [this] { MnuToolExtended_Click(); });
     window_.setCommand("MnuToolAnnex", [this] { MnuToolAnnex_Click(); });
     if (parts_.runImport) window_.setCommand("MnuToolIn", [this] { MnuToolIn_Click(); });
+    window_.setCommand("MnuToolOut", [this] { MnuToolOut_Click(); });
 
     if (parts_.session) {
         radio_ = std::make_unique<commands::RadioCommands>(
@@ -99,6 +103,11 @@ void MainCommands::MnuToolAnnex_Click() {
 void MainCommands::MnuToolIn_Click() {
     // The window is run to its end, so the redraw sees what the import did.
     if (parts_.runImport()) window_.ShowListByData();
+}
+
+void MainCommands::MnuToolOut_Click() {
+    Frm_Export dialog(workingCopy(), *paths_, QString::fromStdString(services_.softFont()), &window_);
+    dialog.exec();
 }
 
 }  // namespace vesparin::ui

@@ -39,6 +39,7 @@ public:
     void MnuToolExtended_Click();
     void MnuToolAnnex_Click();
     void MnuToolIn_Click();
+    void MnuToolOut_Click();
     void chooseTransferObjects();
 
 private:
@@ -46,6 +47,7 @@ private:
     MainWindowServices& services_;
     MainCommandParts parts_;
     std::unique_ptr<commands::PathChooser> ownPaths_;
+    commands::PathChooser* paths_ = nullptr;
     std::unique_ptr<commands::FileCommands> files_;
     std::unique_ptr<commands::RadioCommands> radio_;
     GridCommands* grids_ = nullptr;  // owned by the window
