@@ -1,0 +1,173 @@
+#include "listio/import/conflicts.h"
+
+#include "listio/import/field_values.h"
+#include "model/conv/radio_text.h"
+#include "model/dataset.h"
+#include "model/conv/number_text.h"
+#include "model/utf16.h"
+
+namespace vesparin::listio {
+namespace {
+
+constexpr int kTextConflictBase = 99006;
+constexpr int kTextEntry = 99012;
+
+// The name as an entry of the type stores it (cut to its field) and every reader sees it.
+std::u16string storedName(PortListType type, std::u16string_view name) {
+    const size_t width = type == kPortRadioIds ? 26 : 16;
+    return std::u16string(rtrimNul(name.substr(0, std::min(width, name.size()))));
+}
+
+// The staged name and ID of an entry in use; false when it is not in use or has neither.
+bool stagedKeys(const ImportStaging& s, PortListType type, int32_t i, std::u16string& name, int32_t& id, bool& hasId) {
+    const DataSet& d = *s.lists;
+    const size_t k = static_cast<size_t>(i);
+    hasId = false;
+    switch (type) {
+        case kPortChannels:
+            if (d.Channels[k].Valid <= 0) return false;
+            name = d.Channels[k].Name.value();
+            return true;
+        case kPortRadioIds:
+            if (d.RadioIds[k].Valid <= 0) return false;
+            name = d.RadioIds[k].Name.value(), id = d.RadioIds[k].Code, hasId = true;
+            return true;
+        case kPortZones:
+            if (d.Zones[k].Valid <= 0) return false;
+            name = d.Zones[k].ZoneName.value();
+            return true;
+        case kPortScanLists:
+            if (d.ScanLists[k].Valid <= 0) return false;
+            name = d.ScanLists[k].Name.value();
+            return true;
+        case kPortContacts:
+            if (d.Contacts[k].Valid <= 0) return false;
+            name = d.Contacts[k].Name.value(), id = d.Contacts[k].Code, hasId = true;
+            return true;
+        default: return false;
+    }
+}
+
+bool checked(PortListType type) {
+    return type == kPortChannels || type == kPortRadioIds || type == kPortZones || type == kPortScanLists ||
+           type == kPortContacts;
+}
+
+size_t byteLength(std::u16string_view text) { return RadioTextEncode(text).size(); }
+
+bool endsInNumber(std::u16string_view name, size_t digits) {
+    if (name.size() < digits) return false;
+    return ReadNumber(name.substr(name.size() - digits)).has_value();
+}
+
+}  // namespace
+
+int GetListNameWidth(PortListType type) {
+    switch (type) {
+        case kPortChannels:
+        case kPortRadioIds:
+        case kPortZones:
+        case kPortScanLists:
+        case kPortContacts:
+        case kPortContactDb: return 16;
+        default: return 0;
+    }
+}
+
+std::u16string GetConflictMessage(int code, ListTexts& texts) {
+    switch (code) {
+        case kConflictId: return texts.get(99007);
+        case kConflictName: return texts.get(99008) + u"\r\n" + texts.get(99010);
+        case kConflictNameKeep: return texts.get(99008) + u"\r\n" + texts.get(99009);
+        default: return texts.get(kTextConflictBase + code);
+    }
+}
+
+void ConflictIndex::clear(PortListType type) { keys_.erase(type); }
+
+void ConflictIndex::remove(const ImportStaging& s, PortListType type, int32_t index) {
+    if (!checked(type)) return;
+    std::u16string name;
+    int32_t id = 0;
+    bool hasId = false;
+    if (!stagedKeys(s, type, index, name, id, hasId)) return;
+    Keys& k = keys_[type];
+    if (auto it = k.names.find(name); it != k.names.end() && it->second.erase(index) && it->second.empty())
+        k.names.erase(it);
+    if (hasId)
+        if (auto it = k.ids.find(id); it != k.ids.end() && it->second.erase(index) && it->second.empty()) k.ids.erase(it);
+}
+
+void ConflictIndex::add(const ImportStaging& s, PortListType type, int32_t index) {
+    if (!checked(type)) return;
+    std::u16string name;
+    int32_t id = 0;
+    bool hasId = false;
+    if (!stagedKeys(s, type, index, name, id, hasId)) return;
+    Keys& k = keys_[type];
+    k.names[name].insert(index);
+    if (hasId) k.ids[id].insert(index);
+}
+
+int ConflictIndex::check(PortListType type, int16_t column, std::u16string_view field, bool sameName,
+                         int32_t& other) const {
+    const auto it = keys_.find(type);
+    if (it == keys_.end()) return kConflictNone;
+    const Keys& k = it->second;
+    const std::u16string text = ImportTrim(field);
+    const bool idColumn = (type == kPortRadioIds || type == kPortContacts) && column == 1;
+    const bool nameColumn = (type == kPortChannels && column == 1 && !sameName) ||
+                            (type == kPortRadioIds && column == 2) || (type == kPortZones && column == 1) ||
+                            (type == kPortScanLists && column == 1) || (type == kPortContacts && column == 3 && !sameName);
+    if (idColumn) {
+        const auto n = ReadNumber(text);
+        if (!n) return kConflictNone;
+        const double r = RoundHalfEven(*n);
+        if (r < INT32_MIN || r > INT32_MAX) return kConflictNone;
+        const auto found = k.ids.find(static_cast<int32_t>(r));
+        if (found == k.ids.end()) return kConflictNone;
+        other = *found->second.begin();
+        return kConflictId;
+    }
+    if (nameColumn) {
+        const auto found = k.names.find(storedName(type, text));
+        if (found == k.names.end()) return kConflictNone;
+        other = *found->second.begin();
+        return kConflictName;
+    }
+    return kConflictNone;
+}
+
+bool ConflictIndex::isNameFree(PortListType type, std::u16string_view name) const {
+    const auto it = keys_.find(type);
+    return it == keys_.end() || !it->second.names.count(storedName(type, name));
+}
+
+std::u16string ConflictIndex::makeUniqueName(PortListType type, std::u16string_view start) const {
+    const size_t width = static_cast<size_t>(GetListNameWidth(type));
+    std::u16string name(rtrimNul(start));
+    size_t digits = 1;
+    for (int32_t counter = 1;; ++counter) {
+        name = std::u16string(rtrimNul(name));
+        const char16_t pad = digits == 1 ? u'1' : u'0';
+        if (name.size() < digits || !endsInNumber(name, digits)) name += pad;
+        // Leading characters give way until the name fits; a double-byte character can need two.
+        while (width > 0 && name.size() > digits && byteLength(name) > width) name.erase(0, 1);
+        const std::u16string number = utf8ToUtf16(std::to_string(counter));
+        name = name.substr(0, name.size() - std::min(digits, name.size())) + number;
+        if (isNameFree(type, name)) return storedName(type, name);
+        if (std::to_string(counter + 1).size() > digits) ++digits;
+        if (counter == INT32_MAX) return name;
+    }
+}
+
+std::string FormatConflictLine(int code, PortListType type, int32_t entry, int32_t other, std::u16string_view field,
+                               ListTexts& texts) {
+    const std::u16string entryText = texts.get(kTextEntry);
+    const std::u16string line = texts.get(kTextConflictBase + code) + u"," + texts.get(kTextListCaptionBase + type) +
+                                u":" + std::u16string(field) + u"(" + entryText + utf8ToUtf16(std::to_string(entry)) +
+                                u"," + entryText + utf8ToUtf16(std::to_string(other + 1)) + u")";
+    return utf16ToUtf8(line);
+}
+
+}  // namespace vesparin::listio
