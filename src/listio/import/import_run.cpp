@@ -56,6 +56,7 @@ struct ImportRun::FileReader {
     std::u16string text;
     size_t pos = 0;
     size_t line = 0;  // lines started so far, for the messages
+    bool afterComma = false;
     int32_t capacity = 0;
     std::vector<int16_t> columns;
     StoreOptions options;
@@ -77,7 +78,13 @@ struct ImportRun::FileReader {
     // One comma-separated item: it ends at a comma or a CR (a following LF is taken with it);
     // inside quotes commas belong to the item and two quotes are one. Nothing at the end.
     std::optional<std::u16string> nextItem() {
-        if (atEnd()) return std::nullopt;
+        if (atEnd()) {
+            // A comma at the very end still ends one item before the empty last one.
+            if (!afterComma) return std::nullopt;
+            afterComma = false;
+            return std::u16string();
+        }
+        afterComma = false;
         std::u16string item;
         bool quoted = false;
         while (pos < text.size()) {
@@ -86,6 +93,7 @@ struct ImportRun::FileReader {
                 if (quoted && pos < text.size() && text[pos] == u'"') item += c, ++pos;
                 else quoted = !quoted;
             } else if (!quoted && c == u',') {
+                afterComma = true;
                 return item;
             } else if (!quoted && c == u'\r') {
                 if (pos < text.size() && text[pos] == u'\n') ++pos;
@@ -219,8 +227,10 @@ FileResult ImportRun::FileReader::readLines() {
                                                       : ImportColumnMapSize(type, options.sameName),
                                int16_t{-1});
             }
-            if (split.rawContactMode) {
-                // A file of line-feed line ends: one long line. It is read again as records.
+            if (current.find(u'\n') != std::u16string_view::npos && type != kPortContactDb)
+                throw FileFailure{"lines end with a line feed alone"};
+            if (split.rawContactMode || current.find(u'\n') != std::u16string_view::npos) {
+                // A file of line-feed line ends: one line. It is read again as records.
                 defaultContactColumns();
                 begin();
                 lineFeedPass(1);
@@ -306,7 +316,7 @@ FileResult ImportRun::FileReader::readDownloaded() {
 // Seven items a record, records ended by a line feed inside the seventh item. The end of the
 // file ends the last record; fewer than seven items there cannot be read.
 void ImportRun::FileReader::lineFeedPass(int32_t row) {
-    pos = 0, line = 1;
+    pos = 0, line = 1, afterComma = false;
     std::u16string carried;
     while (!atEnd()) {
         std::array<std::u16string, kRecordItems> items;
