@@ -145,19 +145,23 @@ bool ConflictIndex::isNameFree(PortListType type, std::u16string_view name) cons
 
 std::u16string ConflictIndex::makeUniqueName(PortListType type, std::u16string_view start) const {
     const size_t width = static_cast<size_t>(GetListNameWidth(type));
-    std::u16string name(rtrimNul(start));
-    size_t digits = 1;
-    for (int32_t counter = 1;; ++counter) {
-        name = std::u16string(rtrimNul(name));
-        const char16_t pad = digits == 1 ? u'1' : u'0';
-        if (name.size() < digits || !endsInNumber(name, digits)) name += pad;
+    const std::u16string from = storedName(type, start);
+    auto [it, fresh] = renames_.try_emplace({type, from});
+    RenameState& st = it->second;
+    if (fresh) st.name = from;
+    for (;; ++st.counter) {
+        std::u16string name(rtrimNul(st.name));
+        const char16_t pad = st.digits == 1 ? u'1' : u'0';
+        if (name.size() < st.digits || !endsInNumber(name, st.digits)) name += pad;
         // Leading characters give way until the name fits; a double-byte character can need two.
-        while (width > 0 && name.size() > digits && byteLength(name) > width) name.erase(0, 1);
-        const std::u16string number = utf8ToUtf16(std::to_string(counter));
-        name = name.substr(0, name.size() - std::min(digits, name.size())) + number;
-        if (isNameFree(type, name)) return storedName(type, name);
-        if (std::to_string(counter + 1).size() > digits) ++digits;
-        if (counter == INT32_MAX) return name;
+        while (width > 0 && name.size() > st.digits && byteLength(name) > width) name.erase(0, 1);
+        const std::u16string number = utf8ToUtf16(std::to_string(st.counter));
+        st.name = name.substr(0, name.size() - std::min(st.digits, name.size())) + number;
+        if (std::to_string(st.counter + 1).size() > st.digits) ++st.digits;
+        if (isNameFree(type, st.name) || st.counter == INT32_MAX) {
+            ++st.counter;
+            return storedName(type, st.name);
+        }
     }
 }
 

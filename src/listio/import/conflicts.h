@@ -51,6 +51,14 @@ private:
         std::unordered_map<int32_t, std::set<int32_t>> ids;
     };
     std::map<PortListType, Keys> keys_;
+    // Where the last rename of a name stopped: the next search goes on from there instead of
+    // walking every taken counter again (10000 equal names would cost 50 million steps).
+    struct RenameState {
+        std::u16string name;
+        size_t digits = 1;
+        int32_t counter = 1;
+    };
+    mutable std::map<std::pair<PortListType, std::u16string>, RenameState> renames_;
 };
 
 // T(99006 + code),T(29110 + type):field(T(99012)entry,T(99012)other)
