@@ -12,6 +12,7 @@
 #include "ui/dialogs/option_dialogs.h"
 #include "ui/help/help_tree.h"
 #include "ui/listio/frm_export.h"
+#include "ui/listio/frm_import.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_window_services.h"
 
@@ -50,7 +51,8 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     window_.setCommand("MnuToolMode", [this] { MnuToolMode_Click(); });
     window_.setCommand("MnuToolExtended", [this] { MnuToolExtended_Click(); });
     window_.setCommand("MnuToolAnnex", [this] { MnuToolAnnex_Click(); });
-    if (parts_.runImport) window_.setCommand("MnuToolIn", [this] { MnuToolIn_Click(); });
+    if (!parts_.runImport) parts_.runImport = [this] { return RunImportWindow(); };
+    window_.setCommand("MnuToolIn", [this] { MnuToolIn_Click(); });
     window_.setCommand("MnuToolOut", [this] { MnuToolOut_Click(); });
 
     if (parts_.session) {
@@ -103,6 +105,12 @@ void MainCommands::MnuToolAnnex_Click() {
 void MainCommands::MnuToolIn_Click() {
     // The window is run to its end, so the redraw sees what the import did.
     if (parts_.runImport()) window_.ShowListByData();
+}
+
+bool MainCommands::RunImportWindow() {
+    Frm_Import dialog(workingCopy(), *paths_, QString::fromStdString(services_.softFont()), &window_);
+    dialog.exec();
+    return dialog.ListImportDone();
 }
 
 void MainCommands::MnuToolOut_Click() {

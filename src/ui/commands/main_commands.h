@@ -21,6 +21,7 @@ struct MainCommandParts {
     // Tools > Export of the older layout; empty: the data file's exporter.
     std::function<void(const std::filesystem::path&)> exportFile;
     // Tools > Import: runs the import window to its end; true when lists were imported.
+    // Empty: the list import window.
     std::function<bool()> runImport;
 };
 
@@ -40,6 +41,7 @@ public:
     void MnuToolAnnex_Click();
     void MnuToolIn_Click();
     void MnuToolOut_Click();
+    bool RunImportWindow();
     void chooseTransferObjects();
 
 private:
