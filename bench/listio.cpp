@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "listio/import/import_run.h"
 #include "listio/list_export.h"
 #include "model/dataset.h"
 #include "model/utf16.h"
@@ -60,6 +61,25 @@ void BM_ExportContactDb(benchmark::State& state) {
     state.counters["mb_per_s"] = benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ExportContactDb)->Unit(benchmark::kMillisecond);
+
+// The file the export writes, read back into a second working copy: the staging, the commit
+// and the re-pointing of every reference to the lists.
+void BM_ImportContactDb(benchmark::State& state) {
+    ExportFixture f;
+    ExportRun exported;
+    if (!ExportToFile(*f.data, kPortContactDb, f.file, exported)) state.SkipWithError("export failed");
+    auto working = makeDataSet();
+    for (auto _ : state) {
+        ImportRun run;
+        if (run.importFile(kPortContactDb, f.file) != FileResult::Read) state.SkipWithError("import failed");
+        run.commit(*working);
+    }
+    if (working->ContactDb[kContactDbCount - 1].Valid != 1) state.SkipWithError("the last entry was not imported");
+    const double bytes = static_cast<double>(std::filesystem::file_size(f.file));
+    state.counters["bytes"] = bytes;
+    state.counters["mb_per_s"] = benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ImportContactDb)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vesparin::listio
