@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 
 const char* kChannelHeader =
     "\"No.\",\"Channel Name\",\"RX Frequency\",\"TX Frequency\",\"2-Tone Decode\",\"Decode Tone\"\r\n";
-const char* kContactHeader = "\"No.\",\"Radio ID\",\"Name\",\"Call Type\"\r\n";
 
 class ImportFiles : public test::ListioTest {
 protected:

@@ -53,13 +53,13 @@ struct ImportRun::FileReader {
     ImportRun& run;
     PortListType type;
     std::filesystem::path path;
-    std::u16string text;
+    std::u16string text{};
     size_t pos = 0;
     size_t line = 0;  // lines started so far, for the messages
     bool afterComma = false;
     int32_t capacity = 0;
-    std::vector<int16_t> columns;
-    StoreOptions options;
+    std::vector<int16_t> columns{};
+    StoreOptions options{};
 
     bool atEnd() const { return pos >= text.size(); }
 
@@ -345,7 +345,43 @@ void ImportRun::FileReader::lineFeedPass(int32_t row) {
     }
 }
 
+void ImportRun::restart() {
+    // Only the lists a run can have written: the imported ones and those whose references the
+    // commit captured; the others still hold their defaults.
+    for (PortListType t = 0; t < kPortListTypeCount; ++t)
+        if (staging_.imported[static_cast<size_t>(t)] || t != kPortContactDb) ImportInitStaging(staging_, t);
+    staging_.imported.fill(false);
+    conflicts_ = {};
+    idConflictShown_ = nameConflictAsked_ = false;
+    nameConflictChoice_ = 0;
+    log_.clear();
+}
+
+namespace {
+
+void showFailure(const char* prefix, const std::string& where, const std::string& lineText, size_t line,
+                 const std::string& reason) {
+    platform::notify(prefix + where + "\r\n" + lineText + " " + std::to_string(line) + ": " + reason,
+                     platform::Buttons::Ok, platform::Icon::Critical);
+}
+
+}  // namespace
+
 FileResult ImportRun::importFile(PortListType type, const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto bytes = !ec && size <= kMaxListFileBytes ? platform::ReadWholeFile(path) : std::nullopt;
+    if (!bytes) {
+        const std::string reason = !ec && size > kMaxListFileBytes ? "the file is too large for a list file"
+                                                                    : "the file cannot be read";
+        showFailure("ImportFromFileErrorr---", std::to_string(type) + "--" + path.string(),
+                    utf16ToUtf8(texts_.get(kTextLine)), 0, reason);
+        return FileResult::Failed;
+    }
+    return importBytes(type, path, *bytes);
+}
+
+FileResult ImportRun::importBytes(PortListType type, const std::filesystem::path& path, const std::string& bytes) {
     const std::string where = std::to_string(type) + "--" + path.string();
     if (GetListCapacity(type) < 0) {
         platform::notify("ImportFromFileError---" + where, platform::Buttons::Ok, platform::Icon::Critical);
@@ -355,25 +391,16 @@ FileResult ImportRun::importFile(PortListType type, const std::filesystem::path&
     r.capacity = GetListCapacity(type);
     r.options.sameName = AppOptions().SameName > 0;
     r.columns.assign(ImportColumnMapSize(type, r.options.sameName), int16_t{-1});
+    const std::string lineText = utf16ToUtf8(texts_.get(kTextLine));
     try {
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(path, ec);
-        if (ec) throw ImportFailure{"the file cannot be read"};
-        if (size > kMaxListFileBytes) throw FileFailure{"the file is too large for a list file"};
-        const auto bytes = platform::ReadWholeFile(path);
-        if (!bytes) throw ImportFailure{"the file cannot be read"};
-        r.text = decodeFile(*bytes);
+        r.text = decodeFile(bytes);
         const std::u16string p = path.u16string();
         const bool downloaded = p.size() >= 4 && p.substr(p.size() - 4) == u".cgi";
         return downloaded ? r.readDownloaded() : r.readLines();
     } catch (const FileFailure& f) {
-        platform::notify("ImportFromFileError---" + where + "\r\n" + utf16ToUtf8(texts_.get(kTextLine)) + " " +
-                             std::to_string(r.line) + ": " + f.reason,
-                         platform::Buttons::Ok, platform::Icon::Critical);
+        showFailure("ImportFromFileError---", where, lineText, r.line, f.reason);
     } catch (const ImportFailure& f) {
-        platform::notify("ImportFromFileErrorr---" + where + "\r\n" + utf16ToUtf8(texts_.get(kTextLine)) + " " +
-                             std::to_string(r.line) + ": " + f.reason,
-                         platform::Buttons::Ok, platform::Icon::Critical);
+        showFailure("ImportFromFileErrorr---", where, lineText, r.line, f.reason);
     }
     return FileResult::Failed;
 }

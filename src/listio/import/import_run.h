@@ -32,6 +32,11 @@ public:
 
     // A list file of one type (".cgi": a downloaded contact list).
     FileResult importFile(PortListType type, const std::filesystem::path& path);
+    // The same over bytes already read; path names the file in messages and chooses the kind.
+    FileResult importBytes(PortListType type, const std::filesystem::path& path, const std::string& bytes);
+    // Back to the start of a run over the same staging: every list at its defaults, no answer,
+    // no log. The program starts each run with a fresh ImportRun; the fuzz target reuses one.
+    void restart();
     // Every file the index names, in its folder; false when a file was refused or failed.
     bool importFileList(const std::filesystem::path& indexPath);
     // Replaces the imported lists of the working copy and re-points every reference. Call only

@@ -41,11 +41,19 @@ void ImportInitStaging(ImportStaging& s, PortListType type) {
     DataSet& d = *s.lists;
     switch (type) {
         case kPortChannels:
-            for (int32_t i = 0; i < kChannelEntries; ++i) {
-                GetDefaultChannelRecord(d, DefaultChannel(), d.Channels[static_cast<size_t>(i)], i + 1);
-                d.Channels[static_cast<size_t>(i)].Call_ID_Raw = -1;
-                d.Channels[static_cast<size_t>(i)].Spare_Link = -1;
+        {
+            // With every staged channel unused the template's name is unique as it stands, so
+            // one default record serves every entry.
+            for (CHData& ch : d.Channels) ch.Valid = 0;
+            CHData defaults;
+            GetDefaultChannelRecord(d, DefaultChannel(), defaults, 1);
+            defaults.Call_ID_Raw = -1;
+            defaults.Spare_Link = -1;
+            for (size_t i = 0; i < d.Channels.size(); ++i) {
+                d.Channels[i] = defaults;
+                d.Channels[i].ID = static_cast<int16_t>(i + 1);
             }
+        }
             std::fill(s.channels.begin(), s.channels.end(), ChannelRefs{});
             s.channelRoamZoneRead = false;
             break;

@@ -85,6 +85,10 @@ TEST_F(ImportWindowTest, AFailedOrRefusedRunChangesNothing) {
         {"a value that cannot be stored", "\"No.\",\"Radio ID\",\"Name\",\"Call Type\"\r\n\"0\",\"5\",\"A\",\"Group Call\"\r\n", {},
          "ImportFromFileErrorr---5--"},
         {"a missing file", "", {}, "ImportFromFileErrorr---5--"},
+        {"a line of 100 fields", "\"Radio ID\",\"Name\"\r\n" + std::string(199, ',') + "\r\n", {}, "Data Error,"},
+        {"call types in another language", "\"Radio ID\",\"Name\",\"Rufart\"\r\n\"1\",\"A\",\"Gruppenruf\"\r\n", {},
+         "call types"},
+        {"a header of another language", "\"Funk-ID\",\"Rufname\"\r\n\"1\",\"A\"\r\n", {}, "ImportFromFileError---5--"},
     };
     for (const Case& c : cases) {
         notifier_.clear();
