@@ -11,17 +11,6 @@ namespace {
 
 constexpr int kTextOn = 20085;
 
-struct Choice {
-    int textId;
-    int16_t value;
-};
-
-int16_t choose(std::u16string_view field, std::initializer_list<Choice> choices, int16_t fallback, ListTexts& texts) {
-    for (const Choice& c : choices)
-        if (field == texts.get(c.textId)) return c.value;
-    return fallback;
-}
-
 int16_t onOff(std::u16string_view field, ListTexts& texts) { return field == texts.get(kTextOn) ? 1 : 0; }
 
 // Column 7 writes the decode tone, column 8 the encode tone; the custom tone is shared.
@@ -79,20 +68,20 @@ void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16s
         case 3:
             if (auto n = ReadNumber(asRead)) storeTx(ch, *n);
             break;
-        case 4: ch.Type = choose(field, {{20053, 0}, {20055, 2}, {20056, 3}}, 1, texts); break;
-        case 5: ch.Power = choose(field, {{20058, 1}, {20059, 2}, {20060, 3}}, 0, texts); break;
-        case 6: ch.WN = choose(field, {{20062, 1}}, 0, texts); break;
+        case 4: ch.Type = ChooseByText(field, {{20053, 0}, {20055, 2}, {20056, 3}}, 1, texts); break;
+        case 5: ch.Power = ChooseByText(field, {{20058, 1}, {20059, 2}, {20060, 3}}, 0, texts); break;
+        case 6: ch.WN = ChooseByText(field, {{20062, 1}}, 0, texts); break;
         case 7: storeTone(ch, true, field); break;
         case 8: storeTone(ch, false, field); break;
         case 9: refs.contact.name = field; break;
         case 10: refs.radioIdName = field; break;
-        case 11: ch.RepLock = choose(field, {{20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0, texts); break;
-        case 12: ch.SQLCON = choose(field, {{20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}, 0, texts); break;
-        case 13: ch.RPGA = choose(field, {{20063, 1}, {20064, 2}, {20065, 3}}, 0, texts); break;
+        case 11: ch.RepLock = ChooseByText(field, {{20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0, texts); break;
+        case 12: ch.SQLCON = ChooseByText(field, {{20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}, 0, texts); break;
+        case 13: ch.RPGA = ChooseByText(field, {{20063, 1}, {20064, 2}, {20065, 3}}, 0, texts); break;
         case 14: ch.DTMFCode = numberMinusOne(field); break;
         case 15: ch.RPGRCODE_2T = numberMinusOne(field); break;
         case 16: ch.RPGRCODE_5T = numberMinusOne(field); break;
-        case 17: ch.Ptt_ID = choose(field, {{20073, 1}, {20074, 2}, {20075, 3}}, 0, texts); break;
+        case 17: ch.Ptt_ID = ChooseByText(field, {{20073, 1}, {20074, 2}, {20075, 3}}, 0, texts); break;
         case 18: {
             const auto n = ReadNumber(field);
             ch.CC = n ? WholeInt16(*n) : int16_t{0};
@@ -105,7 +94,7 @@ void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16s
         case 23: ch.Invert = onOff(field, texts); break;
         case 24: ch.TDMA = onOff(field, texts); break;
         case 25: ch.TRUNK = onOff(field, texts); break;
-        case 26: ch.EMG_Kind = choose(field, {{20087, 1}}, 0, texts); break;
+        case 26: ch.EMG_Kind = ChooseByText(field, {{20087, 1}}, 0, texts); break;
         case 27: {
             const auto n = ReadNumber(field);
             ch.EMG_Key = n ? WholeInt16(*n) : int16_t{0};
@@ -127,9 +116,9 @@ void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16s
         case 35: ch.link_measure = static_cast<uint8_t>(onOff(field, texts)); break;
         case 36: ch.simplex = static_cast<uint8_t>(onOff(field, texts)); break;
         case 37: ch.BS_Mode = onOff(field, texts); break;
-        case 38: ch.AprsUpDate = static_cast<uint8_t>(choose(field, {{29981, 1}, {29982, 2}}, 0, texts)); break;
-        case 39: ch.DigiAprsUpDate = static_cast<uint8_t>(choose(field, {{29981, 1}, {29982, 1}, {29985, 1}}, 0, texts)); break;
-        case 40: ch.AprsUpKind = static_cast<uint8_t>(choose(field, {{29992, 1}, {29993, 2}}, 0, texts)); break;
+        case 38: ch.AprsUpDate = static_cast<uint8_t>(ChooseByText(field, {{29981, 1}, {29982, 2}}, 0, texts)); break;
+        case 39: ch.DigiAprsUpDate = static_cast<uint8_t>(ChooseByText(field, {{29981, 1}, {29982, 1}, {29985, 1}}, 0, texts)); break;
+        case 40: ch.AprsUpKind = static_cast<uint8_t>(ChooseByText(field, {{29992, 1}, {29993, 2}}, 0, texts)); break;
         case 41: {
             ch.DigiAprsUpNum = 0;
             const auto n = ReadNumber(field);

@@ -86,27 +86,27 @@ std::u16string GetConflictMessage(int code, ListTexts& texts) {
 void ConflictIndex::clear(PortListType type) { keys_.erase(type); }
 
 void ConflictIndex::remove(const ImportStaging& s, PortListType type, int32_t index) {
-    if (!checked(type)) return;
-    std::u16string name;
-    int32_t id = 0;
-    bool hasId = false;
-    if (!stagedKeys(s, type, index, name, id, hasId)) return;
-    Keys& k = keys_[type];
-    if (auto it = k.names.find(name); it != k.names.end() && it->second.erase(index) && it->second.empty())
-        k.names.erase(it);
-    if (hasId)
-        if (auto it = k.ids.find(id); it != k.ids.end() && it->second.erase(index) && it->second.empty()) k.ids.erase(it);
+    update(s, type, index, false);
 }
 
-void ConflictIndex::add(const ImportStaging& s, PortListType type, int32_t index) {
+void ConflictIndex::add(const ImportStaging& s, PortListType type, int32_t index) { update(s, type, index, true); }
+
+void ConflictIndex::update(const ImportStaging& s, PortListType type, int32_t index, bool add) {
     if (!checked(type)) return;
     std::u16string name;
     int32_t id = 0;
     bool hasId = false;
     if (!stagedKeys(s, type, index, name, id, hasId)) return;
     Keys& k = keys_[type];
-    k.names[name].insert(index);
-    if (hasId) k.ids[id].insert(index);
+    const auto change = [&](auto& map, const auto& key) {
+        if (add) {
+            map[key].insert(index);
+        } else if (auto it = map.find(key); it != map.end() && it->second.erase(index) && it->second.empty()) {
+            map.erase(it);
+        }
+    };
+    change(k.names, name);
+    if (hasId) change(k.ids, id);
 }
 
 int ConflictIndex::check(PortListType type, int16_t column, std::u16string_view field, bool sameName,

@@ -50,6 +50,7 @@ private:
         std::unordered_map<std::u16string, std::set<int32_t>> names;
         std::unordered_map<int32_t, std::set<int32_t>> ids;
     };
+    void update(const ImportStaging& s, PortListType type, int32_t index, bool add);
     std::map<PortListType, Keys> keys_;
     // Where the last rename of a name stopped: the next search goes on from there instead of
     // walking every taken counter again (10000 equal names would cost 50 million steps).

@@ -1,12 +1,21 @@
 #pragma once
 // Storing one field of a data line into the staging record of its entry.
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "listio/columns/column_set.h"
 #include "listio/import/staging.h"
 
 namespace vesparin::listio {
+
+// A Choice column: the field equal to one of the language texts gives its value, any other
+// text the fallback.
+struct Choice {
+    int textId;
+    int16_t value;
+};
+int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> choices, int16_t fallback, ListTexts& texts);
 
 struct StoreOptions {
     bool sameName = false;

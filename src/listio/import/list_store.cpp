@@ -9,17 +9,6 @@
 namespace vesparin::listio {
 namespace {
 
-struct Choice {
-    int textId;
-    int16_t value;
-};
-
-int16_t choose(std::u16string_view field, std::initializer_list<Choice> choices, int16_t fallback, ListTexts& texts) {
-    for (const Choice& c : choices)
-        if (field == texts.get(c.textId)) return c.value;
-    return fallback;
-}
-
 int16_t numberOrZero16(std::u16string_view field) {
     const auto n = ReadNumber(field);
     return n ? WholeInt16(*n) : int16_t{0};
@@ -39,6 +28,14 @@ void storeMemberNumbers(Members& members, std::u16string_view field, Field which
     for (size_t i = 0; i < numbers.size(); ++i) members[i].*which = numbers[i];
 }
 
+// The member channel names of a zone or scan list; the count kept.
+template <size_t N>
+int16_t storeChannelNames(std::array<ChannelRef, N>& members, std::u16string_view field) {
+    const auto kept = MemberNames(field, N);
+    for (size_t m = 0; m < N; ++m) members[m].name = m < kept.size() ? kept[m] : std::u16string();
+    return static_cast<int16_t>(kept.size());
+}
+
 void storeChannelNumber(ChannelRef& ref, double ChannelRef::*which, std::u16string_view field) {
     if (auto n = ReadNumber(field)) ref.*which = *n;
 }
@@ -48,12 +45,7 @@ void storeZone(ImportStaging& s, size_t i, int16_t column, std::u16string_view f
     ZoneRefs& r = s.zones[i];
     switch (column) {
         case 1: StoreText(z.ZoneName, field), z.Valid = field.empty() ? 0 : 1; break;
-        case 2: {
-            const auto kept = MemberNames(field, r.members.size());
-            for (size_t m = 0; m < r.members.size(); ++m) r.members[m].name = m < kept.size() ? kept[m] : std::u16string();
-            z.CHs = static_cast<int16_t>(kept.size());
-            break;
-        }
+        case 2: z.CHs = storeChannelNames(r.members, field); break;
         case 3: r.a.name = field; break;
         case 4: r.b.name = field; break;
         case 5: storeMemberNumbers(r.members, field, &ChannelRef::rx); break;
@@ -93,13 +85,8 @@ void storeScan(ImportStaging& s, size_t i, int16_t column, std::u16string_view f
     ScanRefs& r = s.scans[i];
     switch (column) {
         case 1: StoreText(sc.Name, field), sc.Valid = field.empty() ? 0 : 1; break;
-        case 2: {
-            const auto kept = MemberNames(field, r.members.size());
-            for (size_t m = 0; m < r.members.size(); ++m) r.members[m].name = m < kept.size() ? kept[m] : std::u16string();
-            sc.CHs = static_cast<int16_t>(kept.size());
-            break;
-        }
-        case 3: set.Scn_Mode = static_cast<uint8_t>(choose(field, {{2431, 1}}, 0, texts)); break;
+        case 2: sc.CHs = storeChannelNames(r.members, field); break;
+        case 3: set.Scn_Mode = static_cast<uint8_t>(ChooseByText(field, {{2431, 1}}, 0, texts)); break;
         case 4: set.Scn_PriorityCh = priorityChannels(field, texts); break;
         case 5: r.priority1.name = field; break;
         case 6: r.priority2.name = field; break;
@@ -132,9 +119,9 @@ void storeContact(ContactData& c, int16_t column, std::u16string_view field, Lis
         case 5: StoreTextWithEnd(c.Prov, field); break;
         case 6: StoreTextWithEnd(c.Country, field); break;
         case 7: StoreTextWithEnd(c.Remarks, field); break;
-        case 8: c.Call_Type = choose(field, {{20551, 1}, {20552, 2}}, 0, texts); break;
+        case 8: c.Call_Type = ChooseByText(field, {{20551, 1}, {20552, 2}}, 0, texts); break;
         case 9:
-            c.Ring = field == u"Online Tips" ? int16_t{2} : choose(field, {{20554, 1}, {20557, 2}, {20558, 2}}, 0, texts);
+            c.Ring = field == u"Online Tips" ? int16_t{2} : ChooseByText(field, {{20554, 1}, {20557, 2}, {20558, 2}}, 0, texts);
             break;
         default: break;
     }
@@ -184,10 +171,10 @@ void storeKey(ImportStaging& s, size_t i, int16_t column, std::u16string_view fi
                 }
             break;
         }
-        case 3: k.CallAttr = choose(field, {{30356, 1}, {30357, 2}}, 0, texts); break;
+        case 3: k.CallAttr = ChooseByText(field, {{30356, 1}, {30357, 2}}, 0, texts); break;
         case 4: r.name = field; break;
         case 5:
-            k.CallKind = choose(field, {{30358, 1}, {30359, 2}, {30383, 3}, {30360, 4}, {30361, 5}, {30362, 6}}, 0, texts);
+            k.CallKind = ChooseByText(field, {{30358, 1}, {30359, 2}, {30383, 3}, {30360, 4}, {30361, 5}, {30362, 6}}, 0, texts);
             break;
         case 6: k.Content_ID = numberOrZero16(field); break;
         case 7:
@@ -210,6 +197,12 @@ void storeOffset(double& offset, std::u16string_view field) {
 }
 
 }  // namespace
+
+int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> choices, int16_t fallback, ListTexts& texts) {
+    for (const Choice& c : choices)
+        if (field == texts.get(c.textId)) return c.value;
+    return fallback;
+}
 
 void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_t column, std::u16string_view asRead,
                       const StoreOptions& o, ListTexts& texts) {
@@ -297,7 +290,7 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
             break;
         case kPortQuickCalls: {
             QuickCallData& q = d.Header.OneKey.Q_Call[i];
-            if (column == 1) q.Kind = choose(field, {{30351, 1}, {30352, 2}, {30353, 3}}, 0, texts);
+            if (column == 1) q.Kind = ChooseByText(field, {{30351, 1}, {30352, 2}, {30353, 3}}, 0, texts);
             else if (column == 2) q.Call_ID = numberOrZero16(field);
             break;
         }
@@ -322,7 +315,7 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
                 if (field == texts.get(11912)) w.CC = 16;
                 else if (auto n = ReadNumber(field)) w.CC = WholeByte(*n);
             } else if (column == 4) {
-                const int16_t slot = choose(field, {{11910, 0}, {11911, 1}, {11912, 2}}, -1, texts);
+                const int16_t slot = ChooseByText(field, {{11910, 0}, {11911, 1}, {11912, 2}}, -1, texts);
                 if (slot >= 0) w.Slot = static_cast<uint8_t>(slot);
             } else if (column == 5) {
                 StoreText(w.WCName, asRead);

@@ -1,7 +1,5 @@
 #include "ui/listio/frm_export.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/common/form_language.h"
@@ -18,15 +16,10 @@ Frm_Export::Frm_Export(const DataSet& data, commands::PathChooser& paths, const 
     SetLangIds(this, windows::kTextExportCaption);
 
     auto* grid = AddListFileRows(*this, "Command1_", rules_.pathBoxes, [this](int i) { rules_.Command1_Click(i); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(addButton("Command_Export", LangText(windows::kTextExportButton), [this] {
-        if (rules_.Command_Export_Click()) accept();
-    }));
-    buttons->addWidget(addButton("Command_List", LangText(windows::kTextExportAllLists), [this] {
-        if (rules_.Command_List_Click()) accept();
-    }));
-    buttons->addWidget(addButton("Command_Close", LangText(windows::kTextExportClose), [this] { reject(); }));
+    auto* buttons = AddListWindowButtons(*this,
+                                         {{"Command_Export", windows::kTextExportButton, [this] { return rules_.Command_Export_Click(); }},
+                                          {"Command_List", windows::kTextExportAllLists, [this] { return rules_.Command_List_Click(); }}},
+                                         windows::kTextExportClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

@@ -1,7 +1,5 @@
 #include "ui/listio/frm_import.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/common/form_language.h"
@@ -23,15 +21,10 @@ Frm_Import::Frm_Import(DataSet& data, commands::PathChooser& paths, const QStrin
     };
 
     auto* grid = AddListFileRows(*this, "CommandButton1_", rules_.pathBoxes, [this](int i) { rules_.CommandButton1_Click(i); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(addButton("Command_Import", LangText(windows::kTextImportButton), [this] {
-        if (rules_.Command_Import_Click()) accept();
-    }));
-    buttons->addWidget(addButton("Command_List", LangText(windows::kTextImportAllLists), [this] {
-        if (rules_.Command_List_Click()) accept();
-    }));
-    buttons->addWidget(addButton("Command_Close", LangText(windows::kTextImportClose), [this] { reject(); }));
+    auto* buttons = AddListWindowButtons(*this,
+                                         {{"Command_Import", windows::kTextImportButton, [this] { return rules_.Command_Import_Click(); }},
+                                          {"Command_List", windows::kTextImportAllLists, [this] { return rules_.Command_List_Click(); }}},
+                                         windows::kTextImportClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

@@ -1,6 +1,7 @@
 #include "ui/listio/list_file_rows.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,6 +32,17 @@ QGridLayout* AddListFileRows(EditorDialog& dialog, const char* buttonPrefix,
         grid->addWidget(box, row, column + 1);
     }
     return grid;
+}
+
+QHBoxLayout* AddListWindowButtons(EditorDialog& dialog, std::initializer_list<ListWindowButton> buttons, int closeTextId) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (const ListWindowButton& b : buttons)
+        row->addWidget(dialog.addButton(b.objectName, LangText(b.textId), [&dialog, run = b.run] {
+            if (run()) dialog.accept();
+        }));
+    row->addWidget(dialog.addButton("Command_Close", LangText(closeTextId), [&dialog] { dialog.reject(); }));
+    return row;
 }
 
 }  // namespace vesparin::ui
