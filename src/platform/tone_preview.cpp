@@ -1,47 +1,84 @@
 #include "platform/tone_preview.h"
 
-#include <chrono>
-#include <thread>
+#include <memory>
+
+#include "platform/lang_text.h"
+#include "platform/notifier.h"
 
 namespace vesparin::platform {
 namespace {
 
-// No audio: tones make no sound and take no time; pauses sleep so the rhythm holds.
-class SilentPlayer final : public TonePlayer {
+// No sound output and no event loop: tones make no sound and every step ends at once.
+class SilentSink final : public ToneSink {
 public:
-    void beep(int32_t, int32_t) override {}
-    void pause(int32_t durationMs) override {
-        if (durationMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(durationMs));
-    }
+    bool hasOutput() const override { return false; }
+    void startTone(int32_t, int32_t) override {}
+    void stopTone() override {}
+    void startTimer(int32_t, std::function<void()> elapsed) override { elapsed(); }
+    void cancelTimer() override {}
 };
 
-SilentPlayer silentPlayer;
-TonePlayer* current = &silentPlayer;
+SilentSink silentSink;
+ToneSink* current = &silentSink;
+std::unique_ptr<BeepListPlayer> player;
+
+BeepListPlayer& programPlayer() {
+    if (!player) player = std::make_unique<BeepListPlayer>(*current);
+    return *player;
+}
 
 }  // namespace
 
-TonePlayer* setTonePlayer(TonePlayer* player) {
-    TonePlayer* previous = current == &silentPlayer ? nullptr : current;
-    current = player ? player : &silentPlayer;
+void BeepListPlayer::play(std::span<const BeepStep> steps) {
+    stop();
+    if (!sink_.hasOutput() && !toldNoOutput_) {
+        toldNoOutput_ = true;
+        notify(GetLangText(kTextNoSoundOutput), Buttons::Ok, Icon::Information);
+    }
+    steps_.assign(steps.begin(), steps.end());
+    next_ = 0;
+    playing_ = true;
+    startStep();
+}
+
+void BeepListPlayer::stop() {
+    if (!playing_) return;
+    playing_ = false;
+    ++run_;
+    sink_.cancelTimer();
+    sink_.stopTone();
+}
+
+void BeepListPlayer::startStep() {
+    if (next_ >= steps_.size()) {
+        playing_ = false;
+        return;
+    }
+    const BeepStep step = steps_[next_++];
+    const int32_t duration = step.duration > 0 ? step.duration : 0;
+    if (step.frequency >= kLowestBeepFrequency && duration > 0 && sink_.hasOutput())
+        sink_.startTone(step.frequency, duration);
+    const uint64_t run = run_;
+    sink_.startTimer(duration, [this, run] {
+        if (run != run_ || !playing_) return;
+        sink_.stopTone();
+        startStep();
+    });
+}
+
+ToneSink* setToneSink(ToneSink* sink) {
+    ToneSink* previous = current == &silentSink ? nullptr : current;
+    player.reset();
+    current = sink ? sink : &silentSink;
     return previous;
 }
 
-TonePlayer& tonePlayer() { return *current; }
+ToneSink& toneSink() { return *current; }
 
-void WaitSeconds(float seconds) {
-    // Elapsed time on a steady clock, so a pause that spans midnight still ends on time.
-    const auto ms = static_cast<int32_t>(seconds * 1000.0f + 0.5f);
-    tonePlayer().pause(ms);
-}
+void PlayBeepList(std::span<const BeepStep> steps) { programPlayer().play(steps); }
 
-void PlayBeepList(std::span<const BeepStep> steps) {
-    for (const BeepStep& step : steps) {
-        if (step.frequency >= kLowestBeepFrequency)
-            tonePlayer().beep(step.frequency, step.duration);
-        else
-            WaitSeconds(static_cast<float>(step.duration) / 1000.0f);
-        tonePlayer().processEvents();
-    }
+void StopBeepList() {
+    if (player) player->stop();
 }
 
 }  // namespace vesparin::platform

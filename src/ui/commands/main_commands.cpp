@@ -10,6 +10,9 @@
 #include "ui/commands/qt_path_chooser.h"
 #include "ui/dialogs/frm_model.h"
 #include "ui/dialogs/option_dialogs.h"
+#include "ui/editors/channel_editor_dialog.h"
+#include "ui/editors/member_list_editors.h"
+#include "ui/editors/simple_editors.h"
 #include "ui/help/help_tree.h"
 #include "ui/listio/frm_export.h"
 #include "ui/listio/frm_import.h"
@@ -34,6 +37,9 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     if (!parts_.exportFile) parts_.exportFile = [](const std::filesystem::path& p) { datafile::ExportFile(p); };
     files_ = std::make_unique<commands::FileCommands>(*paths, commands::FileCommandHooks{showHelp, parts_.exportFile});
     grids_ = new GridCommands(window_);
+    RegisterSimpleEditors(*grids_, window_);
+    RegisterChannelEditors(*grids_, window_);
+    RegisterMemberListEditors(*grids_, window_);
 
     datafile::DocumentState& doc = datafile::CurrentDocument();
     doc.ShowListByData = [this] { window_.ShowListByData(); };

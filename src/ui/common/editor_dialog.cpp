@@ -5,7 +5,10 @@
 
 namespace vesparin::ui {
 
-EditorDialog::EditorDialog(QWidget* parent) : QDialog(parent), binder_(new ModelBinder(this)) {}
+EditorDialog::EditorDialog(QWidget* parent) : QDialog(parent), binder_(new ModelBinder(this)) {
+    // The window takes the interface font of the window it is opened from.
+    setAttribute(Qt::WA_WindowPropagation);
+}
 
 QPushButton* EditorDialog::addButton(const char* objectName, const QString& caption, std::function<void()> action) {
     auto* button = new QPushButton(caption, this);

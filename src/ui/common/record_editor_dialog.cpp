@@ -1,6 +1,8 @@
 #include "ui/common/record_editor_dialog.h"
 
+#include <QComboBox>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,16 +20,16 @@ RecordEditorDialog::RecordEditorDialog(windows::RecordEditor& rules, QWidget* pa
     ok_ = addButton("CommandOK", LangText(90000), [this] { runStore(&windows::RecordEditor::ok, true); });
     cancel_ = addButton("CommandCancel", LangText(90001), [this] { reject(); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(previous_);
-    buttons->addWidget(next_);
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    buttons_ = new QHBoxLayout;
+    buttons_->addWidget(previous_);
+    buttons_->addWidget(next_);
+    buttons_->addStretch();
+    buttons_->addWidget(ok_);
+    buttons_->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields_);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(buttons_);
     setModal(true);
 }
 
@@ -37,6 +39,20 @@ QLabel* RecordEditorDialog::addField(int labelTextId, QWidget* field) {
     label->setBuddy(field);
     fields_->addRow(label, field);
     return label;
+}
+
+QLineEdit* RecordEditorDialog::addTextField(const char* objectName, int labelTextId, windows::TextFieldModel& model) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(objectName));
+    binder().bind(box, model, addField(labelTextId, box));
+    return box;
+}
+
+QComboBox* RecordEditorDialog::addChoiceField(const char* objectName, int labelTextId, windows::ChoiceModel& model) {
+    auto* list = new QComboBox(this);
+    list->setObjectName(QString::fromLatin1(objectName));
+    binder().bind(list, model, addField(labelTextId, list));
+    return list;
 }
 
 void RecordEditorDialog::start() {

@@ -26,7 +26,10 @@
 #include "model/dataset.h"
 #include "ui/common/editor_dialog.h"
 
+class QComboBox;
 class QFormLayout;
+class QHBoxLayout;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 
@@ -39,11 +42,16 @@ public:
 
     // Adds a row: a label with language text labelTextId left of field; returns the label.
     QLabel* addField(int labelTextId, QWidget* field);
+    // A row of a bound line edit / drop-down list (not editable) named objectName.
+    QLineEdit* addTextField(const char* objectName, int labelTextId, windows::TextFieldModel& model);
+    QComboBox* addChoiceField(const char* objectName, int labelTextId, windows::ChoiceModel& model);
     QFormLayout* fields() { return fields_; }
     QPushButton* previousButton() { return previous_; }
     QPushButton* nextButton() { return next_; }
     QPushButton* okButton() { return ok_; }
     QPushButton* cancelButton() { return cancel_; }
+    // The row of the four buttons, for an editor's own (a Close button).
+    QHBoxLayout* buttonRow() { return buttons_; }
 
 protected:
     // Loads the rules and shows them; call at the end of the derived constructor.
@@ -60,6 +68,7 @@ private:
     QPushButton* next_;
     QPushButton* ok_;
     QPushButton* cancel_;
+    QHBoxLayout* buttons_;
 };
 
 // Opens editor Dialog over rules Rules(workingCopy(), listState()) modally; redrawRow gets

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "model/app_options.h"
+#include "model/dataset.h"
 #include "model/maint/lists/list_state.h"
 #include "platform/lang_text.h"
 #include "platform/notifier.h"
@@ -30,6 +31,7 @@
 #include "ui/dialogs/frm_font.h"
 #include "ui/dialogs/frm_language.h"
 #include "ui/dialogs/frm_normal.h"
+#include "ui/settings/frm_opt.h"
 #include "ui/main/category_tree.h"
 #include "ui/main/main_caption.h"
 #include "ui/main/main_menus.h"
@@ -101,6 +103,7 @@ void frmMain::buildMenus() {
         QMenu* menu = menuBar()->addMenu(QString());
         menu->setObjectName(q(std::string(top.name)));
         SetLangIds(menu, top.textId);
+        menu->menuAction()->setVisible(!top.hidden);
         for (const MenuItemEntry& item : top.items) {
             if (item.name == "-") {
                 menu->addSeparator();
@@ -141,6 +144,8 @@ void frmMain::buildMenus() {
     setCommand("MnuViewToolBar", [this] { MnuViewToolBar_Click(); });
     setCommand("MnuViewStatusBar", [this] { MnuViewStatusBar_Click(); });
     setCommand("MnuViewQuickHelp", [this] { MnuViewQuickHelp_Click(); });
+    setCommand("MnuViewSetMode", [this] { openGeneralSettings(); });
+    setNodeWindow(21, [this] { openGeneralSettings(); });
     for (const char* name : {"MnuViewToolBar", "MnuViewStatusBar", "MnuViewQuickHelp"}) {
         action(name)->setCheckable(true);
         action(name)->setChecked(true);
@@ -409,6 +414,12 @@ void frmMain::setNodeWindow(int node, std::function<void()> open) {
 void frmMain::runAction(const QString& name, const QString& helpKey) {
     if (!helpKey.isEmpty()) QuickHelp().ShowHelpByName(helpKey.toStdString());
     if (auto it = commands_.find(name); it != commands_.end()) (*it)();
+}
+
+void frmMain::openGeneralSettings() {
+    FrmOpt dialog(workingCopy(), ModelIdentity(), {AppOptions().ExtFlags, LangState().IsChineseEdition}, this);
+    ApplySoftFont(&dialog, q(services_.softFont()));
+    dialog.exec();
 }
 
 void frmMain::MnuSetCom_Click() {

@@ -96,6 +96,7 @@ private:
     void MnuViewStatusBar_Click();
     void MnuViewQuickHelp_Click();
     void openModelInformation();
+    void openGeneralSettings();
 
     MainWindowServices& services_;
     QHash<QString, QAction*> actions_;

@@ -18,6 +18,7 @@ struct TopMenuEntry {
     std::string_view name;
     int textId = 0;
     std::vector<MenuItemEntry> items;
+    bool hidden = false;  // never on the menu bar; its commands run from elsewhere (the tree)
 };
 
 // The menu bar, left to right.

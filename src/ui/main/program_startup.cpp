@@ -14,6 +14,7 @@
 #include "platform/notifier.h"
 #include "platform/show_progress.h"
 #include "ui/common/qt_notifier.h"
+#include "ui/common/qt_tone_sink.h"
 #include "ui/dialogs/frm_show_progress.h"
 #include "ui/help/help_tree.h"
 
@@ -22,6 +23,7 @@ namespace vesparin::ui {
 namespace {
 std::unique_ptr<QtNotifier> g_notifier;
 std::unique_ptr<Frm_ShowProgress> g_progress;
+std::unique_ptr<QtToneSink> g_toneSink;
 }  // namespace
 
 QtServicesGuard::QtServicesGuard() {
@@ -36,9 +38,13 @@ QtServicesGuard::QtServicesGuard() {
     g_progress = std::make_unique<Frm_ShowProgress>();
     platform::setProgressView(g_progress.get());
     platform::setEventLoopHook([] { QCoreApplication::processEvents(); });
+    g_toneSink = std::make_unique<QtToneSink>();
+    platform::setToneSink(g_toneSink.get());
 }
 
 QtServicesGuard::~QtServicesGuard() {
+    platform::setToneSink(nullptr);
+    g_toneSink.reset();
     platform::setEventLoopHook({});
     platform::setProgressView(nullptr);
     platform::setNotifier(nullptr);

@@ -32,19 +32,19 @@ void addPickerItem(ListViewModel& view, int32_t number, std::u16string_view name
     view.item(row).setColumn(2, utf8ToUtf16(digits));
 }
 
-void addChannelItem(const DataSet& d, ListViewModel& view, int32_t index) {
-    addPickerItem(view, index + 1, d.Channels[static_cast<size_t>(index)].Name.value());
-}
-
-void addRoamChannelItem(const DataSet& d, ListViewModel& view, int32_t index) {
-    addPickerItem(view, index + 1, d.RoamChannels[static_cast<size_t>(index)].WCName.value());
-}
-
 bool roamChannelInUse(const DataSet& d, int32_t index) {
     return index >= 0 && index < kRoamChannelCount && d.RoamChannels[static_cast<size_t>(index)].Valid > 0;
 }
 
 }  // namespace
+
+void AddChannelPickerItem(const DataSet& d, ListViewModel& view, int32_t index) {
+    addPickerItem(view, index + 1, d.Channels[static_cast<size_t>(index)].Name.value());
+}
+
+void AddRoamChannelPickerItem(const DataSet& d, ListViewModel& view, int32_t index) {
+    addPickerItem(view, index + 1, d.RoamChannels[static_cast<size_t>(index)].WCName.value());
+}
 
 void FillZoneCombo(const DataSet& d, ComboModel& combo) {
     combo.clear();
@@ -136,7 +136,7 @@ void ShowCBL_Channel(const DataSet& d, ComboModel& combo, int16_t kind, std::u16
 void ShowChannelList(const DataSet& d, ListViewModel& view) {
     view.clear();
     for (int32_t i = 0; i < kChannelCount; ++i)
-        if (IsChannelInUse(d, i)) addChannelItem(d, view, i);
+        if (IsChannelInUse(d, i)) AddChannelPickerItem(d, view, i);
 }
 
 bool IsListItemAbsent(const ListViewModel& view, std::u16string_view name, std::u16string_view number) {
@@ -155,7 +155,7 @@ void ShowFreeChannelList(const DataSet& d, ListViewModel& available, const ListV
     for (int32_t i = 0; i < kChannelCount; ++i) {
         if (!IsChannelInUse(d, i)) continue;
         if (listed.count(key(numberText(i + 1), d.Channels[static_cast<size_t>(i)].Name.value()))) continue;
-        addChannelItem(d, available, i);
+        AddChannelPickerItem(d, available, i);
     }
 }
 
@@ -165,7 +165,7 @@ void ShowScanMemberLists(const DataSet& d, ListViewModel& available, ListViewMod
         const int16_t c = scan.CH_Index[static_cast<size_t>(j)];
         if (c < 0 || c >= kChannelCount || !IsChannelInUse(d, c)) continue;
         if (IsListItemAbsent(members, d.Channels[static_cast<size_t>(c)].Name.value(), numberText(c + 1)))
-            addChannelItem(d, members, c);
+            AddChannelPickerItem(d, members, c);
     }
     ShowFreeChannelList(d, available, members);
 }
@@ -178,16 +178,16 @@ void ShowZoneMemberLists(const DataSet& d, ListViewModel& available, ListViewMod
         const int16_t c = zone.CH_Index[static_cast<size_t>(j)];
         if (c < 0 || c >= kChannelCount) continue;
         isMember[static_cast<size_t>(c)] = true;
-        if (IsChannelInUse(d, c)) addChannelItem(d, members, c);
+        if (IsChannelInUse(d, c)) AddChannelPickerItem(d, members, c);
     }
     for (int32_t i = 0; i < kChannelCount; ++i)
-        if (IsChannelInUse(d, i) && !isMember[static_cast<size_t>(i)]) addChannelItem(d, available, i);
+        if (IsChannelInUse(d, i) && !isMember[static_cast<size_t>(i)]) AddChannelPickerItem(d, available, i);
 }
 
 void ShowRoamChannelList(const DataSet& d, ListViewModel& view) {
     view.clear();
     for (int32_t i = 0; i < kRoamChannelCount; ++i)
-        if (roamChannelInUse(d, i)) addRoamChannelItem(d, view, i);
+        if (roamChannelInUse(d, i)) AddRoamChannelPickerItem(d, view, i);
 }
 
 void ShowRoamZoneMemberLists(const DataSet& d, ListViewModel& available, ListViewModel& members, int16_t count,
@@ -200,10 +200,10 @@ void ShowRoamZoneMemberLists(const DataSet& d, ListViewModel& available, ListVie
         const int16_t c = slots[j];
         if (!roamChannelInUse(d, c)) continue;
         isMember[static_cast<size_t>(c)] = true;
-        addRoamChannelItem(d, members, c);
+        AddRoamChannelPickerItem(d, members, c);
     }
     for (int32_t i = 0; i < kRoamChannelCount; ++i)
-        if (roamChannelInUse(d, i) && !isMember[static_cast<size_t>(i)]) addRoamChannelItem(d, available, i);
+        if (roamChannelInUse(d, i) && !isMember[static_cast<size_t>(i)]) AddRoamChannelPickerItem(d, available, i);
 }
 
 }  // namespace vesparin

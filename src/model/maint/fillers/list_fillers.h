@@ -37,6 +37,8 @@ void ShowCBL_Channel(const DataSet& data, ComboModel& combo, int16_t kind, std::
 
 // Member pickers: items keyed "N" + number, text the number, columns 1 the name and 2 the
 // number as four digits.
+void AddChannelPickerItem(const DataSet& data, ListViewModel& view, int32_t index);
+void AddRoamChannelPickerItem(const DataSet& data, ListViewModel& view, int32_t index);
 void ShowChannelList(const DataSet& data, ListViewModel& view);
 void ShowFreeChannelList(const DataSet& data, ListViewModel& available, const ListViewModel& members);
 void ShowScanMemberLists(const DataSet& data, ListViewModel& available, ListViewModel& members, const ScanData& scan);

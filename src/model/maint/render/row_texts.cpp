@@ -7,6 +7,7 @@
 #include "model/maint/lookups/list_lookups.h"
 #include "model/maint/render/value_text.h"
 #include "model/maint/repair/member_removal.h"
+#include "model/maint/values/derived_code.h"
 #include "model/maint/values/value_helpers.h"
 
 namespace vesparin {
@@ -103,8 +104,7 @@ Cells roamZoneRow(const DataSet& d, int32_t i) {
 
 Cells encryptCodeRow(const DataSet& d, int32_t i) {
     const EMGCode1Data& e = d.EncryptCodes[static_cast<size_t>(i)];
-    // Column 2 is the derived key text of the encryption-code service (Code_E), filled by its owner.
-    return {{}, HexStrL(e.Code_N, 4), {}};
+    return {{}, HexStrL(e.Code_N, 4), MakeDefaultCode(e.Code_E)};
 }
 
 Cells callRecordRow(const DataSet& d, int32_t i) {

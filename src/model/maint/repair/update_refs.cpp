@@ -205,11 +205,24 @@ void Update_FMRef(DataSet& d) { d.Header.Option.Work_FMCH = CheckFMChannelRef(d,
 
 void Update_AutoRepOffsetRef(DataSet& d) {
     OptionData& option = d.Header.Option;
-    for (uint8_t* number : {&option.UhfAutoRep, &option.VhfAutoRep}) {
+    // ExtraSet5 and ExtraSet6 are the second pair of offset choices (VHF, UHF).
+    for (uint8_t* number : {&option.UhfAutoRep, &option.VhfAutoRep, &d.Option2.ExtraSet5, &d.Option2.ExtraSet6}) {
         if (*number == 0) continue;
         const bool empty = *number > kAutoRepFreqCount || !(d.AutoRepFreqs[*number - 1u] >= kAutoRepFreqMin);
         if (empty) *number = 0;
     }
+}
+
+void Update_EncryptKeyRef(DataSet& d, int32_t keyNumber) {
+    if (keyNumber < 1 || keyNumber > kEncryptKeyCount) return;
+    if (d.EncryptKeys[static_cast<size_t>(keyNumber - 1)].Key_ID != 0) return;
+    bool changed = false;
+    forChannelsInUse(d, [&](CHData& ch) {
+        if (ch.EMG_Key != keyNumber) return;
+        ch.EMG_Key = 0;
+        changed = true;
+    });
+    if (changed) ReShow_GridData(kListChannels);
 }
 
 void Update_SignalRefs(DataSet& d) {
@@ -336,6 +349,7 @@ void Update_ChannelScanRef() { Update_ChannelScanRef(workingCopy()); }
 void Update_ChannelGroupListRef(int16_t redraw) { Update_ChannelGroupListRef(workingCopy(), redraw); }
 void Update_FMRef() { Update_FMRef(workingCopy()); }
 void Update_AutoRepOffsetRef() { Update_AutoRepOffsetRef(workingCopy()); }
+void Update_EncryptKeyRef(int32_t keyNumber) { Update_EncryptKeyRef(workingCopy(), keyNumber); }
 void Update_SignalRefs() { Update_SignalRefs(workingCopy()); }
 void Update_RoamZoneRemove(int32_t k) { Update_RoamZoneRemove(workingCopy(), k); }
 void Update_RoamZoneRefs() { Update_RoamZoneRefs(workingCopy()); }

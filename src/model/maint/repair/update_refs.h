@@ -24,7 +24,10 @@ void Update_ZoneRefs(DataSet& data);
 void Update_ChannelScanRef(DataSet& data);
 void Update_ChannelGroupListRef(DataSet& data, int16_t redraw);
 void Update_FMRef(DataSet& data);
+// The four offset choices of the two settings records that name an empty offset become 0.
 void Update_AutoRepOffsetRef(DataSet& data);
+// Key entry keyNumber (1-based) holds no key any more: channels naming it lose their key.
+void Update_EncryptKeyRef(DataSet& data, int32_t keyNumber);
 void Update_SignalRefs(DataSet& data);
 void Update_ScanPriorityRefs(DataSet& data);
 // A roaming channel was cut or deleted.
@@ -47,6 +50,7 @@ void Update_ChannelScanRef();
 void Update_ChannelGroupListRef(int16_t redraw);
 void Update_FMRef();
 void Update_AutoRepOffsetRef();
+void Update_EncryptKeyRef(int32_t keyNumber);
 void Update_SignalRefs();
 void Update_RoamZoneRemove(int32_t roamChannelIndex);
 void Update_RoamZoneRefs();

@@ -18,7 +18,7 @@ public:
 protected:
     void show() override {
         ++shows;
-        box.set(data().RadioIds[static_cast<size_t>(entryIndex())].Name.value());
+        if (listType() == kListRadioIds) box.set(data().RadioIds[static_cast<size_t>(entryIndex())].Name.value());
     }
     StoreResult store() override {
         if (box.text == u"bad") return StoreResult::Refused(99000, "Text1_1");
