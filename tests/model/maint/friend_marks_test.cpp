@@ -17,7 +17,7 @@ ContactData& entry(DataSet& d, int i, std::u16string_view name, int32_t code, st
     return c;
 }
 
-TEST(FriendMarks, MoveWithTheirEntryThroughAReplacement) {
+TEST(FriendSnapshot, MoveWithTheirEntryThroughAReplacement) {
     auto d = makeDataSet();
     entry(*d, 0, u"Ann", 1, u"A1").MyFriend = 1;
     entry(*d, 1, u"Ben", 2, u"B2").MyFriend = 1;
@@ -43,7 +43,7 @@ TEST(FriendMarks, MoveWithTheirEntryThroughAReplacement) {
     EXPECT_EQ(GetFriendCount(*d), 1);
 }
 
-TEST(FriendMarks, AnEmptySnapshotClearsEveryMark) {
+TEST(FriendSnapshot, AnEmptySnapshotClearsEveryMark) {
     auto d = makeDataSet();
     entry(*d, 5, u"Dan", 5, u"D5");
     SaveFriendList(*d);
