@@ -16,10 +16,9 @@ Frm_Export::Frm_Export(const DataSet& data, commands::PathChooser& paths, const 
     SetLangIds(this, windows::kTextExportCaption);
 
     auto* grid = AddListFileRows(*this, "Command1_", rules_.pathBoxes, [this](int i) { rules_.Command1_Click(i); });
-    auto* buttons = AddListWindowButtons(*this,
-                                         {{"Command_Export", windows::kTextExportButton, [this] { return rules_.Command_Export_Click(); }},
-                                          {"Command_List", windows::kTextExportAllLists, [this] { return rules_.Command_List_Click(); }}},
-                                         windows::kTextExportClose);
+    const ListWindowButton run{"Command_Export", windows::kTextExportButton, [this] { return rules_.Command_Export_Click(); }};
+    const ListWindowButton all{"Command_List", windows::kTextExportAllLists, [this] { return rules_.Command_List_Click(); }};
+    auto* buttons = AddListWindowButtons(*this, {run, all}, windows::kTextExportClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

@@ -21,10 +21,9 @@ Frm_Import::Frm_Import(DataSet& data, commands::PathChooser& paths, const QStrin
     };
 
     auto* grid = AddListFileRows(*this, "CommandButton1_", rules_.pathBoxes, [this](int i) { rules_.CommandButton1_Click(i); });
-    auto* buttons = AddListWindowButtons(*this,
-                                         {{"Command_Import", windows::kTextImportButton, [this] { return rules_.Command_Import_Click(); }},
-                                          {"Command_List", windows::kTextImportAllLists, [this] { return rules_.Command_List_Click(); }}},
-                                         windows::kTextImportClose);
+    const ListWindowButton run{"Command_Import", windows::kTextImportButton, [this] { return rules_.Command_Import_Click(); }};
+    const ListWindowButton all{"Command_List", windows::kTextImportAllLists, [this] { return rules_.Command_List_Click(); }};
+    auto* buttons = AddListWindowButtons(*this, {run, all}, windows::kTextImportClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
