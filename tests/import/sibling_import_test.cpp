@@ -92,7 +92,9 @@ TEST(SiblingConversion, ModelSwitchesOfTheNodeSequence) {
         {"ForcedLock", "1"}, {"CallSignRedDis", "0"}, {"DisUnitSet", "1"}, {"Knob_Lock", "0"}, {"AutoRepeaterB", "3"},
         {"TxLastCallDis", "0"}, {"SmsFormat", "1"}, {"KeyVoiceSet", "15"}, {"UncodeTones", nullptr}};
     for (const auto& [tag, value] : flags)
-        if (value) EXPECT_EQ(tree.Value(child(tree, option, tag)), value) << tag;
+        if (value) {
+            EXPECT_EQ(tree.Value(child(tree, option, tag)), value) << tag;
+        }
     EXPECT_EQ(tree.Value(child(tree, section(tree, "5Tone"), "UncodeTones")), "12345");
     const int32_t offsets = section(tree, "AutoRepFreqs");
     EXPECT_EQ(tree.Name(tree.Next(child(tree, offsets, "1"))), "DeCdtSet");
