@@ -2,7 +2,6 @@
 // give, the band set they bring, and the files that are refused.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "datafile/data_copies.h"
@@ -12,6 +11,7 @@
 #include "import/sibling/k410rb_files.h"
 #include "model/band_rx_limits.h"
 #include "model/identity/model_identity.h"
+#include "platform/atomic_file.h"
 #include "platform/lang_text.h"
 #include "scripted_notifier.h"
 #include "support/sibling_body_writer.h"
@@ -252,7 +252,7 @@ protected:
     void TearDown() override { InitModelIdentity(ModelIdentity()); }
     std::filesystem::path write(const std::vector<uint8_t>& bytes) {
         const auto path = dir / "k410.rdt";
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        EXPECT_TRUE(platform::WriteFileAtomically(path, bytes));
         return path;
     }
     test::TempDir dir;
