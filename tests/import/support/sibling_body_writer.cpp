@@ -64,9 +64,7 @@ void ByteSink::PackedContacts(const std::vector<ContactData>& entries) {
 // What follows the roaming channels in a K410RB body.
 static void writeK410Tail(ByteSink& s, int v, const SiblingData& d, Damage damage) {
     auto since = [&](int version) { return v >= version; };
-    auto filler = [&](int n) {
-        for (int i = 0; i < n; ++i) s.B(0xA5);
-    };
+
     // Roaming zones.
     if (since(1248)) {
         int used = 0;
@@ -99,7 +97,7 @@ static void writeK410Tail(ByteSink& s, int v, const SiblingData& d, Damage damag
     const std::pair<int, int> aprsFurther[] = {{1268, 5}, {1269, 40}, {1284, 225}, {1285, 68}, {1286, 5},
                                                {1287, 9}, {1288, 1},  {1290, 1},    {1293, 32}, {1296, 1}};
     for (auto [from, n] : aprsFurther)
-        if (since(from)) filler(n);
+        if (since(from)) s.Filler(n);
     // Second settings.
     const Option2Data& o = d.Option2;
     if (since(1241)) {
@@ -119,11 +117,11 @@ static void writeK410Tail(ByteSink& s, int v, const SiblingData& d, Damage damag
     const std::pair<int, int> furtherSettings[] = {{1258, 1}, {1259, 1}, {1260, 1}, {1262, 1}, {1263, 1}, {1264, 1},
                                                    {1265, 5}, {1266, 4}, {1267, 16}, {1270, 2}, {1273, 2}, {1274, 1}};
     for (auto [from, n] : furtherSettings)
-        if (since(from)) filler(n);
+        if (since(from)) s.Filler(n);
     if (since(1276)) s.B(d.Extra.Bkpic);
     const std::pair<int, int> lastFurther[] = {{1277, 2}, {1279, 3}, {1281, 1}, {1291, 1}, {1288, 4}};
     for (auto [from, n] : lastFurther)
-        if (since(from)) filler(n);
+        if (since(from)) s.Filler(n);
     // Talker alias.
     if (since(1254)) {
         const TxAliasData& a = d.TxAlias;
@@ -135,7 +133,7 @@ static void writeK410Tail(ByteSink& s, int v, const SiblingData& d, Damage damag
         for (int i = 0; i < 255; ++i) s.F(since(1271) ? 64 : 32, "KEY" + std::to_string(i)), s.B(i), s.B(0xA5);
     // Zone bars: ten bytes and a 2-byte number each.
     const int bars = since(1294) ? 32 : since(1291) ? 16 : 0;
-    for (int i = 0; i < bars; ++i) filler(10), s.L(2, 0xA5A5);
+    for (int i = 0; i < bars; ++i) s.Filler(10), s.L(2, 0xA5A5);
 }
 
 std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d, bool contactsPacked, Damage damage) {
@@ -158,9 +156,7 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
     const int packingFlagFrom = k240 ? 1242 : k410 ? 1253 : INT_MAX;
     const bool packedContacts = !since(packingFlagFrom) || contactsPacked;
     if (since(packingFlagFrom)) s.B(packedContacts ? 1 : 0);
-    auto filler = [&](int n) {
-        for (int i = 0; i < n; ++i) s.B(0xA5);
-    };
+
 
     // 5-tone.
     const FiveToneData& f = d.FiveTone;
@@ -305,7 +301,7 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
             if (since(1272)) s.B(c.set_tdma_item_en);
             if (since(1273)) s.B(c.NormalEmgCode);
             for (int from : {1275, 1275, 1278, 1280, 1282, 1282, 1288, 1289, 1291, 1292, 1293})
-                if (since(from)) filler(1);
+                if (since(from)) s.Filler(1);
         }
     }
 
@@ -330,7 +326,7 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
     }
     if (k410 && since(1291))
         for (const ZoneData& z : d.Zones)
-            if (z.Valid == 1) filler(1);
+            if (z.Valid == 1) s.Filler(1);
     s.B(usedCount(d.ScanLists));
     for (int i = 0; i < kScanListCount; ++i) {
         const ScanData& c = d.ScanLists[static_cast<std::size_t>(i)];
@@ -411,7 +407,7 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
     }
     for (const auto& tone : d.ToneTip.Tone)
         for (const ToneStep& step : tone) s.L(2, step.Freq), s.L(2, step.Time);
-    if (k410 && since(1295)) filler(2 * 5 * 4);
+    if (k410 && since(1295)) s.Filler(2 * 5 * 4);
     s.T(32, text(d.GpsExampleText));
 
     auto siblingAprs = [&] {

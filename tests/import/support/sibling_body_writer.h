@@ -21,6 +21,8 @@ public:
         for (int i = 0; i < n; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i)));
     }
     void I2(int64_t v) { L(2, v); }
+    // n bytes a reader must pass over unread (0xA5, so a misread shows).
+    void Filler(int n) { bytes.insert(bytes.end(), static_cast<std::size_t>(n), 0xA5); }
     void R(int n, int d, double v);
     // T(m): at most m bytes, a closing 0 byte when shorter.
     void T(int m, std::string_view text);
