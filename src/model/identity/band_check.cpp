@@ -14,12 +14,19 @@ void warnOutOfBand() { platform::notify(GetLangText(2001), platform::Buttons::Ok
 
 }  // namespace
 
+bool IsFreInBand(const ModelIdentityData& id, double mhz, bool isRx) {
+    const auto& low = isRx ? id.RxLow : id.TxLow;
+    const auto& high = isRx ? id.RxHigh : id.TxHigh;
+    for (int band = 0; band < 3; ++band)
+        if (IsFreInRange(low[band], high[band], mhz)) return true;
+    return false;
+}
+
 double CheckFreInBand(const ModelIdentityData& id, double mhz, double defaultMhz, bool isRx) {
+    if (IsFreInBand(id, mhz, isRx)) return RoundFreTo50Hz(mhz);
     const auto& low = isRx ? id.RxLow : id.TxLow;
     const auto& high = isRx ? id.RxHigh : id.TxHigh;
     const std::array<double, 6> limits{low[0], high[0], low[1], high[1], low[2], high[2]};
-    for (int band = 0; band < 3; ++band)
-        if (IsFreInRange(low[band], high[band], mhz)) return RoundFreTo50Hz(mhz);
     warnOutOfBand();
     return defaultMhz != 0 ? defaultMhz : GetNearestValue(limits, mhz);
 }
