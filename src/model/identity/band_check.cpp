@@ -1,6 +1,6 @@
 #include "model/identity/band_check.h"
 
-#include <array>
+#include <vector>
 
 #include "model/conv/frequency_text.h"
 #include "model/conv/number_text.h"
@@ -12,13 +12,15 @@ namespace {
 
 void warnOutOfBand() { platform::notify(GetLangText(2001), platform::Buttons::Ok, platform::Icon::Warning); }
 
+bool hasLimits(double low) { return low != kNoBandLimit; }
+
 }  // namespace
 
 bool IsFreInBand(const ModelIdentityData& id, double mhz, bool isRx) {
     const auto& low = isRx ? id.RxLow : id.TxLow;
     const auto& high = isRx ? id.RxHigh : id.TxHigh;
     for (int band = 0; band < 3; ++band)
-        if (IsFreInRange(low[band], high[band], mhz)) return true;
+        if (hasLimits(low[band]) && IsFreInRange(low[band], high[band], mhz)) return true;
     return false;
 }
 
@@ -26,9 +28,17 @@ double CheckFreInBand(const ModelIdentityData& id, double mhz, double defaultMhz
     if (IsFreInBand(id, mhz, isRx)) return RoundFreTo50Hz(mhz);
     const auto& low = isRx ? id.RxLow : id.TxLow;
     const auto& high = isRx ? id.RxHigh : id.TxHigh;
-    const std::array<double, 6> limits{low[0], high[0], low[1], high[1], low[2], high[2]};
+    // The limits of the bands that have them, in band order: a band the set lacks (or one
+    // that does not transmit) offers no replacement, which would be a negative frequency.
+    std::vector<double> limits;
+    for (int band = 0; band < 3; ++band) {
+        if (!hasLimits(low[band])) continue;
+        limits.push_back(low[band]);
+        limits.push_back(high[band]);
+    }
     warnOutOfBand();
-    return defaultMhz != 0 ? defaultMhz : GetNearestValue(limits, mhz);
+    if (defaultMhz != 0 || limits.empty()) return defaultMhz;
+    return GetNearestValue(limits, mhz);
 }
 
 double CheckFreInBand(double mhz, double defaultMhz, bool isRx) {
@@ -37,7 +47,11 @@ double CheckFreInBand(double mhz, double defaultMhz, bool isRx) {
 
 std::string FormatFreText(const ModelIdentityData& id, std::string_view text, double defaultMhz, bool isRx) {
     if (auto value = ParseNumber(text)) return FormatFreValue(CheckFreInBand(id, *value, defaultMhz, isRx));
-    return FormatFreValue(isRx ? defaultMhz : id.TxLow[kBandUhf]);
+    if (isRx) return FormatFreValue(defaultMhz);
+    // The lower transmit limit of the first band that transmits (band 0 but in set 16).
+    for (double low : id.TxLow)
+        if (hasLimits(low)) return FormatFreValue(low);
+    return FormatFreValue(defaultMhz);
 }
 
 std::string FormatFreText(std::string_view text, double defaultMhz, bool isRx) {
