@@ -114,13 +114,19 @@ FrmAPRS::FrmAPRS(DataSet& data, const ModelIdentityData& identity, std::span<con
     showGroupState();
 }
 
+QLabel* FrmAPRS::place(QGridLayout* grid, int row, QWidget* control, const char* helpTag, int labelText,
+                       const QString& labelName, int labelTwips) {
+    help_->tag(control, helpTag);
+    QLabel* label = AddLabel(grid, row, labelText, control, labelTwips);
+    label->setObjectName(labelName);
+    grid->addWidget(control, row, 1);
+    return label;
+}
+
 void FrmAPRS::addList(QGridLayout* grid, int row, int j, const char* helpTag, int labelTwips) {
     auto* combo = new QComboBox(grid->parentWidget());
     combo->setObjectName(Name("ComboBox1", j));
-    help_->tag(combo, helpTag);
-    QLabel* label = AddLabel(grid, row, settings::AprsListLabelText(j), combo, labelTwips);
-    label->setObjectName(Name("Label3", j));
-    grid->addWidget(combo, row, 1);
+    QLabel* label = place(grid, row, combo, helpTag, settings::AprsListLabelText(j), Name("Label3", j), labelTwips);
     lists_[static_cast<size_t>(j)] = combo;
     binder().bind(combo, rules_.list(j), label);
 }
@@ -128,12 +134,14 @@ void FrmAPRS::addList(QGridLayout* grid, int row, int j, const char* helpTag, in
 void FrmAPRS::addBox(QGridLayout* grid, int row, int i, const char* helpTag, int labelTwips) {
     auto* box = new QLineEdit(grid->parentWidget());
     box->setObjectName(Name("TextBox1", i));
-    help_->tag(box, helpTag);
-    QLabel* label = AddLabel(grid, row, settings::AprsBoxLabelText(i), box, labelTwips);
-    label->setObjectName(Name("Label1", i));
-    grid->addWidget(box, row, 1);
+    QLabel* label = place(grid, row, box, helpTag, settings::AprsBoxLabelText(i), Name("Label1", i), labelTwips);
     boxes_[static_cast<size_t>(i)] = box;
     binder().bind(box, rules_.box(i), label);
+}
+
+void FrmAPRS::addRow(QGridLayout* grid, int row, bool list, int index, const char* helpTag, int labelTwips) {
+    if (list) addList(grid, row, index, helpTag, labelTwips);
+    else addBox(grid, row, index, helpTag, labelTwips);
 }
 
 QGroupBox* FrmAPRS::buildAnalogGroup() {
@@ -142,10 +150,7 @@ QGroupBox* FrmAPRS::buildAnalogGroup() {
     SetLangIds(frame, kAnalogGroupText);
     auto* grid = new QGridLayout(frame);
     int row = 0;
-    for (const Row& r : kAnalogRows) {
-        if (r.list) addList(grid, row++, r.index, r.helpTag, kAnalogLabelTwips);
-        else addBox(grid, row++, r.index, r.helpTag, kAnalogLabelTwips);
-    }
+    for (const Row& r : kAnalogRows) addRow(grid, row++, r.list, r.index, r.helpTag, kAnalogLabelTwips);
     return frame;
 }
 
@@ -168,10 +173,7 @@ QGroupBox* FrmAPRS::buildPositionGroup() {
         page->setObjectName(t.frame);
         auto* grid = new QGridLayout(page);
         int row = 0;
-        for (const Row& r : t.rows) {
-            if (r.list) addList(grid, row++, r.index, r.helpTag, t.labelTwips);
-            else addBox(grid, row++, r.index, r.helpTag, t.labelTwips);
-        }
+        for (const Row& r : t.rows) addRow(grid, row++, r.list, r.index, r.helpTag, t.labelTwips);
         grid->setRowStretch(row, 1);
         tabs_->addTab(page, QString::fromLatin1(t.caption));
     }

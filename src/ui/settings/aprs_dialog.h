@@ -12,6 +12,7 @@
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QTabWidget;
 
@@ -37,7 +38,11 @@ private:
     QGroupBox* buildAnalogGroup();
     QGroupBox* buildPositionGroup();
     QGroupBox* buildDigitalGroup();
+    // A control in column 1 of the grid, its label before it.
+    QLabel* place(QGridLayout* grid, int row, QWidget* control, const char* helpTag, int labelText,
+                  const QString& labelName, int labelTwips);
     void addList(QGridLayout* grid, int row, int j, const char* helpTag, int labelTwips);
+    void addRow(QGridLayout* grid, int row, bool list, int index, const char* helpTag, int labelTwips);
     void addBox(QGridLayout* grid, int row, int i, const char* helpTag, int labelTwips);
     void ok();
     void showGroupState();
