@@ -161,10 +161,8 @@ void AprsSettings::load(const DataSet& data, const ModelIdentityData& identity, 
     position_.enableCurrentTab();
     fillLists(data);
     show(data);
-    if (!gpsOn_) {
-        list(kAprsFixedBeaconList).selectItem(1);
-        list(kAprsFixedBeaconList).enabled = false;
-    }
+    if (!gpsOn_) list(kAprsFixedBeaconList).selectItem(1);
+    list(kAprsFixedBeaconList).enabled = gpsOn_;
     // The group follows what the beacon list shows, the GPS rule included.
     positionGroupEnabled_ = list(kAprsFixedBeaconList).position != 0;
     loading_ = position_.quiet = false;
