@@ -10,11 +10,14 @@
 #include "ui/dialogs/frm_model.h"
 #include "ui/dialogs/option_dialogs.h"
 #include "ui/editors/channel_editor_dialog.h"
+#include "ui/editors/contact_editor_dialog.h"
+#include "ui/editors/friend_list_dialog.h"
 #include "ui/editors/member_list_editors.h"
 #include "ui/editors/simple_editors.h"
 #include "ui/help/help_tree.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_window_services.h"
+#include "ui/signalling/signalling_registration.h"
 
 namespace vesparin::ui {
 namespace {
@@ -35,11 +38,16 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     grids_ = new GridCommands(window_);
     RegisterSimpleEditors(*grids_, window_);
     RegisterChannelEditors(*grids_, window_);
+    RegisterContactEditors(*grids_, window_);
+    RegisterFriendList(window_);
     RegisterMemberListEditors(*grids_, window_);
+    RegisterSignallingWindows(window_);
 
     datafile::DocumentState& doc = datafile::CurrentDocument();
     doc.ShowListByData = [this] { window_.ShowListByData(); };
-    doc.SetCaption = [this](const std::string& caption) { window_.setWindowTitle(QString::fromStdString(caption)); };
+    // A save names the saved file in the same caption the other commands show, so the
+    // title does not change its form with the last command.
+    doc.SetCaption = [this](const std::string&) { window_.ShowCaption(); };
     setGridRedrawHandler([this](ListType t) { window_.ReShow_GridData(t); });
 
     commands::FileCommands& f = *files_;
