@@ -15,6 +15,7 @@
 #include "ui/help/help_tree.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_window_services.h"
+#include "ui/special/special_registration.h"
 
 namespace vesparin::ui {
 namespace {
@@ -36,6 +37,7 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     RegisterSimpleEditors(*grids_, window_);
     RegisterChannelEditors(*grids_, window_);
     RegisterMemberListEditors(*grids_, window_);
+    RegisterAlarmAndOneTouchWindows(window_, services_);
 
     datafile::DocumentState& doc = datafile::CurrentDocument();
     doc.ShowListByData = [this] { window_.ShowListByData(); };
