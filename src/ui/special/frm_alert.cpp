@@ -29,8 +29,8 @@ struct ListPlace {
 
 // The lists of each group in the order they stand, with their labels and help keys.
 constexpr ListPlace kAnalogLists[] = {
-    {0, 2602, "EmergencyAlarm"}, {1, 2603, "ENITypeSelected"}, {2, 2604, "EmergencyID"},
-    {3, 2605, "AlarmTimes"},     {4, 2606, "DurationOfTX"},    {5, 2607, "DurationOfRX"},
+    {0, 2602, "EmergencyAlarm"}, {1, 2603, "ENITypeSelected"},  {2, 2604, "EmergencyID"},
+    {3, 2605, "AlarmTimes"},     {4, 2606, "DurationOfTX"},     {5, 2607, "DurationOfRX"},
     {6, 2608, "EmergencyENI"},   {7, 2609, "EmergencyChannel"}, {8, 2610, "EmergencyCycle"},
 };
 constexpr ListPlace kDigitalLists[] = {
@@ -39,10 +39,10 @@ constexpr ListPlace kDigitalLists[] = {
     {7, 20525, "EmergencyENI"},  {8, 20526, "EmergencyCycle"},
 };
 constexpr ListPlace kLoneWorkerLists[] = {
-    {0, 30220, "ResponseTime"}, {1, 30221, "WarningTime"}, {2, 30222, "Response"},
+    {0, 30220, "ResponseTime"},
+    {1, 30221, "WarningTime"},
+    {2, 30222, "Response"},
 };
-
-QString Name(const char* base, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index); }
 
 }  // namespace
 
@@ -55,14 +55,14 @@ FrmAlert::FrmAlert(DataSet& data, QWidget* parent) : EditorDialog(parent), data_
     QGroupBox* analog = addGroup("Frame1", 30200, "AnalogAlarm");
     auto* analogGrid = new QGridLayout(analog);
     for (const ListPlace& p : kAnalogLists)
-        addList(analogGrid, Name("ComboBox1", p.index), Name("Label6", p.index), p.labelText, p.helpKey,
-                rules_.analog(p.index));
+        addList(analogGrid, ControlArrayName("ComboBox1", p.index), ControlArrayName("Label6", p.index),
+                p.labelText, p.helpKey, rules_.analog(p.index));
 
     QGroupBox* digital = addGroup("Frame2", 30201, "DigitalAlarm");
     auto* digitalGrid = new QGridLayout(digital);
     for (const ListPlace& p : kDigitalLists) {
-        addList(digitalGrid, Name("ComboBox2", p.index), Name("Label1", p.index), p.labelText, p.helpKey,
-                rules_.digital(p.index));
+        addList(digitalGrid, ControlArrayName("ComboBox2", p.index), ControlArrayName("Label1", p.index),
+                p.labelText, p.helpKey, rules_.digital(p.index));
         if (p.index != special::kCallTypeList) continue;
         auto* number = new QLineEdit(digital);
         number->setObjectName("Text1_0");
@@ -87,8 +87,8 @@ FrmAlert::FrmAlert(DataSet& data, QWidget* parent) : EditorDialog(parent), data_
     QGroupBox* lone = addGroup("Frame3", 30202, "WorkAlone");
     auto* loneGrid = new QGridLayout(lone);
     for (const ListPlace& p : kLoneWorkerLists)
-        addList(loneGrid, Name("ComboBox3", p.index), Name("Label4", p.index), p.labelText, p.helpKey,
-                rules_.loneWorker(p.index));
+        addList(loneGrid, ControlArrayName("ComboBox3", p.index), ControlArrayName("Label4", p.index),
+                p.labelText, p.helpKey, rules_.loneWorker(p.index));
 
     auto* general = new QWidget(this);
     auto* generalGrid = new QGridLayout(general);
@@ -152,18 +152,33 @@ void FrmAlert::watchFocus(QWidget* control, const char* helpKey, const char* gro
 
 bool FrmAlert::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        if (auto keys = helpKeys_.constFind(watched); keys != helpKeys_.constEnd()) QuickHelp().ShowHelpByControl(*keys);
+        if (auto keys = helpKeys_.constFind(watched); keys != helpKeys_.constEnd())
+            QuickHelp().ShowHelpByControl(*keys);
     }
     return EditorDialog::eventFilter(watched, event);
 }
 
-QComboBox* FrmAlert::ComboBox1(int i) const { return findChild<QComboBox*>(Name("ComboBox1", i)); }
-QComboBox* FrmAlert::ComboBox2(int i) const { return findChild<QComboBox*>(Name("ComboBox2", i)); }
-QComboBox* FrmAlert::ComboBox3(int i) const { return findChild<QComboBox*>(Name("ComboBox3", i)); }
-QComboBox* FrmAlert::ComboBox4() const { return findChild<QComboBox*>("ComboBox4"); }
-QLineEdit* FrmAlert::Text1() const { return findChild<QLineEdit*>("Text1_0"); }
-QCheckBox* FrmAlert::CheckBox1() const { return findChild<QCheckBox*>("CheckBox1"); }
-QCheckBox* FrmAlert::CheckBox2() const { return findChild<QCheckBox*>("CheckBox2"); }
+QComboBox* FrmAlert::ComboBox1(int i) const {
+    return findChild<QComboBox*>(ControlArrayName("ComboBox1", i));
+}
+QComboBox* FrmAlert::ComboBox2(int i) const {
+    return findChild<QComboBox*>(ControlArrayName("ComboBox2", i));
+}
+QComboBox* FrmAlert::ComboBox3(int i) const {
+    return findChild<QComboBox*>(ControlArrayName("ComboBox3", i));
+}
+QComboBox* FrmAlert::ComboBox4() const {
+    return findChild<QComboBox*>("ComboBox4");
+}
+QLineEdit* FrmAlert::Text1() const {
+    return findChild<QLineEdit*>("Text1_0");
+}
+QCheckBox* FrmAlert::CheckBox1() const {
+    return findChild<QCheckBox*>("CheckBox1");
+}
+QCheckBox* FrmAlert::CheckBox2() const {
+    return findChild<QCheckBox*>("CheckBox2");
+}
 
 void OpenAlarmSettings(QWidget* parent, const QString& fontName) {
     FrmAlert dialog(workingCopy(), parent);

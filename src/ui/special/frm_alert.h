@@ -38,8 +38,8 @@ protected:
 
 private:
     QGroupBox* addGroup(const char* name, int captionText, const char* helpKey);
-    void addList(QGridLayout* grid, const QString& name, const QString& labelName, int labelText, const char* helpKey,
-                 windows::ChoiceModel& model);
+    void addList(QGridLayout* grid, const QString& name, const QString& labelName, int labelText,
+                 const char* helpKey, windows::ChoiceModel& model);
     void watchFocus(QWidget* control, const char* helpKey, const char* groupKey);
 
     DataSet& data_;

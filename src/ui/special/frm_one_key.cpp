@@ -1,7 +1,5 @@
 #include "ui/special/frm_one_key.h"
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -13,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/dataset.h"
 #include "ui/common/cell_editor_frame.h"
@@ -37,9 +36,9 @@ constexpr int kColumnTwips = 1500;
 constexpr int kWindowWidthTwips = 12000;
 constexpr int kWindowHeightTwips = 7500;
 
-QString q(const std::u16string& text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
-
-QString Name(const char* base, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index); }
+QString q(const std::u16string& text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 bool isWideColumn(int tab, int column) {
     return (tab == special::kStatusTextTab && column == 1) ||
@@ -113,7 +112,7 @@ void FrmOneKey::buildGrid(int tab) {
     const special::OneTouchGrid& cells = rules_.grid(tab);
     auto* page = new QWidget(tabs_);
     auto* grid = new QTableWidget(cells.rows() - 1, cells.columns() - 1, page);
-    grid->setObjectName(Name("MSHFlexGrid1", tab));
+    grid->setObjectName(ControlArrayName("MSHFlexGrid1", tab));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     // The header row and the label column are the grid's fixed row and column.
@@ -144,8 +143,8 @@ QFrame* FrmOneKey::addFrame(int tab, const char* name, CellEditor editor, QWidge
 
 void FrmOneKey::addListEditor(int tab, int comboIndex, CellEditor editor) {
     auto* list = new QComboBox;
-    list->setObjectName(Name("ComboBox1", comboIndex));
-    addFrame(tab, Name("Frame_Combo1", comboIndex).toLatin1().constData(), editor, list);
+    list->setObjectName(ControlArrayName("ComboBox1", comboIndex));
+    addFrame(tab, ControlArrayName("Frame_Combo1", comboIndex).toLatin1().constData(), editor, list);
     binder().bind(list, rules_.editors().combo1[static_cast<size_t>(comboIndex)]);
 }
 
@@ -192,7 +191,8 @@ void FrmOneKey::showGrid(int tab) {
     grid->setUpdatesEnabled(false);
     const QBrush disabledBack = palette().brush(QPalette::Button);
     const QBrush disabledFore = palette().brush(QPalette::Disabled, QPalette::Text);
-    for (int c = 1; c < cells.columns(); ++c) grid->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(q(cells.text(0, c))));
+    for (int c = 1; c < cells.columns(); ++c)
+        grid->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(q(cells.text(0, c))));
     QStringList labels;
     for (int r = 1; r < cells.rows(); ++r) labels << q(cells.text(r, 0));
     grid->setVerticalHeaderLabels(labels);
@@ -222,10 +222,11 @@ void FrmOneKey::showEditors() {
 
 bool FrmOneKey::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        const bool gridOrButton =
-            std::find(grids_.begin(), grids_.end(), watched) != grids_.end() || watched == tabs_->tabBar() ||
-            watched->objectName() == "CommandOK" || watched->objectName() == "CommandCancel";
-        if (watched == tabs_->tabBar()) QuickHelp().ShowHelpByControl({special::OneTouchTabHelpTag(tabs_->currentIndex())});
+        const bool gridOrButton = std::find(grids_.begin(), grids_.end(), watched) != grids_.end() ||
+                                  watched == tabs_->tabBar() || watched->objectName() == "CommandOK" ||
+                                  watched->objectName() == "CommandCancel";
+        if (watched == tabs_->tabBar())
+            QuickHelp().ShowHelpByControl({special::OneTouchTabHelpTag(tabs_->currentIndex())});
         if (gridOrButton) saveEditValue();
     }
     return EditorDialog::eventFilter(watched, event);

@@ -9,7 +9,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-
 #include <cstring>
 
 #include "../commands/commands_fixture.h"

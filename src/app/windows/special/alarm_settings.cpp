@@ -21,15 +21,22 @@ void addTexts(windows::ChoiceModel& list, std::initializer_list<int> textIds) {
 
 // "first" .. "last" as decimal texts, each after the entries already there.
 void addNumbers(windows::ChoiceModel& list, int first, int last, std::u16string_view suffix = {}) {
-    for (int n = first; n <= last; ++n) list.add(windows::FormatBoxInt(n) + std::u16string(suffix), list.count());
+    for (int n = first; n <= last; ++n)
+        list.add(windows::FormatBoxInt(n) + std::u16string(suffix), list.count());
 }
 
 // A whole-number text as the dialog reads it back; def when empty or not a number.
-int32_t NumberOr(std::u16string_view text, int32_t def) { return windows::BoxInt32(text).value_or(def); }
+int32_t NumberOr(std::u16string_view text, int32_t def) {
+    return windows::BoxInt32(text).value_or(def);
+}
 
-int16_t positionOf(const windows::ChoiceModel& list) { return static_cast<int16_t>(list.position); }
+int16_t positionOf(const windows::ChoiceModel& list) {
+    return static_cast<int16_t>(list.position);
+}
 // A time list shows seconds 1..255 at positions 0..254.
-int16_t secondsOf(const windows::ChoiceModel& list) { return static_cast<int16_t>(list.position + 1); }
+int16_t secondsOf(const windows::ChoiceModel& list) {
+    return static_cast<int16_t>(list.position + 1);
+}
 
 template <size_t N>
 void normaliseText(FixedText<N>& text) {
@@ -41,7 +48,9 @@ void normaliseText(FixedText<N>& text) {
 AlarmSettings::AlarmSettings() {
     analog_[kAnaKindList].onChange = [this] { applyAnalogKindRule(); };
     analog_[kToneTypeList].onChange = [this] { showToneCodes(); };
-    analog_[kAnaSetList].onChange = [this] { analog_[kAnaChannelList].enabled = analog_[kAnaSetList].position == 0; };
+    analog_[kAnaSetList].onChange = [this] {
+        analog_[kAnaChannelList].enabled = analog_[kAnaSetList].position == 0;
+    };
     digital_[kCallTypeList].onChange = [this] {
         // A group or all call has no ring choice.
         if (digital_[kCallTypeList].position > 0) ring_ = 0;
@@ -69,7 +78,8 @@ void AlarmSettings::fillLists(const DataSet& data) {
     addTexts(analog_[kToneTypeList], {2436});
     analog_[kToneTypeList].add(u"DTMF", 1);
     analog_[kToneTypeList].add(u"5Tone", 2);
-    for (int i : {kAlarmTimeList, kTxTimeList, kRxTimeList}) addNumbers(analog_[static_cast<size_t>(i)], 1, kSecondsMax);
+    for (int i : {kAlarmTimeList, kTxTimeList, kRxTimeList})
+        addNumbers(analog_[static_cast<size_t>(i)], 1, kSecondsMax);
     addTexts(analog_[kAnaSetList], {2634, 2635});
     ShowCBL_Channel(data, analog_[kAnaChannelList], 0, {}, 0);
     addTexts(analog_[kAnaCycleList], {2636});

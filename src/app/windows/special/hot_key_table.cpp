@@ -22,8 +22,12 @@ void addTextRange(ComboModel& list, int first, int last) {
     for (int id = first; id <= last; ++id) list.add(LangText16(id), list.count());
 }
 
-bool isContactCallKind(int16_t kind) { return kind >= 1 && kind <= 3; }
-bool hasContent(int16_t kind) { return kind == kCallKindMessage || kind == kCallKindStatus; }
+bool isContactCallKind(int16_t kind) {
+    return kind >= 1 && kind <= 3;
+}
+bool hasContent(int16_t kind) {
+    return kind == kCallKindMessage || kind == kCallKindStatus;
+}
 
 bool contactInUse(const DataSet& data, int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(data.Contacts.size()) &&
@@ -66,7 +70,8 @@ void ShowCBL_QCall(ComboModel& list, const OneKeyData& block) {
     list.clear();
     list.add(LangText16(kTextNone), 0);
     for (int32_t n = 1; n <= kQuickCallCount; ++n)
-        if (quickCallHasKind(block, n)) list.add(std::u16string(kQuickCallPrefix) + windows::FormatBoxInt(n), n);
+        if (quickCallHasKind(block, n))
+            list.add(std::u16string(kQuickCallPrefix) + windows::FormatBoxInt(n), n);
 }
 
 HotKeyTable::HotKeyTable(OneKeyData& block, OneTouchGrid& grid, CellEditors& editors)
@@ -105,7 +110,8 @@ std::u16string HotKeyTable::GetCallListText(int row) {
     const auto i = static_cast<size_t>(row - 1);
     keyContactId_[i] = -1;
     if (k.CallAttr == kCallAttrQuickCall && k.CallList >= 1 && k.CallList <= kQuickCallCount) {
-        if (quickCallHasKind(block_, k.CallList)) return std::u16string(kQuickCallPrefix) + windows::FormatBoxInt(k.CallList);
+        if (quickCallHasKind(block_, k.CallList))
+            return std::u16string(kQuickCallPrefix) + windows::FormatBoxInt(k.CallList);
         return LangText16(kTextNone);
     }
     if (k.CallAttr == kCallAttrContact && k.CallList > 0) {
@@ -124,7 +130,8 @@ std::u16string HotKeyTable::GetContentText(const OneKeyEntry& k) const {
         if (message.Valid > 0) return GetOneLineText(message.Context.raw());
     }
     if (k.Content_ID >= 1 && k.CallKind == kCallKindStatus)
-        if (const StatusTextData* s = statusTextById(block_, k.Content_ID)) return GetOneLineText(s->Content.raw());
+        if (const StatusTextData* s = statusTextById(block_, k.Content_ID))
+            return GetOneLineText(s->Content.raw());
     return LangText16(kTextNone);
 }
 
@@ -142,7 +149,9 @@ void HotKeyTable::applyEnableRules(int row) {
     set(kMenuColumn, kMenuColumn, false);
     set(kCallAttrColumn, kCallAttrColumn, true);
     switch (k.CallAttr) {
-        case kCallAttrNone: set(kCallListColumn, kContentColumn, false); break;
+        case kCallAttrNone:
+            set(kCallListColumn, kContentColumn, false);
+            break;
         case kCallAttrQuickCall:
             set(kCallListColumn, kCallListColumn, true);
             set(kCallKindColumn, kContentColumn, false);
@@ -156,7 +165,8 @@ void HotKeyTable::applyEnableRules(int row) {
                 grid_.setText(row, kCallKindColumn, GetComboItem(callKinds_, k.CallKind));
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -175,9 +185,15 @@ CellEditor HotKeyTable::open(int row, int column) {
     const std::u16string& cell = grid_.text(row, column);
     auto& combo = editors_.combo1;
     switch (column) {
-        case kKindColumn: CellEditors::chooseText(combo[2], cell); return CellEditor::KeyKind;
-        case kMenuColumn: CellEditors::chooseText(combo[3], cell); return CellEditor::KeyMenu;
-        case kCallAttrColumn: CellEditors::chooseText(combo[4], cell); return CellEditor::KeyCallAttr;
+        case kKindColumn:
+            CellEditors::chooseText(combo[2], cell);
+            return CellEditor::KeyKind;
+        case kMenuColumn:
+            CellEditors::chooseText(combo[3], cell);
+            return CellEditor::KeyMenu;
+        case kCallAttrColumn:
+            CellEditors::chooseText(combo[4], cell);
+            return CellEditor::KeyCallAttr;
         case kCallListColumn: {
             if (k.CallAttr < 1) return CellEditor::None;
             if (k.CallAttr == kCallAttrContact) {
@@ -200,17 +216,24 @@ CellEditor HotKeyTable::open(int row, int column) {
             InitCBList_Content(combo[7], *data_, block_, k.CallKind);
             CellEditors::chooseText(combo[7], windows::FormatBoxInt(k.Content_ID));
             return CellEditor::KeyContent;
-        default: return CellEditor::None;
+        default:
+            return CellEditor::None;
     }
 }
 
 void HotKeyTable::store(int row, CellEditor editor) {
     OneKeyEntry& k = key(row);
     auto& combo = editors_.combo1;
-    const auto position = [](const windows::ChoiceModel& list) { return static_cast<int16_t>(list.position); };
+    const auto position = [](const windows::ChoiceModel& list) {
+        return static_cast<int16_t>(list.position);
+    };
     switch (editor) {
-        case CellEditor::KeyKind: k.Kind = position(combo[2]); break;
-        case CellEditor::KeyMenu: k.MenuType = position(combo[3]); break;
+        case CellEditor::KeyKind:
+            k.Kind = position(combo[2]);
+            break;
+        case CellEditor::KeyMenu:
+            k.MenuType = position(combo[3]);
+            break;
         case CellEditor::KeyCallAttr:
             k.CallAttr = position(combo[4]);
             if (k.CallAttr == kCallAttrNone) k.CallList = 0;
@@ -233,12 +256,16 @@ void HotKeyTable::store(int row, CellEditor editor) {
                 k.CallList = 0;
             }
             break;
-        case CellEditor::KeyCallKind: k.CallKind = static_cast<int16_t>(editors_.combo2.data(0)); break;
-        case CellEditor::KeyContent:
-            k.Content_ID =
-                hasContent(k.CallKind) ? static_cast<int16_t>(windows::BoxInt32(combo[7].text()).value_or(0)) : 0;
+        case CellEditor::KeyCallKind:
+            k.CallKind = static_cast<int16_t>(editors_.combo2.data(0));
             break;
-        default: break;
+        case CellEditor::KeyContent:
+            k.Content_ID = hasContent(k.CallKind)
+                               ? static_cast<int16_t>(windows::BoxInt32(combo[7].text()).value_or(0))
+                               : 0;
+            break;
+        default:
+            break;
     }
 }
 

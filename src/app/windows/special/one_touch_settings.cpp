@@ -14,16 +14,22 @@ namespace {
 constexpr int kTextNone = 30350;
 constexpr int kHeaderText = 30310;  // + 10 x tab + column
 
-bool isCodeKind(int16_t kind) { return kind >= 1 && kind <= 3; }
+bool isCodeKind(int16_t kind) {
+    return kind >= 1 && kind <= 3;
+}
 
 }  // namespace
 
 const char* OneTouchTabHelpTag(int tab) {
     switch (tab) {
-        case kQuickCallTab: return "AnalogQuickCall";
-        case kStatusTextTab: return "StateInformation";
-        case kHotKeyTab: return "HotKey";
-        default: return "";
+        case kQuickCallTab:
+            return "AnalogQuickCall";
+        case kStatusTextTab:
+            return "StateInformation";
+        case kHotKeyTab:
+            return "HotKey";
+        default:
+            return "";
     }
 }
 
@@ -91,7 +97,8 @@ bool OneTouchSettings::openCell(int tab, int row, int column) {
     // Opening a cell takes the focus from the open editor, which stores it.
     if (editors_.open != CellEditor::None) saveEditValue();
     const OneTouchGrid& g = grid(tab);
-    if (row < 1 || column < 1 || row >= g.rows() || column >= g.columns() || !g.enabled(row, column)) return false;
+    if (row < 1 || column < 1 || row >= g.rows() || column >= g.columns() || !g.enabled(row, column))
+        return false;
     const CellEditor editor = prepare(tab, row, column);
     if (editor == CellEditor::None) return false;
     editors_.open = editor;
@@ -141,7 +148,8 @@ void OneTouchSettings::storeEditor(int tab, int row, CellEditor editor) {
         if (editor == CellEditor::QuickCallKind) {
             call.Kind = static_cast<int16_t>(editors_.combo1[0].position);
             // The code number must name a code in use in the new kind's list.
-            call.Call_ID = isCodeKind(call.Kind) ? CheckQuickCallCode(*data_, call.Kind, call.Call_ID) : int16_t{0};
+            call.Call_ID =
+                isCodeKind(call.Kind) ? CheckQuickCallCode(*data_, call.Kind, call.Call_ID) : int16_t{0};
         } else {
             call.Call_ID = static_cast<int16_t>(windows::BoxInt32(editors_.combo1[1].text()).value_or(0));
         }

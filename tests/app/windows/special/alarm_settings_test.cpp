@@ -38,9 +38,15 @@ TEST_F(AlarmSettingsTest, StoredValuesShowThroughTheirListsAndOutOfRangeOnesFall
         std::function<int16_t(const AlertData&)> stored;
         int16_t expected;
     };
-    const auto ana = [](int i) { return [i](AlarmSettings& r) -> windows::ChoiceModel& { return r.analog(i); }; };
-    const auto digi = [](int i) { return [i](AlarmSettings& r) -> windows::ChoiceModel& { return r.digital(i); }; };
-    const auto lone = [](int i) { return [i](AlarmSettings& r) -> windows::ChoiceModel& { return r.loneWorker(i); }; };
+    const auto ana = [](int i) {
+        return [i](AlarmSettings& r) -> windows::ChoiceModel& { return r.analog(i); };
+    };
+    const auto digi = [](int i) {
+        return [i](AlarmSettings& r) -> windows::ChoiceModel& { return r.digital(i); };
+    };
+    const auto lone = [](int i) {
+        return [i](AlarmSettings& r) -> windows::ChoiceModel& { return r.loneWorker(i); };
+    };
     const Case cases[] = {
         {"alarm time 0", [](AlertData& a) { a.Time = 0; }, ana(kAlarmTimeList), u"1",
          [](const AlertData& a) { return a.Time; }, 1},
@@ -70,8 +76,8 @@ TEST_F(AlarmSettingsTest, StoredValuesShowThroughTheirListsAndOutOfRangeOnesFall
          [](const AlertData& a) { return a.Digi_Cycle; }, 0},
         {"call type 3", [](AlertData& a) { a.AlertContact.Call_Type = 3; }, digi(kCallTypeList), T(20550),
          [](const AlertData& a) { return a.AlertContact.Call_Type; }, 0},
-        {"response time 255", [](AlertData& a) { a.AloneTime = 255; }, lone(kAloneTimeList), u"256" + T(30230),
-         [](const AlertData& a) { return a.AloneTime; }, 255},
+        {"response time 255", [](AlertData& a) { a.AloneTime = 255; }, lone(kAloneTimeList),
+         u"256" + T(30230), [](const AlertData& a) { return a.AloneTime; }, 255},
         {"warning time 0", [](AlertData& a) { a.AloneProTime = 0; }, lone(kAloneProTimeList), u"1" + T(30231),
          [](const AlertData& a) { return a.AloneProTime; }, 0},
         {"response 5", [](AlertData& a) { a.AloneAck = 5; }, lone(kAloneAckList), T(30232),
@@ -185,8 +191,8 @@ TEST_F(AlarmSettingsTest, ChannelListsHoldTheChannelsOfTheirKindAndAnOtherChanne
         int16_t storedAna, storedDigi;
     } const cases[] = {
         {2, 1, u"Ana2", u"Digi1", 2, 1},
-        {1, 0, u"Ana1", u"Digi1", 0, 1},     // each names a channel of the other kind
-        {40, -3, u"Ana1", u"Digi1", 0, 1},   // not in use / no channel
+        {1, 0, u"Ana1", u"Digi1", 0, 1},    // each names a channel of the other kind
+        {40, -3, u"Ana1", u"Digi1", 0, 1},  // not in use / no channel
     };
     for (const Case& c : cases) {
         data.Header.Alert.AnaChan = c.anaChan;
@@ -289,8 +295,8 @@ TEST_F(AlarmSettingsTest, OpeningAndEditingWithoutOkLeaveTheDataByteIdentical) {
     useDtmfCode(3);
     AlertData& a = data.Header.Alert;
     a.ToneType = 1;
-    a.Tone_ID = 7;   // dangling
-    a.Time = 0;      // out of range
+    a.Tone_ID = 7;  // dangling
+    a.Time = 0;     // out of range
     a.AlertText[0].assign(std::u16string(u"x\0y", 3));
     data.Header.Option.FailAlarm = 3;
     const SettingsHeader before = data.Header;

@@ -14,11 +14,12 @@ constexpr int kRow = 4;  // the key the tests edit: key 4, entry 3
 class HotKeyTest : public test::SpecialTest {
 protected:
     HotKeyTest() {
-        useContact(0, 1001, 1, u"Team");      // group call
-        useContact(1, 1002, 0, u"Anna");      // private call
-        useContact(2, 16777215, 2, u"All");   // all call
+        useContact(0, 1001, 1, u"Team");     // group call
+        useContact(1, 1002, 0, u"Anna");     // private call
+        useContact(2, 16777215, 2, u"All");  // all call
         for (int k = 0; k < kHotKeyCount; ++k)
-            data.Header.OneKey.OneKeys[static_cast<size_t>(k)] = {1, static_cast<int16_t>(k % 13 + 1), 1, 0, 0, 0, -1, -1};
+            data.Header.OneKey.OneKeys[static_cast<size_t>(k)] = {
+                1, static_cast<int16_t>(k % 13 + 1), 1, 0, 0, 0, -1, -1};
         for (size_t s = 0; s < data.Header.OneKey.S_Content.size(); ++s)
             data.Header.OneKey.S_Content[s].ID = static_cast<int16_t>(s + 1);
     }
@@ -78,22 +79,22 @@ TEST_F(HotKeyTest, GreyingAndTheCallKindRepairFollowKindCallAttributeAndCallKind
         const char* enabled;  // columns 1..6
         int16_t repaired;
     } const cases[] = {
-        {1, 2, 1, 2, "110000", 2},   // menu function: the call columns stay as they are
+        {1, 2, 1, 2, "110000", 2},  // menu function: the call columns stay as they are
         {0, 0, 0, 4, "101000", 4},
         {0, 1, 2, 4, "101100", 4},
-        {0, 2, 1, 2, "101110", 1},   // group contact: group call
+        {0, 2, 1, 2, "101110", 1},  // group contact: group call
         {0, 2, 1, 3, "101110", 1},
-        {0, 2, 2, 3, "101110", 2},   // private contact: private call
-        {0, 2, 3, 1, "101110", 3},   // all-call contact: all call
-        {0, 2, 9, 2, "101110", 0},   // contact not in use: none
-        {0, 2, 0, 1, "101110", 0},   // no contact
+        {0, 2, 2, 3, "101110", 2},  // private contact: private call
+        {0, 2, 3, 1, "101110", 3},  // all-call contact: all call
+        {0, 2, 9, 2, "101110", 0},  // contact not in use: none
+        {0, 2, 0, 1, "101110", 0},  // no contact
         {0, 2, 1, 4, "101111", 4},
         {0, 2, 1, 6, "101111", 6},
         {0, 2, 1, 5, "101110", 5},
         {0, 2, 1, 0, "101110", 0},
         {0, 2, 1, 9, "101110", 9},
-        {0, 5, 1, 2, "101111", 2},   // an attribute made elsewhere keeps the colours
-        {4, 2, 1, 2, "111111", 2},   // so does a kind made elsewhere
+        {0, 5, 1, 2, "101111", 2},  // an attribute made elsewhere keeps the colours
+        {4, 2, 1, 2, "111111", 2},  // so does a kind made elsewhere
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << "/" << c.attr << "/" << c.callList << "/" << c.callKind);
@@ -127,11 +128,10 @@ TEST_F(HotKeyTest, AChangedCallAttributeRevalidatesTheCallTarget) {
         int32_t kept;
         std::u16string cell;
     } const cases[] = {
-        {1, 2, 2, 2, u"Anna"},                  // contact 2 is in use
-        {1, 4, 2, 0, T(30350)},                 // contact 4 is not
-        {2, 7, 1, 0, T(30350)},                 // no quick call 7
-        {2, 3, 1, 3, u"QuickCall 3"},
-        {2, 2, 1, 0, T(30350)},                 // quick call 2 has no kind
+        {1, 2, 2, 2, u"Anna"},                                 // contact 2 is in use
+        {1, 4, 2, 0, T(30350)},                                // contact 4 is not
+        {2, 7, 1, 0, T(30350)},                                // no quick call 7
+        {2, 3, 1, 3, u"QuickCall 3"}, {2, 2, 1, 0, T(30350)},  // quick call 2 has no kind
         {1, 3, 0, 0, T(30350)},
     };
     data.Header.OneKey.Q_Call[2] = {1, 0};
@@ -153,7 +153,8 @@ TEST_F(HotKeyTest, TheQuickCallListOffersTheQuickCallsThatHaveAKind) {
     open();
     EXPECT_EQ(grid().text(kRow, kCallListColumn), u"QuickCall 2");
     edit(kCallListColumn, [](CellEditors& e) {
-        EXPECT_EQ(texts(e.combo1[5]), (std::vector<std::u16string>{T(30350), u"QuickCall 1", u"QuickCall 2", u"QuickCall 4"}));
+        EXPECT_EQ(texts(e.combo1[5]),
+                  (std::vector<std::u16string>{T(30350), u"QuickCall 1", u"QuickCall 2", u"QuickCall 4"}));
         EXPECT_EQ(e.combo1[5].position, 2);
         e.combo1[5].select(3);
     });
@@ -194,7 +195,12 @@ TEST_F(HotKeyTest, TheCallKindListCarriesItsValuesAndOffersTheContactsOwnCallKin
         EXPECT_EQ(edited().CallKind, c.offered[1]);
     }
     // Every call-kind text alike: the choice still stores the kind it stands for.
-    writeTexts({{30358, "Call"}, {30359, "Call"}, {30383, "Call"}, {30360, "Call"}, {30361, "Call"}, {30362, "Call"}});
+    writeTexts({{30358, "Call"},
+                {30359, "Call"},
+                {30383, "Call"},
+                {30360, "Call"},
+                {30361, "Call"},
+                {30362, "Call"}});
     stored() = {0, 0, 2, 2, 6, 0, -1, -1};
     open();
     edit(kCallKindColumn, [](CellEditors& e) {
@@ -220,8 +226,13 @@ TEST_F(HotKeyTest, ContentShowsTheMessageOrStatusTextItNamesLookedUpTheWayTheLis
         int16_t callKind, contentId;
         std::u16string cell;
     } const cases[] = {
-        {4, 3, u"Line one|Line two"}, {4, 4, T(30350)}, {4, 0, T(30350)}, {6, 7, u"Seven"},
-        {6, 1, u"One"},               {6, 3, T(30350)}, {5, 3, T(30350)},
+        {4, 3, u"Line one|Line two"},
+        {4, 4, T(30350)},
+        {4, 0, T(30350)},
+        {6, 7, u"Seven"},
+        {6, 1, u"One"},
+        {6, 3, T(30350)},
+        {5, 3, T(30350)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.callKind << "/" << c.contentId);

@@ -72,12 +72,9 @@ TEST_F(OneTouchTest, AQuickCallsCodeFollowsItsKind) {
         int16_t storedId;
         std::u16string codeCell;
     } const cases[] = {
-        {1, 5, 2, 5, u"5"},        // 2-tone code 5 is in use
-        {1, 2, 2, 0, T(30350)},    // 2-tone code 2 is not
-        {1, 5, 3, 0, T(30350)},
-        {3, 9, 3, 9, u"9"},
-        {1, 5, 0, 0, T(30350)},
-        {2, 5, 1, 5, u"5"},
+        {1, 5, 2, 5, u"5"},      // 2-tone code 5 is in use
+        {1, 2, 2, 0, T(30350)},  // 2-tone code 2 is not
+        {1, 5, 3, 0, T(30350)}, {3, 9, 3, 9, u"9"}, {1, 5, 0, 0, T(30350)}, {2, 5, 1, 5, u"5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << "/" << c.callId << " -> " << c.newKind);
@@ -128,7 +125,8 @@ TEST_F(OneTouchTest, StatusTextsAreCutTo32BytesStoredWithAZeroAndAnEmptyTextGoes
     EXPECT_EQ(rules->editors().text.text, twenty.substr(0, 16));
     rules->editors().text.edit(u"  Busy  ");
     rules->saveEditValue();
-    EXPECT_EQ(rules->copy().S_Content[4].Content.raw(), u"  Busy" + std::u16string(1, u'\0') + std::u16string(25, u' '));
+    EXPECT_EQ(rules->copy().S_Content[4].Content.raw(),
+              u"  Busy" + std::u16string(1, u'\0') + std::u16string(25, u' '));
     EXPECT_EQ(rules->grid(kStatusTextTab).text(5, 1), u"  Busy");
 
     editCell(*rules, kStatusTextTab, 5, 1, [](CellEditors& e) { e.text.edit(u"   "); });
@@ -162,7 +160,7 @@ TEST_F(OneTouchTest, CancelLeavesTheDataByteIdenticalAndOkWithoutEditsChangesOnl
     for (size_t k = 0; k < b.OneKeys.size(); ++k)
         b.OneKeys[k] = {1, static_cast<int16_t>(k % 13 + 1), 1, 0, 0, 0, -1, -1};
     b.OneKeys[3] = {0, 0, 2, 1, 2, 0, -1, -1};  // a private call to a group contact
-    b.Q_Call[0] = {1, 9};                        // a dangling code
+    b.Q_Call[0] = {1, 9};                       // a dangling code
     const SettingsHeader before = data.Header;
     {
         auto rules = opened();

@@ -19,7 +19,9 @@
 namespace vesparin::special::test {
 
 // "T<number>" as UTF-16.
-inline std::u16string T(int id) { return utf8ToUtf16("T" + std::to_string(id)); }
+inline std::u16string T(int id) {
+    return utf8ToUtf16("T" + std::to_string(id));
+}
 
 class SpecialTest : public ::testing::Test {
 protected:
@@ -40,8 +42,12 @@ protected:
         const auto file = folder / "numbered.ini";
         std::ofstream out(file);
         out << "[OTHER]\n";
-        for (auto [first, last] : {std::pair{2430, 2440}, {2600, 2640}, {20500, 20560}, {30060, 30080},
-                                   {30150, 30260}, {30300, 30390}}) {
+        for (auto [first, last] : {std::pair{2430, 2440},
+                                   {2600, 2640},
+                                   {20500, 20560},
+                                   {30060, 30080},
+                                   {30150, 30260},
+                                   {30300, 30390}}) {
             for (int n = first; n <= last; ++n) {
                 const auto o = overrides.find(n);
                 out << n << "=" << (o != overrides.end() ? o->second : "T" + std::to_string(n)) << "\n";
