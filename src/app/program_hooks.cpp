@@ -4,6 +4,7 @@
 
 #include "app/app_config.h"
 #include "datafile/data_file.h"
+#include "import/sibling/sibling_importer.h"
 #include "model/maint/lists/list_state.h"
 #include "model/radio_info.h"
 #include "platform/config_files.h"
@@ -18,6 +19,8 @@
 namespace vesparin {
 
 StartupHooks ProgramStartupHooks() {
+    // Before the last file is opened, which may be a sibling model's.
+    import::RegisterSiblingImporters();
     StartupHooks hooks;
     hooks.InitTestExportSelection = [] {
         // Encoders mark the units they write in the transfer marks (normal mode).

@@ -1,13 +1,11 @@
 #include "app/startup.h"
 
-#include <cmath>
 #include <filesystem>
-#include <limits>
-#include <optional>
 
 #include "app/app_config.h"
 #include "app/extended_options.h"
 #include "app/setting_file.h"
+#include "app/setup_values.h"
 #include "model/app_options.h"
 #include "model/conv/number_text.h"
 #include "model/conv/radio_text.h"
@@ -27,30 +25,11 @@ void run(const std::function<void()>& hook) {
     if (hook) hook();
 }
 
-// A whole number in range, as the keys of mysetup.ini hold them; nullopt otherwise.
-template <typename Int>
-std::optional<Int> toInteger(const std::string& text) {
-    auto value = ParseNumber(text);
-    if (!value) return std::nullopt;
-    const double rounded = RoundHalfEven(*value);
-    if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max()) return std::nullopt;
-    return static_cast<Int>(rounded);
-}
-
-std::optional<bool> toBoolean(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (text == "true") return true;
-    if (text == "false") return false;
-    if (auto number = ParseNumber(text)) return *number != 0;
-    return std::nullopt;
-}
-
 // Reads a numeric key; a missing or unconvertible value takes the default, which is
 // written back so the file is complete afterwards.
 template <typename Int>
 Int readNumberKey(std::string_view key, Int defaultValue) {
-    if (auto value = toInteger<Int>(platform::ReadMySetupString(key))) return *value;
+    if (auto value = SetupInteger<Int>(platform::ReadMySetupString(key))) return *value;
     platform::WriteMySetupString(key, std::to_string(defaultValue));
     return defaultValue;
 }
@@ -74,7 +53,7 @@ void ChooseStartupLanguage() {
 void ReadMySetup(const std::vector<platform::ComPortInfo>& ports) {
     AppConfigData& config = AppConfig();
     // IsFirstRun has no effect but is kept complete; Skin is not used at all.
-    if (!toBoolean(platform::ReadMySetupString("IsFirstRun"))) platform::WriteMySetupString("IsFirstRun", "0");
+    if (!SetupBoolean(platform::ReadMySetupString("IsFirstRun"))) platform::WriteMySetupString("IsFirstRun", "0");
     config.comPort = platform::ReadMySetupString("comPort");
     config.Handshaking = readNumberKey<int16_t>("Handshaking", 0);
     config.StopBit = readNumberKey<int16_t>("StopBit", 1);
@@ -138,9 +117,11 @@ void RunStartup(const StartupHooks& hooks) {
 }
 
 void RunShutdown(const ShutdownHooks& hooks) {
+    // The port first: no window that goes away may still be using it.
     run(hooks.ClosePort);
     AppConfig().CommHandle = 0;
     platform::WriteMySetupString("CommHandle", "0");
+    run(hooks.UnloadWindows);
     WriteViewMenuFlags(platform::SettingFile(), AppConfig().ViewMenuFlags);
 }
 

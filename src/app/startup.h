@@ -40,14 +40,15 @@ struct StartupHooks {
 struct ShutdownHooks {
     // Closes the serial port if the link holds one open.
     std::function<void()> ClosePort;
+    // The main window's part: unload every other window, store its own position and size.
+    std::function<void()> UnloadWindows;
 };
 
 // The start-up sequence; never stops on a missing or damaged configuration file.
 void RunStartup(const StartupHooks& hooks);
 
-// What the program must do when the main window unloads, after it has closed the other
-// windows and stored its position: port closed (CommHandle 0 in memory and file) and
-// Setting.ini written back.
+// What the program must do when the main window unloads, in this order: the port closed
+// (CommHandle 0 in memory and file), the windows unloaded, Setting.ini written back.
 void RunShutdown(const ShutdownHooks& hooks);
 
 // Start-up steps, in their order, each usable on its own.

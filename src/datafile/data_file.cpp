@@ -42,8 +42,11 @@ bool openSibling(const std::filesystem::path& file, std::span<const uint8_t> byt
         return false;
     }
     if (importer->CheckFileVersion(head) > 0) return false;
+    // The converter lands on top of the data that was open, under the own header (what
+    // GetCurAllData gives the file image).
     auto scratch = makeDataSet();
-    *scratch = working;  // the converter lands on top of the data that was open
+    *scratch = working;
+    StampOwnHeader(scratch->Header.Info, CurrentBandSet());
     if (!importer->Import(file, bytes, *scratch)) return false;
     commit(*scratch, working, image);
     platform::notify("Load File OK");
@@ -58,7 +61,7 @@ bool openLegacy(const std::filesystem::path& file, std::span<const uint8_t> byte
         return false;
     }
     auto scratch = MakeReaderDefaults();
-    if (!loader->Load(file, bytes, *scratch)) return false;
+    if (!loader->Load(file, bytes, working, *scratch)) return false;
     commit(*scratch, working, image);
     if (!quiet) platform::notify("Load File OK");
     return true;

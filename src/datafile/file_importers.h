@@ -36,9 +36,11 @@ public:
 class LegacyLoader {
 public:
     virtual ~LegacyLoader() = default;
-    // Fills image (the reader defaults) from a file without a version text. False after its
-    // own message; image is then discarded.
-    virtual bool Load(const std::filesystem::path& path, std::span<const uint8_t> file, DataSet& image) = 0;
+    // Fills image (the reader defaults) from a file without a version text; a sibling's older
+    // format lays its data over a copy of working instead. False after its own message; image
+    // is then discarded.
+    virtual bool Load(const std::filesystem::path& path, std::span<const uint8_t> file, const DataSet& working,
+                      DataSet& image) = 0;
 };
 
 // Installs the importer of a model (replacing an earlier one); nullptr removes it.

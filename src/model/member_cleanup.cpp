@@ -20,7 +20,7 @@ bool IsRadioIdListEmpty(const DataSet& data) { return noneInUse(data.RadioIds); 
 bool IsContactListEmpty(const DataSet& data) { return noneInUse(data.Contacts); }
 bool IsZoneListEmpty(const DataSet& data) { return noneInUse(data.Zones); }
 
-void RemoveDuplicateIndexes(int16_t& count, std::span<int16_t> members) {
+void RemoveDuplicateIndexes(int16_t& count, std::span<int16_t> members, std::span<int16_t> paired) {
     const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(count, 0)), members.size());
     // Mark repeats: the first occurrence of each value stays.
     std::unordered_set<int16_t> seen;
@@ -30,7 +30,9 @@ void RemoveDuplicateIndexes(int16_t& count, std::span<int16_t> members) {
     // Close the gaps, keeping the order of what remains.
     size_t kept = 0;
     for (size_t i = 0; i < n; ++i) {
-        if (members[i] >= 0) std::swap(members[kept++], members[i]);
+        if (members[i] < 0) continue;
+        if (i < paired.size() && kept < paired.size()) std::swap(paired[kept], paired[i]);
+        std::swap(members[kept++], members[i]);
     }
     const bool anyNegative = kept < n;
     if (anyNegative || static_cast<size_t>(std::max<int16_t>(count, 0)) > members.size()) {
@@ -43,7 +45,7 @@ void RemoveDuplicateMembers(DataSet& data) {
         if (zone.Valid > 0) RemoveDuplicateIndexes(zone.CHs, zone.CH_Index);
     }
     for (ScanData& scan : data.ScanLists) {
-        if (scan.Valid > 0) RemoveDuplicateIndexes(scan.CHs, scan.CH_Index);
+        if (scan.Valid > 0) RemoveDuplicateIndexes(scan.CHs, scan.CH_Index, scan.Zone_Index);
     }
 }
 

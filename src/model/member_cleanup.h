@@ -16,10 +16,11 @@ bool IsZoneListEmpty(const DataSet& data);
 // Removes repeated and negative members among the first `count` slots, keeping the first
 // occurrence of each and the order; count becomes the number kept. Slots from the new count
 // up to the old one end negative; later slots are not touched. A count larger than the slots
-// is taken as the number of slots.
-void RemoveDuplicateIndexes(int16_t& count, std::span<int16_t> members);
+// is taken as the number of slots. Each slot of `paired` moves with the member in the same
+// slot (a scan list's Zone_Index stays with its channel).
+void RemoveDuplicateIndexes(int16_t& count, std::span<int16_t> members, std::span<int16_t> paired = {});
 
-// RemoveDuplicateIndexes on every zone and scan list in use.
+// RemoveDuplicateIndexes on every zone and scan list in use (a scan list's Zone_Index paired).
 void RemoveDuplicateMembers(DataSet& data);
 
 // Program-wide forms over workingCopy().

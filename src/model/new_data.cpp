@@ -43,8 +43,13 @@ void InitChannelDefaults(DataSet& data, const NewDataInputs& inputs) {
     const CHData& t = inputs.ChannelTemplate;
     SetChannelFromDefault(data, t, 1, b.mid(kBandUhf), 0, 0.0);
     SetChannelFromDefault(data, t, 2, b.mid(kBandVhf), 0, 0.0);
-    SetChannelFromDefault(data, t, kVfoAEntry + 1, b.mid(kBandUhf), 0, 0.0);
-    SetChannelFromDefault(data, t, kVfoBEntry + 1, b.mid(kBandVhf), 0, 0.0);
+    SetVfoDefault(data, inputs, kVfoAEntry);
+    SetVfoDefault(data, inputs, kVfoBEntry);
+}
+
+void SetVfoDefault(DataSet& data, const NewDataInputs& inputs, int entry) {
+    const int band = entry == kVfoAEntry ? kBandUhf : kBandVhf;
+    SetChannelFromDefault(data, inputs.ChannelTemplate, entry + 1, inputs.Limits.mid(band), 0, 0.0);
 }
 
 void InitNewData(DataSet& working, DataSet& image, const NewDataInputs& inputs) {

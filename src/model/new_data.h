@@ -34,6 +34,10 @@ void SetChannelFromDefault(DataSet& data, const CHData& channelTemplate, int32_t
 // from the template at the middle of band 0, 1, 0, 1.
 void InitChannelDefaults(DataSet& data, const NewDataInputs& inputs);
 
+// A VFO row (kVfoAEntry or kVfoBEntry) as a new data set has it: VFO A in the middle of band
+// 0, VFO B of band 1. The VFO rows are always in use, so one that did not read gets this.
+void SetVfoDefault(DataSet& data, const NewDataInputs& inputs, int entry);
+
 // Builds the default data set in working (header, settings, every list reset in the fixed
 // order) and takes the snapshot into image.
 void InitNewData(DataSet& working, DataSet& image, const NewDataInputs& inputs);

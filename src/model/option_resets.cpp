@@ -1,4 +1,6 @@
 // Defaults of the general settings and of the records InitOptionData resets with them.
+#include <algorithm>
+
 #include "model/band_rx_limits.h"
 #include "model/dataset.h"
 #include "model/settings_resets.h"
@@ -28,8 +30,8 @@ void resetOptionRecord(OptionData& o, const BandRxLimits& limits) {
     o.ContactOutSetEn = 1;
     o.Start_Char2.setBlank();
     o.AprsTxFreq = 445.0;
-    o.VfoScanFreq = {static_cast<float>(limits.RxLow[kBandUhf]), static_cast<float>(limits.RxHigh[kBandUhf]),
-                     static_cast<float>(limits.RxLow[kBandVhf]), static_cast<float>(limits.RxHigh[kBandVhf])};
+    o.VfoScanFreq = {static_cast<float>(limits.low(kBandUhf)), static_cast<float>(limits.high(kBandUhf)),
+                     static_cast<float>(limits.low(kBandVhf)), static_cast<float>(limits.high(kBandVhf))};
     o.MeasurePeriod = 5;
 }
 
@@ -47,7 +49,7 @@ void resetRoaming(DataSet& data, const BandRxLimits& limits) {
     for (WanderCHData& ch : data.RoamChannels) ch.Valid = 0;
     WanderCHData& first = data.RoamChannels[0];
     first.RX_Freq = limits.mid(kBandUhf);
-    first.TX_Freq = first.RX_Freq - 0.1;
+    first.TX_Freq = std::max(0.0, first.RX_Freq - 0.1);  // 0 while the band limits are not known
     first.CC = 0;
     first.Slot = 0;
     first.WCName.assign(u"Roam Channel 1");
@@ -78,8 +80,7 @@ constexpr uint8_t Option2Data::*kOption2ZeroedBytes[] = {
 };
 
 void resetOption2(Option2Data& o2, const BandRxLimits& limits) {
-    o2.AutoRepFreq = {limits.RxLow[kBandVhf], limits.RxHigh[kBandVhf], limits.RxLow[kBandUhf],
-                      limits.RxHigh[kBandUhf]};
+    o2.AutoRepFreq = {limits.low(kBandVhf), limits.high(kBandVhf), limits.low(kBandUhf), limits.high(kBandUhf)};
     for (auto member : kOption2ZeroedBytes) o2.*member = 0;
 }
 

@@ -21,6 +21,21 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     return bytes;
 }
 
+namespace {
+
+// The rename lives in the folder's entries: flushing the folder makes the completed save
+// survive a power cut. The file itself is already in place, so a folder that cannot be
+// flushed (some file systems refuse) does not turn the save into a failure.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    while (::fsync(fd) != 0 && errno == EINTR) {
+    }
+    ::close(fd);
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
@@ -48,8 +63,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
     if (ok && ::chmod(pattern.c_str(), mode) != 0) ok = false;
     if (ok && std::rename(pattern.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(pattern.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(pattern.c_str());
+        return false;
+    }
+    syncFolder(folder);
+    return true;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {

@@ -109,6 +109,26 @@ TEST_F(StartupFixture, FirstStartInAnEmptyFolderWritesDefaults) {
     EXPECT_EQ(readFile("Setting.ini"), std::string(8, '\0'));
 }
 
+// Shut-down closes the port before anything else: the windows go with the port already
+// closed (CommHandle 0 in the file), and Setting.ini is written last.
+TEST_F(StartupFixture, ShutdownClosesThePortFirst) {
+    RunStartup(hooks);
+    AppConfig().CommHandle = 77;
+    AppConfig().ViewMenuFlags = ViewMenuFlagsData{1, 0, 1, 7};
+    std::vector<std::string> steps;
+    ShutdownHooks shut;
+    shut.ClosePort = [&] { steps.push_back("port closed, handle " + std::to_string(AppConfig().CommHandle)); };
+    shut.UnloadWindows = [&] {
+        steps.push_back("windows unloaded, handle key " + setupKey("CommHandle") + ", settings " +
+                        std::to_string(readFile("Setting.ini").size()) + " bytes");
+    };
+    RunShutdown(shut);
+    EXPECT_EQ(steps, (std::vector<std::string>{"port closed, handle 77",
+                                               "windows unloaded, handle key 0, settings 0 bytes"}));
+    EXPECT_EQ(readFile("Setting.ini").size(), 8u);
+    EXPECT_EQ(AppConfig().CommHandle, 0);
+}
+
 TEST_F(StartupFixture, StaleHandleIsClearedAndOtherKeysSurvive) {
     writeFile("mysetup.ini",
               "[language]\r\nIsFirstRun=-1\r\ncomPort=/dev/ttyACM0\r\nHandshaking=2\r\nStopBit=2\r\nSameName=1\r\n"
@@ -205,7 +225,7 @@ TEST_F(StartupFixture, ShutdownClosesThePortAndClearsTheHandle) {
     RunStartup(hooks);
     AppConfig().CommHandle = 77;
     bool closed = false;
-    RunShutdown({[&] { closed = true; }});
+    RunShutdown({[&] { closed = true; }, {}});
     EXPECT_TRUE(closed);
     EXPECT_EQ(AppConfig().CommHandle, 0);
     EXPECT_EQ(setupKey("CommHandle"), "0");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "model/dataset.h"
@@ -33,6 +34,35 @@ TEST(RemoveDuplicateIndexes, KeepsFirstOccurrencesInOrder) {
         const size_t oldCount = std::min(members.size(), static_cast<size_t>(std::max<int16_t>(c.count, 0)));
         for (size_t i = static_cast<size_t>(count); i < oldCount; ++i) EXPECT_LT(members[i], 0) << c.what;
         for (size_t i = oldCount; i < members.size(); ++i) EXPECT_EQ(members[i], c.members[i]) << c.what;
+    }
+}
+
+// A scan list's Zone_Index slot names the zone its channel was taken from: it moves with the
+// channel when repeats and gaps are closed.
+TEST(RemoveDuplicateMembers, ScanListZoneIndexStaysWithItsChannel) {
+    struct Case {
+        const char* what;
+        std::vector<int16_t> channels, zones;
+        std::vector<int16_t> keptChannels, keptZones;
+    };
+    const Case cases[] = {
+        {"a repeat in the middle", {5, 3, 5, 8}, {50, 30, 51, 80}, {5, 3, 8}, {50, 30, 80}},
+        {"a gap", {4, -1, 6}, {40, 0, 60}, {4, 6}, {40, 60}},
+        {"repeats at the front", {2, 2, 2, 7}, {20, 21, 22, 70}, {2, 7}, {20, 70}},
+        {"nothing to remove", {1, 2}, {10, 20}, {1, 2}, {10, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto d = makeDataSet();
+        ScanData& scan = d->ScanLists[3];
+        scan.Valid = 1;
+        scan.CHs = static_cast<int16_t>(c.channels.size());
+        std::copy(c.channels.begin(), c.channels.end(), scan.CH_Index.begin());
+        std::copy(c.zones.begin(), c.zones.end(), scan.Zone_Index.begin());
+        RemoveDuplicateMembers(*d);
+        ASSERT_EQ(scan.CHs, static_cast<int16_t>(c.keptChannels.size()));
+        EXPECT_EQ(std::vector<int16_t>(scan.CH_Index.begin(), scan.CH_Index.begin() + scan.CHs), c.keptChannels);
+        EXPECT_EQ(std::vector<int16_t>(scan.Zone_Index.begin(), scan.Zone_Index.begin() + scan.CHs), c.keptZones);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "model/dataset.h"
 #include "model/new_data.h"
@@ -201,15 +203,47 @@ TEST(NewDataReset, KeepsFieldsWithoutDefaultsOfEntriesThatWereInUse) {
     EXPECT_EQ(d->ScanLists[4].Zone_Index[0], 42);
 }
 
-TEST(NewDataReset, ABandSetWithoutBandOneGivesItsLimitsMiddle) {
-    auto d = makeDataSet();
-    auto image = makeDataSet();
-    NewDataInputs in = test::standardNewDataInputs();
-    in.Limits.RxLow[1] = -299.0;
-    in.Limits.RxHigh[1] = -299.0;
-    InitNewData(*d, *image, in);
-    EXPECT_EQ(d->Channels[1].RX_Fre, -299.0);
-    EXPECT_EQ(d->Channels[4001].RX_Fre, -299.0);
+// Every frequency a new data set builds from the band limits, and the value it must have.
+std::vector<std::pair<const char*, double>> builtFrequencies(const DataSet& d) {
+    return {
+        {"channel 2", d.Channels[1].RX_Fre},
+        {"VFO A", d.Channels[kVfoAEntry].RX_Fre},
+        {"VFO B", d.Channels[kVfoBEntry].RX_Fre},
+        {"roaming RX", d.RoamChannels[0].RX_Freq},
+        {"roaming TX", d.RoamChannels[0].TX_Freq},
+        {"VFO scan UHF low", d.Header.Option.VfoScanFreq[0]},
+        {"VFO scan VHF high", d.Header.Option.VfoScanFreq[3]},
+        {"repeater VHF low", d.Option2.AutoRepFreq[0]},
+        {"repeater UHF high", d.Option2.AutoRepFreq[3]},
+    };
+}
+
+// Limits not known yet (or a band the set lacks) build 0 MHz, never a negative frequency.
+TEST(NewDataReset, LimitsNotKnownBuildNoNegativeFrequency) {
+    struct Case {
+        const char* name;
+        std::array<double, 3> low, high;
+        bool vhfKnown;
+    };
+    const Case cases[] = {
+        {"no limits", {-299.0, -299.0, -299.0}, {-299.0, -299.0, -299.0}, false},
+        {"zero limits", {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, false},
+        {"no band one", {400.0, -299.0, -299.0}, {480.0, -299.0, -299.0}, false},
+        {"standard", {400.0, 136.0, -299.0}, {480.0, 174.0, -299.0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = makeDataSet();
+        auto image = makeDataSet();
+        NewDataInputs in = test::standardNewDataInputs();
+        in.Limits.RxLow = c.low;
+        in.Limits.RxHigh = c.high;
+        InitNewData(*d, *image, in);
+        for (auto [what, mhz] : builtFrequencies(*d)) EXPECT_GE(mhz, 0.0) << what;
+        EXPECT_EQ(d->Channels[1].RX_Fre, c.vhfKnown ? 155.0 : 0.0);
+        EXPECT_EQ(d->Channels[kVfoBEntry].RX_Fre, c.vhfKnown ? 155.0 : 0.0);
+        if (c.low[0] > 0) EXPECT_DOUBLE_EQ(d->RoamChannels[0].TX_Freq, 439.9);
+    }
 }
 
 TEST(OptionBits, ReplaceOnlyTheirOwnBits) {

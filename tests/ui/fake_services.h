@@ -46,7 +46,10 @@ public:
         ++saves;
         return saveSucceeds;
     }
-    void shutDown() override { ++shutDowns; }
+    void shutDown(const std::function<void()>& unloadWindows) override {
+        ++shutDowns;
+        if (unloadWindows) unloadWindows();
+    }
 
     FakeGridTexts texts;
     FakePorts portList;

@@ -6,15 +6,10 @@
 #include "model/member_cleanup.h"
 #include "platform/lang_text.h"
 #include "platform/notifier.h"
-#include "radio/link/comm_log.h"
 #include "radio/link/link_state.h"
 
 namespace vesparin::commands {
 namespace {
-
-void logStep(const char* text) {
-    if (CommLogOn()) AddCommLogText(text);
-}
 
 // The first empty list a write cannot do without, as the name of the list (text id).
 int firstMissingList() {
@@ -51,7 +46,6 @@ void RadioCommands::mnuProRead_Click() {
     if (!files_.OfferSave(ReadSavePrompt())) return;
     Link().CommOperation = kOperationRead;
     if (!confirm(kTextConfirmRead) || !chooseObjects()) return;
-    logStep("初始化读取数据");
     session_.Run(kOperationRead);
 }
 

@@ -66,10 +66,13 @@ RowMenuState SetListEditMenu(const DataSet& d, const RowClipboard& clip, ListTyp
             if (!used) s.del = false;
             break;
         case kListRoamZones:
-        case kListEncryptCodes:
-            // Only data of older files fills these lists; their call-record list decides.
+            // Only data of older files fills this list; its call-record list decides.
             s.copy = s.paste = s.cut = false;
-            s.del = validAt(d.CallRecords[t == kListRoamZones ? 0 : 1], e);
+            s.del = validAt(d.CallRecords[0], e);
+            break;
+        case kListEncryptCodes:
+            // Delete leaves an encryption code as it is, so it is not offered.
+            s.copy = s.paste = s.cut = s.del = false;
             break;
         case kListZones:
         case kListScanLists:
@@ -95,6 +98,9 @@ RowMenuState SetListEditMenu(const DataSet& d, const RowClipboard& clip, ListTyp
         case kListContactDb:
             s.copy = s.paste = s.cut = false;
             s.del = validAt(d.ContactDb, static_cast<int32_t>(page) * kContactDbPageRows + e);
+            break;
+        case kListZoneBars:
+            s.del = false;  // a position-based zone has no used flag: Delete does nothing
             break;
         default: break;
     }

@@ -5,9 +5,11 @@
 #include "datafile/legacy/legacy_layout.h"
 #include "datafile/legacy/legacy_lists.h"
 #include "datafile/legacy/record_forms.h"
+#include "datafile/identity_sync.h"
 #include "datafile/rdt_container.h"
 #include "model/dataset.h"
 #include "model/list_counts.h"
+#include "model/new_data.h"
 #include "model/utf16.h"
 #include "platform/lang_text.h"
 #include "platform/notifier.h"
@@ -94,14 +96,16 @@ bool loadOwn(std::span<const uint8_t> file, DataSet& out) {
 
 class LegacyFileLoader final : public LegacyLoader {
 public:
-    bool Load(const std::filesystem::path& path, std::span<const uint8_t> file, DataSet& image) override {
-        return LoadLegacyDataFile(path, file, image);
+    bool Load(const std::filesystem::path& path, std::span<const uint8_t> file, const DataSet& working,
+              DataSet& image) override {
+        return LoadLegacyDataFile(path, file, image, &working);
     }
 };
 
 }  // namespace
 
-bool LoadLegacyDataFile(const std::filesystem::path& path, std::span<const uint8_t> file, DataSet& out) {
+bool LoadLegacyDataFile(const std::filesystem::path& path, std::span<const uint8_t> file, DataSet& out,
+                        const DataSet* working) {
     InfoData head{};
     try {
         PayloadReader r(file);
@@ -115,7 +119,13 @@ bool LoadLegacyDataFile(const std::filesystem::path& path, std::span<const uint8
     if (CheckFileModelVersion(model, version) == 0) return loadOwn(file, out);
 
     const OldSiblingFormat& k240 = oldK240Format();
-    if (k240.accepts && k240.load && k240.accepts(model, version)) return k240.load(path, file, out);
+    if (k240.accepts && k240.load && k240.accepts(model, version)) {
+        if (working) {
+            out = *working;
+            StampOwnHeader(out.Header.Info, CurrentBandSet());
+        }
+        return k240.load(path, file, out);
+    }
     showRefusal();
     return false;
 }

@@ -22,11 +22,13 @@ namespace vesparin::datafile {
 // format refuses shows that format's messages) and out is to be discarded. Every count,
 // length, array descriptor, member count and record number is checked against the bytes
 // present and the list's capacity. Bytes after the last record are not read.
-bool LoadLegacyDataFile(const std::filesystem::path& path, std::span<const uint8_t> file, DataSet& out);
+// A file of the sibling's older K240RBE format starts from a copy of working when one is given.
+bool LoadLegacyDataFile(const std::filesystem::path& path, std::span<const uint8_t> file, DataSet& out,
+                        const DataSet* working = nullptr);
 
 // The sibling importer's older K240RBE format, registered by the import layer. accepts sees
-// the trimmed model and version texts of the first 14 bytes; load fills image (the reader
-// defaults) and shows its own messages on failure.
+// the trimmed model and version texts of the first 14 bytes; load lays the file over image
+// (the data that was open, or the reader defaults) and shows its own messages on failure.
 struct OldSiblingFormat {
     std::function<bool(std::string_view model, std::string_view version)> accepts;
     std::function<bool(const std::filesystem::path& path, std::span<const uint8_t> file, DataSet& image)> load;

@@ -40,18 +40,25 @@ std::vector<uint8_t> RadioTextEncode(std::u16string_view text) { return RadioTex
 
 std::u16string RadioTextDecode(std::span<const uint8_t> bytes) { return RadioTextDecodeChecked(bytes).text; }
 
-std::vector<uint8_t> LinearRadioTextEncode(std::u16string_view text) {
-    if (!g_rule.latin1Bytes) return RadioTextEncode(text);
-    std::vector<uint8_t> bytes;
-    bytes.reserve(text.size());
+platform::EncodedText LinearRadioTextEncodeChecked(std::u16string_view text) {
+    if (!g_rule.latin1Bytes) return RadioTextEncodeChecked(text);
+    platform::EncodedText out;
+    out.bytes.reserve(text.size());
     for (char16_t unit : text) {
-        const auto low = static_cast<uint8_t>(unit & 0xFF);
-        const auto high = static_cast<uint8_t>(unit >> 8);
-        if (low != 0) bytes.push_back(low);
-        if (high != 0) bytes.push_back(high);
+        if (unit == 0) continue;
+        // One byte a character: a character beyond Latin-1 has no byte and becomes '?'
+        // (its two bytes would read back as two other characters).
+        if (unit > 0xFF) {
+            out.bytes.push_back('?');
+            ++out.unmappable;
+            continue;
+        }
+        out.bytes.push_back(static_cast<uint8_t>(unit));
     }
-    return bytes;
+    return out;
 }
+
+std::vector<uint8_t> LinearRadioTextEncode(std::u16string_view text) { return LinearRadioTextEncodeChecked(text).bytes; }
 
 std::u16string LinearRadioTextDecode(std::span<const uint8_t> bytes) {
     if (!g_rule.latin1Bytes) return RadioTextDecode(bytes);

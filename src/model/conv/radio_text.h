@@ -41,9 +41,10 @@ platform::EncodedText RadioTextEncodeChecked(std::u16string_view text);
 platform::DecodedText RadioTextDecodeChecked(std::span<const uint8_t> bytes);
 
 // Fields of the linear image: as above, except that the German edition rule (latin1Bytes)
-// writes every non-zero byte of each UTF-16 unit, low byte first, and reads a byte b as
-// the character b.
+// writes each character U+0001..U+00FF as its Latin-1 byte (a character above U+00FF as '?',
+// counted as unmappable) and reads a byte b as the character b.
 std::vector<uint8_t> LinearRadioTextEncode(std::u16string_view text);
+platform::EncodedText LinearRadioTextEncodeChecked(std::u16string_view text);
 std::u16string LinearRadioTextDecode(std::span<const uint8_t> bytes);
 
 // The stored bytes up to (not including) the first 0x00 or 0xFF.

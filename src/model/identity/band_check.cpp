@@ -1,6 +1,6 @@
 #include "model/identity/band_check.h"
 
-#include <array>
+#include <vector>
 
 #include "model/conv/frequency_text.h"
 #include "model/conv/number_text.h"
@@ -12,16 +12,25 @@ namespace {
 
 void warnOutOfBand() { platform::notify(GetLangText(2001), platform::Buttons::Ok, platform::Icon::Warning); }
 
+bool hasLimits(double low) { return low != kNoBandLimit; }
+
 }  // namespace
 
 double CheckFreInBand(const ModelIdentityData& id, double mhz, double defaultMhz, bool isRx) {
     const auto& low = isRx ? id.RxLow : id.TxLow;
     const auto& high = isRx ? id.RxHigh : id.TxHigh;
-    const std::array<double, 6> limits{low[0], high[0], low[1], high[1], low[2], high[2]};
-    for (int band = 0; band < 3; ++band)
+    // The limits of the bands that have them, in band order: a band the set lacks (or one
+    // that does not transmit) offers no replacement, which would be a negative frequency.
+    std::vector<double> limits;
+    for (int band = 0; band < 3; ++band) {
+        if (!hasLimits(low[band])) continue;
         if (IsFreInRange(low[band], high[band], mhz)) return RoundFreTo50Hz(mhz);
+        limits.push_back(low[band]);
+        limits.push_back(high[band]);
+    }
     warnOutOfBand();
-    return defaultMhz != 0 ? defaultMhz : GetNearestValue(limits, mhz);
+    if (defaultMhz != 0 || limits.empty()) return defaultMhz;
+    return GetNearestValue(limits, mhz);
 }
 
 double CheckFreInBand(double mhz, double defaultMhz, bool isRx) {
@@ -30,7 +39,11 @@ double CheckFreInBand(double mhz, double defaultMhz, bool isRx) {
 
 std::string FormatFreText(const ModelIdentityData& id, std::string_view text, double defaultMhz, bool isRx) {
     if (auto value = ParseNumber(text)) return FormatFreValue(CheckFreInBand(id, *value, defaultMhz, isRx));
-    return FormatFreValue(isRx ? defaultMhz : id.TxLow[kBandUhf]);
+    if (isRx) return FormatFreValue(defaultMhz);
+    // The lower transmit limit of the first band that transmits (band 0 but in set 16).
+    for (double low : id.TxLow)
+        if (hasLimits(low)) return FormatFreValue(low);
+    return FormatFreValue(defaultMhz);
 }
 
 std::string FormatFreText(std::string_view text, double defaultMhz, bool isRx) {

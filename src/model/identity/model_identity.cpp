@@ -74,10 +74,13 @@ bool ParseBandFreRange(ModelIdentityData& identity, std::string_view s, int band
         auto tx = between(s, "Tx(");
         if (!rx || !tx) return false;
         rxText = *rx;
-        txText = *tx == "Off" ? *rx : *tx;
+        txText = *tx;
     }
+    // A band whose transmit is "Off" receives only: it gets no transmit limits, so no
+    // transmit frequency lies in it.
+    const bool txOff = txText == "Off";
     auto rx = parseRange(rxText);
-    auto tx = parseRange(txText);
+    auto tx = txOff ? std::optional<Range>(Range{kNoBandLimit, kNoBandLimit}) : parseRange(txText);
     if (!rx || !tx) return false;
     identity.RxLow[band] = rx->low;
     identity.RxHigh[band] = rx->high;

@@ -12,6 +12,13 @@ CommImage& CommData() {
     return image;
 }
 
+namespace {
+CodecTraceSink g_trace = nullptr;
+}  // namespace
+
+void SetCodecTrace(CodecTraceSink sink) { g_trace = sink; }
+CodecTraceSink CodecTrace() { return g_trace; }
+
 bool NeedMarkCommBlocks(int sectionFlag) {
     const CodecStateData& s = CodecState();
     return s.IsNormalMode || (sectionFlag > 0 && s.IsTestExportMode);

@@ -12,7 +12,9 @@
 // decodes into a scratch data set and keeps the user's data when the decode fails.
 // The parameterless forms work on CommData() and the program's working copy.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "radio/codec/comm_data.h"
 
@@ -26,6 +28,9 @@ struct CodecStateData {
     bool CommDecodeOk = true;   // set by the read's session end, cleared by a failing decoder
     bool IsNormalMode = true;   // false while the production-test export dialog is open
     bool IsTestExportMode = false;
+    // Characters an encode wrote as '?' because their code page cannot hold them; the driver
+    // tells the user once per encode.
+    std::size_t UnmappableChars = 0;
     // Section 18 (auto-repeater offsets) starts deselected, every other section selected.
     std::array<int16_t, kTestSectionCount> TestSectionFlags = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                                                1, 1, 1, 1, 1, 1, 1, 1, 0};
@@ -36,6 +41,12 @@ CodecStateData& CodecState();
 
 // The program's radio memory image.
 CommImage& CommData();
+
+// Where decoders send their trace lines (the communication log while it is switched on);
+// nullptr, the default, traces nothing. The session that decodes a read sets it.
+using CodecTraceSink = void (*)(std::string_view line);
+void SetCodecTrace(CodecTraceSink sink);
+CodecTraceSink CodecTrace();
 
 // Whether an encoder of the given test-export section marks the units it writes: always in
 // normal mode; in test-export mode only for a selected section (flag > 0).

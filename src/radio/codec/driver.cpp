@@ -1,10 +1,12 @@
 #include "radio/codec/driver.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "model/app_options.h"
+#include "model/maint/group_tidy.h"
 #include "model/member_cleanup.h"
+#include "platform/lang_text.h"
+#include "platform/notifier.h"
 #include "radio/codec/codec_guard.h"
 #include "radio/codec/codec_state.h"
 #include "radio/codec/contacts/contact_codec.h"
@@ -15,25 +17,12 @@ namespace vesparin {
 
 namespace {
 
+constexpr int kUnmappableCharsText = 2010;
+
 std::array<int16_t, 2> selection() { return AppOptions().CommObjSel; }
 
-// Whether the group-list encoder's tidy (count cut before the first negative member, an
-// empty list unused) leaves the list as it is.
-bool groupListIsTidy(const GCallData& g) {
-    if (g.G_Count < 1) return g.Valid == 0;
-    const int limit = std::min<int>(g.G_Count, kGroupMemberSlots);
-    int n = 0;
-    while (n < limit && g.ContactID[n] >= 0) ++n;
-    return n == g.G_Count;
-}
-
-bool needsPreparing(const DataSet& data, std::array<int16_t, 2> sel) {
-    if (ContactsNeedCompaction(data, sel)) return true;
-    return sel[1] > 0 && !std::all_of(data.GroupLists.begin(), data.GroupLists.end(), groupListIsTidy);
-}
-
 // The encoders of other data, in the order the radio's memory is written.
-void encodeOtherData(DataSet& data, CommImage& image) {
+void encodeOtherData(const DataSet& data, CommImage& image) {
     SetCommDataByChannel(data, image);
     SetCommDataByPerson(data, image);
     SetCommDataByZone(data, image);
@@ -54,32 +43,39 @@ void encodeOtherData(DataSet& data, CommImage& image) {
     SetCommDataByEMG_Code1(data, image);
 }
 
-// Encodes data that PrepareDataForWrite has already tidied (the group-list encoder's own
-// tidy then changes nothing).
-bool encodePrepared(DataSet& data, CommImage& image, std::array<int16_t, 2> sel) {
+// Encodes data whose contacts are compacted (the group lists go out tidied by their encoder).
+bool encodePrepared(const DataSet& data, CommImage& image, std::array<int16_t, 2> sel) {
     CodecState().CommEncodeOk = true;
+    CodecState().UnmappableChars = 0;
     ContactSortTables tables;
     const bool keysOk = codec::guardEncoder("CompactAndSortContactsError",
                                             [&] { tables = BuildContactSortTables(data, sel); });
     if (sel[1] > 0) encodeOtherData(data, image);
     if (keysOk) SetCommDataByContact(data, tables, image, sel);
+    // Texts went out with '?' for the characters their code page lacks: said once.
+    if (CodecState().UnmappableChars > 0)
+        platform::notify(GetLangText(kUnmappableCharsText, "OTHER"), platform::Buttons::Ok, platform::Icon::Warning);
     return CodecState().CommEncodeOk;
 }
 
 }  // namespace
 
-void PrepareDataForWrite(DataSet& data) { CompactContacts(data, selection()); }
+void PrepareDataForWrite(DataSet& data) {
+    const auto sel = selection();
+    CompactContacts(data, sel);
+    if (sel[1] > 0)
+        for (GCallData& list : data.GroupLists) CheckRxGroupMember(list);
+}
 
 bool SetAllCommData(const DataSet& data, CommImage& image) {
     const auto sel = selection();
-    if (needsPreparing(data, sel)) {
+    if (ContactsNeedCompaction(data, sel)) {
         auto copy = makeDataSet();
         *copy = data;
-        PrepareDataForWrite(*copy);
-        return encodePrepared(*copy, image, sel);  // the group-list encoder tidies the copy
+        CompactContacts(*copy, sel);
+        return encodePrepared(*copy, image, sel);
     }
-    // Nothing to tidy: the encoders that take the model by reference leave it unchanged.
-    return encodePrepared(const_cast<DataSet&>(data), image, sel);
+    return encodePrepared(data, image, sel);
 }
 
 bool GetAllCommData(const CommImage& image, DataSet& data) {

@@ -9,12 +9,13 @@ namespace vesparin {
 
 // The change a write makes to the data model so that it matches what the radio will hold:
 // used contacts, database entries and call book entries to the front (references to list
-// contacts following them). The group-list encoder also cuts each list before its first
-// empty member.
+// contacts following them), and each receive group list cut before its first empty member
+// (no longer in use when none is left).
 void PrepareDataForWrite(DataSet& data);
 
-// Encodes data into image and marks the units written. data is left as it is: when the write
-// needs it tidied (see PrepareDataForWrite), a tidied copy is encoded. Sets and returns
+// Encodes data into image and marks the units written. data is never changed: the image is
+// what PrepareDataForWrite(data) would encode to (contacts are compacted in a copy, group
+// lists tidied as they are written). Sets and returns
 // CommEncodeOk; every failing encoder has shown its message.
 bool SetAllCommData(const DataSet& data, CommImage& image);
 

@@ -1,6 +1,7 @@
 #include "radio/codec/image_text.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "model/conv/radio_text.h"
@@ -24,6 +25,12 @@ std::u16string withNul(std::u16string text, bool fullWidth) {
     return text;
 }
 
+// The bytes of a text; characters the code page cannot hold became '?' and are counted.
+std::vector<uint8_t> countedBytes(platform::EncodedText encoded) {
+    CodecState().UnmappableChars += encoded.unmappable;
+    return std::move(encoded.bytes);
+}
+
 }  // namespace
 
 uint32_t NextContactDataAddr(uint32_t address, uint32_t n) {
@@ -43,7 +50,7 @@ std::u16string GetStrFromBuf(const CommImage& image, uint32_t address, uint32_t 
 }
 
 void SetStrToBuf(CommImage& image, uint32_t address, std::u16string_view text, uint32_t length) {
-    std::vector<uint8_t> bytes = text.empty() ? std::vector<uint8_t>{} : LinearRadioTextEncode(text);
+    std::vector<uint8_t> bytes = text.empty() ? std::vector<uint8_t>{} : countedBytes(LinearRadioTextEncodeChecked(text));
     bytes.resize(length, 0x00);
     image.write(address, bytes);
 }
@@ -63,7 +70,7 @@ uint32_t GetStrFromPagedBuf(const CommImage& image, std::u16string& text, uint32
 }
 
 uint32_t SetStrToPagedBuf(CommImage& image, uint32_t address, std::u16string_view text, uint32_t max) {
-    const std::vector<uint8_t> bytes = RadioTextEncode(text);
+    const std::vector<uint8_t> bytes = countedBytes(RadioTextEncodeChecked(text));
     const uint32_t n = std::min<uint32_t>(max, static_cast<uint32_t>(bytes.size()));
     for (uint32_t i = 0; i < n; ++i) image.set(NextContactDataAddr(address, i), bytes[i]);
     return n;

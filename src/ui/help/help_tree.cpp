@@ -1,10 +1,10 @@
 #include "ui/help/help_tree.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace vesparin::ui {
 namespace {
@@ -15,58 +15,6 @@ std::string_view trimmedName(std::string_view s) {
     if (auto nul = s.find('\0'); nul != std::string_view::npos) s = s.substr(0, nul);
     return s;
 }
-
-// Reads the values of a tip file one after another. A value ends at a comma or a line
-// end; a text in double quotes may hold commas and blanks but not a quote or a line end.
-class TipFileReader {
-public:
-    explicit TipFileReader(std::string text) : text_(std::move(text)) {}
-
-    std::optional<std::string> nextValue() {
-        skipBlanksAndEmptyLines();
-        if (pos_ >= text_.size()) return std::nullopt;
-        std::string value;
-        if (text_[pos_] == '"') {
-            const size_t close = text_.find_first_of("\"\n", pos_ + 1);
-            if (close == std::string::npos || text_[close] != '"') return std::nullopt;
-            value = text_.substr(pos_ + 1, close - pos_ - 1);
-            pos_ = close + 1;
-            skipBlanks();
-            if (pos_ < text_.size() && !isSeparator(text_[pos_])) return std::nullopt;
-        } else {
-            const size_t end = text_.find_first_of(",\r\n", pos_);
-            value = text_.substr(pos_, (end == std::string::npos ? text_.size() : end) - pos_);
-            while (!value.empty() && isBlank(value.back())) value.pop_back();
-            pos_ = end == std::string::npos ? text_.size() : end;
-        }
-        if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
-        return value;
-    }
-
-    std::optional<int32_t> nextNumber() {
-        auto v = nextValue();
-        if (!v || v->empty()) return std::nullopt;
-        int32_t n = 0;
-        const char* first = v->data();
-        if (*first == '+') ++first;
-        auto [end, ec] = std::from_chars(first, v->data() + v->size(), n);
-        if (ec != std::errc() || end != v->data() + v->size()) return std::nullopt;
-        return n;
-    }
-
-private:
-    static bool isBlank(char c) { return c == ' ' || c == '\t'; }
-    static bool isSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
-    void skipBlanks() {
-        while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
-    }
-    void skipBlanksAndEmptyLines() {
-        while (pos_ < text_.size() && (isBlank(text_[pos_]) || text_[pos_] == '\r' || text_[pos_] == '\n'))
-            ++pos_;
-    }
-    std::string text_;
-    size_t pos_ = 0;
-};
 
 }  // namespace
 
@@ -82,28 +30,9 @@ bool HelpTopics::ReadHelpTipFile(const std::filesystem::path& path) {
     if (!in) return false;
     std::ostringstream all;
     all << in.rdbuf();
-    TipFileReader reader(all.str());
-
-    const auto count = reader.nextNumber();
-    const auto records = reader.nextNumber();
-    if (!count || !records || *count <= 0 || *records < 0) return false;
-    nodes_.assign(static_cast<size_t>(*count), HelpNode{});
-    for (int32_t r = 0; r < *records; ++r) {
-        const auto index = reader.nextNumber();
-        if (!index || *index < 0 || *index >= *count) return false;
-        HelpNode& node = nodes_[static_cast<size_t>(*index)];
-        node.SelfIndex = *index;
-        auto name = reader.nextValue();
-        auto text = reader.nextValue();
-        if (!name || !text) return false;
-        node.NodeName = *name;
-        node.NodeText = *text;
-        for (int32_t* field : {&node.Spare1, &node.NextNode, &node.Spare2, &node.FirstChild, &node.Spare3}) {
-            const auto n = reader.nextNumber();
-            if (!n) return false;
-            *field = *n;
-        }
-    }
+    std::optional<std::vector<HelpNode>> nodes = ParseHelpTipFile(all.str());
+    if (!nodes) return false;
+    nodes_ = std::move(*nodes);
     return true;
 }
 

@@ -1,25 +1,19 @@
 #pragma once
 // The quick-help topic tree: read from a tip file ("HPT") of the interface language and
-// walked by window tags, control tags, tab indexes and command keys. Plain C++ so the
-// topic rules are tested without widgets; the pane that shows a topic is a HelpPane.
+// walked by window tags, control tags, tab indexes and command keys (the file itself is
+// parsed in app/help). Plain C++ so the topic rules are tested without widgets; the pane that
+// shows a topic is a HelpPane.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/help/help_tip_file.h"
+
 namespace vesparin::ui {
 
-struct HelpNode {
-    std::string NodeName;
-    std::string NodeText;
-    int32_t Spare1 = 0;
-    int32_t NextNode = 0;  // next sibling, negative = none
-    int32_t Spare2 = 0;
-    int32_t FirstChild = 0;  // negative = none
-    int32_t Spare3 = 0;
-    int32_t SelfIndex = -1;  // the node's index once the file defines it
-};
+using vesparin::HelpNode;
 
 // Where a topic is shown (the main window's quick-help frame).
 class HelpPane {
@@ -36,7 +30,8 @@ std::filesystem::path HelpTipFilePath(const std::filesystem::path& helpFolder,
 
 class HelpTopics {
 public:
-    // Reads a tip file into the tree; false (quick help off) on any format error.
+    // Reads a tip file into the tree; false (quick help off, tree untouched) when it cannot
+    // be read or on any format error.
     bool ReadHelpTipFile(const std::filesystem::path& path);
     // Reads the tip file when it exists as a normal file; false otherwise (tree untouched).
     bool LoadHelpTipFile(const std::filesystem::path& path);

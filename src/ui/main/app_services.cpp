@@ -60,9 +60,10 @@ bool AppServices::saveData() { return save_ && save_(); }
 
 std::string AppServices::savePrompt() const { return platform::ReadCurrentLangFile(9001, "MSG", 512); }
 
-void AppServices::shutDown() {
+void AppServices::shutDown(const std::function<void()>& unloadWindows) {
     ShutdownHooks hooks;
     hooks.ClosePort = [] { CloseCommPort(); };
+    hooks.UnloadWindows = unloadWindows;
     RunShutdown(hooks);
 }
 

@@ -36,7 +36,7 @@ public:
     bool isDataChanged() const override;
     std::string savePrompt() const override;
     bool saveData() override;
-    void shutDown() override;
+    void shutDown(const std::function<void()>& unloadWindows) override;
 
     // The File > Save command the close question runs.
     void setSaveCommand(std::function<bool()> save) { save_ = std::move(save); }

@@ -506,14 +506,15 @@ bool frmMain::Form_QueryUnload() {
 }
 
 void frmMain::Form_Unload() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible()) w->close();
-    if (!isMinimized()) {
-        QSettings store;
-        const QRect outer = frameGeometry();
-        SaveWindowPosition(store, QRect(outer.x(), outer.y(), width(), height()));
-    }
-    services_.shutDown();
+    services_.shutDown([this] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && w->isVisible()) w->close();
+        if (!isMinimized()) {
+            QSettings store;
+            const QRect outer = frameGeometry();
+            SaveWindowPosition(store, QRect(outer.x(), outer.y(), width(), height()));
+        }
+    });
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 // Everything the main window and its small dialogs need from the rest of the program,
 // in one place: the program wires the real start-up state behind it, tests a fake.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,9 @@ public:
     virtual bool isDataChanged() const = 0;
     virtual std::string savePrompt() const = 0;
     virtual bool saveData() = 0;
-    virtual void shutDown() = 0;
+    // The shut-down of the program, which runs unloadWindows (the main window's own part)
+    // after the port is closed.
+    virtual void shutDown(const std::function<void()>& unloadWindows) = 0;
 };
 
 }  // namespace vesparin::ui

@@ -85,7 +85,7 @@ void FrmProgress::SetProgressValue(int percent) {
 
 void FrmProgress::sessionEnded(SessionEnd end) {
     ended_ = true;
-    done(end == SessionEnd::Completed ? QDialog::Accepted : QDialog::Rejected);
+    done(SessionSucceeded(end) ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void FrmProgress::showPhase(bool done, int busyText) {

@@ -22,6 +22,7 @@ protected:
         data->FM[100].Valid = 1;
         data->ContactDb[kContactDbPageRows].Valid = 1;  // page 1, row 1
         data->CallRecords[0][2].Valid = 1;              // behind roaming zone row 3
+        data->CallRecords[1][2].Valid = 1;              // behind encryption code row 3
         clip.Filled.fill(true);
     }
     std::unique_ptr<DataSet> data;
@@ -50,13 +51,16 @@ TEST_F(RowRulesTest, RowMenuEnablesWhatTheListAndRowAllow) {
         {"auto-repeater offset", kListAutoRepFreqs, 1, 0, {false, false, false, false, false}},
         {"roaming zone, no call record", kListRoamZones, 1, 0, {false, false, false, false, false}},
         {"roaming zone with call record", kListRoamZones, 3, 0, {false, false, false, true, false}},
-        {"encryption code, no call record", kListEncryptCodes, 3, 0, {false, false, false, false, false}},
+        // Delete is offered only where it does something: never on an encryption code.
+        {"encryption code, no call record", kListEncryptCodes, 1, 0, {false, false, false, false, false}},
+        {"encryption code with call record", kListEncryptCodes, 3, 0, {false, false, false, false, false}},
         {"message list 10 in use", kListMessages2, 1, 0, {false, false, true, true, false}},
         {"FM VFO", kListFM, 101, 0, {true, false, false, false, false}},
         {"zone not in use", kListZones, 1, 0, {true, true, false, false, false}},
         {"database page 1 row 1", kListContactDb, 1, 1, {false, false, false, true, false}},
         {"database page 0 row 1", kListContactDb, 1, 0, {false, false, false, false, false}},
-        {"position-based zone", kListZoneBars, 1, 0, {true, true, true, true, false}},
+        {"position-based zone", kListZoneBars, 1, 0, {true, true, true, false, false}},
+        {"roaming channel", kListRoamChannels, 1, 0, {true, true, true, true, false}},
     };
     for (const MenuCase& c : cases) {
         const RowMenuState s = SetListEditMenu(*data, clip, c.list, c.row, c.page);

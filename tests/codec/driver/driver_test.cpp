@@ -2,11 +2,14 @@
 // selection runs, and images the radio could hand back erased or damaged.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "../lists/codec_fixture.h"
 #include "fixtures/full_data.h"
 #include "model/app_options.h"
+#include "model/conv/radio_text.h"
+#include "platform/lang_text.h"
 #include "radio/codec/block_marks.h"
 #include "radio/codec/driver.h"
 
@@ -75,24 +78,47 @@ TEST_F(Driver, FullDataSetRoundTrips) {
     EXPECT_TRUE(notes.messages().empty());
 }
 
-TEST_F(Driver, ConstEncodeTidiesACopyAndLeavesTheDataAsItWas) {
-    test::FillFullDataSet(data(), 3, 10);
-    data().Contacts[0].Valid = 0;  // the write moves every list contact down by one
-    data().Channels[5].Call_ID = 1;
-    auto before = makeDataSet();
-    *before = data();
-    ASSERT_TRUE(SetAllCommData(std::as_const(data()), image));
-    EXPECT_EQ(data().Contacts[1].Code, before->Contacts[1].Code);
-    EXPECT_EQ(data().Channels[5].Call_ID, 1);
-    EXPECT_EQ(data().Contacts[0].Valid, 0);
+// Whether two arrays of plain records hold the same bytes.
+template <class T, size_t N>
+bool sameBytes(const std::array<T, N>& a, const std::array<T, N>& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
 
-    // The program's form tidies the data itself; both write the same image.
-    CommImage viaWorkingCopy;
-    PrepareDataForWrite(data());
-    EXPECT_EQ(data().Channels[5].Call_ID, 0);
-    EXPECT_EQ(data().Contacts[0].Code, before->Contacts[1].Code);
-    ASSERT_TRUE(SetAllCommData(std::as_const(data()), viaWorkingCopy));
-    EXPECT_EQ(test::FirstDifference(image, viaWorkingCopy), -1);
+TEST_F(Driver, ConstEncodeLeavesTheDataAsItWasAndWritesWhatThePreparedDataWould) {
+    struct Case {
+        const char* name;
+        bool compactContacts;  // whether the write must also move contacts (the copying path)
+    };
+    for (Case c : {Case{"group lists only", false}, Case{"contacts too", true}}) {
+        SCOPED_TRACE(c.name);
+        test::FillFullDataSet(data(), 3, 10);
+        if (c.compactContacts) data().Contacts[0].Valid = 0;  // every list contact moves down
+        data().Channels[5].Call_ID = 1;
+        // Group lists that break the rules the radio stores them by.
+        GCallData& cut = data().GroupLists[2];
+        cut.Valid = 1, cut.G_Count = 3;
+        cut.ContactID[0] = 4, cut.ContactID[1] = -1, cut.ContactID[2] = 6;
+        GCallData& empty = data().GroupLists[3];
+        empty.Valid = 1, empty.G_Count = 0;
+        auto before = makeDataSet();
+        *before = data();
+
+        image = CommImage{};
+        ASSERT_TRUE(SetAllCommData(std::as_const(data()), image));
+        EXPECT_TRUE(sameBytes(data().GroupLists, before->GroupLists));
+        EXPECT_TRUE(sameBytes(data().Contacts, before->Contacts));
+        EXPECT_TRUE(sameBytes(data().Channels, before->Channels));
+
+        // The program's form tidies the data itself, and the tidied data writes the same image.
+        PrepareDataForWrite(data());
+        EXPECT_EQ(data().GroupLists[2].G_Count, 1);
+        EXPECT_EQ(data().GroupLists[3].Valid, 0);
+        EXPECT_EQ(data().Channels[5].Call_ID, c.compactContacts ? 0 : 1);
+        CommImage viaPrepared;
+        ASSERT_TRUE(SetAllCommData(std::as_const(data()), viaPrepared));
+        EXPECT_EQ(test::FirstDifference(image, viaPrepared), -1);
+        EXPECT_EQ(image.marks(), viaPrepared.marks());
+    }
 }
 
 struct SelectionCase {
@@ -139,6 +165,38 @@ const SelectionCase kSelections[] = {
 INSTANTIATE_TEST_SUITE_P(Selections, DriverSelection, ::testing::ValuesIn(kSelections),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A character the radio-text code page cannot hold is written as '?', and the user is told
+// once per encode however many there are; the encode still succeeds.
+TEST_F(Driver, UnmappableCharactersAreWrittenAsAQuestionMarkWithOneNotice) {
+    struct Case {
+        const char* name;
+        RadioTextRule rule;
+        std::u16string text;
+        std::vector<uint8_t> stored;
+        bool told;
+    };
+    const Case cases[] = {
+        {"Latin-1 edition", {platform::kCodePageWestern, true}, u"A\u0100B", {'A', '?', 'B', 0}, true},
+        {"code page 1252", {platform::kCodePageWestern, false}, u"A\u4E2DB", {'A', '?', 'B', 0}, true},
+        {"code page 936", {platform::kCodePageGbk, false}, u"A\u4E2DB", {'A', 0xD6, 0xD0, 'B'}, false},
+    };
+    const RadioTextRule saved = CurrentRadioTextRule();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRadioTextRule(c.rule);
+        test::FillFullDataSet(data(), 9, 0);
+        for (int i : {0, 1, 2}) data().Channels[i].Name.assign(c.text);
+        data().Zones[0].ZoneName.assign(c.text);
+        image = CommImage{};
+        notes.clear();
+        EXPECT_TRUE(SetAllCommData(std::as_const(data()), image));
+        EXPECT_EQ(bytes(0x800000 + 35, 4), c.stored);
+        EXPECT_EQ(notes.messages().size(), c.told ? 1u : 0u);
+        if (c.told) EXPECT_EQ(notes.texts()[0], GetLangText(2010, "OTHER"));
+    }
+    SetRadioTextRule(saved);
+}
+
 TEST_F(Driver, OneFailingEncoderFailsTheWriteAndTheOthersStillRun) {
     test::FillFullDataSet(data(), 9, 0);
     data().Header.Option.TOT = 256;
@@ -157,29 +215,52 @@ TEST_F(Driver, ContactIdOutsideTheTableIsRefused) {
 }
 
 // Images a radio could return: erased (all 0xFF), never written (all 0x00), random bytes.
-// Decoding may fail with a message but never crashes or reads outside the image.
+// Each reads or ends in the failing decoder's one message; a failure leaves the working copy
+// as it was.
 TEST_F(Driver, BlankAndGarbageImagesDecodeWithoutHarm) {
     struct Fill {
         const char* name;
-        int byte;  // -1: random
+        int byte;              // -1: random
+        const char* failure;   // the message that begins the one text shown; nullptr: reads
     };
-    for (Fill f : {Fill{"erased", 0xFF}, Fill{"zero", 0x00}, Fill{"random", -1}}) {
-        CommImage img;
+    const Fill fills[] = {
+        {"erased", 0xFF, "GetPersonFromCommData_Error:0---2580000"},  // every ID used, none numeric
+        {"zero", 0x00, nullptr},
+        {"random", -1, "GetPersonFromCommData_Error:"},
+    };
+    // The areas the decoders read, plus the whole first database bank.
+    const std::pair<uint32_t, uint32_t> areas[] = {
+        {0x800000, 0x20000}, {0xFC0000, 0x1000},  {0x1000000, 0x100000}, {0x1640000, 0x1000},
+        {0x2140000, 0x4000}, {0x2480000, 0x1000}, {0x24C0000, 0x5000},   {0x2500000, 0x5000},
+        {0x2540000, 0x80000}, {0x25C0000, 0x1000}, {0x2600000, 0x10000},  {0x2640000, 0x1000},
+        {0x2680000, 0x20000}, {0x2900000, 0x1000}, {0x2940000, 0x1000},   {0x2980000, 0x20000},
+        {0x4840000, 16},      {0x5500000, 0x40000}};
+    auto before = makeDataSet();
+    for (const Fill& f : fills) {
+        SCOPED_TRACE(f.name);
+        CommData().clear();
         std::mt19937 gen(7);
-        // The areas the decoders read, plus the whole first database bank.
-        const std::pair<uint32_t, uint32_t> areas[] = {
-            {0x800000, 0x20000}, {0xFC0000, 0x1000},  {0x1000000, 0x100000}, {0x1640000, 0x1000},
-            {0x2140000, 0x4000}, {0x2480000, 0x1000}, {0x24C0000, 0x5000},   {0x2500000, 0x5000},
-            {0x2540000, 0x80000}, {0x25C0000, 0x1000}, {0x2600000, 0x10000},  {0x2640000, 0x1000},
-            {0x2680000, 0x20000}, {0x2900000, 0x1000}, {0x2940000, 0x1000},   {0x2980000, 0x20000},
-            {0x4840000, 16},      {0x5500000, 0x40000}};
         for (auto [at, n] : areas)
-            for (uint32_t i = 0; i < n; ++i) img.set(at + i, f.byte < 0 ? static_cast<uint8_t>(gen()) : f.byte);
-        test::FillFullDataSet(data(), 1, 0);
+            for (uint32_t i = 0; i < n; ++i) CommData().set(at + i, f.byte < 0 ? static_cast<uint8_t>(gen()) : f.byte);
+        test::FillFullDataSet(workingCopy(), 1, 0);
+        *before = workingCopy();
         notes.clear();
-        decode(img, data());  // the result may be a failure; it must not be a crash
-        SUCCEED() << f.name;
+        CodecState().CommDecodeOk = true;
+        const bool read = GetAllCommData();
+        if (!f.failure) {
+            EXPECT_TRUE(read);
+            EXPECT_TRUE(notes.messages().empty()) << notes.texts()[0];
+            continue;
+        }
+        EXPECT_FALSE(read);
+        ASSERT_EQ(notes.messages().size(), 1u);
+        EXPECT_EQ(notes.texts()[0].rfind(f.failure, 0), 0u) << notes.texts()[0];
+        EXPECT_TRUE(sameBytes(workingCopy().Channels, before->Channels));
+        EXPECT_TRUE(sameBytes(workingCopy().Contacts, before->Contacts));
+        EXPECT_TRUE(sameBytes(workingCopy().GroupLists, before->GroupLists));
+        EXPECT_EQ(std::memcmp(&workingCopy().Header, &before->Header, sizeof before->Header), 0);
     }
+    CommData().clear();
 }
 
 TEST_F(Driver, DatabaseCountBeyondTheImageEndsInAMessage) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "codec_fixture.h"
 #include "radio/codec/lists/list_codecs.h"
 
@@ -156,17 +160,90 @@ TEST_F(ChannelCodec, ValuesOutsideTheirBytesOrTheListFailTheEncoder) {
     }
 }
 
-TEST_F(ChannelCodec, AChannelWhoseFrequencyDoesNotReadFailsTheRead) {
-    used(5);
+TEST_F(ChannelCodec, ARecordWhoseFrequencyDoesNotReadIsUnusedAndReadingGoesOn) {
+    struct Case {
+        const char* what;
+        uint32_t offset;  // 0 receive, 4 offset frequency
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"erased receive frequency", 0, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"digit A in the receive frequency", 0, {0x14, 0x5A, 0x00, 0x00}},
+        {"digit F in the offset", 4, {0x00, 0x00, 0x0F, 0x00}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CodecState().CommDecodeOk = true;
+        image.clear();
+        InitChannelData(data());
+        used(5);
+        used(6).RX_Fre = 433.5;
+        ASSERT_TRUE(SetCommDataByChannel(data(), image));
+        image.write(ChannelRecordAddress(5) + c.offset, c.bytes);
+        image.write(ChannelRecordAddress(kVfoBEntry) + c.offset, c.bytes);
+        ASSERT_TRUE(GetFreFromCommData(image, data()));
+        EXPECT_EQ(data().Channels[5].Valid, 0);
+        EXPECT_EQ(data().Channels[5].ID, 6);
+        EXPECT_EQ(data().Channels[kVfoBEntry].Valid, 0);  // a VFO row too
+        EXPECT_EQ(data().Channels[6].Valid, 1);
+        EXPECT_DOUBLE_EQ(data().Channels[6].RX_Fre, 433.5);
+        EXPECT_EQ(data().Channels[kVfoAEntry].Valid, 1);
+        EXPECT_TRUE(notes.messages().empty());
+    }
+}
+
+std::vector<std::string>& tracedLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+void keepTraceLine(std::string_view line) { tracedLines().emplace_back(line); }
+
+// Lines from the first one equal to `from`, n of them (fewer when the trace ends first).
+std::vector<std::string> linesFrom(const std::string& from, size_t n) {
+    const auto& all = tracedLines();
+    auto at = std::find(all.begin(), all.end(), from);
+    return {at, at + static_cast<std::ptrdiff_t>(std::min<size_t>(n, static_cast<size_t>(all.end() - at)))};
+}
+
+TEST_F(ChannelCodec, TraceLinesFollowEachChannelThroughTheDecoder) {
+    used(1);
+    used(2).Name.assign(u"");
     ASSERT_TRUE(SetCommDataByChannel(data(), image));
-    image.fill(ChannelRecordAddress(5), 4, 0xFF);
-    EXPECT_FALSE(GetFreFromCommData(image, data()));
-    EXPECT_FALSE(CodecState().CommDecodeOk);
-    ASSERT_EQ(notes.messages().size(), 1u);
-    EXPECT_EQ(notes.texts()[0].rfind("GetFreFromCommData_Error:5---800140\r\nFF FF FF FF", 0), 0u) << notes.texts()[0];
-    // Once a decoder failed, the next does nothing.
-    EXPECT_FALSE(GetFreFromCommData(image, data()));
-    EXPECT_EQ(notes.messages().size(), 1u);
+    tracedLines().clear();
+    SetCodecTrace(keepTraceLine);
+    const bool read = GetFreFromCommData(image, data());
+    SetCodecTrace(nullptr);
+    ASSERT_TRUE(read);
+
+    ASSERT_FALSE(tracedLines().empty());
+    EXPECT_EQ(tracedLines()[0], "ClearCH OK");
+    EXPECT_EQ(linesFrom("Get ChannelDadas0,0,0,0,0", 5),
+              (std::vector<std::string>{"Get ChannelDadas0,0,0,0,0", "tempCHData.ID 1", "tempCHData.Valid0",
+                                        "ChannelDadas:0 OK", "Get ChannelDadas1,0,0,0,1"}));
+    const std::vector<std::string> used1 = {
+        "Get ChannelDadas1,0,0,0,1", "tempCHData.ID 2", "tempCHData.Valid1", "Start GetFreFromCommData Detail",
+        "Init tempCHData", "tempCHData.RX_Fre OK", "tempCHData.Offset_Fre OK", "tempCHData Byte8 OK",
+        "tempCHData Byte9 OK", "tempCHData.Enc_CTCSS OK", "tempCHData.Dec_CTCSS OK", "tempCHData.Enc_DCS OK",
+        "tempCHData.Dec_DCS OK", "tempCHData.Define_CTCSS OK", "tempCHData.R2ToneDecGroup OK",
+        "tempCHData.Call_ID_Index OK", "tempCHData.Own_ID OK", "tempCHData.Ptt_ID,SQLCON OK",
+        "tempCHData.RepLock,RPGA OK", "tempCHData.ScanList OK", "tempCHData.GroupID OK", "tempCHData.RPGRCODE_2T OK",
+        "tempCHData.RPGRCODE_5T OK", "tempCHData.DTMFCode OK", "tempCHData.CC OK", "tempCHData Byte33 OK",
+        "tempCHData.EMG_Key OK", "tempCHData.Name OK", "Return tempCHData", "GetFreFromCommData Detail OK",
+        "Valid tempCHData.Name,Ch", "Valid tempCHData.Name OK,Ch", "ChannelDadas:1 OK"};
+    EXPECT_EQ(linesFrom(used1[0], used1.size()), used1);
+    // The name after the default-name rule, which runs once the whole list is read.
+    EXPECT_EQ(linesFrom("Valid tempCHData.Name,", 3),
+              (std::vector<std::string>{"Valid tempCHData.Name,", "Valid tempCHData.Name OK,Channel 1",
+                                        "ChannelDadas:2 OK"}));
+    EXPECT_EQ(linesFrom("GetFreFromCommData Detail OK", 1).size(), 1u);
+    EXPECT_EQ(std::count(tracedLines().begin(), tracedLines().end(), "VFO Name"), 2);
+    EXPECT_EQ(tracedLines().back(), "ChannelDadas:4001 OK");
+
+    // Without a sink nothing is traced.
+    tracedLines().clear();
+    CodecState().CommDecodeOk = true;
+    ASSERT_TRUE(GetFreFromCommData(image, data()));
+    EXPECT_TRUE(tracedLines().empty());
 }
 
 }  // namespace

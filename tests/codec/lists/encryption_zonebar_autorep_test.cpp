@@ -34,10 +34,26 @@ TEST_F(EncryptionCodec, KeysArePackedHexAndAllAreSent) {
     EXPECT_EQ(data().EncryptKeys[2].Key_Text.value(), std::u16string(63, u'A'));
 }
 
-TEST_F(EncryptionCodec, AStoredKeyLengthAbove64FailsTheRead) {
-    image.set(0x24C4000 + 64 * 3 + 34, 65);
-    EXPECT_FALSE(GetEMG_CodeFromCommData(image, data()));
-    EXPECT_TRUE(notes.saw("GetEMG_CodeFromCommData_Error:3---"));
+TEST_F(EncryptionCodec, AStoredKeyLengthAboveTheRecordIsCutTo64Digits) {
+    struct Case {
+        uint8_t storedLength;
+        uint8_t keyByte;
+        uint8_t wantLength;
+    };
+    for (Case c : {Case{65, 0x12, 64}, Case{0xFF, 0xFF, 64}, Case{64, 0x3C, 64}}) {
+        SCOPED_TRACE(int(c.storedLength));
+        CodecState().CommDecodeOk = true;
+        image.fill(0x24C4000 + 64 * 3 + 1, 33, c.keyByte);
+        image.set(0x24C4000 + 64 * 3 + 34, c.storedLength);
+        ASSERT_TRUE(GetEMG_CodeFromCommData(image, data()));
+        EXPECT_EQ(data().EncryptKeys[3].Key_Len, c.wantLength);
+        std::u16string pair;
+        for (int shift : {4, 0}) pair += u"0123456789ABCDEF"[(c.keyByte >> shift) & 0xF];
+        std::u16string want;
+        for (int k = 0; k < 32; ++k) want += pair;
+        EXPECT_EQ(data().EncryptKeys[3].Key_Text.value(), want);
+        EXPECT_TRUE(notes.messages().empty());
+    }
 }
 
 TEST_F(EncryptionCodec, CodesAreHighByteFirst) {

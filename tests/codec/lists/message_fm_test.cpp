@@ -92,12 +92,20 @@ TEST_F(FmCodec, FrequenciesInTenKilohertzAndTheVfoHasNoBits) {
     EXPECT_DOUBLE_EQ(data().FM[100].RxFre, 107.9);
 }
 
-TEST_F(FmCodec, AFrequencyThatDoesNotReadFailsTheRead) {
+TEST_F(FmCodec, AFrequencyThatDoesNotReadLeavesTheEntryUnusedAndReadingGoesOn) {
+    data().FM[4] = FMData{5, 1, 1, 100.0};
+    data().FM[7] = FMData{8, 1, 0, 101.5};
     data().FM[100] = FMData{101, 1, 0, 88.0};
     ASSERT_TRUE(SetCommDataByFM(data(), image));
-    image.fill(0x2480200, 3, 0xFF);
-    EXPECT_FALSE(GetFMFromCommData(image, data()));
-    EXPECT_TRUE(notes.saw("GetFMFromCommData_Error:100---\r\n2480200\r\nFF FF FF"));
+    image.fill(0x2480200, 3, 0xFF);                                       // the VFO row erased
+    image.write(0x2480000 + 4 * 4, std::vector<uint8_t>{0x01, 0x0A, 0x00});  // a digit A
+    ASSERT_TRUE(GetFMFromCommData(image, data()));
+    EXPECT_EQ(data().FM[100].Valid, 0);
+    EXPECT_EQ(data().FM[4].Valid, 0);
+    EXPECT_EQ(data().FM[4].Scan, 0);
+    EXPECT_EQ(data().FM[7].Valid, 1);
+    EXPECT_DOUBLE_EQ(data().FM[7].RxFre, 101.5);
+    EXPECT_TRUE(notes.messages().empty());
 }
 
 }  // namespace

@@ -132,18 +132,54 @@ TEST_F(CallBookCodec, DigitCountsRoundTripOddOnesLeftAligned) {
     }
 }
 
-TEST_F(CallBookCodec, ANumberThatIsNotDigitsFailsTheWrite) {
-    const std::pair<std::u16string, int16_t> cases[] = {{u"12A4", 4}, {u"", 0}, {u"123", 6}, {u"1234", 15}};
+// Every digit count with numbers of every length up to it: a shorter number gets 0s in front
+// and reads back at its full count; the write goes on without a word.
+TEST_F(CallBookCodec, ANumberShorterThanItsDigitCountIsPaddedInFront) {
+    const std::u16string digits = u"98765432109876";
+    for (int16_t count = 1; count <= 14; ++count) {
+        for (size_t length = 1; length <= static_cast<size_t>(count); ++length) {
+            SCOPED_TRACE(std::to_string(count) + " digits, number of " + std::to_string(length));
+            image.clear();
+            notes.clear();
+            CodecState().CommEncodeOk = true;
+            CBData& e = data().CallBook[0];
+            e.Valid = 1, e.Num = count;
+            e.CallID.assign(digits.substr(0, length));
+            ASSERT_TRUE(SetCommDataByCB(data(), image));
+            EXPECT_TRUE(notes.messages().empty());
+            const std::u16string padded = std::u16string(static_cast<size_t>(count) - length, u'0') + digits.substr(0, length);
+            std::vector<uint8_t> packed;
+            for (size_t k = 0; 2 * k < padded.size(); ++k)
+                packed.push_back(static_cast<uint8_t>((padded[2 * k] - u'0') << 4 |
+                                                      (2 * k + 1 < padded.size() ? padded[2 * k + 1] - u'0' : 0)));
+            EXPECT_EQ(bytes(0x2940000, packed.size()), packed);
+            EXPECT_EQ(image.get(0x2940007), count);
+            ASSERT_TRUE(GetCBFromCommData(image, data()));
+            EXPECT_EQ(data().CallBook[0].CallID.value(), padded);
+        }
+    }
+}
+
+// A number that is not digits (or none, or a count the record cannot hold) shows the notice;
+// the number bytes stay as the image held them and the write goes on.
+TEST_F(CallBookCodec, ANumberThatIsNotDigitsIsANoticeAndTheWriteGoesOn) {
+    const std::pair<std::u16string, int16_t> cases[] = {{u"12A4", 4}, {u"", 0}, {u"", 6}, {u"1234", 15}, {u"12 4", 4}};
     for (const auto& [number, count] : cases) {
+        SCOPED_TRACE(std::to_string(count));
         CodecState().CommEncodeOk = true;
         notes.clear();
+        image.clear();
+        image.fill(0x2940000, 7, 0x5A);
         CBData& e = data().CallBook[0];
         e.Valid = 1, e.Num = count;
         e.CallID.assign(number);
-        EXPECT_FALSE(SetCommDataByCB(data(), image));
-        EXPECT_FALSE(CodecState().CommEncodeOk);
-        EXPECT_TRUE(notes.saw("SetCommDataByCBError_CallID"));
-        EXPECT_EQ(image.get(0x2900100), 0x00);  // the other tables are still written
+        data().CallBook[1] = e;
+        EXPECT_TRUE(SetCommDataByCB(data(), image));
+        EXPECT_TRUE(CodecState().CommEncodeOk);
+        EXPECT_EQ(notes.texts(), std::vector<std::string>{"SetCommDataByCBError_CallID"});
+        EXPECT_EQ(bytes(0x2940000, 7), std::vector<uint8_t>(7, 0x5A));
+        EXPECT_EQ(image.get(0x2900101), 0x00);  // the next entry is still written
+        EXPECT_EQ(image.get(0x2940000 + 24 + 7), static_cast<uint8_t>(count));
     }
 }
 

@@ -65,8 +65,8 @@ TEST_F(GroupListCodec, MembersAreTidiedBeforeTheyAreWritten) {
     data().GroupLists[2].Valid = 1;  // no members: becomes unused
     data().GroupLists[2].G_Count = 0;
     ASSERT_TRUE(SetCommDataByGCall(data(), image));
-    EXPECT_EQ(g.G_Count, 2);
-    EXPECT_EQ(data().GroupLists[2].Valid, 0);
+    EXPECT_EQ(g.G_Count, 4);  // the data set is left as it was
+    EXPECT_EQ(data().GroupLists[2].Valid, 1);
     const uint32_t slot = 0x2980200;
     EXPECT_EQ(bytes(slot, 12), (std::vector<uint8_t>{5, 0, 0, 0, 7, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(bytes(slot + 256, 17), (std::vector<uint8_t>{'A', ' ', 'n', 'a', 'm', 'e', ' ', 'o', 'f', ' ', 't', 'h', 'i',

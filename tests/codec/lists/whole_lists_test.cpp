@@ -206,7 +206,12 @@ TEST_F(WholeLists, ErasedAndDamagedImagesNeverCrashAndFailuresNameTheDecoder) {
     CommImage erased;
     for (uint32_t u : units) erased.fill(u * 16, 16, 0xFF);
     check(erased, "erased");
-    EXPECT_FALSE(GetFreFromCommData(erased, *decoded));  // an erased radio does not read as data
+    // Erased channel records read as unused entries, the VFO rows included, with no message.
+    CodecState().CommDecodeOk = true;
+    notes.clear();
+    ASSERT_TRUE(GetFreFromCommData(erased, *decoded));
+    for (const CHData& ch : decoded->Channels) ASSERT_EQ(ch.Valid, 0) << ch.ID;
+    EXPECT_TRUE(notes.messages().empty());
 
     for (int round = 0; round < 3; ++round) {
         CommImage garbage;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../lists/codec_fixture.h"
+#include "platform/system_locale.h"
 #include "model/app_options.h"
 #include "radio/codec/settings/settings_codecs.h"
 
@@ -133,9 +134,13 @@ TEST_F(OptionCodec, Texts) {
     EXPECT_EQ(d.GpsExampleText.value(), u"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
     EXPECT_EQ(d.TxAlias.ExTxTalkAliasName.value(), u"Alias");
 
+    // A double-byte character of the locale's ANSI code page has no one-byte code.
+    const platform::SystemLocale saved = platform::CurrentSystemLocale();
+    platform::SetCurrentSystemLocale(platform::SystemLocaleFromName("zh_CN.UTF-8"));
     image.clear();
-    opt().Start_Char.assign(u"\u4E2D");  // a double-byte character has no one-byte code
+    opt().Start_Char.assign(u"\u4E2D");
     EXPECT_FALSE(encode());
+    platform::SetCurrentSystemLocale(saved);
 }
 
 TEST_F(OptionCodec, SecondRangeAndTheSettingsAfterTheTalkerAlias) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../lists/codec_fixture.h"
+#include "platform/system_locale.h"
 #include "radio/codec/settings/settings_codecs.h"
 
 namespace vesparin {
@@ -75,6 +76,53 @@ TEST_F(Signalling, TwoTone) {
     c.FirstTone = 6600.0;
     image.clear();
     EXPECT_FALSE(SetCommDataBy2Tone(data(), image));
+}
+
+// Display texts travel one byte a character in the system locale's ANSI code page, whatever
+// code page the radio texts use: a character the page lacks becomes '?' (counted for the one
+// notice), one that needs two bytes fails the encoder.
+TEST_F(Signalling, DisplayTextsUseTheLocalesAnsiCodePage) {
+    struct Case {
+        const char* locale;
+        std::u16string text;
+        std::vector<uint8_t> stored;  // empty: the encoder fails
+        size_t unmappable;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", u"Caf\u00E9", {0x43, 0x61, 0x66, 0xE9}, 0},
+        {"de_DE", u"\u00C4rger", {0xC4, 'r', 'g', 'e', 'r'}, 0},
+        {"ru_RU.UTF-8", u"Caf\u00E9", {0x43, 0x61, 0x66, '?'}, 1},
+        {"ru_RU.UTF-8", u"\u0416", {0xC6}, 0},
+        {"zh_CN.UTF-8", u"\u4E2D", {}, 0},
+    };
+    const platform::SystemLocale saved = platform::CurrentSystemLocale();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        platform::SetCurrentSystemLocale(platform::SystemLocaleFromName(c.locale));
+        CodecState().CommEncodeOk = true;
+        CodecState().UnmappableChars = 0;
+        CodecState().CommDecodeOk = true;
+        image.clear();
+        TwoToneCodeData& two = data().Header.TwoTone.Inf[1];
+        two.Valid = 1, two.FirstTone = 1000.0, two.SecondTone = 300.0, two.ToneShow.assign(c.text);
+        FiveToneCodeData& five = data().Header.FiveTone.Info[1];
+        five.Valid = 1, five.ToneCount = 1, five.Tones.assign(u"1"), five.ToneShow.assign(c.text);
+        const bool twoOk = SetCommDataBy2Tone(data(), image);
+        const bool fiveOk = SetCommDataBy5Tone(data(), image);
+        if (c.stored.empty()) {
+            EXPECT_FALSE(twoOk);
+            EXPECT_FALSE(fiveOk);
+            continue;
+        }
+        ASSERT_TRUE(twoOk && fiveOk);
+        EXPECT_EQ(bytes(0x24C1100 + 8, c.stored.size()), c.stored);
+        EXPECT_EQ(bytes(0x24C0018, c.stored.size()), c.stored);
+        EXPECT_EQ(CodecState().UnmappableChars, 2 * c.unmappable);
+        if (c.unmappable) continue;
+        ASSERT_TRUE(Get2ToneFromCommData(image, *back));
+        EXPECT_EQ(back->Header.TwoTone.Inf[1].ToneShow.value(), c.text);
+    }
+    platform::SetCurrentSystemLocale(saved);
 }
 
 TEST_F(Signalling, DtmfReplacedValues) {

@@ -97,23 +97,35 @@ TEST_F(SessionFault, SilenceGarbageAndDropsEndAfterTheRetryQuestion) {
     }
 }
 
-TEST_F(SessionFault, UnansweredEndIsAFailureAndKeepsTheData) {
+// Every unit arrived (a read's with a good sum, a write's acknowledged): an unanswered "END"
+// still takes the result over, and the user hears that the radio did not confirm the end.
+TEST_F(SessionFault, UnansweredEndAfterACompleteTransferKeepsTheResultWithANotice) {
     for (int operation : {op::Read, op::Write}) {
         SCOPED_TRACE(operation);
         startSmallRadio();
+        auto small = makeDataSet();  // what the radio holds
+        FillReferenceSet(*small, 1);
         if (operation == op::Write) FillReferenceSet(*working, 1);
-        working->Channels[2].RX_Fre = 433.125;
         ASSERT_EQ(run(operation), SessionEnd::Completed) << firstNote();
+        for (int vfo : {kVfoAEntry, kVfoBEntry}) working->Channels[vfo].Name = small->Channels[vfo].Name;  // kept by a read
         const size_t endIndex = radio->commandCount() * 2 - 1;  // the second run's "END"
         radio->setFaults({{FaultKind::Silence, endIndex}});
         notifier.clear();
         events = RecordingEvents{};
         view = RecordingView{};
-        working->Channels[2].RX_Fre = 433.125;
+        working->Channels[2].RX_Fre = 433.125;  // a read replaces it, a write sends it
+        working->Channels[2].Valid = 1;
+
         EXPECT_EQ(run(operation), SessionEnd::EndUnanswered);
-        EXPECT_EQ(notifier.texts(), texts({99017, operation == op::Read ? 2006 : 2007}));
-        expectEndedCleanly();
-        EXPECT_EQ(working->Channels[2].RX_Fre, 433.125);
+        EXPECT_EQ(radio->commands().back(), MakeEndFrame());
+        EXPECT_EQ(notifier.texts(), texts({operation == op::Read ? 2004 : 2005, 2009}));
+        EXPECT_EQ(view.endedCalls, 1);
+        EXPECT_EQ(CommPortHandle(), 0);
+        EXPECT_EQ(Link().CommOperation, 0);
+        EXPECT_EQ(events.reads, operation == op::Read ? 1 : 0);
+        EXPECT_EQ(events.writes, operation == op::Write ? 1 : 0);
+        // The working copy is what the radio now holds.
+        ExpectHoldsEncoding(radio->memory(), *working);
         radio->stop();
     }
 }

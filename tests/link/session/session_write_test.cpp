@@ -50,6 +50,33 @@ TEST_F(SessionWrite, MarkedUnitsReachTheRadioAndNothingElse) {
     EXPECT_EQ(view.percents.back(), 100);
 }
 
+// After the write the working copy is what the radio holds: contacts compacted, group lists
+// tidied, and encoding it again gives exactly the units that were written.
+TEST_F(SessionWrite, WorkingCopyAfterTheWriteEncodesToTheRadiosBytes) {
+    startRadio();
+    FillReferenceSet(*working, 1);
+    working->Contacts[0].Valid = 0;  // every list contact moves down by one
+    GCallData& cut = working->GroupLists[1];
+    cut.Valid = 1, cut.G_Count = 3;
+    cut.ContactID[0] = 2, cut.ContactID[1] = -1, cut.ContactID[2] = 4;
+    working->GroupLists[0].Valid = 1, working->GroupLists[0].G_Count = 0;
+    const int32_t secondCode = working->Contacts[1].Code;
+
+    ASSERT_EQ(run(op::Write), SessionEnd::Completed) << firstNote();
+    EXPECT_EQ(working->Contacts[0].Code, secondCode);
+    EXPECT_EQ(working->GroupLists[1].G_Count, 1);
+    EXPECT_EQ(working->GroupLists[1].ContactID[0], 1);  // contact 2 moved to 1
+    EXPECT_EQ(working->GroupLists[0].Valid, 0);
+    ExpectHoldsEncoding(radio->memory(), *working);
+    CommImage again;
+    ASSERT_TRUE(SetAllCommData(std::as_const(*working), again));
+    std::vector<uint32_t> written, marked;
+    for (const auto& w : commandsLed('W')) written.push_back(GetBE32(w, 1));
+    for (uint32_t u = 0; u < CommImage::kUnits; ++u)
+        if (again.mark(u)) marked.push_back(u * 16);
+    EXPECT_EQ(written, marked);
+}
+
 TEST_F(SessionWrite, FailingEncoderWritesNothingAndKeepsTheData) {
     startSmallRadio();
     FillReferenceSet(*working, 1);

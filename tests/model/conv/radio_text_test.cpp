@@ -69,8 +69,11 @@ TEST(RadioText, GermanEditionRuleAppliesToLinearFieldsOnly) {
     RadioTextRuleScope scope(RadioTextRuleFor("40C", 10, 1252, "Soft_German"));
     EXPECT_EQ(LinearRadioTextDecode(std::vector<uint8_t>{0xE4, 0x00}), u"\u00E4");
     EXPECT_EQ(LinearRadioTextEncode(u"A\u00E4"), (std::vector<uint8_t>{0x41, 0xE4}));
-    // Units above 0xFF give their non-zero bytes, low byte first.
-    EXPECT_EQ(LinearRadioTextEncode(u"\u4E2D\u0100"), (std::vector<uint8_t>{0x2D, 0x4E, 0x01}));
+    // A character above U+00FF has no byte: it is written as '?' and counted, never as the
+    // two bytes of its code unit.
+    const platform::EncodedText beyond = LinearRadioTextEncodeChecked(u"a\u4E2D\u0100b");
+    EXPECT_EQ(beyond.bytes, (std::vector<uint8_t>{'a', '?', '?', 'b'}));
+    EXPECT_EQ(beyond.unmappable, 2u);
     // Paged fields keep the code page.
     EXPECT_EQ(RadioTextDecode(std::vector<uint8_t>{0xD6, 0xD0}), u"\u4E2D");
 }

@@ -52,6 +52,30 @@ TEST_F(BandCheck, TransmitUsesTransmitLimits) {
     EXPECT_NEAR(CheckFreInBand(id, 450.0, 0, false), 440.0, 1e-9);
 }
 
+// Set 16 receives on UHF but does not transmit there: every UHF transmit frequency is
+// refused, VHF transmits as usual. No replacement is ever a frequency of a missing band.
+TEST_F(BandCheck, ABandWhoseTransmitIsOffTakesNoTransmitFrequency) {
+    SetBandSet(id, 16);
+    const CheckCase cases[] = {
+        {435.0, 0, true, 435.0, false},
+        {435.0, 0, false, 174.0, true},   // nearest transmit limit: VHF
+        {430.0, 0, false, 174.0, true},   // the edge of the receive range too
+        {435.0, 145.0, false, 145.0, true},
+        {145.0, 0, false, 145.0, false},
+        {-250.0, 0, false, 136.0, true},  // the missing bands offer nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        notifier.clear();
+        EXPECT_NEAR(CheckFreInBand(id, c.f, c.fallback, c.isRx), c.expected, 1e-9);
+        EXPECT_EQ(notifier.messages().size(), c.warned ? 1u : 0u);
+    }
+    EXPECT_EQ(FormatFreText(id, "abc", 0, false), "136.00000");  // the first band that transmits
+    SetBandSet(id, 0);
+    notifier.clear();
+    EXPECT_NEAR(CheckFreInBand(id, -250.0, 0, true), 136.0, 1e-9);  // not the empty third band
+}
+
 TEST_F(BandCheck, FormatFreText) {
     EXPECT_EQ(FormatFreText(id, " 145.12501 ", 0, true), "145.12500");
     EXPECT_EQ(FormatFreText(id, "abc", 438.5, true), "438.50000");

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BandSetCase{13, {400, 520, 400, 520}, {136, 174, 136, 174}, {220, 225, 220, 225}},
                       BandSetCase{14, {420, 450, 420, 450}, {144, 148, 144, 148}, kNone},
                       BandSetCase{15, {430, 440, 430, 440}, {144, 147, 144, 147}, kNone},
-                      BandSetCase{16, {430, 440, 430, 440}, {136, 174, 136, 174}, kNone}));
+                      BandSetCase{16, {430, 440, kNoBandLimit, kNoBandLimit}, {136, 174, 136, 174}, kNone}));  // UHF Tx(Off)
 
 TEST(BandSets, UnknownCodesGiveEmptyTexts) {
     EXPECT_EQ(GetBandText(17), "");

@@ -67,6 +67,31 @@ TEST(DefaultChannel, FileRoundTripIsTwoHundredTwentyBytes) {
     EXPECT_EQ(EncodeDefaultChannel(back), EncodeDefaultChannel(ch));
 }
 
+// The record goes over the first 220 bytes; an older file's further bytes stay, a shorter
+// file is replaced whole.
+TEST(DefaultChannel, SavingOverAnOlderFileKeepsTheBytesAfterTheRecord) {
+    struct Case {
+        size_t oldSize;
+        size_t newSize;
+    };
+    for (Case c : {Case{300, 300}, Case{221, 221}, Case{220, 220}, Case{100, 220}}) {
+        SCOPED_TRACE(c.oldSize);
+        test::TempDir dir;
+        std::string old(c.oldSize, '\0');
+        for (size_t i = 0; i < old.size(); ++i) old[i] = static_cast<char>(i * 7 + 1);
+        std::ofstream(dir / "Default.ini", std::ios::binary) << old;
+        CHData ch{};
+        BuildDefaultChannel(ch, uhfVhf());
+        ASSERT_TRUE(SaveDefaultChannel(ch, dir / "Default.ini"));
+        const auto bytes = platform::ReadWholeFile(dir / "Default.ini");
+        ASSERT_TRUE(bytes);
+        ASSERT_EQ(bytes->size(), c.newSize);
+        const auto record = EncodeDefaultChannel(ch);
+        EXPECT_EQ(bytes->substr(0, 220), std::string(record.begin(), record.end()));
+        if (c.oldSize > 220) EXPECT_EQ(bytes->substr(220), old.substr(220));
+    }
+}
+
 TEST(DefaultChannel, ShortOrUnreadableFileGivesTheBuiltInTemplate) {
     test::TempDir dir;
     std::ofstream(dir / "Default.ini", std::ios::binary) << std::string(100, '\x7F');

@@ -1,6 +1,8 @@
 #include "model/maint/defaults/default_channel.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "model/dataset.h"
@@ -132,8 +134,15 @@ void LoadDefaultChannel(CHData& ch, const std::filesystem::path& file, const Ban
 }
 
 bool SaveDefaultChannel(const CHData& ch, const std::filesystem::path& file) {
-    const auto bytes = EncodeDefaultChannel(ch);
-    return platform::WriteFileAtomically(file, std::span<const uint8_t>(bytes));
+    const auto record = EncodeDefaultChannel(ch);
+    std::string bytes(record.begin(), record.end());
+    // The record goes over the file's first bytes: what an older, longer file holds after
+    // them stays.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec))
+        if (const std::optional<std::string> old = platform::ReadWholeFile(file); old && old->size() > bytes.size())
+            bytes.append(*old, record.size());
+    return platform::WriteFileAtomically(file, bytes);
 }
 
 void GetDefaultChannelRecord(const DataSet& data, const CHData& templ, CHData& destination, int32_t channelNumber) {

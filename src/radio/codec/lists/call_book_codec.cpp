@@ -44,14 +44,16 @@ CallBookList compacted(const CallBookList& book) {
 }
 
 // The number's digits, packed two to a byte from the first byte on; an odd count leaves the
-// low nibble of the last byte 0, so the first Num digits read back unchanged. False when the
-// first Num characters are not all digits.
+// low nibble of the last byte 0, so the first Num digits read back unchanged. A number with
+// fewer digits than Num gets 0s in front (as an odd count is filled to whole bytes). False,
+// with nothing written, when the number is empty or not all digits, or Num lies outside 1..14.
 bool writeNumber(CommImage& image, uint32_t address, const CBData& entry) {
     const std::u16string_view text = entry.CallID.value();
     const int count = entry.Num;
-    if (count <= 0 || count > kMaxDigits || static_cast<size_t>(count) > text.size()) return false;
-    const std::u16string_view digits = text.substr(0, static_cast<size_t>(count));
-    if (!std::all_of(digits.begin(), digits.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) return false;
+    if (count <= 0 || count > kMaxDigits || text.empty()) return false;
+    const std::u16string_view cut = text.substr(0, std::min<size_t>(text.size(), static_cast<size_t>(count)));
+    if (!std::all_of(cut.begin(), cut.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) return false;
+    const std::u16string digits = std::u16string(static_cast<size_t>(count) - cut.size(), u'0') + std::u16string(cut);
     for (int k = 0; 2 * k < count; ++k) {
         const int high = digits[2 * k] - u'0';
         const int low = 2 * k + 1 < count ? digits[2 * k + 1] - u'0' : 0;
@@ -96,12 +98,9 @@ bool SetCommDataByCB(const DataSet& data, CommImage& image) {
             MarkChangedBlocks(image, map::kCallBookUsedTable, 128);
         }
     });
-    if (encoded && !numbersOk) {
-        // A number the radio cannot hold must not reach it as if it were stored.
-        CodecState().CommEncodeOk = false;
-        reportCodecFailure("SetCommDataByCBError_CallID");
-    }
-    return encoded && numbersOk;
+    // Only a notice: the entry goes out with the number bytes the image held.
+    if (encoded && !numbersOk) reportCodecFailure("SetCommDataByCBError_CallID");
+    return encoded;
 }
 
 bool GetCBFromCommData(const CommImage& image, DataSet& data) {

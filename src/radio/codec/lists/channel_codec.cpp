@@ -1,7 +1,11 @@
 // Channels: 64-byte records, 128 to a 0x40000-byte bank, and one valid bit each.
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/list_resets.h"
+#include "model/utf16.h"
 #include "model/maint/names/default_names.h"
 #include "radio/codec/block_marks.h"
 #include "radio/codec/codec_guard.h"
@@ -88,6 +92,86 @@ const Field<CHData> kChannelFields[] = {
 
 bool isVfo(int i) { return i >= kChannelCount; }
 
+// The trace line logged once the fields of a record up to (not including) byte `end` are
+// read; bytes 52..63 log nothing.
+struct TraceGroup {
+    uint16_t end;
+    const char* line;
+};
+constexpr uint16_t kContactEnd = 24;  // the hand-read contact closes the group of bytes 19..23
+const TraceGroup kTraceGroups[] = {
+    {4, "tempCHData.RX_Fre OK"},         {8, "tempCHData.Offset_Fre OK"},
+    {9, "tempCHData Byte8 OK"},          {10, "tempCHData Byte9 OK"},
+    {11, "tempCHData.Enc_CTCSS OK"},     {12, "tempCHData.Dec_CTCSS OK"},
+    {14, "tempCHData.Enc_DCS OK"},       {16, "tempCHData.Dec_DCS OK"},
+    {18, "tempCHData.Define_CTCSS OK"},  {19, "tempCHData.R2ToneDecGroup OK"},
+    {kContactEnd, "tempCHData.Call_ID_Index OK"}, {25, "tempCHData.Own_ID OK"},
+    {26, "tempCHData.Ptt_ID,SQLCON OK"}, {27, "tempCHData.RepLock,RPGA OK"},
+    {28, "tempCHData.ScanList OK"},      {29, "tempCHData.GroupID OK"},
+    {30, "tempCHData.RPGRCODE_2T OK"},   {31, "tempCHData.RPGRCODE_5T OK"},
+    {32, "tempCHData.DTMFCode OK"},      {33, "tempCHData.CC OK"},
+    {34, "tempCHData Byte33 OK"},        {35, "tempCHData.EMG_Key OK"},
+    {51, "tempCHData.Name OK"},          {64, nullptr},
+};
+
+// A contact position with its top byte 0x7F or more means none.
+void readContact(const CommImage& image, uint32_t address, CHData& channel) {
+    if (image.get(address + 23) < 0x7F) {
+        channel.Call_ID = static_cast<int32_t>(image.getU32(address + 20));
+        channel.Call_ID_Raw = channel.Call_ID;
+    } else {
+        channel.Call_ID = 0;
+        channel.Call_ID_Raw = -1;
+    }
+}
+
+// The trace lines of the channel decoder, in order. The lines that show a channel's name after
+// the default-name rule wait until that rule has run over the whole list, so the lines are
+// held and sent once the list is read.
+class ChannelTrace {
+public:
+    ChannelTrace() : sink_(CodecTrace()) {}
+    ~ChannelTrace() { flush(nullptr); }
+    ChannelTrace(const ChannelTrace&) = delete;
+    ChannelTrace& operator=(const ChannelTrace&) = delete;
+
+    bool on() const { return sink_ != nullptr; }
+    void line(std::string text) {
+        if (on()) lines_.push_back({std::move(text), -1});
+    }
+    void nameAfterDefaults(int channel) {
+        if (on()) lines_.push_back({"Valid tempCHData.Name OK,", channel});
+    }
+    void flush(const DataSet* data) {
+        for (auto& [text, channel] : lines_)
+            sink_(channel < 0 || !data ? text : text + utf16ToUtf8(data->Channels[channel].Name.value()));
+        lines_.clear();
+    }
+
+private:
+    CodecTraceSink sink_;
+    std::vector<std::pair<std::string, int>> lines_;
+};
+
+bool readChannel(const CommImage& image, CHData& channel, uint32_t address, ChannelTrace& log) {
+    log.line("Init tempCHData");
+    CHData decoded = channel;
+    const std::span<const Field<CHData>> fields(kChannelFields);
+    size_t next = 0;
+    for (const TraceGroup& group : kTraceGroups) {
+        // Frequencies that do not read (an erased record) fail the record, not the read.
+        if (group.end <= 8 && !getFreq8(image, address + group.end - 4)) return false;
+        const size_t first = next;
+        while (next < fields.size() && fields[next].offset < group.end) ++next;
+        readRecord<CHData>(image, address, fields.subspan(first, next - first), decoded);
+        if (group.end == kContactEnd) readContact(image, address, decoded);
+        if (group.line) log.line(group.line);
+    }
+    log.line("Return tempCHData");
+    channel = decoded;
+    return true;
+}
+
 }  // namespace
 
 uint32_t ChannelRecordAddress(int index) { return map::channelRecord(map::checkedIndex(index, kChannelEntries)); }
@@ -99,19 +183,8 @@ void ChannelToCommData(CommImage& image, const CHData& channel, uint32_t address
 }
 
 bool CommDataToChannel(const CommImage& image, CHData& channel, uint32_t address) {
-    if (!getFreq8(image, address) || !getFreq8(image, address + 4)) return false;
-    CHData decoded = channel;
-    readRecord<CHData>(image, address, kChannelFields, decoded);
-    // A contact position with its top byte 0x7F or more means none.
-    if (image.get(address + 23) < 0x7F) {
-        decoded.Call_ID = static_cast<int32_t>(image.getU32(address + 20));
-        decoded.Call_ID_Raw = decoded.Call_ID;
-    } else {
-        decoded.Call_ID = 0;
-        decoded.Call_ID_Raw = -1;
-    }
-    channel = decoded;
-    return true;
+    ChannelTrace log;
+    return readChannel(image, channel, address, log);
 }
 
 bool SetCommDataByChannel(const DataSet& data, CommImage& image) {
@@ -140,24 +213,39 @@ bool GetFreFromCommData(const CommImage& image, DataSet& data) {
         return "GetFreFromCommData_Error:" + std::to_string(i) + "---" + hexAddress(address) + "\r\n" +
                DumpCommDataHex(image, address, 64);
     };
-    return guardDecoder(
+    ChannelTrace log;
+    const bool ok = guardDecoder(
         [&] {
             InitChannelData(data);
+            log.line("ClearCH OK");
             for (i = 0; i < kChannelEntries; ++i) {
+                if (log.on())
+                    log.line("Get ChannelDadas" + std::to_string(i) + "," + std::to_string(i / 8) + "," +
+                             std::to_string(i / 8) + "," + std::to_string(i / 128) + "," + std::to_string(i % 128));
                 CHData channel = data.Channels[i];
                 channel.ID = static_cast<int16_t>(i + 1);
-                channel.Valid = isVfo(i) || bitmapTest(image, map::kChannelBitmap, static_cast<uint32_t>(i)) ? 1 : 0;
+                if (log.on()) log.line("tempCHData.ID " + std::to_string(i + 1));
+                const bool bit = bitmapTest(image, map::kChannelBitmap, static_cast<uint32_t>(i));
+                if (log.on()) log.line(std::string("tempCHData.Valid") + (bit ? "1" : "0"));
+                channel.Valid = isVfo(i) || bit ? 1 : 0;
                 if (channel.Valid > 0) {
-                    // A used channel whose frequencies do not read fails the read; dropping it
-                    // would lose it without a word.
-                    if (!CommDataToChannel(image, channel, map::channelRecord(i)))
-                        throw CodecValueError("channel frequency does not read");
-                    if (isVfo(i))
+                    log.line("Start GetFreFromCommData Detail");
+                    const bool read = readChannel(image, channel, map::channelRecord(i), log);
+                    log.line("GetFreFromCommData Detail OK");
+                    // A record whose frequencies do not read (erased, or a digit A..F) leaves
+                    // the entry unused, as InitChannelData left it; the read goes on.
+                    if (!read) continue;
+                    if (isVfo(i)) {
                         channel.Name = data.Channels[i].Name;  // the radio keeps no VFO name
-                    else
+                        log.line("VFO Name");
+                    } else {
                         channel.Name.assign(std::u16string(channel.Name.value()));
+                        if (log.on()) log.line("Valid tempCHData.Name," + utf16ToUtf8(channel.Name.value()));
+                        log.nameAfterDefaults(i);
+                    }
                 }
                 data.Channels[i] = channel;
+                if (log.on()) log.line("ChannelDadas:" + std::to_string(i) + " OK");
             }
             // Channels read without a name get default names, unique in the list; the VFO rows
             // keep what they had, even an empty name.
@@ -167,6 +255,8 @@ bool GetFreFromCommData(const CommImage& image, DataSet& data) {
             data.Channels[kVfoBEntry].Name = vfoB;
         },
         describe);
+    log.flush(&data);
+    return ok;
 }
 
 bool SetCommDataByChannel() { return SetCommDataByChannel(workingCopy(), CommData()); }

@@ -1,5 +1,6 @@
 // Encryption keys (64-byte entries, all 255 always written and sent) and encryption codes
 // (a 16-bit code and a 16-bit second value per entry, high byte first).
+#include <algorithm>
 #include <string>
 
 #include "radio/codec/block_marks.h"
@@ -17,6 +18,7 @@ namespace {
 using namespace codec;
 
 constexpr uint32_t kKeyAreaSize = 16384;
+constexpr uint8_t kKeyDigits = 64;  // 32 bytes of two digits
 constexpr uint32_t kCodeNAreaSize = 64;
 constexpr uint32_t kCodeEAreaSize = 1280;
 
@@ -64,6 +66,8 @@ bool GetEMG_CodeFromCommData(const CommImage& image, DataSet& data) {
             for (i = 0; i < kEncryptKeyCount; ++i) {
                 EMGCodeData& key = data.EncryptKeys[i];
                 readRecord<EMGCodeData>(image, map::encryptKey(i), kKeyFields, key);
+                // A length beyond the 32 key bytes (an erased 0xFF) is cut to what they hold.
+                key.Key_Len = std::min(key.Key_Len, kKeyDigits);
                 key.Key_Text.assign(key.Key_Len != 0 ? GetHexStrFromCommData(image, map::encryptKey(i) + 1, key.Key_Len)
                                                      : std::u16string());
             }

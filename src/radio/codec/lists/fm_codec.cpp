@@ -53,11 +53,13 @@ bool GetFMFromCommData(const CommImage& image, DataSet& data) {
                     fm.Scan = 0;
                 }
                 if (fm.Valid <= 0) continue;
-                // A used channel whose frequency does not read fails the read rather than
-                // vanish from the list unnoticed.
+                // A frequency that does not read (erased, or a digit A..F) leaves the entry
+                // unused, the VFO row too.
                 const auto mhz = getFreq6(image, map::fmRecord(f));
-                if (!mhz) throw CodecValueError("FM frequency does not read");
-                fm.RxFre = *mhz;
+                if (mhz)
+                    fm.RxFre = *mhz;
+                else
+                    fm.Valid = fm.Scan = 0;
             }
         },
         describe);

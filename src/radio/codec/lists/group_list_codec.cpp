@@ -13,7 +13,6 @@
 
 namespace vesparin {
 
-
 namespace {
 
 using namespace codec;
@@ -30,11 +29,12 @@ uint32_t memberAddress(int g, int k) { return map::groupListSlot(g) + 4u * uint3
 
 }  // namespace
 
-bool SetCommDataByGCall(DataSet& data, CommImage& image) {
+bool SetCommDataByGCall(const DataSet& data, CommImage& image) {
     return guardEncoder("SetCommDataByGCallError", [&] {
         const bool mark = NeedMarkSection(section::GCall);
         for (int g = 0; g < kGroupListCount; ++g) {
-            GCallData& list = data.GroupLists[g];
+            // The list goes out tidied; PrepareDataForWrite tidies the data set the same way.
+            GCallData list = data.GroupLists[g];
             CheckRxGroupMember(list);
             bitmapOr(image, map::kGroupListBitmap, static_cast<uint32_t>(g), list.Valid > 0);
             if (list.Valid <= 0) continue;

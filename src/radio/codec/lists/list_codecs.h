@@ -65,8 +65,9 @@ bool GetScanFromCommData(const CommImage& image, DataSet& data);
 bool SetCommDataByScan();
 bool GetScanFromCommData();
 
-// Receive group lists. The encoder first tidies each list in the data set (CheckRxGroupMember).
-bool SetCommDataByGCall(DataSet& data, CommImage& image);
+// Receive group lists. The encoder writes each list as CheckRxGroupMember tidies it, leaving
+// the data set as it is.
+bool SetCommDataByGCall(const DataSet& data, CommImage& image);
 bool GetGCallFromCommData(const CommImage& image, DataSet& data);
 bool SetCommDataByGCall();
 bool GetGCallFromCommData();

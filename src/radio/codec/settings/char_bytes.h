@@ -1,7 +1,7 @@
 #pragma once
-// Settings texts that the radio keeps one byte a character in the system code page (power-on
-// lines, password, GPS template, APRS call signs and texts), unlike the radio texts of the
-// records, which follow the radio-text rule.
+// Settings texts that the radio keeps one byte a character in the system locale's ANSI code
+// page (power-on lines, password, GPS template, APRS call signs and texts, 2-tone and 5-tone
+// display texts), unlike the radio texts of the records, which follow the radio-text rule.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,7 +10,8 @@
 
 namespace vesparin::settings {
 
-// Throws CodecValueError for a character that does not fit into one byte.
+// Throws CodecValueError for a character whose code takes two bytes; one the code page cannot
+// hold becomes '?' (counted in CodecState().UnmappableChars).
 uint8_t CharToByte(char16_t c);
 // Bytes that do not decode alone (lead bytes) come back as the character of the same value.
 char16_t ByteToChar(uint8_t b);

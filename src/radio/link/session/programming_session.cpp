@@ -9,6 +9,7 @@
 #include "model/app_options.h"
 #include "platform/notifier.h"
 #include "platform/lang_text.h"
+#include "radio/codec/block_marks.h"
 #include "radio/codec/codec_state.h"
 #include "radio/codec/contacts/contact_progress.h"
 #include "radio/codec/driver.h"
@@ -44,7 +45,16 @@ bool ProgrammingSessionMachine::Open() {
         Link().CommOperation = 0;
         return false;
     }
+    // The read's preparation steps are logged after the port opened, which clears the log.
+    const bool logRead = operation_ == op::Read && CommLogOn();
+    if (logRead) AddCommLogText("初始化读取数据");
+    ClearCommData(ctx_.image);
+    if (logRead) {
+        AddCommLogText("初始化读取数据完毕");
+        AddCommLogText("初始化读取优化");
+    }
     plan_.BeginTransferPlan(operation_);
+    if (logRead) AddCommLogText("初始化读取优化完毕");
     commAddress_ = kNoUnit;
     return true;
 }

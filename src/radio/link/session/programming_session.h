@@ -44,8 +44,8 @@ public:
     ProgrammingSessionMachine(const ProgrammingSessionMachine&) = delete;
     ProgrammingSessionMachine& operator=(const ProgrammingSessionMachine&) = delete;
 
-    // Opens the port and plans the transfer; false (text 2002 shown, session ended) when the
-    // port did not open.
+    // Opens the port, clears the image and plans the transfer; false (text 2002 shown, session
+    // ended) when the port did not open.
     bool Open();
     // Sends "PROGRAM"; the first call runs the whole session and returns when it has ended.
     void SendProgramCmd();

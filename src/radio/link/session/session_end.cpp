@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "model/new_data.h"
+#include "model/program_records.h"
 #include "platform/lang_text.h"
 #include "platform/notifier.h"
 #include "radio/codec/codec_state.h"
@@ -20,6 +21,8 @@ void tell(int text, platform::Icon icon = platform::Icon::Warning) {
     platform::notify(GetLangText(text, "OTHER"), platform::Buttons::Ok, icon);
 }
 
+constexpr int kEndNotConfirmedText = 2009;
+
 int failureText(int operation) {
     switch (operation) {
     case op::Read: return 2006;
@@ -29,6 +32,8 @@ int failureText(int operation) {
 }
 
 }  // namespace
+
+bool SessionSucceeded(SessionEnd end) { return end == SessionEnd::Completed || end == SessionEnd::EndUnanswered; }
 
 std::string_view SessionEndName(SessionEnd end) {
     switch (end) {
@@ -56,7 +61,7 @@ void ProgrammingSessionMachine::finish(SessionEnd end) {
     try {
         if (progress_) progress_->sessionEnded(end);
         CloseCommPort();
-        if (end != SessionEnd::Completed) {
+        if (!SessionSucceeded(end)) {
             showFailure(end);
         } else if (operation_ == op::Read) {
             completeRead();
@@ -65,19 +70,20 @@ void ProgrammingSessionMachine::finish(SessionEnd end) {
         } else if (operation_ == op::RadioInfo) {
             completeRadioInfo();
         }
+        // Every unit moved and checked: only the radio's last acknowledgement is missing.
+        if (end_ == SessionEnd::EndUnanswered) tell(kEndNotConfirmedText);
     } catch (const std::exception&) {
         CloseCommPort();
         platform::notify("CommEnd_Error", platform::Buttons::Ok, platform::Icon::Critical);
-        if (end_ == SessionEnd::Completed) end_ = SessionEnd::DecodeFailed;
+        if (SessionSucceeded(end_)) end_ = SessionEnd::DecodeFailed;
     }
-    state_ = end_ == SessionEnd::Completed ? State::Done : State::Failed;
+    state_ = SessionSucceeded(end_) ? State::Done : State::Failed;
     Link().CommStep = 0;
     Link().CommOperation = 0;
 }
 
 void ProgrammingSessionMachine::showFailure(SessionEnd end) {
     if (end == SessionEnd::BadRadioData) tell(2002, platform::Icon::Critical);
-    if (end == SessionEnd::EndUnanswered) tell(99017);  // the radio did not confirm the end
     tell(failureText(operation_));
     if (end == SessionEnd::EncodeFailed) tell(99005);
 }
@@ -97,11 +103,13 @@ void ProgrammingSessionMachine::completeRead() {
     std::unique_ptr<DataSet> scratch = makeDataSet();
     *scratch = ctx_.working;
     bool decoded = false;
+    SetCodecTrace(CommLogOn() ? AddCommLogText : nullptr);  // the decoders' trace lines
     try {
         decoded = GetAllCommData(ctx_.image, *scratch);
     } catch (const std::exception&) {
         decoded = false;
     }
+    SetCodecTrace(nullptr);
     saveLog();
     if (!decoded) {
         // The failing decoder has shown its message; the user's data and band stay.
@@ -110,6 +118,10 @@ void ProgrammingSessionMachine::completeRead() {
         end_ = SessionEnd::DecodeFailed;
         return;
     }
+    // The VFO rows are always in use: one whose record did not read starts from its default.
+    const NewDataInputs defaults{bandRxLimitsOf(ctx_.identity), DefaultChannel(), ctx_.identity.BandSet};
+    for (int vfo : {kVfoAEntry, kVfoBEntry})
+        if (scratch->Channels[vfo].Valid <= 0) SetVfoDefault(*scratch, defaults, vfo);
     ctx_.working = *scratch;
     scratch.reset();
     TakeFileSnapshot(ctx_.working, ctx_.fileImage, ctx_.identity.BandSet);

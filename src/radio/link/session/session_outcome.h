@@ -19,13 +19,16 @@ enum class SessionEnd {
     EncodeFailed,     // an encoder failed (or the data did not fit); nothing was written
     BadRadioData,     // an index the radio sent places an area outside its memory
     UnexpectedReply,  // a reply that does not belong to the step in progress
-    EndUnanswered,    // everything moved but the radio did not acknowledge "END"
+    EndUnanswered,    // everything moved but the radio did not acknowledge "END": taken
+                      // over like Completed, and the user is told
     LinkLost,         // the link closed the port itself (sender fault, radio gone)
     ModelFailed,      // the radio's band is unknown: nothing decoded
     DecodeFailed,     // a decoder failed: the working copy kept as it was
 };
 
 std::string_view SessionEndName(SessionEnd end);
+// Whether the session's result was taken over (Completed or EndUnanswered).
+bool SessionSucceeded(SessionEnd end);
 
 // The window that shows a session: the percentage of the counted passes and its closing.
 class SessionProgress : public PlanProgress {

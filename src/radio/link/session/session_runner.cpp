@@ -1,11 +1,10 @@
 #include "radio/link/session/session_runner.h"
 
-#include "radio/codec/block_marks.h"
+#include <utility>
 
 namespace vesparin {
 
 SessionEnd RunProgrammingSession(int operation, SessionContext context, SessionView* view) {
-    ClearCommData(context.image);
     ProgrammingSessionMachine machine(std::move(context), operation, view);
     if (!machine.Open()) return machine.end();
     if (view)

@@ -1,6 +1,6 @@
 #pragma once
 // The three programming sessions the main window starts: read the radio, write it, read its
-// information block. Each clears the image, opens the port, plans the transfer and runs the
+// information block. Each opens the port, clears the image, plans the transfer and runs the
 // step machine to its end; the caller has already asked the user what it must (unsaved
 // changes, confirmation, transfer objects in AppOptions().CommObjSel).
 #include <functional>

@@ -1,0 +1,17 @@
+// K240RB files of the older layout on arbitrary bytes: the loader must refuse or load,
+// never crash.
+#include "import/sibling/old_k240rb.h"
+#include "sibling_fuzz_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace vesparin;
+    static import::SiblingData* sibling = nullptr;
+    static DataSet* image = nullptr;
+    if (!sibling) {
+        fuzzing::silence();
+        sibling = import::MakeSiblingData(import::K240RBProfile().rxCapacity).release();
+        image = makeDataSet().release();
+    }
+    import::LoadOldK240RBFile({data, size}, *sibling, *image);
+    return 0;
+}

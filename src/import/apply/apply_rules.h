@@ -1,0 +1,143 @@
+#pragma once
+// The engine of the Standard applier: a value read as its field's kind, and tables from tag
+// to setter. A table interns its tags once, so finding the rule of a node is an index into a
+// vector by the node's tag number. Every failure throws StandardApplyError; the applier
+// catches it and leaves the target as it was.
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "import/standard/standard_tree.h"
+#include "model/fixed_text.h"
+
+namespace vesparin::import {
+
+class StandardApplyError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One node of the tree being applied.
+struct NodeRef {
+    const StandardTree& tree;
+    int32_t index;
+
+    TagId tag() const { return tree.Tag(index); }
+    std::string_view value() const { return tree.Value(index); }
+    template <class F>
+    void forEachChild(F&& f) const {
+        for (int32_t c = tree.FirstChild(index); c >= 0; c = tree.Next(c)) f(NodeRef{tree, c});
+    }
+};
+
+// The value as a decimal number rounded half to even, which must lie in lo..hi.
+int64_t ReadInteger(NodeRef node, int64_t lo, int64_t hi);
+// The value as a number; frequencies and tones must not be negative.
+double ReadDouble(NodeRef node, bool nonNegative);
+float ReadSingle(NodeRef node, bool nonNegative);
+[[noreturn]] void FailNode(NodeRef node, std::string_view why);
+
+template <class R>
+struct Rule {
+    std::string_view tag;
+    void (*apply)(R& record, NodeRef node);
+};
+
+template <class R>
+class RuleTable {
+public:
+    RuleTable(std::initializer_list<Rule<R>> rules) : rules_(rules) {
+        for (std::size_t i = 0; i < rules_.size(); ++i) {
+            const TagId id = InternTag(rules_[i].tag);
+            if (id >= byTag_.size()) byTag_.resize(id + 1u, -1);
+            byTag_[id] = static_cast<int16_t>(i);
+        }
+    }
+    // False when the node's tag has no rule here (it stores nothing).
+    bool Apply(R& record, NodeRef node) const {
+        const TagId id = node.tag();
+        if (id >= byTag_.size() || byTag_[id] < 0) return false;
+        rules_[static_cast<std::size_t>(byTag_[id])].apply(record, node);
+        return true;
+    }
+    void ApplyChildren(R& record, NodeRef parent) const {
+        parent.forEachChild([&](NodeRef child) { Apply(record, child); });
+    }
+
+private:
+    std::vector<Rule<R>> rules_;
+    std::vector<int16_t> byTag_;
+};
+
+// The record type and field type of a member pointer.
+template <class C, class T> C ownerOf(T C::*);
+template <class C, class T> T fieldOf(T C::*);
+template <auto M> using Owner = decltype(ownerOf(M));
+template <auto M> using FieldOf = decltype(fieldOf(M));
+template <class T> using ElementOf = std::remove_cvref_t<decltype(std::declval<T&>()[0])>;
+
+template <class T> constexpr int64_t kLowest = std::numeric_limits<T>::min();
+template <class T> constexpr int64_t kHighest = std::numeric_limits<T>::max();
+
+// An integer field, in its type's range unless a narrower one is given.
+template <auto M, int64_t Lo = kLowest<FieldOf<M>>, int64_t Hi = kHighest<FieldOf<M>>>
+void Int(Owner<M>& r, NodeRef n) {
+    r.*M = static_cast<FieldOf<M>>(ReadInteger(n, Lo, Hi));
+}
+// Element I of an integer array member.
+template <auto M, std::size_t I, int64_t Lo = kLowest<ElementOf<FieldOf<M>>>, int64_t Hi = kHighest<ElementOf<FieldOf<M>>>>
+void IntAt(Owner<M>& r, NodeRef n) {
+    (r.*M)[I] = static_cast<ElementOf<FieldOf<M>>>(ReadInteger(n, Lo, Hi));
+}
+template <auto M>
+void Double(Owner<M>& r, NodeRef n) {
+    r.*M = ReadDouble(n, false);
+}
+// A frequency or tone (never negative).
+template <auto M>
+void Freq(Owner<M>& r, NodeRef n) {
+    r.*M = ReadDouble(n, true);
+}
+template <auto M, std::size_t I>
+void FreqAt(Owner<M>& r, NodeRef n) {
+    using E = ElementOf<FieldOf<M>>;
+    if constexpr (std::is_same_v<E, float>) {
+        (r.*M)[I] = ReadSingle(n, true);
+    } else {
+        (r.*M)[I] = ReadDouble(n, true);
+    }
+}
+// Text(n): the first n characters, filled up with blanks.
+void StoreText(std::span<char16_t> field, NodeRef node);
+template <auto M>
+void Text(Owner<M>& r, NodeRef n) {
+    StoreText((r.*M).chars, n);
+}
+
+// Item nodes of an indexed table (value = entry index, children = the entry's fields): an
+// index outside first..first + size - 1 passes the item over with its children.
+template <class Array, class R>
+void ApplyIndexedItem(Array& entries, int first, NodeRef item, const RuleTable<R>& rules) {
+    const int64_t index = ReadInteger(item, INT32_MIN, INT32_MAX);
+    const int64_t slot = index - first;
+    if (slot < 0 || slot >= static_cast<int64_t>(std::size(entries))) return;
+    rules.ApplyChildren(*(std::begin(entries) + slot), item);
+}
+
+// One member tag of a count node: its entries fill slots from 0, each value in lo..hi.
+struct MemberSlots {
+    std::string_view tag;
+    std::span<int16_t> slots16;
+    std::span<int32_t> slots32;
+    int64_t lo;
+    int64_t hi;
+};
+// The count node's own value (0..capacity) and its member entries; children with other
+// tags are passed over; more entries than slots fail.
+int64_t ApplyMemberList(NodeRef countNode, int64_t capacity, std::initializer_list<MemberSlots> members);
+
+}  // namespace vesparin::import

@@ -1,0 +1,251 @@
+// The list sections of the Standard tree: each clears its list, then applies its item nodes
+// (value = the entry's index) field by field into the record at that index.
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "import/apply/section_rules.h"
+#include "model/conv/number_text.h"
+#include "model/dataset.h"
+
+namespace vesparin::import {
+
+namespace {
+
+constexpr int64_t kLastChannel = kChannelCount - 1;
+constexpr int64_t kLastCtcss = 51;  // 0..50 the tone table, 51 the custom tone
+
+const RuleTable<CHData>& channelRules() {
+    using C = CHData;
+    static const RuleTable<C> rules{
+        {"ID", Int<&C::ID>}, {"Valid", Int<&C::Valid>}, {"RX_Fre", Freq<&C::RX_Fre>}, {"Dup", Int<&C::Dup>},
+        {"Offset_Fre", Freq<&C::Offset_Fre>}, {"Type", Int<&C::Type>}, {"Power", Int<&C::Power>},
+        {"WN", Int<&C::WN>}, {"Invert", Int<&C::Invert>}, {"OVIE", Int<&C::OVIE>},
+        {"OacsuSet", Int<&C::OacsuSet>}, {"TalkAround", Int<&C::TalkAround>}, {"Dec_Type", Int<&C::Dec_Type>},
+        {"Dec_CTCSS", Int<&C::Dec_CTCSS, 0, kLastCtcss>}, {"Dec_DCS", Int<&C::Dec_DCS>},
+        {"Enc_Type", Int<&C::Enc_Type>}, {"Enc_CTCSS", Int<&C::Enc_CTCSS, 0, kLastCtcss>},
+        {"Enc_DCS", Int<&C::Enc_DCS>}, {"Define_CTCSS", Int<&C::Define_CTCSS>},
+        // The contact reference is a 32-bit field, read at its width.
+        {"Call_ID", Int<&C::Call_ID>}, {"Own_ID", Int<&C::Own_ID>}, {"Ptt_ID", Int<&C::Ptt_ID>},
+        {"RepLock", Int<&C::RepLock>}, {"SQLCON", Int<&C::SQLCON>}, {"ScanList", Int<&C::ScanList>},
+        {"GroupID", Int<&C::GroupID>}, {"RPGA", Int<&C::RPGA>}, {"RPGRCODE_2T", Int<&C::RPGRCODE_2T>},
+        {"RPGRCODE_5T", Int<&C::RPGRCODE_5T>}, {"DTMFCode", Int<&C::DTMFCode>}, {"CC", Int<&C::CC>},
+        {"Slot", Int<&C::Slot>}, {"TDMA", Int<&C::TDMA>}, {"TRUNK", Int<&C::TRUNK>},
+        {"BS_Mode", Int<&C::BS_Mode>}, {"EMG_Key", Int<&C::EMG_Key>}, {"Alone", Int<&C::Alone>},
+        {"EMG_Kind", Int<&C::EMG_Kind>}, {"Name", Text<&C::Name>}, {"R2ToneDecGroup", Int<&C::R2ToneDecGroup>},
+        {"link_measure", Int<&C::link_measure>}, {"simplex", Int<&C::simplex>},
+    };
+    return rules;
+}
+
+const RuleTable<PersonData>& personRules() {
+    using P = PersonData;
+    static const RuleTable<P> rules{
+        {"ID", Int<&P::ID>}, {"Valid", Int<&P::Valid>}, {"Code", Int<&P::Code>},
+        {"CC", Int<&P::CC>}, {"Name", Text<&P::Name>},
+    };
+    return rules;
+}
+
+void zoneMembers(ZoneData& z, NodeRef n) {
+    z.CHs = static_cast<int16_t>(ApplyMemberList(n, kZoneMemberSlots, {{"CH_Index", z.CH_Index, {}, 0, kLastChannel}}));
+}
+
+const RuleTable<ZoneData>& zoneRules() {
+    using Z = ZoneData;
+    static const RuleTable<Z> rules{
+        {"ID", Int<&Z::ID>}, {"Valid", Int<&Z::Valid>}, {"CHs", zoneMembers},
+        {"CurWorkCH", Int<&Z::CurWorkCH, 0, kLastChannel>},
+        {"CurWorkCH_Sub", Int<&Z::CurWorkCH_Sub, 0, kLastChannel>}, {"ZoneName", Text<&Z::ZoneName>},
+    };
+    return rules;
+}
+
+const RuleTable<ScanSetData>& scanSetRules() {
+    using S = ScanSetData;
+    // Priority channels: 0 none, 1 the selected channel, n >= 2 channel n - 2.
+    constexpr int64_t kLastPriority = kChannelEntries - 1;
+    static const RuleTable<S> rules{
+        {"Scn_Mode", Int<&S::Scn_Mode>}, {"Scn_PriorityCh", Int<&S::Scn_PriorityCh>},
+        {"Scn_PriorityCH1", Int<&S::Scn_PriorityCH1, 0, kLastPriority>},
+        {"Scn_PriorityCH2", Int<&S::Scn_PriorityCH2, 0, kLastPriority>},
+        {"Scn_RevertCh", Int<&S::Scn_RevertCh>}, {"Scn_LookBackTimeA", Int<&S::Scn_LookBackTimeA>},
+        {"Scn_LookBackTimeB", Int<&S::Scn_LookBackTimeB>}, {"Scn_DropoutDelay", Int<&S::Scn_DropoutDelay>},
+        {"Scn_DwellTime", Int<&S::Scn_DwellTime>},
+    };
+    return rules;
+}
+
+void scanMembers(ScanData& s, NodeRef n) {
+    s.CHs = static_cast<int16_t>(ApplyMemberList(n, kScanMemberSlots,
+                                                 {{"CH_Index", s.CH_Index, {}, 0, kLastChannel},
+                                                  {"Zone_Index", s.Zone_Index, {}, INT16_MIN, INT16_MAX}}));
+}
+
+const RuleTable<ScanData>& scanRules() {
+    using S = ScanData;
+    static const RuleTable<S> rules{
+        {"ID", Int<&S::ID>}, {"Valid", Int<&S::Valid>}, {"Name", Text<&S::Name>},
+        {"ScanSet", [](S& s, NodeRef n) { scanSetRules().ApplyChildren(s.ScanSet, n); }},
+        {"CHs", scanMembers},
+    };
+    return rules;
+}
+
+const RuleTable<CBData>& callBookRules() {
+    using B = CBData;
+    static const RuleTable<B> rules{
+        {"ID", Int<&B::ID>}, {"Valid", Int<&B::Valid>}, {"CallID", Text<&B::CallID>},
+        {"Num", Int<&B::Num, 0, FixedText<14>::width>}, {"CBName", Text<&B::CBName>},
+    };
+    return rules;
+}
+
+const RuleTable<ContactData>& contactRules() {
+    using K = ContactData;
+    static const RuleTable<K> rules{
+        {"ID", Int<&K::ID>}, {"Valid", Int<&K::Valid>}, {"Call_Type", Int<&K::Call_Type>},
+        {"Name", Text<&K::Name>}, {"City", Text<&K::City>}, {"Code", Int<&K::Code>}, {"Ring", Int<&K::Ring>},
+        {"CallSign", Text<&K::CallSign>}, {"Prov", Text<&K::Prov>}, {"Country", Text<&K::Country>},
+        {"Remarks", Text<&K::Remarks>}, {"MyFriend", Int<&K::MyFriend>},
+    };
+    return rules;
+}
+
+const RuleTable<PreSMSData>& messageRules() {
+    using M = PreSMSData;
+    static const RuleTable<M> rules{
+        {"ID", Int<&M::ID>}, {"Valid", Int<&M::Valid>}, {"Context", Text<&M::Context>},
+    };
+    return rules;
+}
+
+const RuleTable<FMData>& fmRules() {
+    using F = FMData;
+    static const RuleTable<F> rules{
+        {"ID", Int<&F::ID>}, {"Valid", Int<&F::Valid>}, {"Scan", Int<&F::Scan>}, {"RxFre", Freq<&F::RxFre>},
+    };
+    return rules;
+}
+
+void groupMembers(GCallData& g, NodeRef n) {
+    g.G_Count = static_cast<int16_t>(
+        ApplyMemberList(n, kGroupMemberSlots, {{"ContactID", {}, g.ContactID, 0, kContactCount - 1}}));
+}
+
+const RuleTable<GCallData>& groupRules() {
+    using G = GCallData;
+    static const RuleTable<G> rules{
+        {"ID", Int<&G::ID>}, {"Valid", Int<&G::Valid>}, {"G_Name", Text<&G::G_Name>}, {"G_Count", groupMembers},
+    };
+    return rules;
+}
+
+const RuleTable<EMGCode1Data>& encryptCodeRules() {
+    using E = EMGCode1Data;
+    static const RuleTable<E> rules{{"Code_N", Int<&E::Code_N>}, {"Code_E", Int<&E::Code_E>}};
+    return rules;
+}
+
+const RuleTable<TwoToneDecodeData>& twoToneDecodeRules() {
+    using T = TwoToneDecodeData;
+    static const RuleTable<T> rules{
+        {"ID", Int<&T::ID>}, {"Valid", Int<&T::Valid>}, {"FirstTone", Freq<&T::FirstTone>},
+        {"SecondTone", Freq<&T::SecondTone>}, {"Decode_ACK", Int<&T::Decode_ACK>}, {"ToneShow", Text<&T::ToneShow>},
+    };
+    return rules;
+}
+
+const RuleTable<WanderCHData>& roamChannelRules() {
+    using W = WanderCHData;
+    static const RuleTable<W> rules{
+        {"Valid", Int<&W::Valid>}, {"RX_Freq", Freq<&W::RX_Freq>}, {"TX_Freq", Freq<&W::TX_Freq>},
+        {"CC", Int<&W::CC>}, {"Slot", Int<&W::Slot>}, {"WCName", Text<&W::WCName>},
+    };
+    return rules;
+}
+
+void roamZoneMembers(RomaZoneData& z, NodeRef n) {
+    z.RomaCH_Count = static_cast<int16_t>(ApplyMemberList(
+        n, kRoamZoneMemberSlots, {{"RomaCH_Index", z.RomaCH_Index, {}, 0, kRoamChannelCount - 1}}));
+}
+
+const RuleTable<RomaZoneData>& roamZoneRules() {
+    using R = RomaZoneData;
+    static const RuleTable<R> rules{
+        {"ID", Int<&R::ID>}, {"Valid", Int<&R::Valid>}, {"Name", Text<&R::Name>},
+        {"RomaCH_Count", roamZoneMembers},
+    };
+    return rules;
+}
+
+template <class R, std::size_t N>
+void clearUsedFlags(std::array<R, N>& list) {
+    for (R& e : list) e.Valid = 0;
+}
+
+// A list section: clear, then every item whose tag is the list's item tag and whose index
+// lies in the list.
+template <class R, std::size_t N, class Clear>
+void applyList(std::array<R, N>& list, std::string_view itemTag, NodeRef section, const RuleTable<R>& rules,
+               Clear clear) {
+    clear(list);
+    const TagId item = InternTag(itemTag);
+    section.forEachChild([&](NodeRef child) {
+        if (child.tag() == item) ApplyIndexedItem(list, 0, child, rules);
+    });
+}
+
+template <auto Member>
+void save(const DataSet& d, Rollback& r) {
+    r.Save<Member>(d);
+}
+
+#define VESPARIN_LIST_SECTION(section, member, item, rules)                                             \
+    SectionRule {                                                                                       \
+        section, save<&DataSet::member>, [](DataSet& d, NodeRef s) {                                     \
+            applyList(d.member, item, s, rules(), [](auto& list) { clearUsedFlags(list); });             \
+        }                                                                                               \
+    }
+
+// Encryption codes have no used flag: clearing gives every code its empty value.
+void clearEncryptCodes(std::array<EMGCode1Data, kEncryptCodeCount>& codes) {
+    for (EMGCode1Data& c : codes) c.Code_N = c.Code_E = 65535;
+}
+
+// The auto-repeater offsets: leaves named by the entry index, the offset in MHz as value.
+void applyAutoRepOffsets(DataSet& d, NodeRef section) {
+    d.AutoRepFreqs.fill(0.0);
+    section.forEachChild([&](NodeRef child) {
+        const std::optional<double> index = ParseNumber(child.tree.Name(child.index));
+        if (!index || *index < 0 || *index >= kAutoRepFreqCount || *index != std::floor(*index)) return;
+        d.AutoRepFreqs[static_cast<std::size_t>(*index)] = ReadDouble(child, true);
+    });
+}
+
+const SectionRule kListSections[] = {
+    VESPARIN_LIST_SECTION("Channel", Channels, "CH", channelRules),
+    VESPARIN_LIST_SECTION("Person", RadioIds, "PC", personRules),
+    VESPARIN_LIST_SECTION("Zones", Zones, "Zone", zoneRules),
+    VESPARIN_LIST_SECTION("Scans", ScanLists, "Scan", scanRules),
+    VESPARIN_LIST_SECTION("CBs", CallBook, "CB", callBookRules),
+    VESPARIN_LIST_SECTION("Contacts", Contacts, "Contact", contactRules),
+    VESPARIN_LIST_SECTION("RX_Contacts", ContactDb, "RX_Contact", contactRules),
+    VESPARIN_LIST_SECTION("PreSMSs", Messages, "PreSMS", messageRules),
+    VESPARIN_LIST_SECTION("FMDadas", FM, "FM", fmRules),
+    VESPARIN_LIST_SECTION("GCall_List", GroupLists, "GCall", groupRules),
+    VESPARIN_LIST_SECTION("Tone2_Decodes", TwoToneDecodes, "Tone2_Decode", twoToneDecodeRules),
+    VESPARIN_LIST_SECTION("Wander_CHs", RoamChannels, "Wander_CH", roamChannelRules),
+    VESPARIN_LIST_SECTION("RomaZones", RoamZones, "RomaZone", roamZoneRules),
+    {"EMG_Codes", save<&DataSet::EncryptCodes>,
+     [](DataSet& d, NodeRef s) { applyList(d.EncryptCodes, "EMG_Code", s, encryptCodeRules(), clearEncryptCodes); }},
+    {"AutoRepFreqs", save<&DataSet::AutoRepFreqs>, applyAutoRepOffsets},
+};
+
+#undef VESPARIN_LIST_SECTION
+
+}  // namespace
+
+std::span<const SectionRule> ListSectionRules() { return kListSections; }
+
+}  // namespace vesparin::import

@@ -1,0 +1,50 @@
+#pragma once
+// The top-level sections of the Standard tree the applier knows, each with what it may change
+// (saved before the tree is applied, put back when it fails) and how it applies its children.
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "import/apply/apply_rules.h"
+
+namespace vesparin {
+class DataSet;
+}
+
+namespace vesparin::import {
+
+// Copies of the parts of a data set an apply may change, to put back on failure.
+class Rollback {
+public:
+    template <auto Member>
+    void Save(const DataSet& data) {
+        const void* at = &(data.*Member);
+        for (const void* saved : saved_)
+            if (saved == at) return;
+        saved_.push_back(at);
+        auto copy = std::make_shared<std::remove_cvref_t<decltype(data.*Member)>>(data.*Member);
+        undo_.push_back([copy](DataSet& d) { d.*Member = *copy; });
+    }
+    void Restore(DataSet& data) {
+        for (auto& undo : undo_) undo(data);
+    }
+
+private:
+    std::vector<const void*> saved_;
+    std::vector<std::function<void(DataSet&)>> undo_;
+};
+
+struct SectionRule {
+    std::string_view name;
+    void (*save)(const DataSet& data, Rollback& rollback);
+    void (*apply)(DataSet& data, NodeRef section);
+};
+
+// Channel, Person, Zones, Scans, CBs, Contacts, RX_Contacts, PreSMSs, FMDadas, GCall_List,
+// EMG_Codes, Tone2_Decodes, Wander_CHs, RomaZones, AutoRepFreqs.
+std::span<const SectionRule> ListSectionRules();
+// 5Tone, DTMF, 2Tone, Option, Alert, OneKey, Opt_ToneTip, GpsExampleText, APRS, AutoRepFreq.
+std::span<const SectionRule> SettingsSectionRules();
+
+}  // namespace vesparin::import

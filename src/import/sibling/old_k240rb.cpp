@@ -1,0 +1,364 @@
+#include "import/sibling/old_k240rb.h"
+
+#include <algorithm>
+
+#include "datafile/legacy/legacy_loader.h"
+#include "datafile/legacy/record_forms.h"
+#include "import/data_from_standard.h"
+#include "import/sibling/sibling_importer.h"
+#include "model/conv/old_group_list.h"
+#include "model/packed_contact.h"
+#include "platform/lang_text.h"
+#include "platform/notifier.h"
+
+namespace vesparin::import {
+
+namespace {
+
+using namespace datafile;
+using legacy::Bin;
+using legacy::Pad;
+using SD = SiblingData;
+
+template <class Rec>
+void readRecord(PayloadReader& r, Rec& rec, std::span<const Field<Rec>> fields) {
+    ReadFields<Rec>(r, rec, fields, kCurrentFileVersion);
+}
+
+// ---- records whose older form differs from the data model's file form ----
+
+using CH = CHData;
+constexpr Field<CH> kChannel[] = {
+    Bin<&CH::ID>(), Bin<&CH::Valid>(), Bin<&CH::RX_Fre>(), Bin<&CH::Dup>(), Bin<&CH::Offset_Fre>(),
+    Bin<&CH::Type>(), Bin<&CH::Power>(), Bin<&CH::WN>(), Bin<&CH::Invert>(), Bin<&CH::OVIE>(),
+    Bin<&CH::OacsuSet>(), Bin<&CH::TalkAround>(), Bin<&CH::Dec_Type>(), Bin<&CH::Dec_CTCSS>(),
+    Bin<&CH::Dec_DCS>(), Bin<&CH::Enc_Type>(), Bin<&CH::Enc_CTCSS>(), Bin<&CH::Enc_DCS>(),
+    Bin<&CH::Define_CTCSS>(), Bin<&CH::Call_ID>(), Bin<&CH::Own_ID>(), Bin<&CH::Ptt_ID>(),
+    Bin<&CH::RepLock>(), Bin<&CH::SQLCON>(), Bin<&CH::ScanList>(), Bin<&CH::GroupID>(), Bin<&CH::RPGA>(),
+    Bin<&CH::RPGRCODE_2T>(), Bin<&CH::RPGRCODE_5T>(), Bin<&CH::DTMFCode>(), Bin<&CH::CC>(), Bin<&CH::Slot>(),
+    Bin<&CH::TDMA>(), Bin<&CH::TRUNK>(), Bin<&CH::BS_Mode>(), Bin<&CH::EMG_Key>(), Bin<&CH::Alone>(),
+    Bin<&CH::Reserved38>(), Bin<&CH::EMG_Kind>(), Bin<&CH::Name>(), Bin<&CH::Call_ID_Raw>(),
+    Bin<&CH::Spare_Link>(), Bin<&CH::R2ToneDecGroup>(), Bin<&CH::link_measure>(), Bin<&CH::simplex>(),
+    Bin<&CH::DigiAprsUpDate>(), Bin<&CH::DigiAprsUpNum>(), Bin<&CH::rec_only>(), Pad<CH, 93>(),
+};
+
+constexpr Field<ZoneData> kZone[] = {
+    Bin<&ZoneData::ID>(), Bin<&ZoneData::Valid>(), Bin<&ZoneData::CHs>(), Bin<&ZoneData::CH_Index>(),
+    Bin<&ZoneData::CurWorkCH>(), Bin<&ZoneData::CurWorkCH_Sub>(), Pad<ZoneData, 10>(), Bin<&ZoneData::ZoneName>(),
+    Pad<ZoneData, 75>(),
+};
+
+using K = ContactData;
+constexpr Field<K> kContact[] = {
+    Bin<&K::ID>(), Bin<&K::Valid>(), Bin<&K::Call_Type>(), Bin<&K::Name>(), Bin<&K::Reserved5>(),
+    Bin<&K::City>(), Bin<&K::Reserved7>(), Bin<&K::Code>(), Bin<&K::Ring>(), Bin<&K::CallSign>(),
+    Bin<&K::Reserved11>(), Bin<&K::Prov>(), Bin<&K::Reserved13>(), Bin<&K::Country>(), Bin<&K::Reserved15>(),
+    Bin<&K::Remarks>(), Bin<&K::Reserved17>(), Bin<&K::MyFriend>(),
+};
+
+constexpr Field<PreSMSData> kMessage[] = {
+    Bin<&PreSMSData::ID>(), Bin<&PreSMSData::Valid>(), Pad<PreSMSData, 46>(), Bin<&PreSMSData::Context>(),
+    Pad<PreSMSData, 56>(),
+};
+
+using AP = SiblingAprsData;
+constexpr Field<AP> kAprs[] = {
+    Bin<&AP::AprsTxSpace>(), Bin<&AP::AprsFixTime>(), Bin<&AP::FixPoinsion>(), Bin<&AP::LatiDegree>(),
+    Bin<&AP::LatiMinInt>(), Bin<&AP::LatiMinMark>(), Bin<&AP::LatiKind>(), Bin<&AP::LongtiDegree>(),
+    Bin<&AP::LongtiMinInt>(), Bin<&AP::LongtiMinMark>(), Bin<&AP::LongtiKind>(), Bin<&AP::AprsTxPower>(),
+    Bin<&AP::DigiUpChan>(), Bin<&AP::DigiUpId>(), Bin<&AP::DigiUpAttr>(), Bin<&AP::DigiAprsSlot>(), Pad<AP, 100>(),
+};
+
+using X = SiblingExtras;
+constexpr Field<SD> kStartChannel[] = {
+    Bin<&SD::Extra, &X::StartChUse>(), Bin<&SD::Extra, &X::StartZone1>(), Bin<&SD::Extra, &X::StartZone2>(),
+    Bin<&SD::Extra, &X::StartCurChan1>(), Bin<&SD::Extra, &X::StartCurChan2>(),
+    Bin<&SD::Extra, &X::LastHeardChanSet>(), Pad<SD, 100>(),
+};
+
+// The settings part: the data model's file form up to CallModeDisKind (byte 220), then the
+// K240RB whole-byte switches and the five layout flags.
+using O = OptionData;
+struct OldLayoutFlags {
+    uint8_t ScanPriorityNew, GroupListNewLayout, ContactsPacked, RxPacked, CountedLists;
+};
+#define VESPARIN_O(f) Bin<&SD::Option, &O::f>()
+#define VESPARIN_X(f) Bin<&SD::Extra, &X::f>()
+constexpr Field<SD> kOption[] = {
+    VESPARIN_O(Beep), VESPARIN_O(DSP), VESPARIN_O(KeyLock), VESPARIN_O(AutoPowerOff), VESPARIN_O(TOT),
+    VESPARIN_O(Language), VESPARIN_O(StartDspSet), VESPARIN_O(Password), VESPARIN_O(Step), VESPARIN_O(SQL1),
+    VESPARIN_O(SQL2), VESPARIN_O(PowerSave), VESPARIN_O(VOX), VESPARIN_O(VOX_Delay), VESPARIN_O(ScanType),
+    VESPARIN_O(MicLevel), VESPARIN_O(KeyFunction), VESPARIN_O(RMV1), VESPARIN_O(RMV2), VESPARIN_O(STE_Type),
+    VESPARIN_O(STE_Freq), VESPARIN_O(GroupTalkHold), VESPARIN_O(PersonTalkHold), VESPARIN_O(PreWave),
+    VESPARIN_O(Preamble), VESPARIN_O(Work_FMCH), VESPARIN_O(FM_VFO), VESPARIN_O(Work_Zone1), VESPARIN_O(Work_Zone2),
+    VESPARIN_O(FM_En), VESPARIN_O(Record_En), VESPARIN_O(FailAlarm), VESPARIN_O(MonType), VESPARIN_O(Lightness),
+    VESPARIN_O(AutoBKLightTime), VESPARIN_O(Gps), VESPARIN_O(MsgRing), VESPARIN_O(FreqDis), VESPARIN_O(FmMon),
+    VESPARIN_O(MainState), VESPARIN_O(SubMode), VESPARIN_O(TBST), VESPARIN_O(CallRing), VESPARIN_O(TmZone),
+    VESPARIN_O(TalkTips), VESPARIN_O(OverVoice), VESPARIN_O(VoxHeadset), VESPARIN_O(Start_Char),
+    VESPARIN_O(Reserved58), VESPARIN_O(Password_Char), VESPARIN_O(Reserved60), VESPARIN_O(Voice_Note),
+    VESPARIN_O(SqOnVoice), VESPARIN_O(IdleWait), VESPARIN_O(MissCallFilter), VESPARIN_O(Boot_Sound),
+    VESPARIN_O(TalkOverPoint), VESPARIN_O(MaxVol), VESPARIN_O(DigiStunKillEn), VESPARIN_O(Reserved69),
+    VESPARIN_O(RemoteMoniEn), VESPARIN_O(GpsReplyEn), VESPARIN_O(ContactOutSetEn), VESPARIN_O(Start_Char2),
+    VESPARIN_O(Reserved74), VESPARIN_O(PfLongTime), VESPARIN_O(VolNoteEn), VESPARIN_O(AutoRepeater),
+    VESPARIN_O(DigiMoni), VESPARIN_O(AprsUpDate), VESPARIN_O(AprsTxFreq), VESPARIN_O(ManDownWait),
+    VESPARIN_O(AnaHoldTime), VESPARIN_O(DateDisKind), VESPARIN_O(VfoScanFreq), VESPARIN_O(UhfAutoRep),
+    VESPARIN_O(VhfAutoRep), VESPARIN_O(CurTalkPathHold), VESPARIN_O(PriZoneA), VESPARIN_O(PriZoneB),
+    VESPARIN_O(EnSoundEffect), VESPARIN_O(MsgOacsuSet), VESPARIN_O(DigiMoniCc), VESPARIN_O(DigiMoniId),
+    VESPARIN_O(DigiMoniSlot), VESPARIN_O(LastCallDis), VESPARIN_O(EarMaxVol), VESPARIN_O(GpsTextUsed),
+    VESPARIN_O(RecordDelay), VESPARIN_O(CallModeDisKind), VESPARIN_X(CallSignRedDis), VESPARIN_O(MeasurePeriod),
+    VESPARIN_O(MenuDisWorkContact), VESPARIN_X(KeyVoiceSet), VESPARIN_X(DisUnitSet), VESPARIN_X(Knob_Lock),
+    VESPARIN_X(Keyboard_Lock), VESPARIN_X(SideKey_Lock), VESPARIN_X(TxLastCallDis), VESPARIN_X(ForcedLock),
+    VESPARIN_X(SmsFormat), VESPARIN_X(AutoRepeaterB), VESPARIN_X(BookOwnId), Pad<SD, 2>(),
+};
+#undef VESPARIN_O
+#undef VESPARIN_X
+constexpr std::size_t kOptionPartBytes = 240;
+constexpr std::size_t kLayoutFlagsAt = 235;
+
+using A = AlertData;
+constexpr Field<A> kAlert[] = {
+    Bin<&A::AnaKind>(), Bin<&A::ToneType>(), Bin<&A::Tone_ID>(), Bin<&A::Time>(), Bin<&A::Tx_Time>(),
+    Bin<&A::Rx_Time>(), Bin<&A::AnaChan>(), Bin<&A::Set>(), Bin<&A::Cycle>(), Bin<&A::DigiKind>(),
+    Bin<&A::DigiChan>(), Bin<&A::Digi_Time>(), Bin<&A::Digi_Tx_Time>(), Bin<&A::Digi_Rx_Time>(),
+    Bin<&A::Digi_Set>(), Bin<&A::Digi_Cycle>(), Bin<&A::AloneTime>(), Bin<&A::AloneProTime>(),
+    Bin<&A::AloneAck>(), Bin<&A::DigiAlarmRevEn>(),
+};
+
+OldLayoutFlags readHeader(PayloadReader& r, bool wholeFile, SD& d) {
+    legacy::ReadForm(r, d.Header);
+    if (wholeFile) r.Skip(kOldK240WholeHeaderExtra);
+    legacy::ReadForm(r, d.FiveTone);
+    legacy::ReadForm(r, d.DTMF);
+    legacy::ReadForm(r, d.TwoTone);
+    const std::size_t optionAt = r.pos();
+    readRecord<SD>(r, d, kOption);
+    r.setPos(optionAt + kLayoutFlagsAt);
+    const auto f = r.bytes().subspan(r.pos(), 5);
+    r.Skip(kOptionPartBytes - kLayoutFlagsAt);
+    readRecord<A>(r, d.Alert, kAlert);
+    readRecord<K>(r, d.Alert.AlertContact, kContact);
+    for (auto& text : d.Alert.AlertText) legacy::form::get(r, text);
+    legacy::ReadForm(r, d.OneKey);
+    return {f[0], f[1], f[2], f[3], f[4]};
+}
+
+// ---- lists ----
+
+template <class Rec>
+void readRecords(PayloadReader& r, std::span<Rec> list, std::size_t n, std::span<const Field<Rec>> fields) {
+    if (n > list.size()) throw PayloadError("count above the list");
+    for (std::size_t k = 0; k < n; ++k) readRecord<Rec>(r, list[k], fields);
+}
+template <class Rec>
+void readOwnForms(PayloadReader& r, std::span<Rec> list, std::size_t n) {
+    if (n > list.size()) throw PayloadError("count above the list");
+    for (std::size_t k = 0; k < n; ++k) legacy::ReadForm(r, list[k]);
+}
+
+// A radio ID's name is 16 characters in these files; the rest of the model's 26 is reserved.
+void cutRadioIdNames(std::span<PersonData> ids) {
+    for (PersonData& p : ids) p.Name.assign(p.Name.value().substr(0, std::min<std::size_t>(p.Name.value().size(), 16)));
+}
+
+void readOldGroups(PayloadReader& r, std::span<GCallData> list, std::size_t n) {
+    if (n > list.size()) throw PayloadError("count above the list");
+    for (std::size_t k = 0; k < n; ++k) {
+        OldGCallData old;
+        legacy::ReadForm(r, old);
+        if (old.G_Count > kOldGroupMemberSlots) throw PayloadError("older group record with more than 14 members");
+        list[k] = ConvertOldGroupList(old);
+    }
+}
+
+// A packed block (32-bit length, records, closing byte) read into positions 0, 1, 2 ...
+void readPackedList(PayloadReader& r, std::span<K> list, std::size_t n) {
+    const int64_t length = r.File_Get_Long(4);
+    if (length < 0 || length > kPackedContactBufferSize || static_cast<uint64_t>(length) > r.remaining())
+        throw PayloadError("packed block longer than its buffer or the file");
+    if (n > list.size()) throw PayloadError("count above the list");
+    const auto block = r.bytes().subspan(r.pos(), static_cast<std::size_t>(length));
+    r.Skip(static_cast<std::size_t>(length));
+    int32_t pos = 0;
+    std::size_t read = 0;
+    while (read < n) {
+        std::optional<K> c = GetContacts_Compression(block, pos);
+        if (!c) break;
+        list[read++] = *c;
+        if (static_cast<std::size_t>(pos) >= block.size()) break;
+    }
+    if (read == n) return;
+    for (std::size_t k = read; k < n; ++k) list[k].Valid = 0;
+    platform::notify("Open file RX_Contact Error!");
+}
+
+void readContacts(PayloadReader& r, std::span<K> list, std::size_t n, bool packed) {
+    if (packed) {
+        readPackedList(r, list, n);
+    } else {
+        readRecords<K>(r, list, n, kContact);
+    }
+}
+
+// Counted lists hold the used records in file order; each goes to the position its number
+// names. The records are taken first and placed after, so numbers out of order or repeated
+// cannot overwrite a record not yet placed (a repeated number: the later record wins).
+template <class Rec>
+void placeByNumber(std::span<Rec> list, std::size_t count) {
+    std::vector<Rec> stored(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count));
+    for (Rec& e : list) e.Valid = 0;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const int64_t number = stored[i].ID;
+        const std::size_t at = number > 0 ? static_cast<std::size_t>(number - 1) : i;
+        if (at >= list.size()) throw PayloadError("record number outside its list");
+        list[at] = stored[i];
+    }
+    for (std::size_t p = 0; p < list.size(); ++p) list[p].ID = static_cast<decltype(list[p].ID)>(p + 1);
+}
+
+using Counts = std::array<int32_t, 100>;
+std::size_t countOf(const Counts& c, int entry) {
+    if (c[static_cast<std::size_t>(entry)] < 0) throw PayloadError("negative count");
+    return static_cast<std::size_t>(c[static_cast<std::size_t>(entry)]);
+}
+
+void readCountedForm(PayloadReader& r, const OldLayoutFlags& flags, SD& d) {
+    Counts counts{};
+    for (int32_t& c : counts) c = static_cast<int32_t>(r.File_Get_Long(4));
+    readRecords<CH>(r, d.Channels, countOf(counts, 0), kChannel);
+    readOwnForms<PersonData>(r, d.RadioIds, countOf(counts, 1));
+    readRecords<ZoneData>(r, d.Zones, countOf(counts, 2), kZone);
+    readOwnForms<ScanData>(r, d.ScanLists, countOf(counts, 3));
+    if (flags.ScanPriorityNew == 0) {
+        // The older numbering had no entry for "the selected channel".
+        for (std::size_t i = 0; i < countOf(counts, 3); ++i) {
+            ScanSetData& s = d.ScanLists[i].ScanSet;
+            if (s.Scn_PriorityCH1 > 0) ++s.Scn_PriorityCH1;
+            if (s.Scn_PriorityCH2 > 0) ++s.Scn_PriorityCH2;
+        }
+    }
+    readOwnForms<CBData>(r, d.CallBook, countOf(counts, 4));
+    readContacts(r, d.Contacts, countOf(counts, 5), flags.ContactsPacked == 1);
+    readContacts(r, d.RxContacts, countOf(counts, 6), flags.RxPacked == 1);
+    readRecords<PreSMSData>(r, d.Messages, countOf(counts, 13), kMessage);
+    readOwnForms<FMData>(r, d.FM, countOf(counts, 14));
+    if (flags.GroupListNewLayout == 1) {
+        readOwnForms<GCallData>(r, d.GroupLists, countOf(counts, 16));
+    } else {
+        readOldGroups(r, d.GroupLists, countOf(counts, 16));
+    }
+    readOwnForms<EMGCode1Data>(r, d.EncryptCodes, d.EncryptCodes.size());
+    for (AutoRepEntry& e : d.AutoRepFreqs) legacy::form::get(r, e.Offset);
+    readOwnForms<TwoToneDecodeData>(r, d.TwoToneDecodes, d.TwoToneDecodes.size());
+    legacy::ReadForm(r, d.ToneTip);
+    legacy::form::get(r, d.GpsExampleText);
+    const int64_t marks = r.File_Get_Long(4);
+    for (int64_t k = 0; k < marks; ++k) {
+        const int64_t at = r.File_Get_Long(4);
+        if (at < 0 || at >= static_cast<int64_t>(d.RxContacts.size())) throw PayloadError("friend mark outside the list");
+        d.RxContacts[static_cast<std::size_t>(at)].MyFriend = 1;
+    }
+    if (d.FiveTone.UncodeTones2.empty()) d.FiveTone.UncodeTones2.assignWithNul(d.FiveTone.UncodeTones.value());
+    for (double& f : d.AutoRepFreq) legacy::form::get(r, f);
+    readRecord<AP>(r, d.Aprs2, kAprs);
+    readRecord<SD>(r, d, kStartChannel);
+
+    placeByNumber<CH>(d.Channels, countOf(counts, 0));
+    placeByNumber<PersonData>(d.RadioIds, countOf(counts, 1));
+    placeByNumber<ZoneData>(d.Zones, countOf(counts, 2));
+    placeByNumber<ScanData>(d.ScanLists, countOf(counts, 3));
+    placeByNumber<CBData>(d.CallBook, countOf(counts, 4));
+    placeByNumber<K>(d.Contacts, countOf(counts, 5));
+    placeByNumber<K>(d.RxContacts, countOf(counts, 6));
+    placeByNumber<PreSMSData>(d.Messages, countOf(counts, 13));
+    placeByNumber<FMData>(d.FM, countOf(counts, 14));
+    placeByNumber<GCallData>(d.GroupLists, countOf(counts, 16));
+}
+
+// An entry of the own model's second legacy list: its used flag and a byte list of at most
+// one dimension (no further bytes when it has none).
+void readLegacyBytes(PayloadReader& r, DataSet& image, std::size_t i) {
+    image.LegacyListB[i].Valid = static_cast<int16_t>(r.File_Get_Long(2));
+    const int64_t dims = r.File_Get_Long(2);
+    if (dims == 0) return;
+    if (dims != 1) throw PayloadError("byte list of more than one dimension");
+    const int64_t n = r.File_Get_Long(4);
+    r.File_Get_Long(4);  // lower bound: the bytes are kept from index 0
+    if (n < 0 || static_cast<uint64_t>(n) > r.remaining()) throw PayloadError("byte list past the end");
+    const auto bytes = r.bytes().subspan(r.pos(), static_cast<std::size_t>(n));
+    r.Skip(static_cast<std::size_t>(n));
+    image.LegacyBytesB[i].assign(bytes.begin(), bytes.end());
+}
+
+void readFixedForm(PayloadReader& r, SD& d, DataSet& image) {
+    readRecords<CH>(r, d.Channels, d.Channels.size(), kChannel);
+    readOwnForms<PersonData>(r, d.RadioIds, d.RadioIds.size());
+    readRecords<ZoneData>(r, d.Zones, d.Zones.size(), kZone);
+    readOwnForms<ScanData>(r, d.ScanLists, d.ScanLists.size());
+    readOwnForms<CBData>(r, d.CallBook, d.CallBook.size());
+    readRecords<K>(r, d.Contacts, d.Contacts.size(), kContact);
+    readRecords<K>(r, d.RxContacts, d.RxContacts.size(), kContact);
+    for (auto& list : image.CallRecords) readOwnForms<CallRecordData>(r, list, list.size());
+    for (auto& list : image.MessageLists) readRecords<PreSMSData>(r, list, list.size(), kMessage);
+    readRecords<PreSMSData>(r, d.Messages, d.Messages.size(), kMessage);
+    readOwnForms<FMData>(r, d.FM, d.FM.size());
+    readOwnForms<LegacyEntryData>(r, image.LegacyListA, image.LegacyListA.size());
+    image.LegacyBytesB.assign(image.LegacyListB.size(), {});
+    for (std::size_t i = 0; i < image.LegacyListB.size(); ++i) readLegacyBytes(r, image, i);
+    readOldGroups(r, d.GroupLists, d.GroupLists.size());
+    readOwnForms<EMGCode1Data>(r, d.EncryptCodes, d.EncryptCodes.size());
+    for (AutoRepEntry& e : d.AutoRepFreqs) legacy::form::get(r, e.Offset);
+    readOwnForms<TwoToneDecodeData>(r, d.TwoToneDecodes, d.TwoToneDecodes.size());
+    d.Option.ContactOutSetEn = 1;
+}
+
+}  // namespace
+
+bool LoadOldK240RBFile(std::span<const uint8_t> file, SiblingData& data, DataSet& image) {
+    try {
+        PayloadReader r(file);
+        const OldLayoutFlags flags = readHeader(r, file.size() == kOldK240WholeFileBytes, data);
+        if (CheckSiblingModel(K240RBSpec(), data.Header.Model.utf8(), data.Header.Version.utf8()) != 0) {
+            platform::notify(GetLangText(99113, "OTHER"));
+            return false;
+        }
+        if (flags.CountedLists == 1) {
+            readCountedForm(r, flags, data);
+        } else {
+            readFixedForm(r, data, image);
+        }
+        cutRadioIdNames(data.RadioIds);
+        return true;
+    } catch (const PayloadError&) {
+        platform::notify(GetLangText(99113, "OTHER"));
+        return false;
+    }
+}
+
+void RegisterOldK240RBFormat() {
+    datafile::RegisterOldK240RBFormat({
+        .accepts = [](std::string_view model, std::string_view version) {
+            return CheckSiblingModel(K240RBSpec(), model, version) == 0;
+        },
+        .load = [](const std::filesystem::path&, std::span<const uint8_t> file, DataSet& image) {
+            // image is the legacy loader's scratch copy, discarded on failure.
+            auto data = MakeSiblingData(K240RBSpec().body.rxCapacity);
+            if (!LoadOldK240RBFile(file, *data, image)) return false;
+            StandardTree tree;
+            try {
+                ConvertSiblingToStandard(*data, OldK240RBConversion(), tree);
+            } catch (const StandardTreeError&) {
+                platform::notify(GetLangText(99113, "OTHER"));
+                return false;
+            }
+            if (!DataFromStandard(tree, kOwnModelText, image)) {
+                platform::notify(GetLangText(99113, "OTHER"));
+                return false;
+            }
+            // The file's band set becomes current with the data, only now that it opened.
+            image.Header.Info.Band = data->Header.Band;
+            return true;
+        },
+    });
+}
+
+}  // namespace vesparin::import

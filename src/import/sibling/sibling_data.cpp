@@ -1,0 +1,11 @@
+#include "import/sibling/sibling_data.h"
+
+namespace vesparin::import {
+
+std::unique_ptr<SiblingData> MakeSiblingData(std::size_t rxCapacity) {
+    auto data = std::make_unique<SiblingData>();  // value-initialised: every field zero
+    data->RxContacts.assign(rxCapacity, ContactData{});
+    return data;
+}
+
+}  // namespace vesparin::import

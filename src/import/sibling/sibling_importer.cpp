@@ -1,0 +1,107 @@
+#include "import/sibling/sibling_importer.h"
+
+#include <charconv>
+#include <string>
+
+#include "datafile/rdt_container.h"
+#include "import/data_from_standard.h"
+#include "import/sibling/body_reader.h"
+#include "import/sibling/old_k240rb.h"
+#include "model/band_rx_limits.h"
+#include "model/identity/model_identity.h"
+#include "model/conv/text_trim.h"
+#include "platform/lang_text.h"
+#include "platform/notifier.h"
+
+namespace vesparin::import {
+
+namespace {
+
+// The number of a version text "V" and four digits; nullopt for anything else.
+std::optional<int> versionNumber(std::string_view v) {
+    if (v.size() != 5 || v[0] != 'V') return std::nullopt;
+    int n = 0;
+    auto [end, ec] = std::from_chars(v.data() + 1, v.data() + v.size(), n);
+    if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
+    return n;
+}
+
+void showImportFailure() { platform::notify(GetLangText(99113, "OTHER")); }
+
+class FileImporter final : public datafile::SiblingImporter {
+public:
+    explicit FileImporter(const SiblingModelSpec& spec) : spec_(spec) {}
+    int CheckModel(std::string_view headModel, std::string_view headVersion) override {
+        return CheckSiblingModel(spec_, headModel, headVersion);
+    }
+    int CheckFileVersion(const datafile::FileHead& head) override { return CheckSiblingFileVersion(spec_, head.fileVer); }
+    bool Import(const std::filesystem::path&, std::span<const uint8_t> file, DataSet& image) override {
+        const datafile::HeadCheck check = datafile::CheckFileHead(file);
+        const std::optional<int> version = versionNumber(check.head.fileVer);
+        if (check.kind != datafile::FileKind::OtherModel || !version || check.head.payload.empty()) {
+            showImportFailure();
+            return false;
+        }
+        return ImportSiblingBody(spec_, check.head.payload, *version, image);
+    }
+
+private:
+    const SiblingModelSpec& spec_;
+};
+
+}  // namespace
+
+const SiblingModelSpec& K240RBSpec() {
+    static const SiblingModelSpec spec{"K240RBE", 1231, 1244, K240RBProfile(), K240RBConversion()};
+    return spec;
+}
+
+const SiblingModelSpec& VE_SPRSpec() {
+    static const SiblingModelSpec spec{"VE-SPR", 1231, 1243, VE_SPRProfile(), VE_SPRConversion()};
+    return spec;
+}
+
+int CheckSiblingModel(const SiblingModelSpec& spec, std::string_view headModel, std::string_view headVersion) {
+    if (RTrimNul(headModel) != spec.model) return 1;
+    const std::string version = RTrimNul(headVersion);
+    return version == "V100" || version == "V101" || version == "V102" ? 0 : 2;
+}
+
+int CheckSiblingFileVersion(const SiblingModelSpec& spec, std::string_view fileVer) {
+    const std::optional<int> n = versionNumber(fileVer);
+    if (n && *n >= spec.oldestVersion && *n <= spec.newestVersion) return 0;
+    if (!n) return 1;
+    platform::notify("IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(spec.newestVersion) +
+                     "\r\nOpen FileVersion:" + std::string(fileVer));
+    return 3;
+}
+
+bool ImportSiblingBody(const SiblingModelSpec& spec, std::span<const uint8_t> body, int version, DataSet& image) {
+    auto data = MakeSiblingData(spec.body.rxCapacity);
+    if (!LoadSiblingBody(body, version, spec.body, bandRxLimitsOf(ModelIdentity()), *data)) return false;
+    StandardTree tree;
+    try {
+        ConvertSiblingToStandard(*data, spec.conversion, tree);
+    } catch (const StandardTreeError&) {
+        showImportFailure();
+        return false;
+    }
+    data.reset();  // the tree holds everything the apply needs
+    if (!DataFromStandard(tree, kOwnModelText, image)) {
+        showImportFailure();
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<datafile::SiblingImporter> MakeSiblingImporter(const SiblingModelSpec& spec) {
+    return std::make_unique<FileImporter>(spec);
+}
+
+void RegisterSiblingImporters() {
+    datafile::RegisterSiblingImporter(datafile::SiblingModel::K240RB, MakeSiblingImporter(K240RBSpec()));
+    datafile::RegisterSiblingImporter(datafile::SiblingModel::VE_SPR, MakeSiblingImporter(VE_SPRSpec()));
+    RegisterOldK240RBFormat();
+}
+
+}  // namespace vesparin::import

@@ -1,0 +1,41 @@
+#pragma once
+// The open road of sibling data files: one importer, parameterised by the model's text, its
+// file versions and its body and conversion profiles, serves every sibling model. It reads the
+// body into a fresh copy of the model's configuration, converts it into a Standard tree and
+// applies the tree over the image it is given (a copy of the data that was open).
+#include <memory>
+#include <string_view>
+
+#include "datafile/file_importers.h"
+#include "import/sibling/body_profile.h"
+#include "import/sibling/standard_converter.h"
+
+namespace vesparin::import {
+
+struct SiblingModelSpec {
+    std::string_view model;  // header model text
+    int oldestVersion;       // accepted file versions, "V" and four digits
+    int newestVersion;
+    const BodyProfile& body;
+    const ConvertProfile& conversion;
+};
+
+const SiblingModelSpec& K240RBSpec();
+const SiblingModelSpec& VE_SPRSpec();
+
+// 0 the model with radio data version "V100", "V101" or "V102"; 2 the model with another
+// version; 1 another model (texts cut by RTrimNul).
+int CheckSiblingModel(const SiblingModelSpec& spec, std::string_view headModel, std::string_view headVersion);
+// 0 accepted; 3 refused after the message naming the newest and the opened version; 1 not a
+// version text.
+int CheckSiblingFileVersion(const SiblingModelSpec& spec, std::string_view fileVer);
+// Body into a fresh copy, tree, apply over image. False after the message: the body reader's
+// "Get_FileData_Ver_Error", or language text 99113 for a failed conversion or apply.
+bool ImportSiblingBody(const SiblingModelSpec& spec, std::span<const uint8_t> body, int version, DataSet& image);
+
+std::unique_ptr<datafile::SiblingImporter> MakeSiblingImporter(const SiblingModelSpec& spec);
+
+// Registers the K240RB and VE-SPR importers and the older K240RBE format with the data file.
+void RegisterSiblingImporters();
+
+}  // namespace vesparin::import

@@ -1,0 +1,64 @@
+#pragma once
+// Writes a sibling model's copy of a configuration out as a Standard tree. The K240RB and
+// VE-SPR trees are one node sequence with a few model switches (ConvertProfile); a further
+// model adds a profile. Only what the file holds is emitted: fields a versioned body never
+// carries (the user-defined 5-tone standard, the 2-tone decode settings, the start and end
+// codes' numbers, names and types, a radio ID's colour code, the settings' APRS fields) are
+// left out, so the data that was open keeps them.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "import/sibling/sibling_data.h"
+#include "import/standard/standard_tree.h"
+
+namespace vesparin::import {
+
+// Adds nodes as the last child of their parent (the tree the Parts' "Child" and "Last"
+// adds build alike).
+class TreeEmitter {
+public:
+    explicit TreeEmitter(StandardTree& tree) : tree_(tree) {}
+    int32_t section(std::string_view name, std::string_view value = "") { return tree_.AddStandardRootNode(name, value); }
+    int32_t add(int32_t parent, std::string_view tag, std::string_view value) {
+        return tree_.AddStandardChildNode(tag, parent, value);
+    }
+    int32_t add(int32_t parent, std::string_view tag, int64_t value) { return add(parent, tag, std::to_string(value)); }
+    int32_t addDouble(int32_t parent, std::string_view tag, double value);
+    int32_t addSingle(int32_t parent, std::string_view tag, float value);
+    template <std::size_t N>
+    int32_t addText(int32_t parent, std::string_view tag, const FixedText<N>& text) {
+        return add(parent, tag, text.utf8());
+    }
+
+private:
+    StandardTree& tree_;
+};
+
+struct ConvertProfile {
+    // The older K240RB layout stores whole records, so every field of the node sequence is
+    // in the file; the versioned bodies leave out the fields named at the top.
+    bool wholeRecords;
+    void (*ownId)(TreeEmitter& e, int32_t fiveTone, const SiblingData& d);
+    void (*optionAfterAutoRepeater)(TreeEmitter& e, int32_t option, const SiblingData& d);
+    void (*optionAfterCallMode)(TreeEmitter& e, int32_t option, const SiblingData& d);
+    void (*channelTail)(TreeEmitter& e, int32_t item, const CHData& ch);
+    void (*autoRepSignalling)(TreeEmitter& e, int32_t section, const AutoRepEntry& entry);  // may be null
+    void (*tail)(TreeEmitter& e, const SiblingData& d);  // the sections after GpsExampleText
+};
+
+const ConvertProfile& K240RBConversion();
+const ConvertProfile& OldK240RBConversion();
+const ConvertProfile& VE_SPRConversion();
+
+// The band description text of a sibling band code (the value of the "Band" node).
+std::string_view SiblingBandText(int16_t band);
+// The programmable-key tags "PF1_S" .. "P2_L" of key table entries 0..9; empty otherwise.
+std::string_view SiblingPfKeyTag(int index);
+
+// Resets the tree and fills it from data. A member count above its list's capacity throws
+// StandardTreeError.
+void ConvertSiblingToStandard(const SiblingData& data, const ConvertProfile& profile, StandardTree& tree);
+
+}  // namespace vesparin::import

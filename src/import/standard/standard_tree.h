@@ -1,0 +1,93 @@
+#pragma once
+// The Standard tree: the interchange form every sibling-model converter writes and the one
+// applier (DataFromStandard) reads. Nodes are named text values linked by index (previous,
+// next, parent, first and last child); a node's index is its place in the order of adding
+// and never changes.
+//
+// Storage is compact because a tree of the 500000-entry contact database holds millions of
+// nodes: a node is a 16-bit interned tag, a reference into a value arena and four links
+// (its first and last child live in a side table, since most nodes are leaves). Nodes and
+// values are kept in fixed-size blocks allocated as the tree grows, so nothing is reserved
+// up front and growing never moves a node or a value.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "import/standard/standard_tags.h"
+
+namespace vesparin::import {
+
+// A range failure of the tree (a reference that names no node, a full store). It ends the
+// conversion; the importer reports it.
+class StandardTreeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class StandardTree {
+public:
+    static constexpr int32_t kNone = -1;
+
+    StandardTree();
+    ~StandardTree();
+    StandardTree(const StandardTree&) = delete;
+    StandardTree& operator=(const StandardTree&) = delete;
+
+    // InitStandardTree: drops every node and releases the storage.
+    void Init();
+
+    // AddStandardNode: name is cut by RTrimNul; an empty result adds nothing and gives -1.
+    // relation "Child": last child of ref; "Last": after the last node of ref's sibling chain;
+    // "First": before the first node of ref's chain; anything else: a new top-level node.
+    // A ref that is not a node of the tree throws StandardTreeError.
+    int32_t AddStandardNode(std::string_view name, std::string_view value, std::string_view relation, int32_t ref);
+
+    int32_t AddStandardRootNode(std::string_view name, std::string_view value);
+    int32_t AddStandardChildNode(std::string_view name, int32_t parent, std::string_view value);
+    int32_t AddStandardLastSibling(std::string_view name, int32_t ref, std::string_view value);
+    int32_t AddStandardFirstSibling(std::string_view name, int32_t ref, std::string_view value);
+    int32_t GetFirstStandardSibling(int32_t node) const;
+    int32_t GetLastStandardSibling(int32_t node) const;
+
+    // StandardNodeCount: nodes 0 .. Count() - 1 in the order they were added.
+    int32_t Count() const { return count_; }
+
+    TagId Tag(int32_t node) const;
+    std::string_view Name(int32_t node) const { return TagName(Tag(node)); }
+    std::string_view Value(int32_t node) const;
+    int32_t Prev(int32_t node) const;
+    int32_t Next(int32_t node) const;
+    int32_t Parent(int32_t node) const;
+    int32_t FirstChild(int32_t node) const;
+    int32_t LastChild(int32_t node) const;
+
+    // Bytes the tree holds allocated (nodes, values, child table), for the memory budget.
+    std::size_t MemoryBytes() const;
+
+private:
+    struct NodeBlock;
+    struct ValueBlock;
+    struct Children {
+        int32_t first;
+        int32_t last;
+    };
+
+    int32_t append(std::string_view name, std::string_view value, int32_t prev, int32_t parent);
+    uint32_t storeValue(std::string_view value);
+    void check(int32_t node) const;
+    NodeBlock& block(int32_t node) const;
+    void setNext(int32_t node, int32_t next);
+    void setPrev(int32_t node, int32_t prev);
+    Children& childrenOf(int32_t node);  // created on first use
+
+    std::vector<std::unique_ptr<NodeBlock>> nodes_;
+    std::vector<std::unique_ptr<ValueBlock>> values_;
+    std::vector<Children> children_;
+    int32_t count_ = 0;
+    uint32_t valueUsed_ = 0;  // bytes used in the last value block
+};
+
+}  // namespace vesparin::import
