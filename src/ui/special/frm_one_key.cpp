@@ -111,20 +111,21 @@ FrmOneKey::FrmOneKey(DataSet& data, QWidget* parent) : EditorDialog(parent), dat
 void FrmOneKey::buildGrid(int tab) {
     const special::OneTouchGrid& cells = rules_.grid(tab);
     auto* page = new QWidget(tabs_);
-    auto* grid = new QTableWidget(cells.rows() - 1, cells.columns() - 1, page);
+    auto* grid = new QTableWidget(cells.rows() - 1, cells.columns(), page);
     grid->setObjectName(ControlArrayName("MSHFlexGrid1", tab));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The header row and the label column are the grid's fixed row and column.
+    // The header row is the grid's header; the label column is its first column of cells,
+    // shown like a header, so the grid's columns count as the rules count them.
     grid->horizontalHeader()->setFixedHeight(Twips(this, kHeaderRowTwips));
-    grid->verticalHeader()->setFixedWidth(
-        Twips(this, tab == special::kHotKeyTab ? kKeyLabelColumnTwips : kLabelColumnTwips));
-    grid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    grid->verticalHeader()->hide();
+    grid->setColumnWidth(0,
+                         Twips(this, tab == special::kHotKeyTab ? kKeyLabelColumnTwips : kLabelColumnTwips));
     for (int c = 1; c < cells.columns(); ++c)
-        grid->setColumnWidth(c - 1, Twips(this, isWideColumn(tab, c) ? kWideColumnTwips : kColumnTwips));
+        grid->setColumnWidth(c, Twips(this, isWideColumn(tab, c) ? kWideColumnTwips : kColumnTwips));
     grid->installEventFilter(this);
     connect(grid, &QTableWidget::cellDoubleClicked, this,
-            [this, tab](int row, int column) { doubleClickCell(tab, row + 1, column + 1); });
+            [this, tab](int row, int column) { doubleClickCell(tab, row + 1, column); });
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid);
@@ -160,7 +161,7 @@ void FrmOneKey::doubleClickCell(int tab, int row, int column) {
         return;
     }
     QTableWidget* grid = grids_[static_cast<size_t>(tab)];
-    grid->setCurrentCell(row - 1, column - 1);
+    grid->setCurrentCell(row - 1, column);
     binder().refresh();
     showGrid(tab);
     showEditors();
@@ -191,20 +192,22 @@ void FrmOneKey::showGrid(int tab) {
     grid->setUpdatesEnabled(false);
     const QBrush disabledBack = palette().brush(QPalette::Button);
     const QBrush disabledFore = palette().brush(QPalette::Disabled, QPalette::Text);
-    for (int c = 1; c < cells.columns(); ++c)
-        grid->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(q(cells.text(0, c))));
-    QStringList labels;
-    for (int r = 1; r < cells.rows(); ++r) labels << q(cells.text(r, 0));
-    grid->setVerticalHeaderLabels(labels);
+    for (int c = 0; c < cells.columns(); ++c)
+        grid->setHorizontalHeaderItem(c, new QTableWidgetItem(q(cells.text(0, c))));
     for (int r = 1; r < cells.rows(); ++r) {
-        for (int c = 1; c < cells.columns(); ++c) {
-            QTableWidgetItem* item = grid->item(r - 1, c - 1);
+        for (int c = 0; c < cells.columns(); ++c) {
+            QTableWidgetItem* item = grid->item(r - 1, c);
             if (!item) {
                 item = new QTableWidgetItem;
                 item->setTextAlignment(Qt::AlignCenter);
-                grid->setItem(r - 1, c - 1, item);
+                if (c == 0) {  // the fixed label column
+                    item->setFlags(Qt::ItemIsEnabled);
+                    item->setBackground(palette().brush(QPalette::Button));
+                }
+                grid->setItem(r - 1, c, item);
             }
             item->setText(q(cells.text(r, c)));
+            if (c == 0) continue;
             item->setData(Qt::BackgroundRole, cells.enabled(r, c) ? QVariant() : QVariant(disabledBack));
             item->setData(Qt::ForegroundRole, cells.enabled(r, c) ? QVariant() : QVariant(disabledFore));
         }

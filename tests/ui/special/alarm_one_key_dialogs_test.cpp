@@ -118,8 +118,10 @@ TEST_F(AlarmOneKeyDialogsTest, TheOneTouchDialogOpensFromItsTreeNodeEditsInTheCe
             EXPECT_EQ(d.SSTab1()->tabText(2), text(30303));
             QTableWidget* keys = d.MSHFlexGrid1(2);
             EXPECT_EQ(keys->rowCount(), 18);
-            EXPECT_EQ(keys->columnCount(), 6);
-            EXPECT_EQ(keys->horizontalHeaderItem(5)->text(), text(30336));
+            EXPECT_EQ(keys->columnCount(), 7);
+            EXPECT_EQ(keys->horizontalHeaderItem(0)->text(), text(30330));
+            EXPECT_EQ(keys->item(17, 0)->text(), text(30304) + "#");
+            EXPECT_EQ(keys->horizontalHeaderItem(6)->text(), text(30336));
 
             // A quick call's kind, stored when the focus goes back to the grid.
             d.SSTab1()->setCurrentIndex(0);
@@ -129,7 +131,7 @@ TEST_F(AlarmOneKeyDialogsTest, TheOneTouchDialogOpensFromItsTreeNodeEditsInTheCe
             pick(d.findChild<QComboBox*>("ComboBox1_0"), 1);
             d.MSHFlexGrid1(0)->setFocus();
             EXPECT_FALSE(kindFrame->isVisible());
-            EXPECT_EQ(d.MSHFlexGrid1(0)->item(0, 0)->text(), text(30351));
+            EXPECT_EQ(d.MSHFlexGrid1(0)->item(0, 1)->text(), text(30351));
 
             // A status text typed into the box over the cell, stored by OK directly.
             d.SSTab1()->setCurrentIndex(1);
@@ -142,7 +144,7 @@ TEST_F(AlarmOneKeyDialogsTest, TheOneTouchDialogOpensFromItsTreeNodeEditsInTheCe
             // A hot key calls a contact from the picker.
             d.SSTab1()->setCurrentIndex(2);
             EXPECT_FALSE(d.frameOf(special::CellEditor::StatusText)->isVisible());
-            EXPECT_NE(keys->item(0, 2)->background(), keys->item(0, 0)->background()) << "greyed";
+            EXPECT_NE(keys->item(0, 3)->background(), keys->item(0, 1)->background()) << "greyed";
             d.doubleClickCell(2, 2, 4);
             auto* button = d.findChild<QPushButton*>("Command_Contact");
             ASSERT_TRUE(button->isVisible());
