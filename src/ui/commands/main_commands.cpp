@@ -15,6 +15,7 @@
 #include "ui/help/help_tree.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_window_services.h"
+#include "ui/signalling/signalling_registration.h"
 #include "ui/special/special_registration.h"
 
 namespace vesparin::ui {
@@ -37,11 +38,14 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     RegisterSimpleEditors(*grids_, window_);
     RegisterChannelEditors(*grids_, window_);
     RegisterMemberListEditors(*grids_, window_);
+    RegisterSignallingWindows(window_);
     RegisterAlarmAndOneTouchWindows(window_, services_);
 
     datafile::DocumentState& doc = datafile::CurrentDocument();
     doc.ShowListByData = [this] { window_.ShowListByData(); };
-    doc.SetCaption = [this](const std::string& caption) { window_.setWindowTitle(QString::fromStdString(caption)); };
+    // A save names the saved file in the same caption the other commands show, so the
+    // title does not change its form with the last command.
+    doc.SetCaption = [this](const std::string&) { window_.ShowCaption(); };
     setGridRedrawHandler([this](ListType t) { window_.ReShow_GridData(t); });
 
     commands::FileCommands& f = *files_;
