@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "model/maint/repair/update_refs.h"
 #include "special_fixture.h"
 
 namespace vesparin::special {
@@ -122,6 +123,11 @@ TEST_F(AlarmSettingsTest, TheCodeListOffersTheCodesInUseAndADanglingCodeShowsAsN
         EXPECT_EQ(shown(rules->analog(kToneCodeList)), c.shows);
         rules->store(data);
         EXPECT_EQ(data.Header.Alert.Tone_ID, c.stored);
+        if (c.toneType != 1 && c.toneType != 2) continue;
+        // The same answer as the repair after a signalling edit gives.
+        data.Header.Alert.Tone_ID = c.toneId;
+        Update_SignalRefs(data);
+        EXPECT_EQ(data.Header.Alert.Tone_ID, c.stored) << "the signalling repair";
     }
 }
 
