@@ -111,7 +111,7 @@ FrmOneKey::FrmOneKey(DataSet& data, QWidget* parent) : EditorDialog(parent), dat
 void FrmOneKey::buildGrid(int tab) {
     const special::OneTouchGrid& cells = rules_.grid(tab);
     auto* page = new QWidget(tabs_);
-    auto* grid = new QTableWidget(cells.rows() - 1, cells.columns(), page);
+    auto* grid = new QTableWidget(cells.rows() - 1, cells.cols(), page);
     grid->setObjectName(ControlArrayName("MSHFlexGrid1", tab));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -121,7 +121,7 @@ void FrmOneKey::buildGrid(int tab) {
     grid->verticalHeader()->hide();
     grid->setColumnWidth(0,
                          Twips(this, tab == special::kHotKeyTab ? kKeyLabelColumnTwips : kLabelColumnTwips));
-    for (int c = 1; c < cells.columns(); ++c)
+    for (int c = 1; c < cells.cols(); ++c)
         grid->setColumnWidth(c, Twips(this, isWideColumn(tab, c) ? kWideColumnTwips : kColumnTwips));
     grid->installEventFilter(this);
     connect(grid, &QTableWidget::cellDoubleClicked, this,
@@ -192,10 +192,10 @@ void FrmOneKey::showGrid(int tab) {
     grid->setUpdatesEnabled(false);
     const QBrush disabledBack = palette().brush(QPalette::Button);
     const QBrush disabledFore = palette().brush(QPalette::Disabled, QPalette::Text);
-    for (int c = 0; c < cells.columns(); ++c)
+    for (int c = 0; c < cells.cols(); ++c)
         grid->setHorizontalHeaderItem(c, new QTableWidgetItem(q(cells.text(0, c))));
     for (int r = 1; r < cells.rows(); ++r) {
-        for (int c = 0; c < cells.columns(); ++c) {
+        for (int c = 0; c < cells.cols(); ++c) {
             QTableWidgetItem* item = grid->item(r - 1, c);
             if (!item) {
                 item = new QTableWidgetItem;
@@ -208,8 +208,8 @@ void FrmOneKey::showGrid(int tab) {
             }
             item->setText(q(cells.text(r, c)));
             if (c == 0) continue;
-            item->setData(Qt::BackgroundRole, cells.enabled(r, c) ? QVariant() : QVariant(disabledBack));
-            item->setData(Qt::ForegroundRole, cells.enabled(r, c) ? QVariant() : QVariant(disabledFore));
+            item->setData(Qt::BackgroundRole, cells.cell(r, c).enabled ? QVariant() : QVariant(disabledBack));
+            item->setData(Qt::ForegroundRole, cells.cell(r, c).enabled ? QVariant() : QVariant(disabledFore));
         }
     }
     grid->setUpdatesEnabled(true);

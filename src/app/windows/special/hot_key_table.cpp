@@ -96,12 +96,12 @@ void HotKeyTable::fillLists() {
 
 void HotKeyTable::showRow(int row) {
     const OneKeyEntry& k = key(row);
-    grid_.setText(row, kKindColumn, GetComboItem(editors_.combo1[2], k.Kind));
-    grid_.setText(row, kMenuColumn, GetComboItem(editors_.combo1[3], k.MenuType));
-    grid_.setText(row, kCallAttrColumn, GetComboItem(editors_.combo1[4], k.CallAttr));
-    grid_.setText(row, kCallKindColumn, GetComboItem(callKinds_, k.CallKind));
-    grid_.setText(row, kCallListColumn, GetCallListText(row));
-    grid_.setText(row, kContentColumn, GetContentText(k));
+    grid_.text(row, kKindColumn) = GetComboItem(editors_.combo1[2], k.Kind);
+    grid_.text(row, kMenuColumn) = GetComboItem(editors_.combo1[3], k.MenuType);
+    grid_.text(row, kCallAttrColumn) = GetComboItem(editors_.combo1[4], k.CallAttr);
+    grid_.text(row, kCallKindColumn) = GetComboItem(callKinds_, k.CallKind);
+    grid_.text(row, kCallListColumn) = GetCallListText(row);
+    grid_.text(row, kContentColumn) = GetContentText(k);
     applyEnableRules(row);
 }
 
@@ -138,7 +138,7 @@ std::u16string HotKeyTable::GetContentText(const OneKeyEntry& k) const {
 void HotKeyTable::applyEnableRules(int row) {
     OneKeyEntry& k = key(row);
     const auto set = [&](int first, int last, bool on) {
-        for (int c = first; c <= last; ++c) grid_.setEnabled(row, c, on);
+        for (int c = first; c <= last; ++c) grid_.cell(row, c).enabled = on;
     };
     if (k.Kind == kKeyKindMenu) {
         set(kMenuColumn, kMenuColumn, true);
@@ -162,7 +162,7 @@ void HotKeyTable::applyEnableRules(int row) {
             if (isContactCallKind(k.CallKind)) {
                 // The call follows the contact's call type (none once the contact is gone).
                 k.CallKind = static_cast<int16_t>(GetContactCallKind(*data_, k.CallList - 1) + 1);
-                grid_.setText(row, kCallKindColumn, GetComboItem(callKinds_, k.CallKind));
+                grid_.text(row, kCallKindColumn) = GetComboItem(callKinds_, k.CallKind);
             }
             break;
         default:

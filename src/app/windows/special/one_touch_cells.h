@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the one-touch dialog's three tabs share: a grid of cell texts with a greyed
-// flag per cell, and the small editors laid over a cell (which one is open, and their models).
+// The pieces the one-touch dialog's three tabs share: the grid of cells, and the small
+// editors laid over a cell (which one is open, and their models).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -8,30 +8,15 @@
 
 #include "app/windows/common/choice_model.h"
 #include "app/windows/common/text_field_model.h"
+#include "app/windows/signalling/cell_grid.h"
 
 namespace vesparin::special {
 
-// A grid with one fixed header row and one fixed label column.
-class OneTouchGrid {
-public:
-    OneTouchGrid(int rows, int columns);
-
-    int rows() const { return rows_; }
-    int columns() const { return columns_; }
-    const std::u16string& text(int row, int column) const { return texts_[at(row, column)]; }
-    void setText(int row, int column, std::u16string text) { texts_[at(row, column)] = std::move(text); }
-    // False for a greyed cell, which opens no editor.
-    bool enabled(int row, int column) const { return enabled_[at(row, column)] != 0; }
-    void setEnabled(int row, int column, bool on) { enabled_[at(row, column)] = on ? 1 : 0; }
-
-private:
-    size_t at(int row, int column) const { return static_cast<size_t>(row * columns_ + column); }
-
-    int rows_;
-    int columns_;
-    std::vector<std::u16string> texts_;
-    std::vector<uint8_t> enabled_;
-};
+// The grids of the three tabs: row 0 the headers, column 0 the labels, a greyed flag per cell.
+// Only the cells are used: the one-touch edit cycle (OneTouchSettings) differs from the code
+// tables', as a cell opens only when its column's condition holds and the editor of a hot-key
+// cell depends on the key.
+using OneTouchGrid = windows::CellGrid;
 
 // The editors of the dialog, by the control they stand for. At most one is open at a time.
 enum class CellEditor {

@@ -58,14 +58,14 @@ void OneTouchSettings::layOut() {
     for (int tab = 0; tab < kOneTouchTabs; ++tab) {
         OneTouchGrid& g = grids_[static_cast<size_t>(tab)];
         for (int row = 0; row < g.rows(); ++row)
-            for (int column = 0; column < g.columns(); ++column) {
-                g.setText(row, column, {});
-                g.setEnabled(row, column, true);
+            for (int column = 0; column < g.cols(); ++column) {
+                g.text(row, column).clear();
+                g.cell(row, column).enabled = true;
             }
-        for (int column = 0; column < g.columns(); ++column)
-            g.setText(0, column, LangText16(kHeaderText + 10 * tab + column));
+        for (int column = 0; column < g.cols(); ++column)
+            g.text(0, column) = LangText16(kHeaderText + 10 * tab + column);
         for (int row = 1; row < g.rows(); ++row)
-            g.setText(row, 0, tab == kHotKeyTab ? GetKeyNameText(row) : windows::FormatBoxInt(row));
+            g.text(row, 0) = tab == kHotKeyTab ? GetKeyNameText(row) : windows::FormatBoxInt(row);
     }
 }
 
@@ -80,13 +80,13 @@ void OneTouchSettings::showRow(int tab, int row) {
     OneTouchGrid& g = grids_[static_cast<size_t>(tab)];
     if (tab == kQuickCallTab) {
         const QuickCallData& call = copy_.Q_Call[static_cast<size_t>(row - 1)];
-        g.setText(row, 1, GetComboItem(editors_.combo1[0], call.Kind));
+        g.text(row, 1) = GetComboItem(editors_.combo1[0], call.Kind);
         // A code no longer in use in the list of the call's kind shows as none.
         const int16_t code = CheckQuickCallCode(*data_, call.Kind, call.Call_ID);
-        g.setText(row, 2, code > 0 ? windows::FormatBoxInt(code) : LangText16(kTextNone));
+        g.text(row, 2) = code > 0 ? windows::FormatBoxInt(code) : LangText16(kTextNone);
     } else if (tab == kStatusTextTab) {
         const StatusTextData& s = copy_.S_Content[static_cast<size_t>(row - 1)];
-        g.setText(row, 1, s.Valid > 0 ? std::u16string(s.Content.value()) : std::u16string());
+        g.text(row, 1) = s.Valid > 0 ? std::u16string(s.Content.value()) : std::u16string();
     } else {
         hotKeys_.showRow(row);
     }
@@ -97,7 +97,7 @@ bool OneTouchSettings::openCell(int tab, int row, int column) {
     // Opening a cell takes the focus from the open editor, which stores it.
     if (editors_.open != CellEditor::None) saveEditValue();
     const OneTouchGrid& g = grid(tab);
-    if (row < 1 || column < 1 || row >= g.rows() || column >= g.columns() || !g.enabled(row, column))
+    if (row < 1 || column < 1 || row >= g.rows() || column >= g.cols() || !g.cell(row, column).enabled)
         return false;
     const CellEditor editor = prepare(tab, row, column);
     if (editor == CellEditor::None) return false;

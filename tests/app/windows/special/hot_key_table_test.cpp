@@ -39,7 +39,7 @@ protected:
     // Columns 1..6 as "1" for enabled and "0" for greyed.
     std::string enables() const {
         std::string s;
-        for (int c = kKindColumn; c <= kContentColumn; ++c) s += grid().enabled(kRow, c) ? '1' : '0';
+        for (int c = kKindColumn; c <= kContentColumn; ++c) s += grid().cell(kRow, c).enabled ? '1' : '0';
         return s;
     }
     static std::vector<std::u16string> texts(const windows::ChoiceModel& list) {
@@ -63,8 +63,9 @@ TEST_F(HotKeyTest, ADefaultDataSetShowsEachKeysMenuFunctionWithTheCallColumnsGre
         EXPECT_EQ(grid().text(row, kKindColumn), T(30355));
         EXPECT_EQ(grid().text(row, kMenuColumn), T(30370 + (row - 1) % 13));
         EXPECT_EQ(grid().text(row, kCallAttrColumn), T(30356));
-        EXPECT_TRUE(grid().enabled(row, kMenuColumn));
-        for (int c = kCallAttrColumn; c <= kContentColumn; ++c) EXPECT_FALSE(grid().enabled(row, c)) << c;
+        EXPECT_TRUE(grid().cell(row, kMenuColumn).enabled);
+        for (int c = kCallAttrColumn; c <= kContentColumn; ++c)
+            EXPECT_FALSE(grid().cell(row, c).enabled) << c;
     }
     EXPECT_EQ(grid().text(14, kMenuColumn), T(30370)) << "key 14 is menu function 1 again";
     EXPECT_FALSE(rules->openCell(kHotKeyTab, 1, kCallAttrColumn)) << "a greyed cell opens nothing";
