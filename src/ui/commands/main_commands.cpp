@@ -10,6 +10,8 @@
 #include "ui/dialogs/frm_model.h"
 #include "ui/dialogs/option_dialogs.h"
 #include "ui/editors/channel_editor_dialog.h"
+#include "ui/editors/contact_editor_dialog.h"
+#include "ui/editors/friend_list_dialog.h"
 #include "ui/editors/member_list_editors.h"
 #include "ui/editors/simple_editors.h"
 #include "ui/help/help_tree.h"
@@ -37,6 +39,8 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     grids_ = new GridCommands(window_);
     RegisterSimpleEditors(*grids_, window_);
     RegisterChannelEditors(*grids_, window_);
+    RegisterContactEditors(*grids_, window_);
+    RegisterFriendList(window_);
     RegisterMemberListEditors(*grids_, window_);
     RegisterSignallingWindows(window_);
     RegisterAlarmAndOneTouchWindows(window_, services_);
