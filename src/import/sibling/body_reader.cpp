@@ -26,8 +26,8 @@ void ClearContact(ContactData& e, int index) {
     e.Remarks.setNulEmpty();
 }
 
-void ReadPackedContactBlock(PayloadReader& r, std::span<ContactData> entries) {
-    const int64_t length = r.File_Get_Long(3);
+void ReadPackedContactBlock(PayloadReader& r, std::span<ContactData> entries, int lengthWidth) {
+    const int64_t length = r.File_Get_Long(lengthWidth);
     if (length < 1 || static_cast<uint64_t>(length) > r.remaining()) throw PayloadError("packed block past the body");
     const std::size_t start = r.pos();
     // The block's last byte closes it and is never part of a record.
@@ -132,16 +132,22 @@ constexpr ListSection<FC> kInfos{
     .fields = kInfoFields,
 };
 
-void readFiveTone(BodyContext& ctx, const BodyProfile& p) {
+}  // namespace
+
+void body::ReadHeader(BodyContext& ctx) { ReadFieldsOf<SD>(ctx, ctx.data, kHeader); }
+
+void body::ReadFiveTone(BodyContext& ctx, std::span<const Field<SD>> ownId) {
     FT& f = ctx.data.FiveTone;
     ReadFieldsOf<SD>(ctx, ctx.data, kFiveToneA);
-    ReadFieldsOf(ctx, ctx.data, p.fiveToneOwnId);
+    ReadFieldsOf(ctx, ctx.data, ownId);
     ReadFieldsOf<SD>(ctx, ctx.data, kFiveToneB);
     readList<FiveToneInfoData>(ctx, f.InfoCode.items, kInfoCodes);
     ReadFieldsOf<FC>(ctx, f.InfoStart, kInfoEdgeFields);
     ReadFieldsOf<FC>(ctx, f.InfoEnd, kInfoEdgeFields);
     readList<FC>(ctx, f.Info.items, kInfos);
 }
+
+namespace {
 
 // DTMF block.
 constexpr Field<DTMFCodeData> kDtmfCodeFields[] = {
@@ -275,11 +281,11 @@ constexpr ListSection<OneKeyEntry> kHotKeys{
     .fields = kHotKeyFields,
 };
 
-void readOneKey(BodyContext& ctx) {
+void readOneKey(BodyContext& ctx, std::span<OneKeyEntry> hotKeys) {
     OneKeyData& k = ctx.data.OneKey;
     for (QuickCallData& q : k.Q_Call) ReadFieldsOf<QuickCallData>(ctx, q, kQuickCallFields);
     readList<StatusTextData>(ctx, k.S_Content, kStatusTexts);
-    readList<OneKeyEntry>(ctx, k.OneKeys, kHotKeys);
+    readList<OneKeyEntry>(ctx, hotKeys, kHotKeys);
 }
 
 // Channels: the shared record up to R2ToneDecGroup; the model's tail follows.
@@ -414,12 +420,12 @@ void readContacts(BodyContext& ctx) {
     }
 }
 
-void readRxContacts(BodyContext& ctx, const BodyProfile& p) {
+void readRxContacts(BodyContext& ctx, int lengthWidth, bool friendMarks) {
     std::span<K> list = ctx.data.RxContacts;
     ClearList(list, kContacts);
-    body::ReadPackedContactBlock(ctx.r, list);
+    body::ReadPackedContactBlock(ctx.r, list, lengthWidth);
     for (K& c : list) c.MyFriend = 0;
-    if (ctx.version < p.friendMarksFrom) return;
+    if (!friendMarks) return;
     const int64_t marks = ctx.r.File_Get_Long(2);
     for (int64_t k = 0; k < marks; ++k) {
         const int64_t at = ctx.r.File_Get_Long(3);
@@ -495,34 +501,55 @@ constexpr ListSection<TD> kDecodes{
 constexpr Field<ToneStep> kToneStepFields[] = {Long<&ToneStep::Freq>(2), Long<&ToneStep::Time>(2)};
 constexpr Field<SD> kGpsText[] = {Text<&SD::GpsExampleText>(32)};
 
-void readBody(BodyContext& ctx, const BodyProfile& p) {
-    SD& d = ctx.data;
-    ReadFieldsOf<SD>(ctx, d, kHeader);
-    d.Extra.ContactsPacked = 1;
-    if (p.packingFlagFrom > 0 && ctx.version >= p.packingFlagFrom) d.Extra.ContactsPacked = ctx.r.File_Get_Byte();
-    readFiveTone(ctx, p);
+}  // namespace
+
+void body::ReadDtmfAndTwoTone(BodyContext& ctx) {
     readDtmf(ctx);
-    ReadFieldsOf<SD>(ctx, d, kTwoToneSettings);
-    readList<TwoToneCodeData>(ctx, d.TwoTone.Inf.items, kTwoToneCodes);
-    ReadFieldsOf<SD>(ctx, d, kOptionHead);
-    ReadFieldsOf(ctx, d, p.optionAfterAutoRepeater);
-    ReadFieldsOf<SD>(ctx, d, kOptionMiddle);
-    ReadFieldsOf(ctx, d, p.optionAfterCallMode);
-    ReadFieldsOf<SD>(ctx, d, kAlert);
-    readOneKey(ctx);
-    readList<CH>(ctx, d.Channels, kChannels, p.channelTail);
-    readList<PersonData>(ctx, d.RadioIds, kPersons);
-    readList<ZoneData>(ctx, d.Zones, kZones);
-    readList<SC>(ctx, d.ScanLists, kScans);
-    readList<CBData>(ctx, d.CallBook, kCallBook);
-    readContacts(ctx);
-    readRxContacts(ctx, p);
+    ReadFieldsOf<SD>(ctx, ctx.data, kTwoToneSettings);
+    readList<TwoToneCodeData>(ctx, ctx.data.TwoTone.Inf.items, kTwoToneCodes);
+}
+void body::ReadAlert(BodyContext& ctx) { ReadFieldsOf<SD>(ctx, ctx.data, kAlert); }
+void body::ReadOneKey(BodyContext& ctx, std::span<OneKeyEntry> hotKeys) { readOneKey(ctx, hotKeys); }
+void body::ReadChannels(BodyContext& ctx, std::span<const Field<CHData>> tail) {
+    readList<CH>(ctx, ctx.data.Channels, kChannels, tail);
+}
+void body::ReadZones(BodyContext& ctx) { readList<ZoneData>(ctx, ctx.data.Zones, kZones); }
+void body::ReadCallBook(BodyContext& ctx) { readList<CBData>(ctx, ctx.data.CallBook, kCallBook); }
+void body::ReadContacts(BodyContext& ctx) { readContacts(ctx); }
+void body::ReadRxContacts(BodyContext& ctx, int lengthWidth) { readRxContacts(ctx, lengthWidth, true); }
+void body::ReadMessagesToTwoToneDecodes(BodyContext& ctx, std::span<const Field<AutoRepEntry>> autoRepSignalling) {
+    SD& d = ctx.data;
     readList<PreSMSData>(ctx, d.Messages, kMessages);
     readList<FMData>(ctx, d.FM, kFm);
     readList<GCallData>(ctx, d.GroupLists, kGroups);
     readList<EMGCode1Data>(ctx, d.EncryptCodes, kEncryptCodes);
-    readList<AutoRepEntry>(ctx, d.AutoRepFreqs, kAutoReps, p.autoRepSignalling);
+    readList<AutoRepEntry>(ctx, d.AutoRepFreqs, kAutoReps, autoRepSignalling);
     readList<TD>(ctx, d.TwoToneDecodes, kDecodes);
+}
+
+namespace {
+
+void readBody(BodyContext& ctx, const BodyProfile& p) {
+    SD& d = ctx.data;
+    body::ReadHeader(ctx);
+    d.Extra.ContactsPacked = 1;
+    if (p.packingFlagFrom > 0 && ctx.version >= p.packingFlagFrom) d.Extra.ContactsPacked = ctx.r.File_Get_Byte();
+    body::ReadFiveTone(ctx, p.fiveToneOwnId);
+    body::ReadDtmfAndTwoTone(ctx);
+    ReadFieldsOf<SD>(ctx, d, kOptionHead);
+    ReadFieldsOf(ctx, d, p.optionAfterAutoRepeater);
+    ReadFieldsOf<SD>(ctx, d, kOptionMiddle);
+    ReadFieldsOf(ctx, d, p.optionAfterCallMode);
+    body::ReadAlert(ctx);
+    body::ReadOneKey(ctx, d.OneKey.OneKeys);
+    body::ReadChannels(ctx, p.channelTail);
+    readList<PersonData>(ctx, d.RadioIds, kPersons);
+    body::ReadZones(ctx);
+    readList<SC>(ctx, d.ScanLists, kScans);
+    body::ReadCallBook(ctx);
+    body::ReadContacts(ctx);
+    readRxContacts(ctx, 3, ctx.version >= p.friendMarksFrom);
+    body::ReadMessagesToTwoToneDecodes(ctx, p.autoRepSignalling);
     for (auto& tone : d.ToneTip.Tone)
         for (ToneStep& step : tone) ReadFieldsOf<ToneStep>(ctx, step, kToneStepFields);
     ReadFieldsOf<SD>(ctx, d, kGpsText);

@@ -18,7 +18,20 @@ bool LoadSiblingBody(std::span<const uint8_t> body, int version, const BodyProfi
 namespace body {
 // A packed contact block (3-byte length, records, one closing byte) into entries, each
 // record at its own entry number - 1.
-void ReadPackedContactBlock(datafile::PayloadReader& r, std::span<ContactData> entries);
+void ReadPackedContactBlock(datafile::PayloadReader& r, std::span<ContactData> entries, int lengthWidth = 3);
+// The shared sections, each at the cursor, for models whose bodies order them their own way.
+void ReadHeader(BodyContext& ctx);  // model, band, radio data version
+void ReadFiveTone(BodyContext& ctx, std::span<const datafile::Field<SiblingData>> ownId);
+void ReadDtmfAndTwoTone(BodyContext& ctx);
+void ReadAlert(BodyContext& ctx);
+void ReadOneKey(BodyContext& ctx, std::span<OneKeyEntry> hotKeys);  // quick calls, status texts, keys
+void ReadChannels(BodyContext& ctx, std::span<const datafile::Field<CHData>> tail);  // tail after R2ToneDecGroup
+void ReadZones(BodyContext& ctx);
+void ReadCallBook(BodyContext& ctx);
+void ReadContacts(BodyContext& ctx);  // packed or counted by Extra.ContactsPacked
+void ReadRxContacts(BodyContext& ctx, int lengthWidth);  // the packed database, then its friend marks
+// Messages, FM, group lists, encryption codes, auto-repeater offsets, 2-tone decodes.
+void ReadMessagesToTwoToneDecodes(BodyContext& ctx, std::span<const datafile::Field<AutoRepEntry>> autoRepSignalling);
 // The reset of a contact entry before a list is read.
 void ClearContact(ContactData& c, int index);
 template <class Rec>

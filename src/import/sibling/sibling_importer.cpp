@@ -6,6 +6,7 @@
 #include "datafile/rdt_container.h"
 #include "import/data_from_standard.h"
 #include "import/sibling/body_reader.h"
+#include "import/sibling/k520_tg950_importer.h"
 #include "import/sibling/old_k240rb.h"
 #include "model/band_rx_limits.h"
 #include "model/identity/model_identity.h"
@@ -15,16 +16,15 @@
 
 namespace vesparin::import {
 
-namespace {
-
-// The number of a version text "V" and four digits; nullopt for anything else.
-std::optional<int> versionNumber(std::string_view v) {
+std::optional<int> SiblingVersionNumber(std::string_view v) {
     if (v.size() != 5 || v[0] != 'V') return std::nullopt;
     int n = 0;
     auto [end, ec] = std::from_chars(v.data() + 1, v.data() + v.size(), n);
     if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
     return n;
 }
+
+namespace {
 
 void showImportFailure() { platform::notify(GetLangText(99113, "OTHER")); }
 
@@ -37,7 +37,7 @@ public:
     int CheckFileVersion(const datafile::FileHead& head) override { return CheckSiblingFileVersion(spec_, head.fileVer); }
     bool Import(const std::filesystem::path&, std::span<const uint8_t> file, DataSet& image) override {
         const datafile::HeadCheck check = datafile::CheckFileHead(file);
-        const std::optional<int> version = versionNumber(check.head.fileVer);
+        const std::optional<int> version = SiblingVersionNumber(check.head.fileVer);
         if (check.kind != datafile::FileKind::OtherModel || !version || check.head.payload.empty()) {
             showImportFailure();
             return false;
@@ -68,7 +68,7 @@ int CheckSiblingModel(const SiblingModelSpec& spec, std::string_view headModel, 
 }
 
 int CheckSiblingFileVersion(const SiblingModelSpec& spec, std::string_view fileVer) {
-    const std::optional<int> n = versionNumber(fileVer);
+    const std::optional<int> n = SiblingVersionNumber(fileVer);
     if (n && *n >= spec.oldestVersion && *n <= spec.newestVersion) return 0;
     if (!n) return 1;
     platform::notify("IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(spec.newestVersion) +
@@ -102,6 +102,7 @@ void RegisterSiblingImporters() {
     datafile::RegisterSiblingImporter(datafile::SiblingModel::K240RB, MakeSiblingImporter(K240RBSpec()));
     datafile::RegisterSiblingImporter(datafile::SiblingModel::VE_SPR, MakeSiblingImporter(VE_SPRSpec()));
     RegisterOldK240RBFormat();
+    RegisterK520RBAndTG950Importers();
 }
 
 }  // namespace vesparin::import

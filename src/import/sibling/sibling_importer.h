@@ -4,6 +4,7 @@
 // body into a fresh copy of the model's configuration, converts it into a Standard tree and
 // applies the tree over the image it is given (a copy of the data that was open).
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "datafile/file_importers.h"
@@ -22,6 +23,9 @@ struct SiblingModelSpec {
 
 const SiblingModelSpec& K240RBSpec();
 const SiblingModelSpec& VE_SPRSpec();
+
+// The number of a version text "V" and four digits; nullopt for anything else.
+std::optional<int> SiblingVersionNumber(std::string_view v);
 
 // 0 the model with radio data version "V100", "V101" or "V102"; 2 the model with another
 // version; 1 another model (texts cut by RTrimNul).

@@ -46,6 +46,10 @@ struct ConvertProfile {
     void (*channelTail)(TreeEmitter& e, int32_t item, const CHData& ch);
     void (*autoRepSignalling)(TreeEmitter& e, int32_t section, const AutoRepEntry& entry);  // may be null
     void (*tail)(TreeEmitter& e, const SiblingData& d);  // the sections after GpsExampleText
+    // Models with a band table, settings section or one-touch key list of their own.
+    std::string_view (*bandText)(int16_t band) = nullptr;
+    void (*option)(TreeEmitter& e, const SiblingData& d) = nullptr;
+    void (*hotKeys)(TreeEmitter& e, int32_t oneKey, const SiblingData& d) = nullptr;
 };
 
 const ConvertProfile& K240RBConversion();
@@ -56,6 +60,14 @@ const ConvertProfile& VE_SPRConversion();
 std::string_view SiblingBandText(int16_t band);
 // The programmable-key tags "PF1_S" .. "P2_L" of key table entries 0..9; empty otherwise.
 std::string_view SiblingPfKeyTag(int index);
+
+// The six fields of a one-touch key item.
+void EmitHotKey(TreeEmitter& e, int32_t item, const OneKeyEntry& key);
+
+// "Wander_CHs" with the roaming channels in use.
+void EmitRoamChannels(TreeEmitter& e, const SiblingData& d);
+// "APRS" with the first APRS record's fields (AprsUpDate .. AprsPrewave); returns the section.
+int32_t EmitAprsSection(TreeEmitter& e, const APRSData& aprs);
 
 // Resets the tree and fills it from data. A member count above its list's capacity throws
 // StandardTreeError.
