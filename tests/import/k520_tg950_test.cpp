@@ -2,6 +2,7 @@
 // what the apply makes of it, and the open road of the data file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "import/sibling/k520_tg950_importer.h"
 #include "import/sibling/k520_tg950_standard.h"
 #include "import/sibling/sibling_importer.h"
+#include "platform/atomic_file.h"
 #include "platform/lang_text.h"
 #include "scripted_notifier.h"
 #include "support/k520_tg950_writer.h"
@@ -381,6 +383,39 @@ TEST_F(V10xxOpen, RefusedFilesChangeNothing) {
         EXPECT_TRUE(notes.saw(c.message)) << c.what;
         EXPECT_FALSE(notes.saw("Load File OK")) << c.what;
         EXPECT_FALSE(datafile::IsDataChanged(*working, *before)) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace vesparin::import
+
+namespace vesparin::import {
+namespace {
+
+// The seeds of the fuzz target: a model byte (even K520RB, odd TG950), then a file from the
+// test-side writer. Rewritten when VESPARIN_WRITE_FUZZ_SEEDS is set; checked to load.
+TEST(V10xxFuzzSeeds, SeedsAreLoadableFiles) {
+    const bool write = std::getenv("VESPARIN_WRITE_FUZZ_SEEDS") != nullptr;
+    const auto corpus = std::filesystem::path(VESPARIN_SOURCE_DIR) / "fuzz/corpus/k520_tg950_body";
+    test::ScriptedNotifier notes;
+    struct Seed {
+        V10xxModel model;
+        int version;
+    };
+    for (const Seed& s : {Seed{kK520, 1000}, Seed{kK520, 1051}, Seed{kTG950, 1028}}) {
+        const auto in = testing::SampleV10xxData(s.model);
+        const auto path = corpus / (std::string(nameOf(s.model)) + "_v" + std::to_string(s.version));
+        if (write) {
+            std::vector<uint8_t> bytes{static_cast<uint8_t>(s.model == kTG950)};
+            const auto file = testing::WrapSiblingFile(s.version, testing::WriteV10xxBody(s.model, s.version, *in));
+            bytes.insert(bytes.end(), file.begin(), file.end());
+            std::filesystem::create_directories(corpus);
+            EXPECT_TRUE(platform::WriteFileAtomically(path, bytes));
+        }
+        const auto stored = platform::ReadWholeFile(path);
+        ASSERT_TRUE(stored) << path;
+        const auto body = std::span(reinterpret_cast<const uint8_t*>(stored->data()), stored->size()).subspan(10, stored->size() - 15);
+        EXPECT_NE(load(s.model, s.version, {body.begin(), body.end()}), nullptr) << path;
     }
 }
 
