@@ -5,6 +5,8 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/serial/port_names.h"
+
 namespace vesparin::platform {
 namespace {
 
@@ -67,9 +69,15 @@ std::vector<ComPortInfo> ListComPorts(const std::filesystem::path& sysClassTty, 
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         return std::tie(a.rank, a.prefix, a.number) < std::tie(b.rank, b.prefix, b.number);
     });
+    const auto byId = SerialByIdLinks(devFolder / "serial" / "by-id");
     std::vector<ComPortInfo> ports;
     ports.reserve(found.size());
-    for (auto& f : found) ports.push_back(std::move(f.info));
+    for (auto& f : found) {
+        std::error_code ec;
+        const auto device = std::filesystem::canonical(f.info.path, ec);
+        if (const auto link = byId.find(device.string()); !ec && link != byId.end()) f.info.byIdPath = link->second;
+        ports.push_back(std::move(f.info));
+    }
     return ports;
 }
 
@@ -93,7 +101,12 @@ std::string EnumComPorts() { return EnumComPorts(ListComPorts()); }
 
 bool ComPortExists(std::string_view path, const std::vector<ComPortInfo>& ports) {
     if (path.empty()) return false;
-    return std::any_of(ports.begin(), ports.end(), [&](const ComPortInfo& p) { return p.path == path; });
+    const std::string wanted(path);
+    if (std::any_of(ports.begin(), ports.end(), [&](const ComPortInfo& p) {
+            return p.path == wanted || p.byIdPath == wanted || SameDevice(p.path, wanted);
+        }))
+        return true;
+    return IsTerminalDevice(wanted);
 }
 
 bool ComPortExists(std::string_view path) { return ComPortExists(path, ListComPorts()); }

@@ -12,10 +12,12 @@ namespace vesparin::platform {
 struct ComPortInfo {
     std::string path;         // "/dev/ttyUSB0"
     std::string description;  // "USB serial adapter", "USB modem", "serial port"
+    std::string byIdPath = {};  // its link under <dev>/serial/by-id/, which names the adapter; may be empty
 };
 
 // Ports listed under sysClassTty whose device node exists under devFolder: USB adapters
 // first, then USB modems, then UARTs that have hardware; in number order within each kind.
+// Each carries its by-id link from devFolder/serial/by-id where the system made one.
 std::vector<ComPortInfo> ListComPorts(const std::filesystem::path& sysClassTty = "/sys/class/tty",
                                       const std::filesystem::path& devFolder = "/dev");
 
@@ -28,6 +30,8 @@ std::array<std::string, kComPortSlots>& ComPortNames();
 std::string EnumComPorts(const std::vector<ComPortInfo>& ports);
 std::string EnumComPorts();
 
+// A port is there when it is listed (by its path or its by-id link), or when the path
+// is a terminal device of its own (one the user typed, such as a pseudo-terminal).
 bool ComPortExists(std::string_view path, const std::vector<ComPortInfo>& ports);
 bool ComPortExists(std::string_view path);
 

@@ -10,6 +10,8 @@
 #include "import/data_from_standard.h"
 #include "import/sibling/body_reader.h"
 #include "import/sibling/sibling_importer.h"
+#include "model/band_rx_limits.h"
+#include "model/identity/model_identity.h"
 #include "platform/lang_text.h"
 #include "scripted_notifier.h"
 #include "support/sibling_body_writer.h"
@@ -20,7 +22,7 @@ namespace {
 
 using testing::Sibling;
 
-const SiblingModelSpec& specOf(Sibling m) { return m == Sibling::K240RB ? K240RBSpec() : VE_SPRSpec(); }
+const SiblingFileModel& filesOf(Sibling m) { return m == Sibling::K240RB ? K240RBFiles() : VE_SPRFiles(); }
 int newestOf(Sibling m) { return m == Sibling::K240RB ? 1244 : 1243; }
 
 int32_t childCount(const StandardTree& t, int32_t node) {
@@ -50,9 +52,9 @@ TEST(SiblingConversion, AConfigurationWithNoEntryInUse) {
         int32_t sections;
     };
     for (const Case& c : {Case{Sibling::K240RB, 2122 - 31 + 1, 26}, Case{Sibling::VE_SPR, 3631 - 31, 26}}) {
-        const auto data = MakeSiblingData(specOf(c.model).body.rxCapacity);
+        const auto data = MakeSiblingData(filesOf(c.model).body.rxCapacity);
         StandardTree tree;
-        ConvertSiblingToStandard(*data, specOf(c.model).conversion, tree);
+        ConvertSiblingToStandard(*data, filesOf(c.model).conversion, tree);
         EXPECT_EQ(tree.Count(), c.nodes);
         int32_t sections = 0;
         for (int32_t s = 0; s >= 0; s = tree.Next(s)) ++sections;
@@ -90,7 +92,9 @@ TEST(SiblingConversion, ModelSwitchesOfTheNodeSequence) {
         {"ForcedLock", "1"}, {"CallSignRedDis", "0"}, {"DisUnitSet", "1"}, {"Knob_Lock", "0"}, {"AutoRepeaterB", "3"},
         {"TxLastCallDis", "0"}, {"SmsFormat", "1"}, {"KeyVoiceSet", "15"}, {"UncodeTones", nullptr}};
     for (const auto& [tag, value] : flags)
-        if (value) EXPECT_EQ(tree.Value(child(tree, option, tag)), value) << tag;
+        if (value) {
+            EXPECT_EQ(tree.Value(child(tree, option, tag)), value) << tag;
+        }
     EXPECT_EQ(tree.Value(child(tree, section(tree, "5Tone"), "UncodeTones")), "12345");
     const int32_t offsets = section(tree, "AutoRepFreqs");
     EXPECT_EQ(tree.Name(tree.Next(child(tree, offsets, "1"))), "DeCdtSet");
@@ -118,7 +122,7 @@ TEST(SiblingImport, TheFileBecomesTheDataSetOverWhatWasOpen) {
         const bool k240 = m == Sibling::K240RB;
         const auto in = testing::SampleSiblingData(m);
         auto d = openData();
-        ASSERT_TRUE(ImportSiblingBody(specOf(m), testing::WriteSiblingBody(m, newestOf(m), *in), newestOf(m), *d));
+        ASSERT_TRUE(ImportSiblingBody(filesOf(m), testing::WriteSiblingBody(m, newestOf(m), *in), newestOf(m), *d));
 
         // Lists replaced by the file's.
         EXPECT_EQ(d->Channels[100].Valid, 0);
@@ -183,6 +187,39 @@ TEST(SiblingImport, TheFileBecomesTheDataSetOverWhatWasOpen) {
     }
 }
 
+TEST(SiblingImport, FilesOnBothSidesOfTheGatesImport) {
+    // The defaults older files take reach the data set through the tree as well (the body
+    // test reads every version; here the versions where a checked field appears).
+    InitModelIdentity(ModelIdentity());
+    const BandRxLimits limits = bandRxLimitsOf(ModelIdentity());
+    auto d = makeDataSet();
+    struct Model {
+        Sibling model;
+        std::vector<int> versions;
+    };
+    for (const Model& mv : {Model{Sibling::K240RB, {1231, 1233, 1237, 1238, 1241, 1244}},
+                            Model{Sibling::VE_SPR, {1231, 1233, 1235, 1237, 1243}}}) {
+        const Sibling m = mv.model;
+        const auto in = testing::SampleSiblingData(m);
+        for (int v : mv.versions) {
+            SCOPED_TRACE((m == Sibling::K240RB ? "K240RB " : "VE-SPR ") + std::to_string(v));
+            ASSERT_TRUE(ImportSiblingBody(filesOf(m), testing::WriteSiblingBody(m, v, *in), v, *d));
+            EXPECT_EQ(d->Channels[0].Name.value(), u"Rpt A");
+            EXPECT_EQ(d->ContactDb[0].Name.value(), u"Bob");
+            const bool k240 = m == Sibling::K240RB;
+            EXPECT_EQ(d->Header.Option.MeasurePeriod, v >= (k240 ? 1233 : 1235) ? 6 : 5);
+            EXPECT_EQ(d->Channels[0].simplex, v >= 1237 ? 1 : 0);
+            const int rangesFrom = k240 ? 1238 : 1237;
+            EXPECT_EQ(d->Option2.AutoRepFreq[1], v >= rangesFrom ? 146.0 : limits.RxHigh[kBandVhf]);
+            if (k240) {
+                EXPECT_EQ(d->APRS.LatiDegree, v >= 1241 ? 52 : 23);
+            } else {
+                EXPECT_EQ(d->RoamChannels[3].Valid, v >= 1233 ? 1 : 0);
+            }
+        }
+    }
+}
+
 TEST(SiblingImport, AFileTheApplyRefusesLeavesTheDataAsItWas) {
     // A zone member past the memory channels reads as a number but is no channel.
     auto in = testing::SampleSiblingData(Sibling::VE_SPR);
@@ -190,35 +227,36 @@ TEST(SiblingImport, AFileTheApplyRefusesLeavesTheDataAsItWas) {
     auto d = openData();
     const auto before = openData();
     test::ScriptedNotifier notes;
-    EXPECT_FALSE(ImportSiblingBody(VE_SPRSpec(), testing::WriteSiblingBody(Sibling::VE_SPR, 1243, *in), 1243, *d));
+    EXPECT_FALSE(ImportSiblingBody(VE_SPRFiles(), testing::WriteSiblingBody(Sibling::VE_SPR, 1243, *in), 1243, *d));
     EXPECT_TRUE(notes.saw(GetLangText(99113, "OTHER")));
     EXPECT_FALSE(datafile::IsDataChanged(*d, *before));
 }
 
 TEST(SiblingImport, ModelAndVersionChecks) {
+    using namespace std::string_view_literals;
     struct Case {
-        const char* model;
-        const char* version;
+        std::string_view model;
+        std::string_view version;
         int k240, ve;
     };
     const Case models[] = {
-        {"K240RBE", "V100", 0, 1}, {"K240RBE\0\0", "V102", 0, 1}, {"K240RBE", "V103", 2, 1},
-        {"VE-SPR  ", "V101", 1, 0}, {"VE-SPR", "V099", 1, 2}, {"k240rbe", "V100", 1, 1},
+        {"K240RBE"sv, "V100"sv, 0, 1}, {"K240RBE\0\0"sv, "V102"sv, 0, 1}, {"K240RBE"sv, "V103"sv, 2, 1},
+        {"VE-SPR  "sv, "V101"sv, 1, 0}, {"VE-SPR"sv, "V099"sv, 1, 2},      {"k240rbe"sv, "V100"sv, 1, 1},
     };
     for (const Case& c : models) {
-        EXPECT_EQ(CheckSiblingModel(K240RBSpec(), std::string(c.model, 9).c_str(), c.version), c.k240) << c.model;
-        EXPECT_EQ(CheckSiblingModel(VE_SPRSpec(), c.model, c.version), c.ve) << c.model;
+        EXPECT_EQ(CheckSiblingModel(K240RBFiles(), c.model, c.version), c.k240) << c.model;
+        EXPECT_EQ(CheckSiblingModel(VE_SPRFiles(), c.model, c.version), c.ve) << c.model;
     }
     test::ScriptedNotifier notes;
-    EXPECT_EQ(CheckSiblingFileVersion(K240RBSpec(), "V1231"), 0);
-    EXPECT_EQ(CheckSiblingFileVersion(K240RBSpec(), "V1244"), 0);
-    EXPECT_EQ(CheckSiblingFileVersion(VE_SPRSpec(), "V1243"), 0);
+    EXPECT_EQ(CheckSiblingFileVersion(K240RBFiles(), "V1231"), 0);
+    EXPECT_EQ(CheckSiblingFileVersion(K240RBFiles(), "V1244"), 0);
+    EXPECT_EQ(CheckSiblingFileVersion(VE_SPRFiles(), "V1243"), 0);
     EXPECT_TRUE(notes.messages().empty());
-    EXPECT_EQ(CheckSiblingFileVersion(VE_SPRSpec(), "V1244"), 3);
+    EXPECT_EQ(CheckSiblingFileVersion(VE_SPRFiles(), "V1244"), 3);
     EXPECT_TRUE(notes.saw("IsFileData_Ver_Error!\r\nSoft FileVersion:V1243\r\nOpen FileVersion:V1244"));
-    EXPECT_EQ(CheckSiblingFileVersion(K240RBSpec(), "V1230"), 3);
+    EXPECT_EQ(CheckSiblingFileVersion(K240RBFiles(), "V1230"), 3);
     EXPECT_TRUE(notes.saw("Soft FileVersion:V1244\r\nOpen FileVersion:V1230"));
-    EXPECT_EQ(CheckSiblingFileVersion(K240RBSpec(), "Vabcd"), 1);
+    EXPECT_EQ(CheckSiblingFileVersion(K240RBFiles(), "Vabcd"), 1);
 }
 
 class SiblingOpen : public ::testing::Test {

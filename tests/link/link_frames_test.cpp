@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -52,8 +53,8 @@ TEST(LinkFrames, UnitFrameRoundTripAndRejections) {
     EXPECT_FALSE(ParseUnitFrame(longer, 0));
     EXPECT_FALSE(ParseUnitFrame(std::vector<uint8_t>(good.begin(), good.end() - 1), 0));
     EXPECT_FALSE(ParseUnitFrame(good, 30));
-    std::vector<uint8_t> echoed(6, 'R');
-    echoed.insert(echoed.end(), good.begin(), good.end());
+    std::vector<uint8_t> echoed(6 + good.size(), 'R');  // the echo, then the frame
+    std::copy(good.begin(), good.end(), echoed.begin() + 6);
     EXPECT_TRUE(ParseUnitFrame(echoed, 6));
 }
 

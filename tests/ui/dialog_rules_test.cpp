@@ -10,28 +10,97 @@
 namespace vesparin::ui {
 namespace {
 
-TEST(PortChoice, ListSelectsTheConfiguredPortAndOkStoresTheSelection) {
-    const std::vector<std::string> present = {"/dev/ttyS0", "", "/dev/ttyUSB0"};
-    PortList list = FillPortList(present, "/dev/ttyUSB0");
-    EXPECT_EQ(list.entries, (std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"}));
-    EXPECT_EQ(list.selected, 1);
-    EXPECT_EQ(FillPortList(present, "/dev/ttyACM3").selected, -1);
-    EXPECT_EQ(FillPortList(present, "").selected, -1);
+std::vector<platform::ComPortInfo> portsAt(const std::vector<std::string>& paths) {
+    std::vector<platform::ComPortInfo> ports;
+    for (const std::string& p : paths) ports.push_back({p, "serial port"});
+    return ports;
+}
 
-    const PortChoice chosen = PortChoiceOnOk(list);
+std::vector<std::string> valuesOf(const PortList& list) {
+    std::vector<std::string> values;
+    for (const PortEntry& e : list.entries) values.push_back(e.value);
+    return values;
+}
+
+// Paths that open as terminals in these tests.
+bool terminal(const std::string& path) { return path == "/dev/pts/4" || path.starts_with("/dev/ttyUSB"); }
+
+TEST(PortChoice, ListSelectsTheConfiguredPortAndOkStoresTheSelection) {
+    const auto present = portsAt({"/dev/ttyS0", "", "/dev/ttyUSB0"});
+    PortList list = FillPortList(present, "/dev/ttyUSB0", terminal);
+    EXPECT_EQ(valuesOf(list), (std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"}));
+    EXPECT_EQ(list.selected, 1);
+    EXPECT_EQ(list.typed, "");
+    EXPECT_EQ(FillPortList(present, "/dev/ttyACM3", terminal).selected, -1);
+    EXPECT_EQ(FillPortList(present, "", terminal).selected, -1);
+
+    const PortChoice chosen = PortChoiceOnOk(list, terminal);
     EXPECT_EQ(chosen.comPort, "/dev/ttyUSB0");
     EXPECT_TRUE(chosen.store);
     list.selected = -1;
-    const PortChoice none = PortChoiceOnOk(list);
+    const PortChoice none = PortChoiceOnOk(list, terminal);
+    EXPECT_TRUE(none.accepted);
     EXPECT_EQ(none.comPort, "");
     EXPECT_FALSE(none.store);  // no port for this run, the file keeps its value
 }
 
+TEST(PortChoice, AdaptersShowAndStoreTheirByIdName) {
+    std::vector<platform::ComPortInfo> present = {
+        {"/dev/ttyUSB0", "USB serial adapter", "/dev/serial/by-id/usb-Maker_Cable_A1B2-if00-port0"},
+        {"/dev/ttyUSB1", "USB serial adapter", ""}};
+    PortList list = FillPortList(present, "/dev/ttyUSB0", terminal);
+    ASSERT_EQ(list.entries.size(), 2u);
+    EXPECT_EQ(list.entries[0].label, "/dev/ttyUSB0   usb-Maker_Cable_A1B2-if00-port0");
+    EXPECT_EQ(list.entries[1].label, "/dev/ttyUSB1   USB serial adapter");
+    EXPECT_EQ(list.selected, 0);  // a port stored by its device path is still found
+    // The stored name follows the adapter, whichever ttyUSB number it gets next time.
+    EXPECT_EQ(PortChoiceOnOk(list, terminal).comPort, present[0].byIdPath);
+    EXPECT_EQ(FillPortList(present, present[0].byIdPath, terminal).selected, 0);
+}
+
+TEST(PortChoice, ATypedPathIsStoredOnlyWhenItIsATerminal) {
+    const auto present = portsAt({"/dev/ttyS0"});
+    struct Case {
+        const char* typed;
+        bool accepted;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"/dev/pts/4", true, "/dev/pts/4"},
+        {"  /dev/pts/4 ", true, "/dev/pts/4"},  // blanks around a pasted path
+        {"/dev/null", false, ""},
+        {"COM3", false, ""},
+        {"   ", true, ""},  // nothing typed: the (empty) selection decides
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        PortList list = FillPortList(present, "", terminal);
+        list.selected = 0;
+        list.typed = c.typed;
+        const PortChoice choice = PortChoiceOnOk(list, terminal);
+        EXPECT_EQ(choice.accepted, c.accepted);
+        if (!c.accepted) continue;
+        EXPECT_EQ(choice.comPort, *c.stored ? c.stored : "/dev/ttyS0");
+        EXPECT_TRUE(choice.store);
+    }
+    // A stored typed path comes back in the field while it exists, and survives a refill.
+    PortList shown = FillPortList(present, "/dev/pts/4", terminal);
+    EXPECT_EQ(shown.typed, "/dev/pts/4");
+    EXPECT_EQ(shown.selected, -1);
+    EXPECT_EQ(FillPortList(present, "/dev/pts/9", terminal).typed, "");  // gone: nothing offered
+    const PortList refilled = RefillPortList(shown, portsAt({"/dev/ttyS0", "/dev/ttyUSB0"}), "/dev/ttyUSB0", terminal);
+    EXPECT_EQ(refilled.typed, "/dev/pts/4");
+    EXPECT_EQ(refilled.selected, -1);
+    EXPECT_EQ(refilled.entries.size(), 2u);
+}
+
 TEST(PortChoice, RefreshOnlyWhenTheNumberOfPortsChanges) {
-    const PortList shown = FillPortList({"/dev/ttyS0", "/dev/ttyUSB0"}, "");
-    EXPECT_FALSE(PortListNeedsRefresh(shown, {"/dev/ttyS0", "/dev/ttyUSB1"}));  // swapped: kept
-    EXPECT_TRUE(PortListNeedsRefresh(shown, {"/dev/ttyS0"}));
-    EXPECT_TRUE(PortListNeedsRefresh(shown, {"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyACM0"}));
+    const PortList shown = FillPortList(portsAt({"/dev/ttyS0", "/dev/ttyUSB0"}), "", terminal);
+    EXPECT_FALSE(PortListNeedsRefresh(shown, portsAt({"/dev/ttyS0", "/dev/ttyUSB1"})));  // swapped: kept
+    EXPECT_TRUE(PortListNeedsRefresh(shown, portsAt({"/dev/ttyS0"})));
+    EXPECT_TRUE(PortListNeedsRefresh(shown, portsAt({"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyACM0"})));
+    // A refill after a change selects the configured port again.
+    EXPECT_EQ(RefillPortList(shown, portsAt({"/dev/ttyUSB0"}), "/dev/ttyUSB0", terminal).selected, 0);
 }
 
 TEST(LanguageChoice, PositionsAndIndexes) {

@@ -1,6 +1,8 @@
 #pragma once
 // Main-window services for tests: plain fields the test sets and reads back.
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "fake_grid_texts.h"
 #include "ui/main/main_window_services.h"
@@ -9,8 +11,15 @@ namespace vesparin::test {
 
 class FakePorts final : public ui::PortEnumerator {
 public:
-    std::vector<std::string> EnumComPorts() override { return present; }
+    std::vector<platform::ComPortInfo> EnumComPorts() override {
+        std::vector<platform::ComPortInfo> ports;
+        for (const std::string& path : present) ports.push_back({path, "USB serial adapter", byId[path]});
+        return ports;
+    }
+    bool isTerminalDevice(const std::string& path) override { return terminals.count(path) > 0; }
     std::vector<std::string> present;
+    std::map<std::string, std::string> byId;  // path -> by-id link
+    std::set<std::string> terminals;          // paths that open as terminals
 };
 
 class FakeServices final : public ui::MainWindowServices {

@@ -3,22 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <set>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QScreen>
+#include <QThread>
 
 #include "fake_services.h"
 #include "platform/lang_text.h"
+#include "ui/common/form_language.h"
 #include "qt_app.h"
 #include "scripted_notifier.h"
 #include "ui/dialogs/frm_com_set.h"
 #include "ui/help/help_tree.h"
 #include "ui/main/category_tree.h"
+#include "ui/main/window_position.h"
 
 namespace vesparin::ui {
 namespace {
@@ -77,6 +84,58 @@ TEST_F(MainWindowTest, EveryListNodeShowsItsGridWithHeadersLabelsAndHelp) {
         // Row moves are offered on the lists whose rows can move.
         EXPECT_EQ(window->action("T_Up")->isVisible(), type == 0 || type == 2 || type == 19);
     }
+}
+
+// The keyboard walks the whole tree: every list node it reaches shows that list as a click
+// does, a window node opens nothing until Return, and the tree and the grid always agree.
+TEST_F(MainWindowTest, KeyboardNavigationOfTheTreeShowsEachList) {
+    int settingsOpened = 0;
+    window->setNodeWindow(21, [&] { ++settingsOpened; });
+    window->show();
+    QTreeWidget* tree = window->tree();
+    tree->setFocus();
+    const auto press = [&](int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(tree, &down);
+    };
+    const auto currentKey = [&] { return tree->currentItem()->data(0, Qt::UserRole).toString(); };
+
+    press(Qt::Key_Home);
+    ASSERT_EQ(currentKey(), "NR");
+    std::set<int> listsShown;
+    for (int step = 0; step < 100; ++step) {
+        const QString before = currentKey();
+        press(Qt::Key_Down);
+        if (currentKey() == before) break;  // the last node
+        SCOPED_TRACE(currentKey().toStdString());
+        const NodeAction act = DecideNodeClick(currentKey().toStdString());
+        if (act.kind == NodeAction::Kind::ShowList || act.kind == NodeAction::Kind::ShowContactDbPage) {
+            EXPECT_EQ(shownGrid(), window->grid(act.listType));
+            EXPECT_EQ(window->CurListType(), act.listType);
+            if (const std::string tag(GridHelpTag(act.listType)); !tag.empty()) {
+                EXPECT_EQ(helpText(), topicText(tag));
+            }
+            if (act.kind == NodeAction::Kind::ShowContactDbPage) {
+                EXPECT_EQ(window->ContactDbPage(), act.page);
+            }
+            listsShown.insert(act.listType);
+        }
+    }
+    EXPECT_EQ(listsShown, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 15, 16, 17, 18, 19}));
+    EXPECT_EQ(settingsOpened, 0);  // walking past a window node opens nothing
+
+    press(Qt::Key_End);
+    press(Qt::Key_Home);
+    tree->setCurrentItem(window->treeItem("N5"));
+    EXPECT_EQ(shownGrid(), window->grid(5));
+    tree->setCurrentItem(window->treeItem("N21"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(settingsOpened, 1);
+    // The window closed and the grid still shows the contacts: so does the tree.
+    EXPECT_EQ(currentKey(), "N5");
+    EXPECT_EQ(shownGrid(), window->grid(5));
+    window->tvTreeView_NodeClick("N13");  // a list chosen from code selects its node too
+    EXPECT_EQ(currentKey(), "N13");
 }
 
 TEST_F(MainWindowTest, PageNodeShowsItsPageAndActivationKeepsIt) {
@@ -164,6 +223,67 @@ TEST_F(MainWindowTest, FirstRunCoversTheScreenAndAStoredPositionIsUsed) {
     frmMain second(services);
     EXPECT_EQ(second.width(), 800);
     EXPECT_EQ(second.height(), screen.height());
+}
+
+TEST_F(MainWindowTest, ToolButtonsHavePlainTipsAndTellTransfersFromRowMoves) {
+    for (const char* key : {"TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort", "TCommWrite", "TAbout"}) {
+        auto* button = window->toolBar()->findChild<QWidget*>(key);
+        ASSERT_NE(button, nullptr) << key;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << key;
+        EXPECT_FALSE(button->toolTip().contains('&')) << key << ": " << button->toolTip().toStdString();
+        EXPECT_FALSE(button->toolTip().endsWith("...")) << key;
+    }
+    EXPECT_EQ(window->toolBar()->findChild<QWidget*>("TCommPort")->toolTip(), ToolTipText(LangText(1031)));
+    const auto picture = [&](const char* action) { return window->action(action)->icon().pixmap(24).toImage(); };
+    const QImage read = picture("mnuProRead"), write = picture("MnuProWrite");
+    const QImage up = picture("T_Up"), down = picture("T_Down");
+    EXPECT_NE(read, write);
+    for (const QImage& move : {up, down}) {
+        EXPECT_NE(read, move);
+        EXPECT_NE(write, move);
+    }
+}
+
+TEST(ToolTipText, DropsAcceleratorMarksAndTheEllipsis) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Open...", "Open"}, {"Save &As...", "Save As"}, {"E&xit", "Exit"}, {"Fish && Chips", "Fish & Chips"},
+        {"Up", "Up"},         {"&", ""},
+    };
+    for (const auto& [caption, tip] : cases) EXPECT_EQ(ToolTipText(caption), tip) << caption;
+}
+
+TEST(WindowFrame, FitsTheScreenAreaWithItsFrame) {
+    const QRect area(0, 0, 1024, 700);
+    struct Case {
+        const char* what;
+        QRect frame, fitted;
+    };
+    const Case cases[] = {
+        {"fits: unchanged", QRect(10, 20, 800, 600), QRect(10, 20, 800, 600)},
+        {"first run: the inner size of the area plus a title bar", QRect(0, 0, 1024, 730), QRect(0, 0, 1024, 700)},
+        {"reaches past the right and bottom", QRect(500, 400, 800, 600), QRect(224, 100, 800, 600)},
+        {"left of and above the area", QRect(-40, -30, 300, 200), QRect(0, 0, 300, 200)},
+        {"larger than the area everywhere", QRect(-5, -5, 3000, 2000), QRect(0, 0, 1024, 700)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FitFrameInto(c.frame, area), c.fitted) << c.what;
+    // A screen area that does not start at the corner (a panel on the left and at the top).
+    EXPECT_EQ(FitFrameInto(QRect(0, 0, 1024, 700), QRect(64, 28, 960, 672)), QRect(64, 28, 960, 672));
+}
+
+TEST_F(MainWindowTest, AStoredPositionBeyondTheScreenIsBroughtOntoIt) {
+    QSettings store;
+    for (const auto& [key, value] : {std::pair{"MainLeft", "-300"}, {"MainTop", "5000"}, {"MainWidth", "9000"},
+                                     {"MainHeight", "8000"}})
+        store.setValue(QString("Settings/") + key, value);
+    frmMain window(services);
+    window.show();
+    for (int i = 0; i < 50 && !window.screen()->availableGeometry().contains(window.frameGeometry()); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " " << window.frameGeometry().width()
+        << "x" << window.frameGeometry().height();
 }
 
 TEST_F(MainWindowTest, EditionDecidesFontAndLanguageItems) {

@@ -15,6 +15,11 @@ std::string dcfFilter() { return text(kTextOlderDataFiles) + " (*.dcf)|*.dcf"; }
 
 }  // namespace
 
+std::filesystem::path WithDataFileExtension(std::filesystem::path typed) {
+    if (!typed.has_extension() && typed.has_filename()) typed += ".rdt";
+    return typed;
+}
+
 std::string ReadSavePrompt() { return platform::ReadCurrentLangFile(9001, "MSG", 512); }
 
 FileCommands::FileCommands(PathChooser& paths, FileCommandHooks hooks)
@@ -97,7 +102,7 @@ bool FileCommands::mnuFileSaveAs_Click() {
     const auto chosen = paths_.savePath(doc.CurrentFile, dialogFilter_);
     if (!chosen) return false;
     const std::filesystem::path kept = doc.CurrentFile;
-    doc.CurrentFile = *chosen;
+    doc.CurrentFile = WithDataFileExtension(*chosen);
     if (SaveDataFile()) return true;
     doc.CurrentFile = kept;  // nothing was written there, so the data keeps its old name
     return false;

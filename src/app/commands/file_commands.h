@@ -26,6 +26,10 @@ struct FileCommandHooks {
     std::function<void(const std::filesystem::path&)> exportFile;
 };
 
+// A name typed without an extension ("mine") is a data file ("mine.rdt"); any other name
+// stays as typed.
+std::filesystem::path WithDataFileExtension(std::filesystem::path typed);
+
 // The save prompt of New and Read: key 9001 of section "MSG" of the current language file,
 // without fallback (a missing key gives an empty prompt).
 std::string ReadSavePrompt();

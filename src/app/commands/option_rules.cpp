@@ -18,12 +18,17 @@ bool AnyTransferObject(const AppOptionsData& o) { return o.CommObjSel[0] > 0 || 
 
 std::array<std::string, 2> CommObjCaptions(bool chinese) {
     if (chinese) return {"数字联系人", "其它数据"};
-    return {"Digital Contact List", "Other Data"};
+    return {"Contact Database", "All Other Data"};
 }
 
 std::string ToolModeCaption(bool chinese) {
     if (chinese) return "联系人姓名不唯一\r信道名不唯一";
-    return "Contacts name is not unique    Channel name is not unique";
+    return "Allow duplicate names";
+}
+
+std::string ToolModeQuestion(bool chinese) {
+    if (chinese) return {};
+    return "May two channels, or two digital contacts, have the same name?";
 }
 
 bool StoreSameName(AppOptionsData& o, bool allowDuplicates) {

@@ -19,6 +19,8 @@ bool AnyTransferObject(const AppOptionsData& options);
 // Captions of the transfer-object boxes and of the mode box for the edition.
 std::array<std::string, 2> CommObjCaptions(bool chineseEdition);
 std::string ToolModeCaption(bool chineseEdition);
+// The one question the mode dialog asks above its box; empty where the box says it all.
+std::string ToolModeQuestion(bool chineseEdition);
 
 // Duplicate-name mode: the flag for the run, and "0" or "1" into mysetup.ini; false
 // (reported) when the file could not be written.

@@ -27,11 +27,11 @@ void ClearContact(ContactData& e, int index) {
 }
 
 void ReadPackedContactBlock(PayloadReader& r, std::span<ContactData> entries, int lengthWidth) {
-    const int64_t length = r.File_Get_Long(lengthWidth);
-    if (length < 1 || static_cast<uint64_t>(length) > r.remaining()) throw PayloadError("packed block past the body");
+    const int64_t length = r.File_Get_Long(lengthWidth);  // a 4-byte length below 0 fails here too
+    if (static_cast<uint64_t>(length) > r.remaining()) throw PayloadError("packed block past the body");
     const std::size_t start = r.pos();
-    // The block's last byte closes it and is never part of a record.
-    const auto records = r.bytes().subspan(start, static_cast<std::size_t>(length) - 1);
+    // The block's last byte closes it and is never part of a record (an empty block has none).
+    const auto records = r.bytes().subspan(start, length > 0 ? static_cast<std::size_t>(length) - 1 : 0);
     int32_t pos = 0;
     for (std::size_t k = 0; k < entries.size(); ++k) {
         std::optional<ContactData> c = GetContacts_Compression(records, pos);

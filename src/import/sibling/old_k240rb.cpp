@@ -317,7 +317,7 @@ bool LoadOldK240RBFile(std::span<const uint8_t> file, SiblingData& data, DataSet
     try {
         PayloadReader r(file);
         const OldLayoutFlags flags = readHeader(r, file.size() == kOldK240WholeFileBytes, data);
-        if (CheckSiblingModel(K240RBSpec(), data.Header.Model.utf8(), data.Header.Version.utf8()) != 0) {
+        if (CheckSiblingModel(K240RBFiles(), data.Header.Model.utf8(), data.Header.Version.utf8()) != 0) {
             platform::notify(GetLangText(99113, "OTHER"));
             return false;
         }
@@ -337,11 +337,11 @@ bool LoadOldK240RBFile(std::span<const uint8_t> file, SiblingData& data, DataSet
 void RegisterOldK240RBFormat() {
     datafile::RegisterOldK240RBFormat({
         .accepts = [](std::string_view model, std::string_view version) {
-            return CheckSiblingModel(K240RBSpec(), model, version) == 0;
+            return CheckSiblingModel(K240RBFiles(), model, version) == 0;
         },
         .load = [](const std::filesystem::path&, std::span<const uint8_t> file, DataSet& image) {
             // image is the legacy loader's scratch copy, discarded on failure.
-            auto data = MakeSiblingData(K240RBSpec().body.rxCapacity);
+            auto data = MakeSiblingData(K240RBFiles().body.rxCapacity);
             if (!LoadOldK240RBFile(file, *data, image)) return false;
             StandardTree tree;
             try {

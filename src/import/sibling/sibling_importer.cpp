@@ -30,11 +30,11 @@ void showImportFailure() { platform::notify(GetLangText(99113, "OTHER")); }
 
 class FileImporter final : public datafile::SiblingImporter {
 public:
-    explicit FileImporter(const SiblingModelSpec& spec) : spec_(spec) {}
+    explicit FileImporter(const SiblingFileModel& files) : files_(files) {}
     int CheckModel(std::string_view headModel, std::string_view headVersion) override {
-        return CheckSiblingModel(spec_, headModel, headVersion);
+        return CheckSiblingModel(files_, headModel, headVersion);
     }
-    int CheckFileVersion(const datafile::FileHead& head) override { return CheckSiblingFileVersion(spec_, head.fileVer); }
+    int CheckFileVersion(const datafile::FileHead& head) override { return CheckSiblingFileVersion(files_, head.fileVer); }
     bool Import(const std::filesystem::path&, std::span<const uint8_t> file, DataSet& image) override {
         const datafile::HeadCheck check = datafile::CheckFileHead(file);
         const std::optional<int> version = SiblingVersionNumber(check.head.fileVer);
@@ -42,46 +42,46 @@ public:
             showImportFailure();
             return false;
         }
-        return ImportSiblingBody(spec_, check.head.payload, *version, image);
+        return ImportSiblingBody(files_, check.head.payload, *version, image);
     }
 
 private:
-    const SiblingModelSpec& spec_;
+    const SiblingFileModel& files_;
 };
 
 }  // namespace
 
-const SiblingModelSpec& K240RBSpec() {
-    static const SiblingModelSpec spec{"K240RBE", 1231, 1244, K240RBProfile(), K240RBConversion()};
-    return spec;
+const SiblingFileModel& K240RBFiles() {
+    static const SiblingFileModel files{"K240RBE", 1231, 1244, K240RBProfile(), K240RBConversion()};
+    return files;
 }
 
-const SiblingModelSpec& VE_SPRSpec() {
-    static const SiblingModelSpec spec{"VE-SPR", 1231, 1243, VE_SPRProfile(), VE_SPRConversion()};
-    return spec;
+const SiblingFileModel& VE_SPRFiles() {
+    static const SiblingFileModel files{"VE-SPR", 1231, 1243, VE_SPRProfile(), VE_SPRConversion()};
+    return files;
 }
 
-int CheckSiblingModel(const SiblingModelSpec& spec, std::string_view headModel, std::string_view headVersion) {
-    if (RTrimNul(headModel) != spec.model) return 1;
+int CheckSiblingModel(const SiblingFileModel& files, std::string_view headModel, std::string_view headVersion) {
+    if (RTrimNul(headModel) != files.model) return 1;
     const std::string version = RTrimNul(headVersion);
     return version == "V100" || version == "V101" || version == "V102" ? 0 : 2;
 }
 
-int CheckSiblingFileVersion(const SiblingModelSpec& spec, std::string_view fileVer) {
+int CheckSiblingFileVersion(const SiblingFileModel& files, std::string_view fileVer) {
     const std::optional<int> n = SiblingVersionNumber(fileVer);
-    if (n && *n >= spec.oldestVersion && *n <= spec.newestVersion) return 0;
+    if (n && *n >= files.oldestVersion && *n <= files.newestVersion) return 0;
     if (!n) return 1;
-    platform::notify("IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(spec.newestVersion) +
+    platform::notify("IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(files.newestVersion) +
                      "\r\nOpen FileVersion:" + std::string(fileVer));
     return 3;
 }
 
-bool ImportSiblingBody(const SiblingModelSpec& spec, std::span<const uint8_t> body, int version, DataSet& image) {
-    auto data = MakeSiblingData(spec.body.rxCapacity);
-    if (!LoadSiblingBody(body, version, spec.body, bandRxLimitsOf(ModelIdentity()), *data)) return false;
+bool ImportSiblingBody(const SiblingFileModel& files, std::span<const uint8_t> body, int version, DataSet& image) {
+    auto data = MakeSiblingData(files.body.rxCapacity);
+    if (!LoadSiblingBody(body, version, files.body, bandRxLimitsOf(ModelIdentity()), *data)) return false;
     StandardTree tree;
     try {
-        ConvertSiblingToStandard(*data, spec.conversion, tree);
+        ConvertSiblingToStandard(*data, files.conversion, tree);
     } catch (const StandardTreeError&) {
         showImportFailure();
         return false;
@@ -94,13 +94,13 @@ bool ImportSiblingBody(const SiblingModelSpec& spec, std::span<const uint8_t> bo
     return true;
 }
 
-std::unique_ptr<datafile::SiblingImporter> MakeSiblingImporter(const SiblingModelSpec& spec) {
-    return std::make_unique<FileImporter>(spec);
+std::unique_ptr<datafile::SiblingImporter> MakeSiblingImporter(const SiblingFileModel& files) {
+    return std::make_unique<FileImporter>(files);
 }
 
 void RegisterSiblingImporters() {
-    datafile::RegisterSiblingImporter(datafile::SiblingModel::K240RB, MakeSiblingImporter(K240RBSpec()));
-    datafile::RegisterSiblingImporter(datafile::SiblingModel::VE_SPR, MakeSiblingImporter(VE_SPRSpec()));
+    datafile::RegisterSiblingImporter(datafile::SiblingModel::K240RB, MakeSiblingImporter(K240RBFiles()));
+    datafile::RegisterSiblingImporter(datafile::SiblingModel::VE_SPR, MakeSiblingImporter(VE_SPRFiles()));
     RegisterOldK240RBFormat();
     RegisterK520RBAndTG950Importers();
 }

@@ -13,7 +13,7 @@
 
 namespace vesparin::import {
 
-struct SiblingModelSpec {
+struct SiblingFileModel {
     std::string_view model;  // header model text
     int oldestVersion;       // accepted file versions, "V" and four digits
     int newestVersion;
@@ -21,23 +21,23 @@ struct SiblingModelSpec {
     const ConvertProfile& conversion;
 };
 
-const SiblingModelSpec& K240RBSpec();
-const SiblingModelSpec& VE_SPRSpec();
+const SiblingFileModel& K240RBFiles();
+const SiblingFileModel& VE_SPRFiles();
 
 // The number of a version text "V" and four digits; nullopt for anything else.
 std::optional<int> SiblingVersionNumber(std::string_view v);
 
 // 0 the model with radio data version "V100", "V101" or "V102"; 2 the model with another
 // version; 1 another model (texts cut by RTrimNul).
-int CheckSiblingModel(const SiblingModelSpec& spec, std::string_view headModel, std::string_view headVersion);
+int CheckSiblingModel(const SiblingFileModel& files, std::string_view headModel, std::string_view headVersion);
 // 0 accepted; 3 refused after the message naming the newest and the opened version; 1 not a
 // version text.
-int CheckSiblingFileVersion(const SiblingModelSpec& spec, std::string_view fileVer);
+int CheckSiblingFileVersion(const SiblingFileModel& files, std::string_view fileVer);
 // Body into a fresh copy, tree, apply over image. False after the message: the body reader's
 // "Get_FileData_Ver_Error", or language text 99113 for a failed conversion or apply.
-bool ImportSiblingBody(const SiblingModelSpec& spec, std::span<const uint8_t> body, int version, DataSet& image);
+bool ImportSiblingBody(const SiblingFileModel& files, std::span<const uint8_t> body, int version, DataSet& image);
 
-std::unique_ptr<datafile::SiblingImporter> MakeSiblingImporter(const SiblingModelSpec& spec);
+std::unique_ptr<datafile::SiblingImporter> MakeSiblingImporter(const SiblingFileModel& files);
 
 // Registers the K240RB and VE-SPR importers and the older K240RBE format with the data file.
 void RegisterSiblingImporters();

@@ -39,7 +39,9 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
 
     datafile::DocumentState& doc = datafile::CurrentDocument();
     doc.ShowListByData = [this] { window_.ShowListByData(); };
-    doc.SetCaption = [this](const std::string& caption) { window_.setWindowTitle(QString::fromStdString(caption)); };
+    // A save names the saved file in the same caption the other commands show, so the
+    // title does not change its form with the last command.
+    doc.SetCaption = [this](const std::string&) { window_.ShowCaption(); };
     setGridRedrawHandler([this](ListType t) { window_.ReShow_GridData(t); });
 
     commands::FileCommands& f = *files_;

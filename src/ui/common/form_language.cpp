@@ -37,12 +37,24 @@ void setCaption(QObject* object, const QString& text) {
 void applyIds(QObject* object) {
     if (const int text = idOf(object, kLangTextProperty); text > 0) setCaption(object, LangText(text));
     if (const int tip = idOf(object, kLangTipProperty); tip > 0) {
-        if (auto* action = qobject_cast<QAction*>(object)) action->setToolTip(LangText(tip));
-        else if (auto* widget = qobject_cast<QWidget*>(object)) widget->setToolTip(LangText(tip));
+        const QString tipText = ToolTipText(LangText(tip));
+        if (auto* action = qobject_cast<QAction*>(object)) action->setToolTip(tipText);
+        else if (auto* widget = qobject_cast<QWidget*>(object)) widget->setToolTip(tipText);
     }
 }
 
 }  // namespace
+
+QString ToolTipText(const QString& caption) {
+    // "&&" is a literal "&"; a single "&" only marks the accelerator of a menu caption.
+    QString tip;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&') tip += caption[i];
+        else if (i + 1 < caption.size() && caption[i + 1] == '&') tip += caption[++i];
+    }
+    if (tip.endsWith("...")) tip.chop(3);
+    return tip.trimmed();
+}
 
 QString LangText(int id) {
     return QString::fromStdString(GetLangText(id, "OTHER"));

@@ -16,6 +16,9 @@ inline constexpr const char* kLangTipProperty = "langTip";
 // Language text id (section "OTHER") as a QString.
 QString LangText(int id);
 
+// A menu caption as a tool tip: without its accelerator marks and its closing "...".
+QString ToolTipText(const QString& caption);
+
 // Marks an object with its caption and tooltip numbers (0 = none) and applies them at once.
 void SetLangIds(QObject* object, int textId, int tipId = 0);
 

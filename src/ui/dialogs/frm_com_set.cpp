@@ -2,10 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/lang_text.h"
+#include "platform/notifier.h"
 #include "ui/common/form_language.h"
 #include "ui/common/ok_cancel.h"
 #include "ui/common/twips.h"
@@ -14,7 +18,11 @@
 namespace vesparin::ui {
 
 FrmComSet::FrmComSet(MainWindowServices& services, QWidget* parent)
-    : QDialog(parent), services_(services), list_(new QListWidget(this)), timer_(new QTimer(this)) {
+    : QDialog(parent),
+      services_(services),
+      list_(new QListWidget(this)),
+      typed_(new QLineEdit(this)),
+      timer_(new QTimer(this)) {
     setObjectName("FrmComSet");
     ApplySoftFont(this, QString::fromStdString(services_.softFont()));
     QuickHelp().SetHelpForm("FrmComSet");
@@ -22,15 +30,37 @@ FrmComSet::FrmComSet(MainWindowServices& services, QWidget* parent)
     auto* label = new QLabel(this);
     label->setObjectName("Label2");
     list_->setObjectName("List1");
-    list_->setMinimumSize(Twips(this, 3600), Twips(this, 2400));
+    list_->setMinimumSize(Twips(this, 5400), Twips(this, 2400));
+    auto* typedLabel = new QLabel(this);
+    typedLabel->setObjectName("Label3");
+    typedLabel->setBuddy(typed_);
+    typed_->setObjectName("TextPath");
+    typed_->setPlaceholderText("/dev/serial/by-id/...");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(list_);
+    layout->addWidget(typedLabel);
+    layout->addWidget(typed_);
     layout->addLayout(AddOkCancel(this).row);
     SetLangIds(this, 1401);
     SetLangIds(label, 1402);
+    SetLangIds(typedLabel, kTextTypedPortLabel);
 
-    shown_ = FillPortList(services_.ports().EnumComPorts(), services_.comPort());
+    // The list and the typed path are two ways to name one port: choosing in one clears
+    // the other, so the dialog never shows two choices.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (list_->selectedItems().isEmpty()) return;
+        const QSignalBlocker quiet(typed_);
+        typed_->clear();
+    });
+    connect(typed_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text.trimmed().isEmpty()) return;
+        const QSignalBlocker quiet(list_);
+        list_->clearSelection();
+        list_->setCurrentRow(-1);
+    });
+
+    shown_ = FillPortList(services_.ports().EnumComPorts(), services_.comPort(), isTerminal());
     showList();
     timer_->setInterval(kPortRefreshMs);
     connect(timer_, &QTimer::timeout, this, &FrmComSet::ReShowComPortTimer_Timer);
@@ -38,22 +68,41 @@ FrmComSet::FrmComSet(MainWindowServices& services, QWidget* parent)
     timer_->start();
 }
 
+std::function<bool(const std::string&)> FrmComSet::isTerminal() {
+    return [this](const std::string& path) { return services_.ports().isTerminalDevice(path); };
+}
+
 void FrmComSet::showList() {
+    const QSignalBlocker quietList(list_);
+    const QSignalBlocker quietTyped(typed_);
     list_->clear();
-    for (const std::string& name : shown_.entries) list_->addItem(QString::fromStdString(name));
+    for (const PortEntry& entry : shown_.entries) {
+        auto* item = new QListWidgetItem(QString::fromStdString(entry.label), list_);
+        item->setToolTip(QString::fromStdString(entry.value));
+    }
     list_->setCurrentRow(shown_.selected);
+    typed_->setText(QString::fromStdString(shown_.typed));
 }
 
 void FrmComSet::ReShowComPortTimer_Timer() {
     const auto present = services_.ports().EnumComPorts();
     if (!PortListNeedsRefresh(shown_, present)) return;  // keeps the user's selection
-    shown_ = FillPortList(present, services_.comPort());
+    shown_.typed = typed_->text().toStdString();
+    shown_ = RefillPortList(shown_, present, services_.comPort(), isTerminal());
     showList();
 }
 
 void FrmComSet::accept() {
     shown_.selected = list_->currentItem() && list_->currentItem()->isSelected() ? list_->currentRow() : -1;
-    const PortChoice choice = PortChoiceOnOk(shown_);
+    shown_.typed = typed_->text().toStdString();
+    const PortChoice choice = PortChoiceOnOk(shown_, isTerminal());
+    if (!choice.accepted) {
+        platform::notify(GetLangText(kTextNotAPort, "OTHER") + "\n" + shown_.typed, platform::Buttons::Ok,
+                         platform::Icon::Warning);
+        typed_->setFocus();
+        typed_->selectAll();
+        return;  // the dialog stays open with the path for the user to mend
+    }
     services_.setComPort(choice.comPort, choice.store);
     QDialog::accept();
 }

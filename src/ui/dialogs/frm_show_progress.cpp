@@ -6,12 +6,14 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "ui/common/form_language.h"
 #include "ui/common/twips.h"
 
 namespace vesparin::ui {
 
-Frm_ShowProgress::Frm_ShowProgress(QWidget* parent)
+Frm_ShowProgress::Frm_ShowProgress(std::function<QString()> interfaceFont, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      interfaceFont_(std::move(interfaceFont)),
       label_(new QLabel(this)),
       upper_(new QProgressBar(this)),
       lower_(new QProgressBar(this)) {
@@ -33,6 +35,7 @@ Frm_ShowProgress::Frm_ShowProgress(QWidget* parent)
 void Frm_ShowProgress::open(std::string_view text) {
     label_->setText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
     if (!isVisible()) {
+        if (interfaceFont_) ApplySoftFont(this, interfaceFont_());
         upper_->setValue(0);
         lower_->setValue(0);
         adjustSize();

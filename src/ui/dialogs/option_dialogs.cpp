@@ -49,7 +49,7 @@ QPushButton* addOkOnly(QDialog* dialog, QVBoxLayout* layout) {
 
 Frm_Comm_Obj::Frm_Comm_Obj(const QString& softFont, bool chinese, QWidget* parent) : QDialog(parent) {
     setObjectName("Frm_Comm_Obj");
-    setWindowTitle("Read or Write Objects");
+    setWindowTitle("Data to Transfer");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ApplySoftFont(this, softFont);
     QuickHelp().SetHelpForm("FrmRWObj");
@@ -68,10 +68,15 @@ void Frm_Comm_Obj::accept() {
 
 Frm_ToolMode::Frm_ToolMode(const QString& softFont, bool chinese, QWidget* parent) : QDialog(parent) {
     setObjectName("Frm_ToolMode");
-    setWindowTitle("Mode Select");
+    setWindowTitle("Duplicate Names");
     ApplySoftFont(this, softFont);
     QuickHelp().SetHelpForm("FrmModeSelect");
     auto* layout = new QVBoxLayout(this);
+    if (const std::string question = commands::ToolModeQuestion(chinese); !question.empty()) {
+        auto* label = new QLabel(q(question), this);
+        label->setObjectName("Label1");
+        layout->addWidget(label);
+    }
     box_ = addBox(this, layout, "Check1", q(commands::ToolModeCaption(chinese)).replace('\r', '\n'),
                   AppOptions().SameName > 0);
     addOkOnly(this, layout);

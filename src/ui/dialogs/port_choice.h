@@ -1,27 +1,50 @@
 #pragma once
-// Rules of the port dialog: the list shows the ports present (device paths) with the
-// configured one selected; it is refilled only when the number of ports changes; OK with
-// a selection stores it, OK without one leaves no port for this run and writes nothing.
+// Rules of the port dialog: the list shows the ports present (device paths, with the by-id
+// name that tells adapters apart) with the configured one selected; it is refilled only
+// when the number of ports changes. Besides the list the user may type a device path (a
+// by-id link, a pseudo-terminal). OK with a typed path stores it when it is a terminal
+// device; OK with a selection stores that port; OK with neither leaves no port for this
+// run and writes nothing.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/port_enum.h"
+
 namespace vesparin::ui {
 
-struct PortList {
-    std::vector<std::string> entries;
-    int selected = -1;  // -1: none
+struct PortEntry {
+    std::string value;  // what is stored: the by-id link where there is one, else the path
+    std::string label;  // what the list shows
 };
 
-PortList FillPortList(const std::vector<std::string>& present, const std::string& comPort);
-bool PortListNeedsRefresh(const PortList& shown, const std::vector<std::string>& present);
+struct PortList {
+    std::vector<PortEntry> entries;
+    int selected = -1;   // -1: none
+    std::string typed;   // the device path typed; "" = the list decides
+};
+
+// A typed path that is not listed is offered in the typed field when it is a terminal
+// device (isTerminal).
+PortList FillPortList(const std::vector<platform::ComPortInfo>& present, const std::string& comPort,
+                      const std::function<bool(const std::string&)>& isTerminal);
+bool PortListNeedsRefresh(const PortList& shown, const std::vector<platform::ComPortInfo>& present);
+// The refill keeps what the user typed; the list then selects nothing, so one choice is shown.
+PortList RefillPortList(const PortList& shown, const std::vector<platform::ComPortInfo>& present,
+                        const std::string& comPort, const std::function<bool(const std::string&)>& isTerminal);
 
 struct PortChoice {
-    std::string comPort;  // "" = no port
-    bool store = false;   // write it to the configuration file
+    bool accepted = true;  // false: the typed path is no terminal device; the dialog stays
+    std::string comPort;   // "" = no port
+    bool store = false;    // write it to the configuration file
 };
-PortChoice PortChoiceOnOk(const PortList& shown);
+PortChoice PortChoiceOnOk(const PortList& shown, const std::function<bool(const std::string&)>& isTerminal);
 
 // How often the dialog looks for ports plugged in or out.
 inline constexpr int kPortRefreshMs = 3000;
+
+// Language texts of the typed path: its label and the refusal of a path that is no port.
+inline constexpr int kTextTypedPortLabel = 1403;
+inline constexpr int kTextNotAPort = 1404;
 
 }  // namespace vesparin::ui

@@ -11,15 +11,18 @@
 #include "platform/folders.h"
 #include "platform/lang_text.h"
 #include "platform/port_enum.h"
+#include "platform/serial/port_names.h"
 #include "radio/link/comm_port.h"
 
 namespace vesparin::ui {
 
-std::vector<std::string> SystemPorts::EnumComPorts() {
-    platform::EnumComPorts();
-    const auto& names = platform::ComPortNames();
-    return {names.begin(), names.end()};
+std::vector<platform::ComPortInfo> SystemPorts::EnumComPorts() {
+    auto ports = platform::ListComPorts();
+    platform::EnumComPorts(ports);  // the port-name table follows what is shown
+    return ports;
 }
+
+bool SystemPorts::isTerminalDevice(const std::string& path) { return platform::IsTerminalDevice(path); }
 
 std::string AppServices::bandText() const { return ModelIdentity().BandText; }
 
@@ -28,8 +31,12 @@ std::string AppServices::currentFilePath() const { return datafile::CurrentDocum
 std::string AppServices::modelName() const { return GetModelName(ModelIdentity().ModelText); }
 
 std::string AppServices::bandLines() const {
-    std::string lines = GetBandLines(ModelIdentity().BandSet);
-    for (size_t p; (p = lines.find("\r\n")) != std::string::npos;) lines.replace(p, 2, "\n");
+    // One line a line: the CR of each CR LF is dropped.
+    const std::string crlf = GetBandLines(ModelIdentity().BandSet);
+    std::string lines;
+    lines.reserve(crlf.size());
+    for (size_t i = 0; i < crlf.size(); ++i)
+        if (!(crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n')) lines.push_back(crlf[i]);
     return lines;
 }
 

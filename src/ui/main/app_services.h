@@ -11,7 +11,8 @@ namespace vesparin::ui {
 // The serial ports the system lists.
 class SystemPorts final : public PortEnumerator {
 public:
-    std::vector<std::string> EnumComPorts() override;
+    std::vector<platform::ComPortInfo> EnumComPorts() override;
+    bool isTerminalDevice(const std::string& path) override;
 };
 
 class AppServices final : public MainWindowServices {

@@ -6,14 +6,17 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -35,6 +38,7 @@
 #include "ui/main/category_tree.h"
 #include "ui/main/main_caption.h"
 #include "ui/main/main_menus.h"
+#include "ui/main/toolbar_icons.h"
 #include "ui/main/window_position.h"
 
 namespace vesparin::ui {
@@ -159,10 +163,12 @@ void frmMain::buildToolBar() {
     toolBar_->setIconSize(QSize(24, 24));
     toolBar_->toggleViewAction()->setVisible(false);
     const auto icon = [this](const std::string_view key) {
+        const QColor ink = palette().color(QPalette::ButtonText);
+        if (key == "TCommRead") return RadioTransferIcon(TransferDirection::FromRadio, ink);
+        if (key == "TCommWrite") return RadioTransferIcon(TransferDirection::ToRadio, ink);
         static const QHash<QString, QStyle::StandardPixmap> icons = {
             {"TNewFile", QStyle::SP_FileIcon},          {"TOpenFile", QStyle::SP_DialogOpenButton},
-            {"TSaveFile", QStyle::SP_DialogSaveButton}, {"TCommRead", QStyle::SP_ArrowDown},
-            {"TCommPort", QStyle::SP_DriveNetIcon},     {"TCommWrite", QStyle::SP_ArrowUp},
+            {"TSaveFile", QStyle::SP_DialogSaveButton}, {"TCommPort", QStyle::SP_DriveNetIcon},
             {"TAbout", QStyle::SP_MessageBoxInformation}, {"T_Up", QStyle::SP_ArrowUp},
             {"T_Down", QStyle::SP_ArrowDown}};
         return style()->standardIcon(icons.value(q(std::string(key)), QStyle::SP_FileIcon));
@@ -203,6 +209,11 @@ void frmMain::buildCentre() {
     tree_->setRootIsDecorated(true);
     connect(tree_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { tvTreeView_NodeClick(item->data(0, kKeyRole).toString()); });
+    // The keyboard moves the selection: a list node shows its list as a click does; a node
+    // that opens a window waits for Return, so walking past it opens nothing.
+    connect(tree_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { treeCurrentChanged(item); });
+    tree_->installEventFilter(this);
 
     gridStack_ = new QStackedWidget;
     horizontal_ = new QSplitter(Qt::Horizontal);
@@ -249,6 +260,8 @@ void frmMain::buildGrids() {
 // ----- tree and grids -------------------------------------------------------------------
 
 void frmMain::LoadShowTree() {
+    const QSignalBlocker quiet(tree_);  // rebuilding is not a choice of the user
+    shownListKey_.clear();
     tree_->clear();
     QHash<QString, QTreeWidgetItem*> items;
     const auto text = [](int id) { return GetLangText(id, "OTHER"); };
@@ -296,11 +309,13 @@ void frmMain::tvTreeView_NodeClick(const QString& key) {
     switch (act.kind) {
         case NodeAction::Kind::None: return;
         case NodeAction::Kind::ShowList:
+            selectShownListNode(key);
             ShowGrid(act.listType);
             ReShow_GridData(act.listType);
             showGridHelp(act.listType);
             return;
         case NodeAction::Kind::ShowContactDbPage:
+            selectShownListNode(key);
             contactDbPage_ = act.page;
             listState().ContactDbPage = static_cast<int16_t>(act.page);
             ShowGrid(act.listType);
@@ -310,12 +325,47 @@ void frmMain::tvTreeView_NodeClick(const QString& key) {
             return;
         case NodeAction::Kind::RadioInformation:
             if (commands_.contains("MnuEMg")) commands_.value("MnuEMg")();
+            reselectShownListNode();
             return;
         case NodeAction::Kind::OpenWindow:
             if (act.node == 20) openModelInformation();
             else if (nodeWindows_.contains(act.node)) nodeWindows_.value(act.node)();
+            reselectShownListNode();
             return;
     }
+}
+
+void frmMain::treeCurrentChanged(QTreeWidgetItem* item) {
+    if (!item) return;
+    const QString key = item->data(0, kKeyRole).toString();
+    const NodeAction::Kind kind = DecideNodeClick(key.toStdString()).kind;
+    if (kind != NodeAction::Kind::ShowList && kind != NodeAction::Kind::ShowContactDbPage) return;
+    tvTreeView_NodeClick(key);
+}
+
+void frmMain::selectShownListNode(const QString& key) {
+    // The node of the list the grid shows is the selected one, however the list was chosen.
+    shownListKey_ = key;
+    const QSignalBlocker quiet(tree_);
+    QTreeWidgetItem* shown = key.isEmpty() ? nullptr : treeItem(key);
+    if (tree_->currentItem() != shown) tree_->setCurrentItem(shown);
+    if (!shown) tree_->clearSelection();
+}
+
+void frmMain::reselectShownListNode() {
+    // A window node leaves the grid as it was, so the selection goes back to that grid's node.
+    selectShownListNode(shownListKey_);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && tree_->currentItem()) {
+            tvTreeView_NodeClick(tree_->currentItem()->data(0, kKeyRole).toString());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::ShowGrid(int listType) {
@@ -336,9 +386,13 @@ void frmMain::setUpDownVisible(bool visible) {
         if (QAction* a = action(name)) a->setVisible(visible);
 }
 
-void frmMain::ShowListByData() {
+void frmMain::ShowCaption() {
     setWindowTitle(q(MainWindowCaption(services_.bandText(), GetLangText(2012, "OTHER"), services_.currentFilePath(),
                                        GetLangText(2200, "OTHER"))));
+}
+
+void frmMain::ShowListByData() {
+    ShowCaption();
     // The grids read the data when they paint, so filling them is a refresh of each view;
     // there is no long fill for a progress window to cover.
     models_[17]->setPage(contactDbPage_);
@@ -482,6 +536,27 @@ void frmMain::keepSplitterLimits() {
     // The tree may take at most half the window, the quick-help pane at most half its height.
     tree_->setMaximumWidth(std::max(tree_->minimumWidth(), width() / 2));
     helpFrame_->setMaximumHeight(std::max(Twips(this, 600), height() / 2));
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (frameFitted_) return;
+    frameFitted_ = true;
+    // The size stored (or the whole screen on a first run) is the inner size; with the
+    // title bar and borders the window could reach past the screen. The frame is known
+    // only once the window manager has framed the window, which may take a moment.
+    QTimer::singleShot(0, this, [this] { fitFrameOnScreen(); });
+    QTimer::singleShot(400, this, [this] { fitFrameOnScreen(); });
+}
+
+void frmMain::fitFrameOnScreen() {
+    if (isMinimized() || isMaximized() || isFullScreen() || !screen()) return;
+    const QRect frame = frameGeometry();
+    const QRect fitted = FitFrameInto(frame, screen()->availableGeometry());
+    if (fitted == frame) return;
+    const QSize border = frame.size() - geometry().size();
+    resize(fitted.size() - border);
+    move(fitted.topLeft());
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

@@ -35,6 +35,7 @@ public:
     void ChangeLanguage(int languageIndex);
     void LoadShowTree();                 // rebuild the category tree
     void ShowListByData();               // caption and every grid, after the data set is replaced
+    void ShowCaption();                  // the caption alone, in its one form (after a save)
     void ReShow_GridData(int listType);  // one grid, after one list changed
     bool GetShowPro_Main(int listType, int threshold) const;
     void ShowGrid(int listType);
@@ -65,9 +66,11 @@ public:
     QTreeWidgetItem* treeItem(const QString& key) const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setHelpCaption(const std::string& caption) override;
@@ -81,9 +84,13 @@ private:
     void applyQuickHelpState();
     void showGridHelp(int listType);
     void runAction(const QString& name, const QString& helpKey);
+    void treeCurrentChanged(QTreeWidgetItem* item);
+    void selectShownListNode(const QString& key);
+    void reselectShownListNode();
     void setUpDownVisible(bool visible);
     void keepSplitterLimits();
     void fitTreeWidth();
+    void fitFrameOnScreen();
     bool Form_QueryUnload();
     void Form_Unload();
 
@@ -117,6 +124,8 @@ private:
     int visibleRows_ = 0;
     bool closing_ = false;
     bool treeFitted_ = false;  // the tree takes its width once, when the window first shows
+    bool frameFitted_ = false; // the frame is fitted to the screen once, when the window first shows
+    QString shownListKey_;     // the tree node whose list the grid shows ("" = none selected)
 };
 
 }  // namespace vesparin::ui

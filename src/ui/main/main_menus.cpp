@@ -55,7 +55,7 @@ const std::vector<ToolButtonEntry>& ToolbarTable() {
     static const std::vector<ToolButtonEntry> table = {
         {"TNewFile", "mnuFileNew", 1001, ""},    {"TOpenFile", "mnuFileOpen", 1002, ""},
         {"TSaveFile", "mnuFileSave", 1003, ""},  {"-", "", 0, ""},
-        {"TCommRead", "mnuProRead", 1041, ""},   {"TCommPort", "MnuSetCom", 0, ""},
+        {"TCommRead", "mnuProRead", 1041, ""},   {"TCommPort", "MnuSetCom", 1031, ""},
         {"TCommWrite", "MnuProWrite", 1042, ""}, {"-", "", 0, ""},
         {"TAbout", "MnuHelpAbout", 1052, ""},    {"-", "T_Separator", 0, ""},
         {"T_Up", "T_Up", 0, "Up"},               {"T_Down", "T_Down", 0, "Down"},

@@ -6,15 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/port_enum.h"
 #include "ui/main/grid_text_source.h"
 
 namespace vesparin::ui {
 
-// The serial ports present, as device paths (empty list: none).
+// The serial ports present (empty list: none), and whether a path the user typed is a
+// terminal device that can serve as the port.
 class PortEnumerator {
 public:
     virtual ~PortEnumerator() = default;
-    virtual std::vector<std::string> EnumComPorts() = 0;
+    virtual std::vector<platform::ComPortInfo> EnumComPorts() = 0;
+    virtual bool isTerminalDevice(const std::string& path) = 0;
 };
 
 class MainWindowServices {

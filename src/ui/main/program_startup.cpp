@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <memory>
 
+#include "app/app_config.h"
 #include "app/commands/document_steps.h"
 #include "app/program_hooks.h"
 #include "app/startup.h"
@@ -15,6 +16,7 @@
 #include "platform/show_progress.h"
 #include "ui/common/qt_notifier.h"
 #include "ui/common/qt_tone_sink.h"
+#include "ui/dialogs/dialog_title_fit.h"
 #include "ui/dialogs/frm_show_progress.h"
 #include "ui/help/help_tree.h"
 
@@ -35,11 +37,12 @@ QtServicesGuard::QtServicesGuard() {
                        QString::fromStdString(platform::UserConfigFolder().string()));
     g_notifier = std::make_unique<QtNotifier>();
     platform::setNotifier(g_notifier.get());
-    g_progress = std::make_unique<Frm_ShowProgress>();
+    g_progress = std::make_unique<Frm_ShowProgress>([] { return QString::fromStdString(AppConfig().Soft_Font); });
     platform::setProgressView(g_progress.get());
     platform::setEventLoopHook([] { QCoreApplication::processEvents(); });
     g_toneSink = std::make_unique<QtToneSink>();
     platform::setToneSink(g_toneSink.get());
+    if (QCoreApplication* app = QCoreApplication::instance()) InstallDialogTitleFit(*app);
 }
 
 QtServicesGuard::~QtServicesGuard() {

@@ -12,4 +12,8 @@ namespace vesparin::ui {
 QRect LoadWindowPosition(QSettings& store, const QRect& fallback);
 void SaveWindowPosition(QSettings& store, const QRect& rect);
 
+// The window's outer rectangle (frame, title bar included) made to fit the screen area:
+// no larger than the area and moved inside it. A frame that fits is returned unchanged.
+QRect FitFrameInto(const QRect& frame, const QRect& area);
+
 }  // namespace vesparin::ui

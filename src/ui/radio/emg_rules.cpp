@@ -7,8 +7,8 @@ namespace vesparin::ui {
 
 EmgTitles EmgTitlesFor(int languageIndex) {
     if (languageIndex == 1 || languageIndex == 3)
-        return {"Embedded Message", "Area Code", "Serial Number", "Producted Date", "Maintained Date", "Maintained",
-                "Description", "Manufacture Code", "Radio Type", "Frequency"};
+        return {"Radio Information", "Area Code", "Serial Number", "Production Date", "Maintenance Date",
+                "Maintenance", "Description", "Manufacturing Code", "Radio Type", "Frequency Range"};
     return {"嵌入信息", "销售区号", "序列号", "出厂日期", "维修日期", "维修原因", "", "生产批号", "机型", "频段"};
 }
 

@@ -2,6 +2,7 @@
 // each on bytes alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "radio/link/session/identify.h"
@@ -31,8 +32,8 @@ TEST(Identify, ReplyFieldsAndFrame) {
     EXPECT_EQ(parsed->versionText, "V10");  // the zero byte is skipped, the fourth still counts
     r[3] = 0xFF;
     EXPECT_EQ(ParseIdentifyBytes(r, 0)->modelText, "VE");
-    std::vector<uint8_t> echoed(7, 'P');
-    echoed.insert(echoed.end(), r.begin(), r.end());
+    std::vector<uint8_t> echoed(7 + r.size(), 'P');  // the echo, then the reply
+    std::copy(r.begin(), r.end(), echoed.begin() + 7);
     EXPECT_TRUE(ParseIdentifyBytes(echoed, 7));
     r[15] = 0x15;
     EXPECT_FALSE(ParseIdentifyBytes(r, 0));
@@ -130,6 +131,22 @@ TEST(RadioInfoBlock, TextsEndAsTheirFieldsSay) {
     EXPECT_EQ(info.MaintainDate.value(), u"date");
     EXPECT_EQ(info.MaintainReason.value().size(), 80u);
     EXPECT_EQ(info.BandIndex, 7);
+}
+
+TEST(RadioInfoBlock, ErasedBytesAtTheEndOfAFieldAreNoText) {
+    CommImage image;
+    image.fill(0x02FA0000, 256, 0xFF);  // a block the factory never wrote
+    image.write(0x02FA0060, std::vector<uint8_t>{'d', 'a', 't', 'e'});
+    image.write(0x02FA0040, std::vector<uint8_t>{'2', 0xFF, '4'});
+    RadioInfoData info{};
+    GetEMGFromCommData(image, info);
+    EXPECT_TRUE(info.RadioModel.empty());
+    EXPECT_TRUE(info.AreaCode.empty());
+    EXPECT_EQ(info.SerialNumber.value(), u"");
+    EXPECT_EQ(info.ManufactureCode.value(), u"");
+    EXPECT_EQ(info.MaintainReason.value(), u"");
+    EXPECT_EQ(info.MaintainDate.value(), u"date");
+    EXPECT_EQ(info.ProductDate.value(), u"2\u00FF4");  // inside the text it stays a character
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ CommandsFixture::~CommandsFixture() {
 
 void CommandsFixture::trigger(const char* action) { window->action(action)->trigger(); }
 
-void CommandsFixture::onNextDialog(std::function<void(QDialog*)> fn) {
+void OnNextDialog(std::function<void(QDialog*)> fn) {
     QTimer::singleShot(0, [fn] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);

@@ -37,14 +37,16 @@ private:
     std::optional<std::filesystem::path> next();
 };
 
+// Runs fn on the next modal dialog once it is up (fn closes it).
+void OnNextDialog(std::function<void(QDialog*)> fn);
+
 class CommandsFixture : public ::testing::Test {
 protected:
     CommandsFixture();
     ~CommandsFixture() override;
 
     void trigger(const char* action);
-    // Runs fn on the next modal dialog once it is up (fn closes it).
-    static void onNextDialog(std::function<void(QDialog*)> fn);
+    static void onNextDialog(std::function<void(QDialog*)> fn) { OnNextDialog(std::move(fn)); }
 
     TempDir home;
     EnvScope env;

@@ -214,5 +214,24 @@ TEST_F(FileCommandsTest, ALastFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(AppConfig().LastFile, (home / "saved.rdt").string());  // holds for the run
 }
 
+TEST_F(FileCommandsTest, SaveAsGivesANameTypedWithoutExtensionTheDataFileExtension) {
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {{"mine", "mine.rdt"}, {"two.rdt", "two.rdt"}, {"older.dcf", "older.dcf"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        editChannel(u"Unsaved");
+        paths.answers.push_back(home / c.typed);
+        trigger("mnuFileSaveAs");
+        EXPECT_TRUE(std::filesystem::exists(home / c.written));
+        EXPECT_EQ(doc().CurrentFile, home / c.written);
+        EXPECT_EQ(platform::ReadMySetupString("LastFile"), (home / c.written).string());
+        EXPECT_FALSE(datafile::IsDataChanged());
+    }
+    EXPECT_FALSE(std::filesystem::exists(home / "mine"));
+}
+
 }  // namespace
 }  // namespace vesparin::test

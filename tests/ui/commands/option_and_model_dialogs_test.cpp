@@ -1,6 +1,7 @@
 // The model and band dialog and the option dialogs, over the program's state and files.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -155,6 +156,23 @@ TEST_F(OptionDialogsTest, ModeStoresSameNameAndTransferObjectsHoldForTheRun) {
     ui::Frm_Comm_Obj again({}, true);
     EXPECT_TRUE(again.CheckBox1(0)->isChecked());
     EXPECT_EQ(again.CheckBox1(1)->text(), "其它数据");
+}
+
+// The mode dialog asks one question and offers one box to answer it (the Chinese edition
+// keeps its two-line box caption, which says it all).
+TEST_F(OptionDialogsTest, ModeDialogAsksOneQuestionWithOneBox) {
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese edition" : "other editions");
+        ui::Frm_ToolMode mode({}, chinese);
+        EXPECT_EQ(mode.findChildren<QCheckBox*>().size(), 1);
+        const auto labels = mode.findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), chinese ? 0 : 1);
+        if (!chinese) {
+            EXPECT_TRUE(labels[0]->text().endsWith('?'));
+            EXPECT_EQ(labels[0]->text().count('?'), 1);
+            EXPECT_FALSE(mode.Check1()->text().contains("  "));
+        }
+    }
 }
 
 TEST_F(OptionDialogsTest, SettingsFilesThatCannotBeWrittenAreReported) {

@@ -60,7 +60,9 @@ TEST_F(SiblingOpenTest, EachKindOfFileShowsItsListsInTheGrids) {
         EXPECT_TRUE(rowShows(2, 0, "Zone A"));
         EXPECT_TRUE(rowShows(5, 4, "Ann"));
         EXPECT_TRUE(rowShows(17, 0, "Bob"));
-        if (c.roaming) EXPECT_TRUE(rowShows(19, 3, "Roam3"));
+        if (c.roaming) {
+            EXPECT_TRUE(rowShows(19, 3, "Roam3"));
+        }
         notifier.clear();
     }
 }

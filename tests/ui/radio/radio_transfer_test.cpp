@@ -40,6 +40,13 @@
 #include "ui/main/frm_main.h"
 #include "ui/main/list_grid_model.h"
 #include "ui/main/list_grid_view.h"
+#include "ui/main/main_caption.h"
+#include "ui/dialogs/frm_com_set.h"
+#include "ui/radio/frm_emg.h"
+#include "app/app_config.h"
+#include "platform/config_files.h"
+#include <QLineEdit>
+#include <QListWidget>
 
 namespace vesparin::test {
 namespace {
@@ -127,10 +134,11 @@ private:
     EnvScope env_;
     CodecStateData savedCodec_;
     CommHandleMirror previousMirror_;
-    ui::AppServices services_;
-    ScriptedPaths paths_;
 
 protected:
+    ui::AppServices services_;
+    ScriptedPaths paths_;
+    const std::filesystem::path& home() const { return home_.path(); }
     std::unique_ptr<ui::frmMain> window_;
     std::unique_ptr<ui::WindowTransferSession> session_;
     std::unique_ptr<ui::MainCommands> commands_;
@@ -250,6 +258,97 @@ TEST_F(RadioTransfer, RefusedRadioEndsWithItsMessageAndNothingWritten) {
         radio->stop();
         radio.reset();
     }
+}
+
+// The port dialog takes a device path the user types (here the simulated radio's
+// pseudo-terminal, which no enumeration lists): it is stored, and the next read uses it.
+TEST_F(RadioTransfer, ATypedPortPathIsStoredAndUsedByTheRead) {
+    radio = std::make_unique<sim::RadioSim>();
+    radio->start();
+    auto radioData = makeDataSet();
+    FillTransferSizedSet(*radioData, 1);
+    ASSERT_TRUE(SetAllCommData(std::as_const(*radioData), radio->memory()));
+    const std::string typed = radio->devicePath();
+
+    OnNextDialog([&](QDialog* dialog) {
+        auto* port = qobject_cast<ui::FrmComSet*>(dialog);
+        ASSERT_NE(port, nullptr);
+        port->TextPath()->setText("/dev/null");  // a device, but no terminal: refused, stays open
+        port->accept();
+        EXPECT_TRUE(port->isVisible());
+        EXPECT_NE(notifier.texts().back().find(text(ui::kTextNotAPort)), std::string::npos);
+        port->TextPath()->setText(QString::fromStdString(typed));
+        port->accept();
+    });
+    window_->action("MnuSetCom")->trigger();
+    EXPECT_EQ(AppConfig().comPort, typed);
+    EXPECT_EQ(platform::ReadMySetupString("comPort"), typed);
+    EXPECT_EQ(LinkConfig().comPort, typed);
+
+    notifier.clear();
+    trigger("mnuProRead");
+    EXPECT_EQ(session_->lastEnd(), SessionEnd::Completed) << (notifier.texts().empty() ? "" : notifier.texts().back());
+    EXPECT_NE(gridRow(kListChannels, 0).find(utf16ToUtf8(radioData->Channels[0].Name.value())), std::string::npos);
+
+    // Opened again, the dialog shows the typed path (it exists) and no list entry.
+    OnNextDialog([&](QDialog* dialog) {
+        auto* port = qobject_cast<ui::FrmComSet*>(dialog);
+        ASSERT_NE(port, nullptr);
+        EXPECT_EQ(port->TextPath()->text().toStdString(), typed);
+        EXPECT_TRUE(port->List1()->selectedItems().isEmpty());
+        port->reject();
+    });
+    window_->action("MnuSetCom")->trigger();
+}
+
+// A radio whose information block was never written (erased memory, all 0xFF) shows
+// empty texts, not a row of 0xFF characters.
+TEST_F(RadioTransfer, TheInformationWindowShowsAnErasedBlockAsEmptyTexts) {
+    startRadio();
+    radio->memory().fill(sim::RadioSim::kInfoBlock + 0x2C, 0x100 - 0x2C, 0xFF);
+    radio->memory().write(sim::RadioSim::kInfoBlock + 0x60, std::vector<uint8_t>{'2', '0', '2', '6', 0xFF, 0xFF});
+    std::vector<std::string> shown;
+    QString title;
+    OnNextDialog([&](QDialog* dialog) {
+        auto* info = qobject_cast<ui::FrmEMG*>(dialog);
+        ASSERT_NE(info, nullptr);
+        title = info->windowTitle();
+        for (int row = 0; row < 6; ++row) shown.push_back(info->TextBox1(row)->text().toStdString());
+        info->accept();
+    });
+    window_->tvTreeView_NodeClick("N27");
+    EXPECT_EQ(title, "Radio Information");
+    // Area code, serial number, production date, maintenance date, description, manufacturing code.
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "", "", "2026", "", ""}));
+    EXPECT_EQ(Link().CommOperation, 0);
+}
+
+// Whichever command set the caption last, it has the one form of the start-up caption.
+TEST_F(RadioTransfer, TheCaptionHasOneFormAfterStartUpOpenSaveAndRead) {
+    const auto caption = [&](const std::string& file) {
+        return QString::fromStdString(ui::MainWindowCaption(ModelIdentity().BandText, text(2012), file, text(2200)));
+    };
+    EXPECT_EQ(window_->windowTitle(), caption("new.rdt"));
+
+    const std::string saved = (home() / "mine.rdt").string();
+    paths_.answers.push_back(home() / "mine");
+    window_->action("mnuFileSaveAs")->trigger();
+    EXPECT_EQ(window_->windowTitle(), caption(saved));
+
+    window_->action("MnuSetInit")->trigger();
+    EXPECT_EQ(window_->windowTitle(), caption("new.rdt"));
+    paths_.answers.push_back(saved);
+    window_->action("mnuFileOpen")->trigger();
+    EXPECT_EQ(window_->windowTitle(), caption(saved));
+
+    notifier.answerNext(platform::Answer::Ok);  // the save question
+    window_->action("mnuFileSave")->trigger();
+    EXPECT_EQ(window_->windowTitle(), caption(saved));
+
+    startRadio();
+    trigger("mnuProRead");
+    EXPECT_EQ(session_->lastEnd(), SessionEnd::Completed);
+    EXPECT_EQ(window_->windowTitle(), caption("new.rdt"));
 }
 
 }  // namespace

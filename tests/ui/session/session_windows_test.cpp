@@ -101,7 +101,7 @@ TEST_F(SessionWindows, PasswordPromptIsMaskedShortAndEmpty) {
 
 TEST_F(SessionWindows, InformationWindowTitlesAndRows) {
     EXPECT_EQ(ui::EmgTitlesFor(4).caption, "嵌入信息");       // German: the Chinese titles
-    EXPECT_EQ(ui::EmgTitlesFor(3).caption, "Embedded Message");  // traditional Chinese: English
+    EXPECT_EQ(ui::EmgTitlesFor(3).caption, "Radio Information");  // traditional Chinese: English
     EXPECT_EQ(ui::EmgTitlesFor(1).maintainedSecondLine, "Description");
     EXPECT_EQ(ui::EmgBandEntries().size(), 17u);
     EXPECT_EQ(ui::EmgBandEntries().back(), "Band 17");

@@ -9,7 +9,8 @@ namespace vesparin::windows {
 std::string FormatMinutesText(double minutes) {
     std::string text = FormatFixed(minutes, 2);
     const size_t digitsStart = text.starts_with('-') ? 1 : 0;
-    if (text.find('.') - digitsStart < 2) text.insert(digitsStart, "0");
+    // One leading zero keeps minutes two digits wide ("7.50" reads "07.50").
+    if (text.find('.') - digitsStart < 2) text = text.substr(0, digitsStart) + '0' + text.substr(digitsStart);
     return text;
 }
 

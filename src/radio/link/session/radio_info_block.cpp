@@ -23,7 +23,8 @@ std::u16string shortText(const CommImage& image, uint32_t address, uint32_t max)
     return std::u16string(rtrimNul(ansiText(bytes)));
 }
 
-// Fixed fields end at the first 0x00 only; 0xFF is a character there.
+// Fixed fields end at the first 0x00; 0xFF inside the text is a character there, but the
+// run of 0xFF at its end is erased memory (a field the factory never wrote), not text.
 template <size_t N>
 void fixedText(const CommImage& image, uint32_t address, FixedText<N>& field) {
     std::vector<uint8_t> bytes;
@@ -32,6 +33,7 @@ void fixedText(const CommImage& image, uint32_t address, FixedText<N>& field) {
         if (b == 0x00) break;
         bytes.push_back(b);
     }
+    while (!bytes.empty() && bytes.back() == 0xFF) bytes.pop_back();
     field.assignWithNul(rtrimNul(ansiText(bytes)));
 }
 

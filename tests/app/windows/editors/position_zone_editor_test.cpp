@@ -86,7 +86,7 @@ TEST_F(PositionZoneEditorTest, DegreesAndMinutesAreStoredWithRoundedHundredths) 
     editor.latitudeHemisphere.position = 1;
     editor.leave(PositionBox::LatitudeMinutes);
     EXPECT_EQ(editor.latitudeDecimal.text, u"10.20567");
-    editor.ok().textId;
+    EXPECT_TRUE(editor.ok().stored());
     const ZoneBarsData& bar = d.ZoneBars[5];
     EXPECT_EQ(bar.ZB_LatiDegree, 10);
     EXPECT_EQ(bar.ZB_LatiMinInt, 12);
@@ -116,7 +116,7 @@ TEST_F(PositionZoneEditorTest, NegativeAndOversizedEntriesAreRefusedAndTheLastVa
         EXPECT_EQ(editor.latitudeDecimal.text, latitude);
         EXPECT_EQ(editor.longitudeMinutes.text, longitude);
         EXPECT_EQ(editor.number.text, number);
-        editor.ok().textId;
+        EXPECT_TRUE(editor.ok().stored());
         EXPECT_EQ(d.ZoneBars[0].ZB_LatiDegree, 20);
         EXPECT_EQ(d.ZoneBars[0].ZB_Number, 500);
     }
