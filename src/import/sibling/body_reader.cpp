@@ -54,7 +54,7 @@ using body::ReadFieldsOf;
 // fields); every entry is reset first. An index outside the list fails.
 template <class Rec>
 void readList(BodyContext& ctx, std::span<Rec> entries, const ListSection<Rec>& s,
-              std::span<const Field<Rec>> extra = {}) {
+              std::span<const Field<Rec>> extra = {}, std::span<const Field<Rec>> last = {}) {
     ClearList(entries, s);
     const int64_t n = detail::decodeNumber(ctx.r, s.count);
     for (int64_t k = 0; k < n; ++k) {
@@ -64,6 +64,7 @@ void readList(BodyContext& ctx, std::span<Rec> entries, const ListSection<Rec>& 
         if (s.onRead) s.onRead(e, static_cast<int>(at));
         ReadFieldsOf(ctx, e, s.fields);
         ReadFieldsOf(ctx, e, extra);
+        ReadFieldsOf(ctx, e, last);
     }
 }
 
@@ -352,8 +353,8 @@ constexpr Field<SC> kScanFields[] = {
     Byte<&SC::ScanSet, &SS::Scn_RevertCh>(), Byte<&SC::ScanSet, &SS::Scn_LookBackTimeA>(),
     Byte<&SC::ScanSet, &SS::Scn_LookBackTimeB>(), Byte<&SC::ScanSet, &SS::Scn_DropoutDelay>(),
     Byte<&SC::ScanSet, &SS::Scn_DwellTime>(),
-    MemberPairs<&SC::CHs, &SC::Zone_Index, &SC::CH_Index>(kB, kI2),
 };
+constexpr Field<SC> kScanMembers[] = {MemberPairs<&SC::CHs, &SC::Zone_Index, &SC::CH_Index>(kB, kI2)};
 constexpr ListSection<SC> kScans{
     .clear = [](SC& e, int i) {
         e.ID = static_cast<int16_t>(i + 1);
@@ -514,6 +515,9 @@ void body::ReadChannels(BodyContext& ctx, std::span<const Field<CHData>> tail) {
     readList<CH>(ctx, ctx.data.Channels, kChannels, tail);
 }
 void body::ReadZones(BodyContext& ctx) { readList<ZoneData>(ctx, ctx.data.Zones, kZones); }
+void body::ReadScanLists(BodyContext& ctx, std::span<const Field<ScanData>> beforeMembers) {
+    readList<SC>(ctx, ctx.data.ScanLists, kScans, beforeMembers, kScanMembers);
+}
 void body::ReadCallBook(BodyContext& ctx) { readList<CBData>(ctx, ctx.data.CallBook, kCallBook); }
 void body::ReadContacts(BodyContext& ctx) { readContacts(ctx); }
 void body::ReadRxContacts(BodyContext& ctx, int lengthWidth) { readRxContacts(ctx, lengthWidth, true); }
@@ -545,7 +549,7 @@ void readBody(BodyContext& ctx, const BodyProfile& p) {
     body::ReadChannels(ctx, p.channelTail);
     readList<PersonData>(ctx, d.RadioIds, kPersons);
     body::ReadZones(ctx);
-    readList<SC>(ctx, d.ScanLists, kScans);
+    body::ReadScanLists(ctx, {});
     body::ReadCallBook(ctx);
     body::ReadContacts(ctx);
     readRxContacts(ctx, 3, ctx.version >= p.friendMarksFrom);

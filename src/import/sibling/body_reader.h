@@ -27,6 +27,7 @@ void ReadAlert(BodyContext& ctx);
 void ReadOneKey(BodyContext& ctx, std::span<OneKeyEntry> hotKeys);  // quick calls, status texts, keys
 void ReadChannels(BodyContext& ctx, std::span<const datafile::Field<CHData>> tail);  // tail after R2ToneDecGroup
 void ReadZones(BodyContext& ctx);
+void ReadScanLists(BodyContext& ctx, std::span<const datafile::Field<ScanData>> beforeMembers);  // after Scn_DwellTime
 void ReadCallBook(BodyContext& ctx);
 void ReadContacts(BodyContext& ctx);  // packed or counted by Extra.ContactsPacked
 void ReadRxContacts(BodyContext& ctx, int lengthWidth);  // the packed database, then its friend marks

@@ -123,30 +123,7 @@ void readZoneExt(BodyContext& ctx) {
 }
 
 // Scan lists: K520RB records from V1046 carry three scan-setting bytes before the members.
-using SC = ScanData;
-using SS = ScanSetData;
-constexpr Field<SC> kScanFields[] = {
-    Text<&SC::Name>(16),
-    Byte<&SC::ScanSet, &SS::Scn_Mode>(), Byte<&SC::ScanSet, &SS::Scn_PriorityCh>(),
-    Word<&SC::ScanSet, &SS::Scn_PriorityCH1>(), Word<&SC::ScanSet, &SS::Scn_PriorityCH2>(),
-    Byte<&SC::ScanSet, &SS::Scn_RevertCh>(), Byte<&SC::ScanSet, &SS::Scn_LookBackTimeA>(),
-    Byte<&SC::ScanSet, &SS::Scn_LookBackTimeB>(), Byte<&SC::ScanSet, &SS::Scn_DropoutDelay>(),
-    Byte<&SC::ScanSet, &SS::Scn_DwellTime>(),
-    Skip<SC>(3).since(1046),
-    MemberPairs<&SC::CHs, &SC::Zone_Index, &SC::CH_Index>(kB, kI2),
-};
-constexpr ListSection<SC> kScans{
-    .clear = [](SC& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
-        e.CHs = 0;
-        e.CH_Index.fill(-1);
-        e.Name.setNulEmpty();
-        e.ScanSet = {0, 0, 0, 0, 0, 20, 30, 31, 31};
-    },
-    .onRead = markUsed<SC>,
-    .fields = kScanFields,
-};
+constexpr Field<ScanData> kScanExt[] = {Skip<ScanData>(3).since(1046)};
 
 // Prompt tones: three (K520RB from V1051 five) tones of five steps, then the GPS example text.
 constexpr Field<ToneStep> kToneStepFields[] = {Long<&ToneStep::Freq>(2), Long<&ToneStep::Time>(2)};
@@ -358,7 +335,7 @@ void readBody(BodyContext& ctx, V10xxModel model) {
     ReadList<PersonData>(ctx.r, d.RadioIds, kPersons, ctx.version);
     body::ReadZones(ctx);
     readZoneExt(ctx);
-    ReadList<SC>(ctx.r, d.ScanLists, kScans, ctx.version);
+    body::ReadScanLists(ctx, kScanExt);
     body::ReadCallBook(ctx);
     body::ReadContacts(ctx);
     body::ReadRxContacts(ctx, k520 && ctx.version >= 1035 ? 4 : 3);

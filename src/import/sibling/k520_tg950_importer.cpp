@@ -4,7 +4,6 @@
 #include <string>
 
 #include "datafile/file_importers.h"
-#include "datafile/rdt_container.h"
 #include "import/data_from_standard.h"
 #include "import/sibling/k520_tg950_standard.h"
 #include "import/sibling/sibling_importer.h"
@@ -53,13 +52,8 @@ public:
     }
     int CheckFileVersion(const datafile::FileHead& head) override { return CheckV10xxFileVersion(model_, head.fileVer); }
     bool Import(const std::filesystem::path&, std::span<const uint8_t> file, DataSet& image) override {
-        const datafile::HeadCheck check = datafile::CheckFileHead(file);
-        const std::optional<int> version = SiblingVersionNumber(check.head.fileVer);
-        if (check.kind != datafile::FileKind::OtherModel || !version || check.head.payload.empty()) {
-            showImportFailure();
-            return false;
-        }
-        return ImportV10xxBody(model_, check.head.payload, *version, image);
+        const std::optional<SiblingBody> body = SiblingBodyOf(file);
+        return body && ImportV10xxBody(model_, body->bytes, body->version, image);
     }
 
 private:

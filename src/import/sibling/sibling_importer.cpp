@@ -28,6 +28,20 @@ namespace {
 
 void showImportFailure() { platform::notify(GetLangText(99113, "OTHER")); }
 
+}  // namespace
+
+std::optional<SiblingBody> SiblingBodyOf(std::span<const uint8_t> file) {
+    const datafile::HeadCheck check = datafile::CheckFileHead(file);
+    const std::optional<int> version = SiblingVersionNumber(check.head.fileVer);
+    if (check.kind != datafile::FileKind::OtherModel || !version || check.head.payload.empty()) {
+        showImportFailure();
+        return std::nullopt;
+    }
+    return SiblingBody{check.head.payload, *version};
+}
+
+namespace {
+
 class FileImporter final : public datafile::SiblingImporter {
 public:
     explicit FileImporter(const SiblingFileModel& files) : files_(files) {}
@@ -36,13 +50,8 @@ public:
     }
     int CheckFileVersion(const datafile::FileHead& head) override { return CheckSiblingFileVersion(files_, head.fileVer); }
     bool Import(const std::filesystem::path&, std::span<const uint8_t> file, DataSet& image) override {
-        const datafile::HeadCheck check = datafile::CheckFileHead(file);
-        const std::optional<int> version = SiblingVersionNumber(check.head.fileVer);
-        if (check.kind != datafile::FileKind::OtherModel || !version || check.head.payload.empty()) {
-            showImportFailure();
-            return false;
-        }
-        return ImportSiblingBody(files_, check.head.payload, *version, image);
+        const std::optional<SiblingBody> body = SiblingBodyOf(file);
+        return body && ImportSiblingBody(files_, body->bytes, body->version, image);
     }
 
 private:

@@ -27,6 +27,14 @@ const SiblingFileModel& VE_SPRFiles();
 // The number of a version text "V" and four digits; nullopt for anything else.
 std::optional<int> SiblingVersionNumber(std::string_view v);
 
+struct SiblingBody {
+    std::span<const uint8_t> bytes;
+    int version;  // the file version's number
+};
+// The body and file version of a sibling data file; nullopt after language text 99113 when
+// the container does not hold one.
+std::optional<SiblingBody> SiblingBodyOf(std::span<const uint8_t> file);
+
 // 0 the model with radio data version "V100", "V101" or "V102"; 2 the model with another
 // version; 1 another model (texts cut by RTrimNul).
 int CheckSiblingModel(const SiblingFileModel& files, std::string_view headModel, std::string_view headVersion);
