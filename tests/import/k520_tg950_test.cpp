@@ -2,6 +2,7 @@
 // what the apply makes of it, and the open road of the data file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -175,6 +176,20 @@ TEST(V10xxBody, DamagedBodiesFailWithTheLoadMessage) {
     EXPECT_EQ(load(kK520, 1051, testing::WriteV10xxBody(kK520, 1051, *in)), nullptr);
 }
 
+TEST(V10xxBody, TG950CallSignsTakeUpTo32BytesAndKeepSix) {
+    const auto in = testing::SampleV10xxData(kTG950);
+    auto body = testing::WriteV10xxBody(kTG950, 1028, *in);
+    const std::string dest = "APRS";  // the destination call sign, with its closing 0 byte
+    const auto at = std::search(body.begin(), body.end(), dest.begin(), dest.end() + 1);
+    ASSERT_NE(at, body.end());
+    const std::string longer = "WXYZ";
+    body.insert(at + 4, longer.begin(), longer.end());
+    const auto d = load(kTG950, 1028, body);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Aprs.DestAdd.value(), u"APRSWX");
+    EXPECT_EQ(d->Aprs.SourceAdd.value(), u"LA1AB");
+}
+
 TEST(V10xxConversion, TheNodesOfTheLayoutsExamples) {
     for (V10xxModel m : {kK520, kTG950}) {
         SCOPED_TRACE(nameOf(m));
@@ -309,8 +324,9 @@ TEST(V10xxImport, ModelAndVersionChecks) {
         const char* version;
         int k520, tg950;
     };
-    for (const ModelCase& c : {ModelCase{"K520RB", "V102", 0, 1}, {"K520RB  ", "V110", 0, 1}, {"K520RB", "V103", 2, 1},
-                               {"TG950", "V101", 1, 0}, {"TG950\0\0", "V110", 1, 2}, {"tg950", "V100", 1, 1}}) {
+    // Model texts as the header holds them: 8 bytes, padded with 0 bytes or spaces.
+    for (const ModelCase& c : {ModelCase{"K520RB\0\0", "V102", 0, 1}, {"K520RB  ", "V110", 0, 1}, {"K520RB\0\0", "V103", 2, 1},
+                               {"TG950\0\0\0", "V101", 1, 0}, {"TG950\0\0\0", "V110", 1, 2}, {"tg950\0\0\0", "V100", 1, 1}}) {
         EXPECT_EQ(CheckV10xxModel(kK520, std::string(c.model, 8), c.version), c.k520) << c.model << c.version;
         EXPECT_EQ(CheckV10xxModel(kTG950, std::string(c.model, 8), c.version), c.tg950) << c.model << c.version;
     }
