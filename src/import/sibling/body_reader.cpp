@@ -558,22 +558,27 @@ void readBody(BodyContext& ctx, const BodyProfile& p) {
         for (ToneStep& step : tone) ReadFieldsOf<ToneStep>(ctx, step, kToneStepFields);
     ReadFieldsOf<SD>(ctx, d, kGpsText);
     for (BodyStep step : p.tail) step(ctx);
-    if (!ctx.r.atEnd()) throw PayloadError("bytes after the last section");
 }
 
 }  // namespace
 
-bool LoadSiblingBody(std::span<const uint8_t> bodyBytes, int version, const BodyProfile& profile,
-                     const BandRxLimits& rxLimits, SiblingData& data) {
+bool body::WalkBody(std::span<const uint8_t> bodyBytes, int version, const BandRxLimits& rxLimits, SiblingData& data,
+                    const std::function<void(BodyContext&)>& walk) {
     try {
         PayloadReader r(bodyBytes);
         BodyContext ctx{r, data, version, rxLimits};
-        readBody(ctx, profile);
+        walk(ctx);
+        if (!r.atEnd()) throw PayloadError("bytes after the last section");
         return true;
     } catch (const PayloadError&) {
         platform::notify("Get_FileData_Ver_Error");
         return false;
     }
+}
+
+bool LoadSiblingBody(std::span<const uint8_t> bodyBytes, int version, const BodyProfile& profile,
+                     const BandRxLimits& rxLimits, SiblingData& data) {
+    return body::WalkBody(bodyBytes, version, rxLimits, data, [&](BodyContext& ctx) { readBody(ctx, profile); });
 }
 
 }  // namespace vesparin::import

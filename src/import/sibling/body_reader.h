@@ -3,6 +3,7 @@
 // file order, with the model's differences taken from its profile. Every count, index,
 // member count and length is checked against the list and the bytes left before it is used.
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "import/sibling/body_profile.h"
@@ -16,6 +17,10 @@ bool LoadSiblingBody(std::span<const uint8_t> body, int version, const BodyProfi
 
 // Pieces the profiles share with the reader.
 namespace body {
+// Runs walk over the body; false after "Get_FileData_Ver_Error" when it faults or leaves
+// bytes behind.
+bool WalkBody(std::span<const uint8_t> body, int version, const BandRxLimits& rxLimits, SiblingData& data,
+              const std::function<void(BodyContext&)>& walk);
 // A packed contact block (3-byte length, records, one closing byte) into entries, each
 // record at its own entry number - 1.
 void ReadPackedContactBlock(datafile::PayloadReader& r, std::span<ContactData> entries, int lengthWidth = 3);

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "import/sibling/body_reader.h"
-#include "platform/notifier.h"
 
 namespace vesparin::import {
 
@@ -352,22 +351,13 @@ void readBody(BodyContext& ctx, V10xxModel model) {
         readSecondFm(ctx);
         readZoneBars(ctx);
     }
-    if (!ctx.r.atEnd()) throw PayloadError("bytes after the last block");
 }
 
 }  // namespace
 
 bool LoadV10xxBody(std::span<const uint8_t> bodyBytes, int version, V10xxModel model, SiblingData& data) {
-    static const BandRxLimits kUnused{};  // V10xx bodies take no defaults from the band set
-    try {
-        PayloadReader r(bodyBytes);
-        BodyContext ctx{r, data, version, kUnused};
-        readBody(ctx, model);
-        return true;
-    } catch (const PayloadError&) {
-        platform::notify("Get_FileData_Ver_Error");
-        return false;
-    }
+    static const BandRxLimits kUnused{};  // these bodies take no defaults from the band set
+    return body::WalkBody(bodyBytes, version, kUnused, data, [&](BodyContext& ctx) { readBody(ctx, model); });
 }
 
 }  // namespace vesparin::import

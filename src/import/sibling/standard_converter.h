@@ -38,7 +38,8 @@ private:
 
 struct ConvertProfile {
     // The older K240RB layout stores whole records, so every field of the node sequence is
-    // in the file; the versioned bodies leave out the fields named at the top.
+    // in the file; the versioned bodies leave out the fields named at the top. K520RB and
+    // TG950 trees carry those fields too, with the zero values their records hold.
     bool wholeRecords;
     void (*ownId)(TreeEmitter& e, int32_t fiveTone, const SiblingData& d);
     void (*optionAfterAutoRepeater)(TreeEmitter& e, int32_t option, const SiblingData& d);
