@@ -10,11 +10,14 @@
 #include "ui/dialogs/frm_model.h"
 #include "ui/dialogs/option_dialogs.h"
 #include "ui/editors/channel_editor_dialog.h"
+#include "ui/editors/contact_editor_dialog.h"
+#include "ui/editors/friend_list_dialog.h"
 #include "ui/editors/member_list_editors.h"
 #include "ui/editors/simple_editors.h"
 #include "ui/help/help_tree.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_window_services.h"
+#include "ui/signalling/signalling_registration.h"
 
 namespace vesparin::ui {
 namespace {
@@ -35,7 +38,10 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     grids_ = new GridCommands(window_);
     RegisterSimpleEditors(*grids_, window_);
     RegisterChannelEditors(*grids_, window_);
+    RegisterContactEditors(*grids_, window_);
+    RegisterFriendList(window_);
     RegisterMemberListEditors(*grids_, window_);
+    RegisterSignallingWindows(window_);
 
     datafile::DocumentState& doc = datafile::CurrentDocument();
     doc.ShowListByData = [this] { window_.ShowListByData(); };
