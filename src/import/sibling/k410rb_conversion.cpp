@@ -79,11 +79,10 @@ void roamZones(TreeEmitter& e, const SiblingData& d) {
 }
 
 void tail(TreeEmitter& e, const SiblingData& d) {
-    RoamChannelSection(e, d);
+    EmitRoamChannels(e, d);
     roamZones(e, d);
-    const int32_t s = e.section("APRS");
     const AD& a = d.Aprs;
-    leaves<AD>(e, s, a, kAprsHead);
+    const int32_t s = EmitAprsSection(e, a);
     leaves<AD>(e, s, a, kAprsPositionReport);
     for (std::size_t i = 0; i < a.DigiUpChan.size(); ++i) e.add(s, "DigiUpChan" + std::to_string(i), a.DigiUpChan[i]);
     leaves<AD>(e, s, a, kAprsAfterUpChannels);

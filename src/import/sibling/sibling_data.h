@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "import/sibling/k520_tg950_data.h"
 #include "model/dataset.h"
 
 namespace vesparin::import {
@@ -79,6 +80,7 @@ struct SiblingData {
     Option2Data Option2;
     TxAliasData TxAlias;
     std::array<RomaZoneData, kRoamZoneCount> RoamZones;
+    V10xxExtras V10xx;  // K520RB and TG950 only
 };
 
 // Every field zero or empty, the contact database of the given capacity.

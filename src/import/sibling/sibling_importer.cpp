@@ -7,6 +7,7 @@
 #include "import/data_from_standard.h"
 #include "import/sibling/body_reader.h"
 #include "import/sibling/k410rb_files.h"
+#include "import/sibling/k520_tg950_importer.h"
 #include "import/sibling/old_k240rb.h"
 #include "model/band_rx_limits.h"
 #include "model/identity/model_identity.h"
@@ -16,16 +17,15 @@
 
 namespace vesparin::import {
 
-namespace {
-
-// The number of a version text "V" and four digits; nullopt for anything else.
-std::optional<int> versionNumber(std::string_view v) {
+std::optional<int> SiblingVersionNumber(std::string_view v) {
     if (v.size() != 5 || v[0] != 'V') return std::nullopt;
     int n = 0;
     auto [end, ec] = std::from_chars(v.data() + 1, v.data() + v.size(), n);
     if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
     return n;
 }
+
+namespace {
 
 void showImportFailure() { platform::notify(GetLangText(99113, "OTHER")); }
 
@@ -36,6 +36,20 @@ std::size_t UsedEntriesFrom(const std::vector<ContactData>& list, std::size_t fr
     return n;
 }
 
+}  // namespace
+
+std::optional<SiblingBody> SiblingBodyOf(std::span<const uint8_t> file) {
+    const datafile::HeadCheck check = datafile::CheckFileHead(file);
+    const std::optional<int> version = SiblingVersionNumber(check.head.fileVer);
+    if (check.kind != datafile::FileKind::OtherModel || !version || check.head.payload.empty()) {
+        showImportFailure();
+        return std::nullopt;
+    }
+    return SiblingBody{check.head.payload, *version};
+}
+
+namespace {
+
 class FileImporter final : public datafile::SiblingImporter {
 public:
     explicit FileImporter(const SiblingFileModel& files) : files_(files) {}
@@ -44,13 +58,8 @@ public:
     }
     int CheckFileVersion(const datafile::FileHead& head) override { return CheckSiblingFileVersion(files_, head.fileVer); }
     bool Import(const std::filesystem::path&, std::span<const uint8_t> file, DataSet& image) override {
-        const datafile::HeadCheck check = datafile::CheckFileHead(file);
-        const std::optional<int> version = versionNumber(check.head.fileVer);
-        if (check.kind != datafile::FileKind::OtherModel || !version || check.head.payload.empty()) {
-            showImportFailure();
-            return false;
-        }
-        return ImportSiblingBody(files_, check.head.payload, *version, image);
+        const std::optional<SiblingBody> body = SiblingBodyOf(file);
+        return body && ImportSiblingBody(files_, body->bytes, body->version, image);
     }
 
 private:
@@ -84,7 +93,7 @@ int CheckSiblingFileVersion(const SiblingFileModel& files, std::string_view file
 }
 
 int CheckSiblingFileVersionRange(int oldest, int newest, std::string_view fileVer) {
-    const std::optional<int> n = versionNumber(fileVer);
+    const std::optional<int> n = SiblingVersionNumber(fileVer);
     if (n && *n >= oldest && *n <= newest) return 0;
     if (!n) return 1;
     platform::notify("IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(newest) +
@@ -124,6 +133,7 @@ void RegisterSiblingImporters() {
     datafile::RegisterSiblingImporter(datafile::SiblingModel::VE_SPR, MakeSiblingImporter(VE_SPRFiles()));
     RegisterOldK240RBFormat();
     RegisterK410RBImporters();
+    RegisterK520RBAndTG950Importers();
 }
 
 }  // namespace vesparin::import

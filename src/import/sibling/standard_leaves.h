@@ -65,17 +65,11 @@ inline constexpr Leaf<AD> kAprsHead[] = {
     VESPARIN_NUM(AD, AprsTxPower), VESPARIN_NUM(AD, AprsPrewave),
 };
 
-// The roaming channel section: one item per channel in use.
+// A roaming channel item.
 using W = WanderCHData;
 inline constexpr Leaf<W> kRoamLeaves[] = {
     VESPARIN_NUM(W, Valid), VESPARIN_DBL(W, RX_Freq), VESPARIN_DBL(W, TX_Freq), VESPARIN_NUM(W, CC),
     VESPARIN_NUM(W, Slot), VESPARIN_TXT(W, WCName),
 };
-inline void RoamChannelSection(TreeEmitter& e, const SiblingData& d) {
-    const int32_t roam = e.section("Wander_CHs");
-    for (std::size_t i = 0; i < d.RoamChannels.size(); ++i)
-        if (d.RoamChannels[i].Valid > 0)
-            leaves<W>(e, e.add(roam, "Wander_CH", static_cast<int64_t>(i)), d.RoamChannels[i], kRoamLeaves);
-}
 
 }  // namespace vesparin::import::sibling_leaves
