@@ -56,6 +56,7 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     window_.setCommand("MnuToolExtended", [this] { MnuToolExtended_Click(); });
     window_.setCommand("MnuToolAnnex", [this] { MnuToolAnnex_Click(); });
     if (parts_.runImport) window_.setCommand("MnuToolIn", [this] { MnuToolIn_Click(); });
+    RegisterServiceTools();
 
     if (parts_.session) {
         radio_ = std::make_unique<commands::RadioCommands>(

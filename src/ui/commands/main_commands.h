@@ -39,6 +39,7 @@ public:
     void MnuToolExtended_Click();
     void MnuToolAnnex_Click();
     void MnuToolIn_Click();
+    void RegisterServiceTools();  // service_tool_commands.cpp
     void chooseTransferObjects();
 
 private:
