@@ -95,8 +95,7 @@ bool Frm_Pic::openFile(const std::filesystem::path& path) {
 bool Frm_Pic::saveFile(const std::filesystem::path& path) { return rules_.saveBinFile(path); }
 
 void Frm_Pic::readFromRadio() {
-    rules_.readFromRadio(ProgramSessionContext(), this);
-    ReShowBin_Pic();
+    rules_.readFromRadio(ProgramSessionContext(), this, [this] { ReShowBin_Pic(); });
 }
 
 void Frm_Pic::writeToRadio() { rules_.writeToRadio(ProgramSessionContext(), this); }

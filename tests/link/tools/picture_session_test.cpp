@@ -66,7 +66,13 @@ TEST_F(PictureSession, WrittenPictureLandsAtItsAddressAndReadsBackEqual) {
         notifier.clear();
         view = RecordingView{};
         PictureWindow reader(c.kind);
-        EXPECT_EQ(reader.readFromRadio(context(), &view), SessionEnd::Completed);
+        size_t messagesAtRedraw = 99;
+        auto redraw = [&] {
+            messagesAtRedraw = notifier.texts().size();
+            EXPECT_EQ(reader.picture(), window.picture());
+        };
+        EXPECT_EQ(reader.readFromRadio(context(), &view, redraw), SessionEnd::Completed);
+        EXPECT_EQ(messagesAtRedraw, 0u);  // the picture is shown before the user is told
         ASSERT_TRUE(reader.hasPicture());
         EXPECT_EQ(reader.picture(), window.picture());
         EXPECT_EQ(commandsLed('R').size(), kPictureBytes / 16);
@@ -136,7 +142,9 @@ TEST_F(PictureSession, FailedReadKeepsThePictureAndSaysSo) {
         view = RecordingView{};
         PictureWindow window(PictureKind::StandbyPicture);
         ASSERT_TRUE(window.openBinFile(writeFile("keep.bin", kPictureBytes, 5)));
-        const SessionEnd end = window.readFromRadio(context(), &view);
+        bool redrawn = false;
+        const SessionEnd end = window.readFromRadio(context(), &view, [&] { redrawn = true; });
+        EXPECT_FALSE(redrawn);
         EXPECT_FALSE(SessionSucceeded(end)) << SessionEndName(end);
         EXPECT_EQ(window.picture(), patterned(5));
         EXPECT_TRUE(notifier.saw(GetLangText(2006, "OTHER")));

@@ -49,16 +49,21 @@ bool PictureWindow::saveBinFile(const std::filesystem::path& path) const {
     return false;
 }
 
-SessionEnd PictureWindow::readFromRadio(SessionContext context, SessionView* view) {
+SessionEnd PictureWindow::readFromRadio(SessionContext context, SessionView* view, std::function<void()> redraw) {
     // The session fills a scratch buffer: a failed read keeps the picture shown.
+    struct TakeOver final : SessionEvents {
+        std::function<void()> take;
+        void pictureRead() override { take(); }
+    } events;
     PictureBuffer scratch;
     scratch.address = buffer_.address;
-    const SessionEnd end = RunPictureSession(op::PictureRead, context, scratch, view);
-    if (SessionSucceeded(end)) {
+    events.take = [&] {
         buffer_ = scratch;
         hasPicture_ = true;
-    }
-    return end;
+        if (redraw) redraw();
+    };
+    context.events = &events;
+    return RunPictureSession(op::PictureRead, context, scratch, view);
 }
 
 SessionEnd PictureWindow::writeToRadio(SessionContext context, SessionView* view) {

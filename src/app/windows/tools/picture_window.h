@@ -3,6 +3,7 @@
 // the picture it holds (opened from a file or read from the radio), and its two sessions.
 // A refused file or a failed read leaves the held picture as it was.
 #include <filesystem>
+#include <functional>
 
 #include "app/tools/picture_convert.h"
 #include "radio/link/session/session_runner.h"
@@ -34,8 +35,9 @@ public:
     void imageUnreadable();                 // the view could not decode the file
     bool saveBinFile(const std::filesystem::path& path) const;
 
-    // The sessions (operations 7 and 8) through the window's own bar.
-    SessionEnd readFromRadio(SessionContext context, SessionView* view);
+    // The sessions (operations 7 and 8) through the window's own bar. A successful read
+    // takes the picture over and calls redraw before the user is told it is done.
+    SessionEnd readFromRadio(SessionContext context, SessionView* view, std::function<void()> redraw = {});
     SessionEnd writeToRadio(SessionContext context, SessionView* view);
 
 private:
