@@ -35,7 +35,10 @@ const std::vector<TopMenuEntry>& MainMenuTable() {
         {"MnuView", 1020,
          {{"MnuViewToolBar", 1026, "", "ViewToolBar"},
           {"MnuViewStatusBar", 1027, "", "ViewStatusBar"},
-          {"MnuViewQuickHelp", 1029, "", "ViewQuickHelp"}}},
+          {"MnuViewQuickHelp", 1029, "", "ViewQuickHelp"},
+          {"MnuViewDTMF", 1023, "", ""},
+          {"MnuView2Tone", 1024, "", ""},
+          {"MnuView5Tone", 1025, "", ""}}},
         {"MnuHelp", 1050, {{"MnuHelpAbout", 1052, "", "HelpAbout"}, {"MnuHelpAutoTest", 1053, "", ""}}},
     };
     return table;

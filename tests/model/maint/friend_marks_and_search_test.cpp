@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "contact_db_entries.h"
 #include "model/dataset.h"
 #include "model/maint/friends/friend_marks.h"
 #include "model/maint/friends/friend_search.h"
@@ -17,21 +18,9 @@ protected:
 
     ContactData& entry(size_t index, std::u16string_view name, int32_t code, std::u16string_view callSign = {},
                        int16_t callType = 0, uint8_t friendMark = 0) {
-        ContactData& c = data->ContactDb[index];
-        c.Valid = 1;
-        c.Call_Type = callType;
-        c.Name.assignWithNul(name);
-        c.Code = code;
-        c.CallSign.assignWithNul(callSign);
-        c.MyFriend = friendMark;
-        return c;
+        return test::PutDatabaseEntry(*data, index, name, code, callSign, callType, friendMark);
     }
-    std::vector<size_t> marked() const {
-        std::vector<size_t> out;
-        for (size_t i = 0; i < data->ContactDb.size(); ++i)
-            if (data->ContactDb[i].MyFriend != 0) out.push_back(i);
-        return out;
-    }
+    std::vector<size_t> marked() const { return test::MarkedDatabaseEntries(*data); }
 
     std::unique_ptr<DataSet> data;
 };

@@ -8,6 +8,7 @@
 
 #include "../../app/windows/editors/list_bytes.h"
 #include "../commands/commands_fixture.h"
+#include "user_input.h"
 #include "model/dataset.h"
 #include "model/maint/lists/list_state.h"
 #include "model/maint/render/row_texts.h"
@@ -16,14 +17,6 @@
 
 namespace vesparin::test {
 namespace {
-
-// Typing as the keyboard does it: one key event per character.
-void type(QWidget* box, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-    }
-}
 
 void clearBox(QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();

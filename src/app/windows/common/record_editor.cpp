@@ -23,7 +23,7 @@ constexpr EditorFrameRow kEditorFrames[] = {
     {kListRoamZones, 20600, 64},    {kListEncryptCodes, 21600, 32},   {kListMessages1, 20900, 100},
     {kListMessages2, 20901, 100},   {kListMessages3, 20902, 100},     {kListPreSMS, 20903, 100},
     {kListFM, 21300, 101},          {kListGroupLists, 21500, 250},    {kListEncryptKeys, 21600, 255},
-    {kListContactDb, 20599, 10000}, {kListAutoRepFreqs, 21800, 250},  {kListRoamChannels, 21900, 250},
+    {kListContactDb, 20599, kContactDbPageRows}, {kListAutoRepFreqs, 21800, 250},  {kListRoamChannels, 21900, 250},
     {kListZoneBars, 22030, 16},
 };
 

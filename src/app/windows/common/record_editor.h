@@ -41,7 +41,7 @@ enum class StoreMode : int16_t { OK = 0, Previous = 1, Next = 2 };
 
 // Caption text of a list's editor (the message lists: 20891 + list type), 0 without editor.
 int EditorCaptionTextId(ListType type);
-// The row from which Next is disabled (the contact database: 10000 on every page).
+// The row from which Next is disabled (the contact database: the last row of every page).
 int32_t EditorLastRow(ListType type);
 
 class RecordEditor {

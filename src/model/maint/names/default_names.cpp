@@ -1,6 +1,7 @@
 #include "model/maint/names/default_names.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "model/conv/text_bytes.h"
 #include "model/dataset.h"
@@ -61,9 +62,10 @@ std::u16string MakeUniqueName(const DataSet& data, ListType type, int32_t index,
     const NamedList* list = defaultNamedList(type);
     if (!list) return std::u16string(rtrimNul(name));
     // The names in use are gathered once, so the counter's passes are lookups, not list walks.
-    std::unordered_map<std::u16string_view, int32_t> used;
+    std::unordered_set<std::u16string_view> used;
+    used.reserve(static_cast<size_t>(list->count));
     for (int32_t i = 0; i < list->count; ++i)
-        if (i != index && list->inUse(data, i)) ++used[list->name(data, i)];
+        if (i != index && list->inUse(data, i)) used.insert(list->name(data, i));
     return FirstFreeName(name, byteLimit, tooLong, [&](std::u16string_view n) { return used.count(n) > 0; });
 }
 

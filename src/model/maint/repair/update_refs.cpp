@@ -225,23 +225,6 @@ void Update_EncryptKeyRef(DataSet& d, int32_t keyNumber) {
     if (changed) ReShow_GridData(kListChannels);
 }
 
-void Update_SignalRefs(DataSet& d) {
-    const int16_t firstDecode = FirstUsedTwoToneDecode(d);
-    forChannelsInUse(d, [&](CHData& ch) {
-        ch.DTMFCode = CheckDtmfRef(d, ch.DTMFCode);
-        ch.RPGRCODE_2T = CheckTwoToneRef(d, ch.RPGRCODE_2T);
-        ch.RPGRCODE_5T = CheckFiveToneRef(d, ch.RPGRCODE_5T);
-        const int16_t g = ch.R2ToneDecGroup;
-        if (g > 0 && (g > kTwoToneDecodeCount || d.TwoToneDecodes[static_cast<size_t>(g - 1)].Valid <= 0))
-            ch.R2ToneDecGroup = firstDecode;
-    });
-    AlertData& alert = d.Header.Alert;
-    if (alert.ToneType == 1) alert.Tone_ID = CheckDtmfRef(d, alert.Tone_ID);
-    if (alert.ToneType == 2) alert.Tone_ID = CheckFiveToneRef(d, alert.Tone_ID);
-    for (QuickCallData& call : d.Header.OneKey.Q_Call) call.Call_ID = CheckQuickCallCode(d, call.Kind, call.Call_ID);
-    ReShow_GridData(kListChannels);
-}
-
 void Update_RoamZoneRemove(DataSet& d, int32_t roamChannelIndex) {
     for (RomaZoneData& zone : d.RoamZones) {
         while (zone.Valid > 0) {
@@ -350,7 +333,6 @@ void Update_ChannelGroupListRef(int16_t redraw) { Update_ChannelGroupListRef(wor
 void Update_FMRef() { Update_FMRef(workingCopy()); }
 void Update_AutoRepOffsetRef() { Update_AutoRepOffsetRef(workingCopy()); }
 void Update_EncryptKeyRef(int32_t keyNumber) { Update_EncryptKeyRef(workingCopy(), keyNumber); }
-void Update_SignalRefs() { Update_SignalRefs(workingCopy()); }
 void Update_RoamZoneRemove(int32_t k) { Update_RoamZoneRemove(workingCopy(), k); }
 void Update_RoamZoneRefs() { Update_RoamZoneRefs(workingCopy()); }
 void Update_SwapRefs(int32_t a, int32_t b, ListType type) { Update_SwapRefs(workingCopy(), a, b, type); }

@@ -47,7 +47,8 @@ TEST_F(RecordEditorFrameTest, PreviousAndNextFollowTheRowAndTheListsLastRow) {
     const Case cases[] = {{kListRadioIds, 1, false, true},    {kListRadioIds, 2, true, true},
                           {kListRadioIds, 250, true, false},  {kListCallBook, 128, true, false},
                           {kListFM, 100, true, true},         {kListFM, 101, true, false},
-                          {kListEncryptCodes, 32, true, false}, {kListContactDb, 10000, true, false}};
+                          {kListEncryptCodes, 32, true, false}, {kListContactDb, 10000, true, true},
+                          {kListContactDb, 20000, true, false}};
     for (const auto& c : cases) {
         state.CurListType = c.list;
         state.CurRow[static_cast<size_t>(c.list)] = c.row;
