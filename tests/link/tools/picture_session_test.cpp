@@ -154,6 +154,21 @@ TEST_F(PictureSession, FailedReadKeepsThePictureAndSaysSo) {
     }
 }
 
+TEST_F(PictureSession, RetryAfterSilenceRelinksAndReadsTheWholeAreaAgain) {
+    sim::RadioSimOptions options;
+    options.faults = {sim::Fault{sim::FaultKind::Silence, 10, 3}};  // one unit unanswered three times
+    startRadio(options);
+    const PictureBytes stored = patterned(4);
+    radio->memory().write(kBootImageAddress, stored);
+    notifier.answerNext(platform::Answer::Retry);
+    PictureWindow window(PictureKind::BootImage);
+    EXPECT_EQ(window.readFromRadio(context(), &view), SessionEnd::Completed);
+    EXPECT_EQ(window.picture(), stored);
+    EXPECT_EQ(timesReceived(MakeProgramFrame()), 2u);
+    EXPECT_EQ(timesReceived(MakeReadUnitFrame(kBootImageAddress)), 2u);  // from the first unit again
+    EXPECT_EQ(timesReceived(MakeReadUnitFrame(kBootImageAddress + kPictureBytes - 16)), 1u);
+}
+
 TEST_F(PictureSession, RejectedRadioIsNotWritten) {
     sim::RadioSimOptions options;
     options.model = "OTHER";
