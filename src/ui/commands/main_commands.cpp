@@ -21,6 +21,7 @@
 #include "ui/main/frm_main.h"
 #include "ui/main/main_window_services.h"
 #include "ui/signalling/signalling_registration.h"
+#include "ui/special/special_registration.h"
 
 namespace vesparin::ui {
 namespace {
@@ -46,6 +47,7 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     RegisterFriendList(window_);
     RegisterMemberListEditors(*grids_, window_);
     RegisterSignallingWindows(window_);
+    RegisterAlarmAndOneTouchWindows(window_, services_);
 
     datafile::DocumentState& doc = datafile::CurrentDocument();
     doc.ShowListByData = [this] { window_.ShowListByData(); };
