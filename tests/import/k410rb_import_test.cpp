@@ -68,7 +68,9 @@ TEST(K410RBImport, EveryFileVersionReadsWithItsGatedFields) {
             EXPECT_EQ(d->Contacts[4].Name.value(), u"Ann");
             EXPECT_EQ(d->RxContacts[0].MyFriend, v >= 1236 ? 1 : 0);
             EXPECT_EQ(d->RoamChannels[3].Valid, v >= 1233 ? 1 : 0);
-            if (v >= 1233) EXPECT_EQ(d->RoamChannels[3].CC, v >= 1234 ? 1 : 16);
+            if (v >= 1233) {
+                EXPECT_EQ(d->RoamChannels[3].CC, v >= 1234 ? 1 : 16);
+            }
             EXPECT_EQ(d->RoamZones[2].Valid, v >= 1248 ? 1 : 0);
             EXPECT_EQ(d->Aprs.DigiUpId, v >= 1240 ? 4321 : 1);
             EXPECT_EQ(d->Aprs.DigiAprsSlot[0], v >= 1245 ? 1 : 0);
@@ -161,7 +163,7 @@ TEST(K410RBImport, DamagedBodiesAreRefusedAndChangeNothing) {
     const auto in = testing::SampleSiblingData(Sibling::K410RB);
     const auto sound = testing::WriteSiblingBody(Sibling::K410RB, 1296, *in);
     auto shortBody = sound;
-    shortBody.pop_back();
+    shortBody.resize(shortBody.size() - 1);
     auto longBody = sound;
     longBody.push_back(0);
     using testing::Damage;

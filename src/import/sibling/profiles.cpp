@@ -16,9 +16,6 @@ using SD = SiblingData;
 using O = OptionData;
 using X = SiblingExtras;
 
-constexpr Encoding kB{Enc::Byte, 1, 0};
-constexpr Encoding kI2{Enc::Word, 2, 0};
-constexpr Encoding kL2{Enc::Long, 2, 0};
 
 // Files older than the auto-repeater ranges take them from the own band set's receive limits.
 void rangesFromBandLimits(BodyContext& ctx) {

@@ -121,7 +121,9 @@ TEST_F(SessionRead, ErasedEntriesReadAsUnusedAndVfoRowsAsTheirDefaults) {
         for (int i = 0; i < kChannelCount; ++i) {
             const bool want = !c.empty && i != c.erasedChannel && reference->Channels[i].Valid > 0;
             ASSERT_EQ(working->Channels[i].Valid, want ? 1 : 0) << i;
-            if (want) ASSERT_EQ(working->Channels[i].RX_Fre, reference->Channels[i].RX_Fre) << i;
+            if (want) {
+                ASSERT_EQ(working->Channels[i].RX_Fre, reference->Channels[i].RX_Fre) << i;
+            }
         }
         const bool vfoErased = c.erasedChannel < 0;
         for (auto [vfo, band] : {std::pair{kVfoAEntry, kBandUhf}, std::pair{kVfoBEntry, kBandVhf}}) {
