@@ -39,13 +39,13 @@ void TextsAskedCheck::TearDown() {
     std::string missing;
     std::lock_guard lock(askedMutex());
     for (const auto& [section, id] : asked())
-        if (!testOnly_.count({section, id}) && !english.get(section, std::to_string(id)))
+        if (!optional_.count({section, id}) && !english.get(section, std::to_string(id)))
             missing += "  " + section + "/" + std::to_string(id) + "\n";
     if (!missing.empty()) ADD_FAILURE() << "texts asked for that english.ini does not hold:\n" << missing;
 }
 
-bool RegisterTextsAskedCheck(std::set<std::pair<std::string, int>> testOnly) {
-    ::testing::AddGlobalTestEnvironment(new TextsAskedCheck(std::move(testOnly)));
+bool RegisterTextsAskedCheck(std::set<std::pair<std::string, int>> optional) {
+    ::testing::AddGlobalTestEnvironment(new TextsAskedCheck(std::move(optional)));
     return true;
 }
 

@@ -12,17 +12,18 @@ namespace vesparin::test {
 
 class TextsAskedCheck final : public ::testing::Environment {
 public:
-    // Numbers the tests ask for on purpose that no window asks for (texts of test files).
-    explicit TextsAskedCheck(std::set<std::pair<std::string, int>> testOnly = {}) : testOnly_(std::move(testOnly)) {}
+    // Numbers the code may ask for without a text on purpose (the text decides whether a
+    // control exists).
+    explicit TextsAskedCheck(std::set<std::pair<std::string, int>> optional = {}) : optional_(std::move(optional)) {}
     void SetUp() override;
     void TearDown() override;
 
 private:
-    std::set<std::pair<std::string, int>> testOnly_;
+    std::set<std::pair<std::string, int>> optional_;
 };
 
 // Registers the check for the whole test program; returns true so a suite can write
 // `const bool registered = RegisterTextsAskedCheck();` at namespace scope.
-bool RegisterTextsAskedCheck(std::set<std::pair<std::string, int>> testOnly = {});
+bool RegisterTextsAskedCheck(std::set<std::pair<std::string, int>> optional = {});
 
 }  // namespace vesparin::test

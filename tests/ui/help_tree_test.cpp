@@ -196,7 +196,7 @@ AskedTopics askedTopics() {
 TEST(ShippedHelpFile, HasATopicForEveryKeyTheProgramAsksFor) {
     const AskedTopics asked = askedTopics();
     ASSERT_GT(asked.windows.size(), 20u) << "the window tag patterns no longer match the code";
-    ASSERT_GT(asked.controlKeys[windows::kChannelHelpTopic].size(), 30u) << "the channel editor patterns no longer match";
+    ASSERT_GT(asked.controlKeys.at(windows::kChannelHelpTopic).size(), 30u) << "the channel editor patterns no longer match";
 
     const auto helpFolder = std::filesystem::path(VESPARIN_SOURCE_DIR) / "resources/Help";
     int files = 0;
