@@ -112,4 +112,6 @@ void EndShow_Progress() {
 
 bool Show_Progress_On() { return state().on; }
 
+int Show_Progress_Stage() { return state().index; }
+
 }  // namespace vesparin::platform

@@ -25,5 +25,7 @@ void Next_Show_Progress_Item();
 void Next_Show_Progress_Index();
 void EndShow_Progress();
 bool Show_Progress_On();
+// The current stage index (the import readers advance it only when a file did not).
+int Show_Progress_Stage();
 
 }  // namespace vesparin::platform

@@ -26,8 +26,8 @@ void ClearContact(ContactData& e, int index) {
     e.Remarks.setNulEmpty();
 }
 
-void ReadPackedContactBlock(PayloadReader& r, std::span<ContactData> entries) {
-    const int64_t length = r.File_Get_Long(3);
+void ReadPackedContactBlock(PayloadReader& r, std::span<ContactData> entries, int lengthWidth) {
+    const int64_t length = r.File_Get_Long(lengthWidth);  // a 4-byte length below 0 fails here too
     if (static_cast<uint64_t>(length) > r.remaining()) throw PayloadError("packed block past the body");
     const std::size_t start = r.pos();
     // The block's last byte closes it and is never part of a record (an empty block has none).
@@ -54,7 +54,7 @@ using body::ReadFieldsOf;
 // fields); every entry is reset first. An index outside the list fails.
 template <class Rec>
 void readList(BodyContext& ctx, std::span<Rec> entries, const ListSection<Rec>& s,
-              std::span<const Field<Rec>> extra = {}) {
+              std::span<const Field<Rec>> extra = {}, std::span<const Field<Rec>> last = {}) {
     ClearList(entries, s);
     const int64_t n = detail::decodeNumber(ctx.r, s.count);
     for (int64_t k = 0; k < n; ++k) {
@@ -64,6 +64,7 @@ void readList(BodyContext& ctx, std::span<Rec> entries, const ListSection<Rec>& 
         if (s.onRead) s.onRead(e, static_cast<int>(at));
         ReadFieldsOf(ctx, e, s.fields);
         ReadFieldsOf(ctx, e, extra);
+        ReadFieldsOf(ctx, e, last);
     }
 }
 
@@ -132,16 +133,22 @@ constexpr ListSection<FC> kInfos{
     .fields = kInfoFields,
 };
 
-void readFiveTone(BodyContext& ctx, const BodyProfile& p) {
+}  // namespace
+
+void body::ReadHeader(BodyContext& ctx) { ReadFieldsOf<SD>(ctx, ctx.data, kHeader); }
+
+void body::ReadFiveTone(BodyContext& ctx, std::span<const Field<SD>> ownId) {
     FT& f = ctx.data.FiveTone;
     ReadFieldsOf<SD>(ctx, ctx.data, kFiveToneA);
-    ReadFieldsOf(ctx, ctx.data, p.fiveToneOwnId);
+    ReadFieldsOf(ctx, ctx.data, ownId);
     ReadFieldsOf<SD>(ctx, ctx.data, kFiveToneB);
     readList<FiveToneInfoData>(ctx, f.InfoCode.items, kInfoCodes);
     ReadFieldsOf<FC>(ctx, f.InfoStart, kInfoEdgeFields);
     ReadFieldsOf<FC>(ctx, f.InfoEnd, kInfoEdgeFields);
     readList<FC>(ctx, f.Info.items, kInfos);
 }
+
+namespace {
 
 // DTMF block.
 constexpr Field<DTMFCodeData> kDtmfCodeFields[] = {
@@ -275,11 +282,11 @@ constexpr ListSection<OneKeyEntry> kHotKeys{
     .fields = kHotKeyFields,
 };
 
-void readOneKey(BodyContext& ctx) {
+void readOneKey(BodyContext& ctx, std::span<OneKeyEntry> hotKeys) {
     OneKeyData& k = ctx.data.OneKey;
     for (QuickCallData& q : k.Q_Call) ReadFieldsOf<QuickCallData>(ctx, q, kQuickCallFields);
     readList<StatusTextData>(ctx, k.S_Content, kStatusTexts);
-    readList<OneKeyEntry>(ctx, k.OneKeys, kHotKeys);
+    readList<OneKeyEntry>(ctx, hotKeys, kHotKeys);
 }
 
 // Channels: the shared record up to R2ToneDecGroup; the model's tail follows.
@@ -346,8 +353,8 @@ constexpr Field<SC> kScanFields[] = {
     Byte<&SC::ScanSet, &SS::Scn_RevertCh>(), Byte<&SC::ScanSet, &SS::Scn_LookBackTimeA>(),
     Byte<&SC::ScanSet, &SS::Scn_LookBackTimeB>(), Byte<&SC::ScanSet, &SS::Scn_DropoutDelay>(),
     Byte<&SC::ScanSet, &SS::Scn_DwellTime>(),
-    MemberPairs<&SC::CHs, &SC::Zone_Index, &SC::CH_Index>(kB, kI2),
 };
+constexpr Field<SC> kScanMembers[] = {MemberPairs<&SC::CHs, &SC::Zone_Index, &SC::CH_Index>(kB, kI2)};
 constexpr ListSection<SC> kScans{
     .clear = [](SC& e, int i) {
         e.ID = static_cast<int16_t>(i + 1);
@@ -414,12 +421,12 @@ void readContacts(BodyContext& ctx) {
     }
 }
 
-void readRxContacts(BodyContext& ctx, const BodyProfile& p) {
+void readRxContacts(BodyContext& ctx, int lengthWidth, bool friendMarks) {
     std::span<K> list = ctx.data.RxContacts;
     ClearList(list, kContacts);
-    body::ReadPackedContactBlock(ctx.r, list);
+    body::ReadPackedContactBlock(ctx.r, list, lengthWidth);
     for (K& c : list) c.MyFriend = 0;
-    if (ctx.version < p.friendMarksFrom) return;
+    if (!friendMarks) return;
     const int64_t marks = ctx.r.File_Get_Long(2);
     for (int64_t k = 0; k < marks; ++k) {
         const int64_t at = ctx.r.File_Get_Long(3);
@@ -495,54 +502,83 @@ constexpr ListSection<TD> kDecodes{
 constexpr Field<ToneStep> kToneStepFields[] = {Long<&ToneStep::Freq>(2), Long<&ToneStep::Time>(2)};
 constexpr Field<SD> kGpsText[] = {Text<&SD::GpsExampleText>(32)};
 
-void readBody(BodyContext& ctx, const BodyProfile& p) {
-    SD& d = ctx.data;
-    ReadFieldsOf<SD>(ctx, d, kHeader);
-    d.Extra.ContactsPacked = 1;
-    if (p.packingFlagFrom > 0 && ctx.version >= p.packingFlagFrom) d.Extra.ContactsPacked = ctx.r.File_Get_Byte();
-    readFiveTone(ctx, p);
+}  // namespace
+
+void body::ReadDtmfAndTwoTone(BodyContext& ctx) {
     readDtmf(ctx);
-    ReadFieldsOf<SD>(ctx, d, kTwoToneSettings);
-    readList<TwoToneCodeData>(ctx, d.TwoTone.Inf.items, kTwoToneCodes);
-    ReadFieldsOf<SD>(ctx, d, kOptionHead);
-    ReadFieldsOf(ctx, d, p.optionAfterAutoRepeater);
-    ReadFieldsOf<SD>(ctx, d, kOptionMiddle);
-    ReadFieldsOf(ctx, d, p.optionAfterCallMode);
-    ReadFieldsOf<SD>(ctx, d, kAlert);
-    readOneKey(ctx);
-    readList<CH>(ctx, d.Channels, kChannels, p.channelTail);
-    readList<PersonData>(ctx, d.RadioIds, kPersons);
-    readList<ZoneData>(ctx, d.Zones, kZones);
-    readList<SC>(ctx, d.ScanLists, kScans);
-    readList<CBData>(ctx, d.CallBook, kCallBook);
-    readContacts(ctx);
-    readRxContacts(ctx, p);
+    ReadFieldsOf<SD>(ctx, ctx.data, kTwoToneSettings);
+    readList<TwoToneCodeData>(ctx, ctx.data.TwoTone.Inf.items, kTwoToneCodes);
+}
+void body::ReadAlert(BodyContext& ctx) { ReadFieldsOf<SD>(ctx, ctx.data, kAlert); }
+void body::ReadOneKey(BodyContext& ctx, std::span<OneKeyEntry> hotKeys) { readOneKey(ctx, hotKeys); }
+void body::ReadChannels(BodyContext& ctx, std::span<const Field<CHData>> tail) {
+    readList<CH>(ctx, ctx.data.Channels, kChannels, tail);
+}
+void body::ReadZones(BodyContext& ctx) { readList<ZoneData>(ctx, ctx.data.Zones, kZones); }
+void body::ReadScanLists(BodyContext& ctx, std::span<const Field<ScanData>> beforeMembers) {
+    readList<SC>(ctx, ctx.data.ScanLists, kScans, beforeMembers, kScanMembers);
+}
+void body::ReadCallBook(BodyContext& ctx) { readList<CBData>(ctx, ctx.data.CallBook, kCallBook); }
+void body::ReadContacts(BodyContext& ctx) { readContacts(ctx); }
+void body::ReadRxContacts(BodyContext& ctx, int lengthWidth) { readRxContacts(ctx, lengthWidth, true); }
+void body::ReadMessagesToTwoToneDecodes(BodyContext& ctx, std::span<const Field<AutoRepEntry>> autoRepSignalling) {
+    SD& d = ctx.data;
     readList<PreSMSData>(ctx, d.Messages, kMessages);
     readList<FMData>(ctx, d.FM, kFm);
     readList<GCallData>(ctx, d.GroupLists, kGroups);
     readList<EMGCode1Data>(ctx, d.EncryptCodes, kEncryptCodes);
-    readList<AutoRepEntry>(ctx, d.AutoRepFreqs, kAutoReps, p.autoRepSignalling);
+    readList<AutoRepEntry>(ctx, d.AutoRepFreqs, kAutoReps, autoRepSignalling);
     readList<TD>(ctx, d.TwoToneDecodes, kDecodes);
+}
+
+namespace {
+
+void readBody(BodyContext& ctx, const BodyProfile& p) {
+    SD& d = ctx.data;
+    body::ReadHeader(ctx);
+    d.Extra.ContactsPacked = 1;
+    if (p.packingFlagFrom > 0 && ctx.version >= p.packingFlagFrom) d.Extra.ContactsPacked = ctx.r.File_Get_Byte();
+    body::ReadFiveTone(ctx, p.fiveToneOwnId);
+    body::ReadDtmfAndTwoTone(ctx);
+    ReadFieldsOf<SD>(ctx, d, kOptionHead);
+    ReadFieldsOf(ctx, d, p.optionAfterAutoRepeater);
+    ReadFieldsOf<SD>(ctx, d, kOptionMiddle);
+    ReadFieldsOf(ctx, d, p.optionAfterCallMode);
+    body::ReadAlert(ctx);
+    body::ReadOneKey(ctx, d.OneKey.OneKeys);
+    body::ReadChannels(ctx, p.channelTail);
+    readList<PersonData>(ctx, d.RadioIds, kPersons);
+    body::ReadZones(ctx);
+    body::ReadScanLists(ctx, {});
+    body::ReadCallBook(ctx);
+    body::ReadContacts(ctx);
+    readRxContacts(ctx, 3, ctx.version >= p.friendMarksFrom);
+    body::ReadMessagesToTwoToneDecodes(ctx, p.autoRepSignalling);
     for (auto& tone : d.ToneTip.Tone)
         for (ToneStep& step : tone) ReadFieldsOf<ToneStep>(ctx, step, kToneStepFields);
     ReadFieldsOf<SD>(ctx, d, kGpsText);
     for (BodyStep step : p.tail) step(ctx);
-    if (!ctx.r.atEnd()) throw PayloadError("bytes after the last section");
 }
 
 }  // namespace
 
-bool LoadSiblingBody(std::span<const uint8_t> bodyBytes, int version, const BodyProfile& profile,
-                     const BandRxLimits& rxLimits, SiblingData& data) {
+bool body::WalkBody(std::span<const uint8_t> bodyBytes, int version, const BandRxLimits& rxLimits, SiblingData& data,
+                    const std::function<void(BodyContext&)>& walk) {
     try {
         PayloadReader r(bodyBytes);
         BodyContext ctx{r, data, version, rxLimits};
-        readBody(ctx, profile);
+        walk(ctx);
+        if (!r.atEnd()) throw PayloadError("bytes after the last section");
         return true;
     } catch (const PayloadError&) {
         platform::notify("Get_FileData_Ver_Error");
         return false;
     }
+}
+
+bool LoadSiblingBody(std::span<const uint8_t> bodyBytes, int version, const BodyProfile& profile,
+                     const BandRxLimits& rxLimits, SiblingData& data) {
+    return body::WalkBody(bodyBytes, version, rxLimits, data, [&](BodyContext& ctx) { readBody(ctx, profile); });
 }
 
 }  // namespace vesparin::import

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "import/sibling/k520_tg950_data.h"
 #include "model/dataset.h"
 
 namespace vesparin::import {
@@ -72,6 +73,7 @@ struct SiblingData {
     APRSData Aprs;                      // VE-SPR APRS record
     SiblingAprsData Aprs2;              // K240RB APRS record, VE-SPR second APRS record
     std::array<WanderCHData, kRoamChannelCount> RoamChannels;
+    V10xxExtras V10xx;  // K520RB and TG950 only
 };
 
 // Every field zero or empty, the contact database of the given capacity.

@@ -6,6 +6,7 @@
 #include "datafile/rdt_container.h"
 #include "import/data_from_standard.h"
 #include "import/sibling/body_reader.h"
+#include "import/sibling/k520_tg950_importer.h"
 #include "import/sibling/old_k240rb.h"
 #include "model/band_rx_limits.h"
 #include "model/identity/model_identity.h"
@@ -15,10 +16,7 @@
 
 namespace vesparin::import {
 
-namespace {
-
-// The number of a version text "V" and four digits; nullopt for anything else.
-std::optional<int> versionNumber(std::string_view v) {
+std::optional<int> SiblingVersionNumber(std::string_view v) {
     if (v.size() != 5 || v[0] != 'V') return std::nullopt;
     int n = 0;
     auto [end, ec] = std::from_chars(v.data() + 1, v.data() + v.size(), n);
@@ -26,7 +24,23 @@ std::optional<int> versionNumber(std::string_view v) {
     return n;
 }
 
+namespace {
+
 void showImportFailure() { platform::notify(GetLangText(99113, "OTHER")); }
+
+}  // namespace
+
+std::optional<SiblingBody> SiblingBodyOf(std::span<const uint8_t> file) {
+    const datafile::HeadCheck check = datafile::CheckFileHead(file);
+    const std::optional<int> version = SiblingVersionNumber(check.head.fileVer);
+    if (check.kind != datafile::FileKind::OtherModel || !version || check.head.payload.empty()) {
+        showImportFailure();
+        return std::nullopt;
+    }
+    return SiblingBody{check.head.payload, *version};
+}
+
+namespace {
 
 class FileImporter final : public datafile::SiblingImporter {
 public:
@@ -36,13 +50,8 @@ public:
     }
     int CheckFileVersion(const datafile::FileHead& head) override { return CheckSiblingFileVersion(files_, head.fileVer); }
     bool Import(const std::filesystem::path&, std::span<const uint8_t> file, DataSet& image) override {
-        const datafile::HeadCheck check = datafile::CheckFileHead(file);
-        const std::optional<int> version = versionNumber(check.head.fileVer);
-        if (check.kind != datafile::FileKind::OtherModel || !version || check.head.payload.empty()) {
-            showImportFailure();
-            return false;
-        }
-        return ImportSiblingBody(files_, check.head.payload, *version, image);
+        const std::optional<SiblingBody> body = SiblingBodyOf(file);
+        return body && ImportSiblingBody(files_, body->bytes, body->version, image);
     }
 
 private:
@@ -68,7 +77,7 @@ int CheckSiblingModel(const SiblingFileModel& files, std::string_view headModel,
 }
 
 int CheckSiblingFileVersion(const SiblingFileModel& files, std::string_view fileVer) {
-    const std::optional<int> n = versionNumber(fileVer);
+    const std::optional<int> n = SiblingVersionNumber(fileVer);
     if (n && *n >= files.oldestVersion && *n <= files.newestVersion) return 0;
     if (!n) return 1;
     platform::notify("IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(files.newestVersion) +
@@ -102,6 +111,7 @@ void RegisterSiblingImporters() {
     datafile::RegisterSiblingImporter(datafile::SiblingModel::K240RB, MakeSiblingImporter(K240RBFiles()));
     datafile::RegisterSiblingImporter(datafile::SiblingModel::VE_SPR, MakeSiblingImporter(VE_SPRFiles()));
     RegisterOldK240RBFormat();
+    RegisterK520RBAndTG950Importers();
 }
 
 }  // namespace vesparin::import

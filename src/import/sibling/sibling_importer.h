@@ -4,6 +4,7 @@
 // body into a fresh copy of the model's configuration, converts it into a Standard tree and
 // applies the tree over the image it is given (a copy of the data that was open).
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "datafile/file_importers.h"
@@ -22,6 +23,17 @@ struct SiblingFileModel {
 
 const SiblingFileModel& K240RBFiles();
 const SiblingFileModel& VE_SPRFiles();
+
+// The number of a version text "V" and four digits; nullopt for anything else.
+std::optional<int> SiblingVersionNumber(std::string_view v);
+
+struct SiblingBody {
+    std::span<const uint8_t> bytes;
+    int version;  // the file version's number
+};
+// The body and file version of a sibling data file; nullopt after language text 99113 when
+// the container does not hold one.
+std::optional<SiblingBody> SiblingBodyOf(std::span<const uint8_t> file);
 
 // 0 the model with radio data version "V100", "V101" or "V102"; 2 the model with another
 // version; 1 another model (texts cut by RTrimNul).

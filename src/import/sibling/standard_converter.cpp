@@ -229,12 +229,22 @@ constexpr Leaf<HK> kHotKeyLeaves[] = {
     VESPARIN_NUM(HK, CallList), VESPARIN_NUM(HK, CallKind), VESPARIN_NUM(HK, Content_ID),
 };
 
-void oneKey(TreeEmitter& e, const SiblingData& d) {
+}  // namespace
+
+void EmitHotKey(TreeEmitter& e, int32_t item, const OneKeyEntry& key) { leaves<HK>(e, item, key, kHotKeyLeaves); }
+
+namespace {
+
+void oneKey(TreeEmitter& e, const SiblingData& d, const ConvertProfile& p) {
     const int32_t s = e.section("OneKey");
     const OneKeyData& k = d.OneKey;
     for (int i = 0; i < 4; ++i) leaves<QuickCallData>(e, e.add(s, "Q_Call", i), k.Q_Call[static_cast<std::size_t>(i)], kQuickCallLeaves);
     for (int i = 0; i < 32; ++i) leaves<StatusTextData>(e, e.add(s, "S_Content", i), k.S_Content[static_cast<std::size_t>(i)], kStatusLeaves);
-    for (int i = 0; i < 18; ++i) leaves<HK>(e, e.add(s, "OneKeys", i), k.OneKeys[static_cast<std::size_t>(i)], kHotKeyLeaves);
+    if (p.hotKeys) {
+        p.hotKeys(e, s, d);
+        return;
+    }
+    for (int i = 0; i < 18; ++i) EmitHotKey(e, e.add(s, "OneKeys", i), k.OneKeys[static_cast<std::size_t>(i)]);
 }
 
 // ---- lists ----
@@ -469,6 +479,23 @@ constexpr Leaf<W> kRoamLeaves[] = {
     VESPARIN_NUM(W, Slot), VESPARIN_TXT(W, WCName),
 };
 
+}  // namespace
+
+void EmitRoamChannels(TreeEmitter& e, const SiblingData& d) {
+    const int32_t roam = e.section("Wander_CHs");
+    for (std::size_t i = 0; i < d.RoamChannels.size(); ++i)
+        if (d.RoamChannels[i].Valid > 0)
+            leaves<W>(e, e.add(roam, "Wander_CH", static_cast<int64_t>(i)), d.RoamChannels[i], kRoamLeaves);
+}
+
+int32_t EmitAprsSection(TreeEmitter& e, const APRSData& aprs) {
+    const int32_t s = e.section("APRS");
+    leaves<AD>(e, s, aprs, kVeAprs);
+    return s;
+}
+
+namespace {
+
 const ConvertProfile kVeSpr{
     .wholeRecords = false,
     .ownId = [](TreeEmitter& e, int32_t s, const SiblingData& d) { e.addText(s, "UncodeTones", d.FiveTone.UncodeTones); },
@@ -495,11 +522,8 @@ const ConvertProfile kVeSpr{
         },
     .tail =
         [](TreeEmitter& e, const SiblingData& d) {
-            const int32_t roam = e.section("Wander_CHs");
-            for (std::size_t i = 0; i < d.RoamChannels.size(); ++i)
-                if (d.RoamChannels[i].Valid > 0)
-                    leaves<W>(e, e.add(roam, "Wander_CH", static_cast<int64_t>(i)), d.RoamChannels[i], kRoamLeaves);
-            leaves<AD>(e, e.section("APRS"), d.Aprs, kVeAprs);
+            EmitRoamChannels(e, d);
+            EmitAprsSection(e, d.Aprs);
         },
 };
 
@@ -519,14 +543,18 @@ void ConvertSiblingToStandard(const SiblingData& d, const ConvertProfile& p, Sta
     tree.Init();
     TreeEmitter e(tree);
     e.section("Model", d.Header.Model.utf8());
-    e.section("Band", SiblingBandText(d.Header.Band));
+    e.section("Band", p.bandText ? p.bandText(d.Header.Band) : SiblingBandText(d.Header.Band));
     e.section("Version", d.Header.Version.utf8());
     fiveTone(e, d, p);
     dtmf(e, d);
     twoTone(e, d, p);
-    option(e, d, p);
+    if (p.option) {
+        p.option(e, d);
+    } else {
+        option(e, d, p);
+    }
     alert(e, d);
-    oneKey(e, d);
+    oneKey(e, d, p);
     lists(e, d, p);
     promptTones(e, d);
     e.section("GpsExampleText", d.GpsExampleText.utf8());

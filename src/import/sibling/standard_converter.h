@@ -38,7 +38,8 @@ private:
 
 struct ConvertProfile {
     // The older K240RB layout stores whole records, so every field of the node sequence is
-    // in the file; the versioned bodies leave out the fields named at the top.
+    // in the file; the versioned bodies leave out the fields named at the top. K520RB and
+    // TG950 trees carry those fields too, with the zero values their records hold.
     bool wholeRecords;
     void (*ownId)(TreeEmitter& e, int32_t fiveTone, const SiblingData& d);
     void (*optionAfterAutoRepeater)(TreeEmitter& e, int32_t option, const SiblingData& d);
@@ -46,6 +47,10 @@ struct ConvertProfile {
     void (*channelTail)(TreeEmitter& e, int32_t item, const CHData& ch);
     void (*autoRepSignalling)(TreeEmitter& e, int32_t section, const AutoRepEntry& entry);  // may be null
     void (*tail)(TreeEmitter& e, const SiblingData& d);  // the sections after GpsExampleText
+    // Models with a band table, settings section or one-touch key list of their own.
+    std::string_view (*bandText)(int16_t band) = nullptr;
+    void (*option)(TreeEmitter& e, const SiblingData& d) = nullptr;
+    void (*hotKeys)(TreeEmitter& e, int32_t oneKey, const SiblingData& d) = nullptr;
 };
 
 const ConvertProfile& K240RBConversion();
@@ -56,6 +61,14 @@ const ConvertProfile& VE_SPRConversion();
 std::string_view SiblingBandText(int16_t band);
 // The programmable-key tags "PF1_S" .. "P2_L" of key table entries 0..9; empty otherwise.
 std::string_view SiblingPfKeyTag(int index);
+
+// The six fields of a one-touch key item.
+void EmitHotKey(TreeEmitter& e, int32_t item, const OneKeyEntry& key);
+
+// "Wander_CHs" with the roaming channels in use.
+void EmitRoamChannels(TreeEmitter& e, const SiblingData& d);
+// "APRS" with the first APRS record's fields (AprsUpDate .. AprsPrewave); returns the section.
+int32_t EmitAprsSection(TreeEmitter& e, const APRSData& aprs);
 
 // Resets the tree and fills it from data. A member count above its list's capacity throws
 // StandardTreeError.

@@ -16,7 +16,16 @@ bool hasLimits(double low) { return low != kNoBandLimit; }
 
 }  // namespace
 
+bool IsFreInBand(const ModelIdentityData& id, double mhz, bool isRx) {
+    const auto& low = isRx ? id.RxLow : id.TxLow;
+    const auto& high = isRx ? id.RxHigh : id.TxHigh;
+    for (int band = 0; band < 3; ++band)
+        if (hasLimits(low[band]) && IsFreInRange(low[band], high[band], mhz)) return true;
+    return false;
+}
+
 double CheckFreInBand(const ModelIdentityData& id, double mhz, double defaultMhz, bool isRx) {
+    if (IsFreInBand(id, mhz, isRx)) return RoundFreTo50Hz(mhz);
     const auto& low = isRx ? id.RxLow : id.TxLow;
     const auto& high = isRx ? id.RxHigh : id.TxHigh;
     // The limits of the bands that have them, in band order: a band the set lacks (or one
@@ -24,7 +33,6 @@ double CheckFreInBand(const ModelIdentityData& id, double mhz, double defaultMhz
     std::vector<double> limits;
     for (int band = 0; band < 3; ++band) {
         if (!hasLimits(low[band])) continue;
-        if (IsFreInRange(low[band], high[band], mhz)) return RoundFreTo50Hz(mhz);
         limits.push_back(low[band]);
         limits.push_back(high[band]);
     }

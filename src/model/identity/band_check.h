@@ -8,6 +8,9 @@
 
 namespace vesparin {
 
+// True when one of the three bands (receive or transmit limits) holds f; no message.
+bool IsFreInBand(const ModelIdentityData& identity, double mhz, bool isRx);
+
 // f snapped to 50 Hz when a band (UHF, VHF, MHF in turn) holds it; otherwise the warning,
 // and the default when it is not 0, else the band limit nearest to f (neither snapped).
 double CheckFreInBand(const ModelIdentityData& identity, double mhz, double defaultMhz, bool isRx);

@@ -3,6 +3,7 @@
 #include "datafile/data_file.h"
 #include "datafile/export/export_file.h"
 #include "model/app_options.h"
+#include "model/dataset.h"
 #include "model/maint/repair/grid_redraw.h"
 #include "platform/lang_text.h"
 #include "ui/commands/grid_commands.h"
@@ -15,9 +16,12 @@
 #include "ui/editors/member_list_editors.h"
 #include "ui/editors/simple_editors.h"
 #include "ui/help/help_tree.h"
+#include "ui/listio/frm_export.h"
+#include "ui/listio/frm_import.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_window_services.h"
 #include "ui/signalling/signalling_registration.h"
+#include "ui/special/special_registration.h"
 
 namespace vesparin::ui {
 namespace {
@@ -33,6 +37,7 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
         ownPaths_ = std::make_unique<QtPathChooser>(&window_);
         paths = ownPaths_.get();
     }
+    paths_ = paths;
     if (!parts_.exportFile) parts_.exportFile = [](const std::filesystem::path& p) { datafile::ExportFile(p); };
     files_ = std::make_unique<commands::FileCommands>(*paths, commands::FileCommandHooks{showHelp, parts_.exportFile});
     grids_ = new GridCommands(window_);
@@ -42,6 +47,7 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     RegisterFriendList(window_);
     RegisterMemberListEditors(*grids_, window_);
     RegisterSignallingWindows(window_);
+    RegisterAlarmAndOneTouchWindows(window_, services_);
 
     datafile::DocumentState& doc = datafile::CurrentDocument();
     doc.ShowListByData = [this] { window_.ShowListByData(); };
@@ -61,7 +67,9 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     window_.setCommand("MnuToolMode", [this] { MnuToolMode_Click(); });
     window_.setCommand("MnuToolExtended", [this] { MnuToolExtended_Click(); });
     window_.setCommand("MnuToolAnnex", [this] { MnuToolAnnex_Click(); });
-    if (parts_.runImport) window_.setCommand("MnuToolIn", [this] { MnuToolIn_Click(); });
+    if (!parts_.runImport) parts_.runImport = [this] { return RunImportWindow(); };
+    window_.setCommand("MnuToolIn", [this] { MnuToolIn_Click(); });
+    window_.setCommand("MnuToolOut", [this] { MnuToolOut_Click(); });
 
     if (parts_.session) {
         radio_ = std::make_unique<commands::RadioCommands>(
@@ -113,6 +121,17 @@ void MainCommands::MnuToolAnnex_Click() {
 void MainCommands::MnuToolIn_Click() {
     // The window is run to its end, so the redraw sees what the import did.
     if (parts_.runImport()) window_.ShowListByData();
+}
+
+bool MainCommands::RunImportWindow() {
+    Frm_Import dialog(workingCopy(), *paths_, QString::fromStdString(services_.softFont()), &window_);
+    dialog.exec();
+    return dialog.ListImportDone();
+}
+
+void MainCommands::MnuToolOut_Click() {
+    Frm_Export dialog(workingCopy(), *paths_, QString::fromStdString(services_.softFont()), &window_);
+    dialog.exec();
 }
 
 }  // namespace vesparin::ui

@@ -21,6 +21,7 @@ struct MainCommandParts {
     // Tools > Export of the older layout; empty: the data file's exporter.
     std::function<void(const std::filesystem::path&)> exportFile;
     // Tools > Import: runs the import window to its end; true when lists were imported.
+    // Empty: the list import window.
     std::function<bool()> runImport;
 };
 
@@ -39,6 +40,8 @@ public:
     void MnuToolExtended_Click();
     void MnuToolAnnex_Click();
     void MnuToolIn_Click();
+    void MnuToolOut_Click();
+    bool RunImportWindow();
     void chooseTransferObjects();
 
 private:
@@ -46,6 +49,7 @@ private:
     MainWindowServices& services_;
     MainCommandParts parts_;
     std::unique_ptr<commands::PathChooser> ownPaths_;
+    commands::PathChooser* paths_ = nullptr;
     std::unique_ptr<commands::FileCommands> files_;
     std::unique_ptr<commands::RadioCommands> radio_;
     GridCommands* grids_ = nullptr;  // owned by the window

@@ -82,4 +82,8 @@ void ApplySoftFont(QWidget* form, const QString& fontName) {
     form->setFont(font);
 }
 
+QString ControlArrayName(const char* base, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index);
+}
+
 }  // namespace vesparin::ui

@@ -28,6 +28,9 @@ void SetFormLanguage(QWidget* form);
 // The button named "CommandClose" takes language text 90002.
 void SetCloseCaption(QWidget* form);
 
+// The object name of element `index` of a control array: "ComboBox1_3".
+QString ControlArrayName(const char* base, int index);
+
 // The interface font (the typeface name only) on the window; its controls inherit it.
 // An empty name keeps the window's own font.
 void ApplySoftFont(QWidget* form, const QString& fontName);

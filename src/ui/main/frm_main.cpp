@@ -34,7 +34,9 @@
 #include "ui/dialogs/frm_font.h"
 #include "ui/dialogs/frm_language.h"
 #include "ui/dialogs/frm_normal.h"
+#include "ui/settings/aprs_dialog.h"
 #include "ui/settings/frm_opt.h"
+#include "ui/settings/talker_alias_dialog.h"
 #include "ui/main/category_tree.h"
 #include "ui/main/main_caption.h"
 #include "ui/main/main_menus.h"
@@ -150,6 +152,8 @@ void frmMain::buildMenus() {
     setCommand("MnuViewQuickHelp", [this] { MnuViewQuickHelp_Click(); });
     setCommand("MnuViewSetMode", [this] { openGeneralSettings(); });
     setNodeWindow(21, [this] { openGeneralSettings(); });
+    setNodeWindow(29, [this] { openAprsSettings(); });
+    setNodeWindow(31, [this] { openTalkerAlias(); });
     for (const char* name : {"MnuViewToolBar", "MnuViewStatusBar", "MnuViewQuickHelp"}) {
         action(name)->setCheckable(true);
         action(name)->setChecked(true);
@@ -472,6 +476,18 @@ void frmMain::runAction(const QString& name, const QString& helpKey) {
 
 void frmMain::openGeneralSettings() {
     FrmOpt dialog(workingCopy(), ModelIdentity(), {AppOptions().ExtFlags, LangState().IsChineseEdition}, this);
+    ApplySoftFont(&dialog, q(services_.softFont()));
+    dialog.exec();
+}
+
+void frmMain::openAprsSettings() {
+    FrmAPRS dialog(workingCopy(), ModelIdentity(), AppOptions().ExtFlags, this);
+    ApplySoftFont(&dialog, q(services_.softFont()));
+    dialog.exec();
+}
+
+void frmMain::openTalkerAlias() {
+    FrmTxAlias dialog(workingCopy().TxAlias, this);
     ApplySoftFont(&dialog, q(services_.softFont()));
     dialog.exec();
 }

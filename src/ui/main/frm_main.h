@@ -104,6 +104,8 @@ private:
     void MnuViewQuickHelp_Click();
     void openModelInformation();
     void openGeneralSettings();
+    void openAprsSettings();
+    void openTalkerAlias();
 
     MainWindowServices& services_;
     QHash<QString, QAction*> actions_;

@@ -12,7 +12,7 @@ const std::vector<TopMenuEntry>& MainMenuTable() {
           {"-", 0, "", ""},
           {"mnuFileExit", 1006, "", "FileExit"}}},
         {"MnuModel", 1060, {{"MnuModelInfo", 1061, "", "ModelInformation"}}},
-        {"mnuEdit", 1010, {{"MnuViewSetMode", 1021, "", ""}}, true},
+        {"mnuEdit", 1010, {{"MnuViewSetMode", 1021, "", ""}, {"MnuViewAlert", 2601, "", ""}}, true},
         {"MnuSet", 1030,
          {{"MnuSetCom", 1031, "", "SetCOM"},
           {"MnuSetLanguage", 1032, "", ""},

@@ -8,6 +8,7 @@ namespace vesparin::windows {
 
 char16_t FilterChar(CharFilter filter, char16_t c) {
     if (filter == CharFilter::Any) return c;
+    if (filter == CharFilter::Ascii) return c < 128 ? c : 0;
     if (c < 32 || c > 126) return 0;
     const bool digit = c >= u'0' && c <= u'9';
     switch (filter) {
@@ -21,6 +22,7 @@ char16_t FilterChar(CharFilter filter, char16_t c) {
         case CharFilter::UpperAscii:
             return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
         case CharFilter::Any:
+        case CharFilter::Ascii:
             break;
     }
     return c;

@@ -22,13 +22,14 @@
 namespace vesparin::windows {
 
 // Which printable characters a keystroke may add. Filtered boxes drop control codes and
-// everything outside ASCII; Any leaves the text alone.
+// everything outside ASCII (Ascii keeps the control codes); Any leaves the text alone.
 enum class CharFilter {
     Any,
     Digits,      // 0-9
     Decimal,     // 0-9 and "."
     Hex,         // 0-9, A-F; a-f become A-F
     UpperAscii,  // printable ASCII 32..126; a-z become A-Z
+    Ascii,       // every code below 128 as it is
 };
 
 // The character as the filter lets it in (perhaps changed to a capital), or 0 when dropped.

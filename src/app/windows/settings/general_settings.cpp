@@ -42,8 +42,6 @@ std::u16string Decimal(int32_t v) { return windows::FormatBoxInt(v); }
 std::u16string Mhz(double v) { return windows::FormatBoxFixed(v, 5); }
 double NumberOf(std::u16string_view text) { return windows::BoxNumber(text).value_or(0.0); }
 
-// The characters a key may add to the GPS example text: any code below 128.
-char16_t AsciiOnly(char16_t c) { return c < 128 ? c : 0; }
 char16_t PowerOnChar(char16_t c) { return PowerOnCharKey(c).put; }
 
 // The position of the first entry with text, as selecting a list by its text does.
@@ -113,7 +111,7 @@ void GeneralSettings::setUpModels() {
         ms.onLeave = [this, i] { leaveToneDurationBox(i); };
     }
     gpsText_ = {};
-    gpsText_.customFilter = AsciiOnly;
+    gpsText_.filter = windows::CharFilter::Ascii;  // any code below 128
     gpsText_.maxChars = 32;
     gpsText_.selectAllOnFocus = false;
     aprsText_ = {};

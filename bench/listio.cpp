@@ -1,0 +1,85 @@
+// List files of the full contact database.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "listio/import/import_run.h"
+#include "listio/list_export.h"
+#include "model/dataset.h"
+#include "model/utf16.h"
+#include "platform/notifier.h"
+
+namespace vesparin::listio {
+namespace {
+
+class Silent : public platform::Notifier {
+public:
+    platform::Answer ask(const platform::Message&) override { return platform::Answer::Ok; }
+};
+
+// The shipped texts next to the program serve. Every database entry in use, with every text filled as a real directory entry would be.
+void fillContactDb(DataSet& d) {
+    for (int i = 0; i < kContactDbCount; ++i) {
+        ContactData& c = d.ContactDb[static_cast<size_t>(i)];
+        const std::string n = std::to_string(i);
+        c.ID = i + 1, c.Valid = 1, c.Call_Type = static_cast<int16_t>(i % 7 == 0), c.Code = 1000000 + i;
+        c.Ring = static_cast<int16_t>(i % 3), c.MyFriend = static_cast<uint8_t>(i % 5 == 0);
+        c.Name.assignUtf8WithNul("Operator " + n);
+        c.City.assignUtf8WithNul("Springfield");
+        c.CallSign.assignUtf8WithNul("K" + n.substr(0, 5));
+        c.Prov.assignUtf8WithNul("Province");
+        c.Country.assignUtf8WithNul("Country");
+        c.Remarks.assignUtf8WithNul("remark " + n);
+    }
+}
+
+struct ExportFixture {
+    ExportFixture() {
+        platform::setNotifier(&silent);
+        fillContactDb(*data);
+    }
+    ~ExportFixture() {
+        std::filesystem::remove(file);
+        platform::setNotifier(nullptr);
+    }
+    Silent silent;
+    std::unique_ptr<DataSet> data = makeDataSet();
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("vesparin_bench_db_" + std::to_string(getpid()) + ".csv");
+};
+
+void BM_ExportContactDb(benchmark::State& state) {
+    ExportFixture f;
+    for (auto _ : state) {
+        ExportRun run;
+        if (!ExportToFile(*f.data, kPortContactDb, f.file, run)) state.SkipWithError("export failed");
+    }
+    const double bytes = static_cast<double>(std::filesystem::file_size(f.file));
+    state.counters["bytes"] = bytes;
+    state.counters["mb_per_s"] = benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ExportContactDb)->Unit(benchmark::kMillisecond);
+
+// The file the export writes, read back into a second working copy: the staging, the commit
+// and the re-pointing of every reference to the lists.
+void BM_ImportContactDb(benchmark::State& state) {
+    ExportFixture f;
+    ExportRun exported;
+    if (!ExportToFile(*f.data, kPortContactDb, f.file, exported)) state.SkipWithError("export failed");
+    auto working = makeDataSet();
+    for (auto _ : state) {
+        ImportRun run;
+        if (run.importFile(kPortContactDb, f.file) != FileResult::Read) state.SkipWithError("import failed");
+        run.commit(*working);
+    }
+    if (working->ContactDb[kContactDbCount - 1].Valid != 1) state.SkipWithError("the last entry was not imported");
+    const double bytes = static_cast<double>(std::filesystem::file_size(f.file));
+    state.counters["bytes"] = bytes;
+    state.counters["mb_per_s"] = benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ImportContactDb)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vesparin::listio

@@ -1,0 +1,12 @@
+#include "app/windows/special/one_touch_cells.h"
+
+#include "model/maint/widgets/combo_model.h"
+
+namespace vesparin::special {
+
+void CellEditors::chooseText(windows::ChoiceModel& list, std::u16string_view text) {
+    SetComboText(list, text, {});
+    list.changed();
+}
+
+}  // namespace vesparin::special

@@ -1,0 +1,107 @@
+#include "import/sibling/k520_tg950_importer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "datafile/file_importers.h"
+#include "import/data_from_standard.h"
+#include "import/sibling/k520_tg950_standard.h"
+#include "import/sibling/sibling_importer.h"
+#include "model/conv/text_trim.h"
+#include "model/identity/model_identity.h"
+#include "platform/lang_text.h"
+#include "platform/notifier.h"
+
+namespace vesparin::import {
+
+namespace {
+
+// The tree carries the K520RB contact database only up to this position.
+constexpr std::size_t kK520RBConvertedRx = 200000;
+
+struct V10xxSpec {
+    std::string_view model;
+    std::initializer_list<std::string_view> radioDataVersions;
+    int newestVersion;
+    std::size_t rxCapacity;
+};
+
+const V10xxSpec& specOf(V10xxModel model) {
+    static const V10xxSpec k520{"K520RB", {"V102", "V100", "V101", "V110"}, 1051, kK520RBRxCapacity};
+    static const V10xxSpec tg950{"TG950", {"V102", "V100", "V101"}, 1028, kTG950RxCapacity};
+    return model == V10xxModel::K520RB ? k520 : tg950;
+}
+
+void showImportFailure() { platform::notify(GetLangText(99113, "OTHER")); }
+
+// Takes the entries past what the tree carries out of the database; true when there were any.
+bool dropUnconvertedRx(SiblingData& d) {
+    bool dropped = false;
+    for (std::size_t i = kK520RBConvertedRx; i < d.RxContacts.size(); ++i) {
+        if (d.RxContacts[i].Valid > 0) dropped = true;
+        d.RxContacts[i].Valid = 0;
+    }
+    return dropped;
+}
+
+class V10xxImporter final : public datafile::SiblingImporter {
+public:
+    explicit V10xxImporter(V10xxModel model) : model_(model) {}
+    int CheckModel(std::string_view headModel, std::string_view headVersion) override {
+        return CheckV10xxModel(model_, headModel, headVersion);
+    }
+    int CheckFileVersion(const datafile::FileHead& head) override { return CheckV10xxFileVersion(model_, head.fileVer); }
+    bool Import(const std::filesystem::path&, std::span<const uint8_t> file, DataSet& image) override {
+        const std::optional<SiblingBody> body = SiblingBodyOf(file);
+        return body && ImportV10xxBody(model_, body->bytes, body->version, image);
+    }
+
+private:
+    V10xxModel model_;
+};
+
+}  // namespace
+
+int CheckV10xxModel(V10xxModel model, std::string_view headModel, std::string_view headVersion) {
+    const V10xxSpec& spec = specOf(model);
+    if (RTrimNul(headModel) != spec.model) return 1;
+    const std::string version = RTrimNul(headVersion);
+    return std::ranges::find(spec.radioDataVersions, version) != spec.radioDataVersions.end() ? 0 : 2;
+}
+
+int CheckV10xxFileVersion(V10xxModel model, std::string_view fileVer) {
+    const V10xxSpec& spec = specOf(model);
+    const std::optional<int> n = SiblingVersionNumber(fileVer);
+    if (!n) return 1;
+    if (*n >= 1000 && *n <= spec.newestVersion && *n != 1007) return 0;
+    platform::notify("IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(spec.newestVersion) +
+                     "\r\nOpen FileVersion:" + std::string(fileVer));
+    return 3;
+}
+
+bool ImportV10xxBody(V10xxModel model, std::span<const uint8_t> body, int version, DataSet& image) {
+    auto data = MakeSiblingData(specOf(model).rxCapacity);
+    if (!LoadV10xxBody(body, version, model, *data)) return false;
+    const bool dropped = model == V10xxModel::K520RB && dropUnconvertedRx(*data);
+    StandardTree tree;
+    try {
+        ConvertSiblingToStandard(*data, V10xxConversion(), tree);
+    } catch (const StandardTreeError&) {
+        showImportFailure();
+        return false;
+    }
+    data.reset();  // the tree holds everything the apply needs
+    if (dropped) platform::notify(GetLangText(302536, "OTHER"));
+    if (!DataFromStandard(tree, kOwnModelText, image)) {
+        showImportFailure();
+        return false;
+    }
+    return true;
+}
+
+void RegisterK520RBAndTG950Importers() {
+    datafile::RegisterSiblingImporter(datafile::SiblingModel::K520RB, std::make_unique<V10xxImporter>(V10xxModel::K520RB));
+    datafile::RegisterSiblingImporter(datafile::SiblingModel::TG950, std::make_unique<V10xxImporter>(V10xxModel::TG950));
+}
+
+}  // namespace vesparin::import

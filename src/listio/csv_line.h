@@ -1,0 +1,38 @@
+#pragma once
+// One line of a list file in both directions. Every field is written between double quotes,
+// fields separated by one comma. The reader (SplitCsvLine) treats a quote as opening or
+// closing quoting and two quotes in a row inside quotes as one literal quote, so the writer
+// doubles a quote inside a text and the text reads back unchanged.
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "listio/port_list.h"
+
+namespace vesparin::listio {
+
+inline constexpr std::size_t kMaxCsvFields = 100;
+// A contact-database line longer than this is a file of line-feed line ends.
+inline constexpr std::size_t kRawContactLineLength = 10000;
+// The longest line the splitter takes (its character counter is 16-bit).
+inline constexpr std::size_t kMaxSplitLineLength = 32767;
+
+struct CsvFields {
+    std::vector<std::u16string> fields;  // at most kMaxCsvFields
+    bool rawContactMode = false;  // contact-database line too long to be a CSV line: no fields
+    bool tooManyFields = false;   // more than kMaxCsvFields: the first 100 are kept
+    bool tooLong = false;         // longer than kMaxSplitLineLength: no fields
+};
+
+// Splits one line (without its line end). Only the last field is trimmed (RTrimNul).
+CsvFields SplitCsvLine(std::u16string_view line, PortListType type);
+
+// The text between double quotes, each quote inside it doubled.
+std::u16string QuoteCsvField(std::u16string_view text);
+
+// The quoted fields joined by commas; trailingComma adds one more comma after the last.
+std::u16string JoinCsvFields(std::span<const std::u16string> fields, bool trailingComma);
+
+}  // namespace vesparin::listio

@@ -1,0 +1,62 @@
+#include "listio/export_lines.h"
+
+#include "listio/csv_line.h"
+
+namespace vesparin::listio {
+namespace {
+
+// CR, LF and a CR LF pair each become one blank.
+bool replaceLineBreaks(std::u16string& text) {
+    if (text.find_first_of(u"\r\n") == std::u16string::npos) return false;
+    std::u16string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        out += (c == u'\r' || c == u'\n') ? u' ' : c;
+    }
+    text = std::move(out);
+    return true;
+}
+
+}  // namespace
+
+ListLineWriter::ListLineWriter(const DataSet* data, PortListType type, const ColumnSwitches& switches)
+    : data_(data),
+      set_(GetListColumnSet(type)),
+      columns_(ActiveColumns(set_, switches)),
+      capacity_(GetListCapacity(type)) {}
+
+std::u16string ListLineWriter::header() {
+    std::vector<std::u16string> fields;
+    for (const ListColumn* c : columns_) fields.push_back(HeaderText(c->header, set_.section, texts_));
+    return JoinCsvFields(fields, set_.headerTrailingComma);
+}
+
+std::u16string ListLineWriter::dataLine(int32_t entry, bool* textChanged) {
+    if (!data_ || entry < 1 || entry > capacity_ || !set_.hasLine) return {};
+    const int32_t index = entry - 1;
+    if (!set_.hasLine(*data_, index)) return {};
+    bool changed = false;
+    const ExportRow row{*data_, index, texts_, &changed};
+    std::vector<std::u16string> fields;
+    fields.reserve(columns_.size());
+    for (const ListColumn* c : columns_) {
+        std::u16string value = c->value(row);
+        if (replaceLineBreaks(value)) changed = true;
+        fields.push_back(std::move(value));
+    }
+    if (changed && textChanged) *textChanged = true;
+    return JoinCsvFields(fields, set_.dataTrailingComma);
+}
+
+std::u16string GetExportHeaderLine(PortListType type) {
+    if (!IsPortListType(type)) return {};
+    return ListLineWriter(nullptr, type, CurrentColumnSwitches()).header();
+}
+
+std::u16string GetExportDataLine(const DataSet& data, PortListType type, int32_t entry) {
+    if (!IsPortListType(type)) return {};
+    return ListLineWriter(&data, type, CurrentColumnSwitches()).dataLine(entry);
+}
+
+}  // namespace vesparin::listio

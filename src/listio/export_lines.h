@@ -1,0 +1,42 @@
+#pragma once
+// The header line and the data lines of one list type, built from its column table.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "listio/columns/column_set.h"
+
+namespace vesparin {
+class DataSet;
+}
+
+namespace vesparin::listio {
+
+// The lines of one list type over a data set, with the switches fixed for the whole file so
+// that the header and every data line have the same columns.
+class ListLineWriter {
+public:
+    // data may be nullptr for a writer of the header alone.
+    ListLineWriter(const DataSet* data, PortListType type, const ColumnSwitches& switches);
+
+    int32_t capacity() const { return capacity_; }
+    std::u16string header();
+    // The line of entry 1..capacity, empty when the entry gets none. textChanged is set when a
+    // text had to be written changed: a line break (read back as the end of the line) becomes
+    // a blank, a "|" inside a member name becomes kMemberSeparatorStandIn.
+    std::u16string dataLine(int32_t entry, bool* textChanged = nullptr);
+
+private:
+    const DataSet* data_;
+    const ListColumnSet& set_;
+    std::vector<const ListColumn*> columns_;
+    int32_t capacity_;
+    ListTexts texts_;
+};
+
+// With the switches in force now; empty texts for a type outside 0..19 or an entry that
+// gets no line.
+std::u16string GetExportHeaderLine(PortListType type);
+std::u16string GetExportDataLine(const DataSet& data, PortListType type, int32_t entry);
+
+}  // namespace vesparin::listio

@@ -1,0 +1,34 @@
+#pragma once
+// Storing one field of a data line into the staging record of its entry.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "listio/columns/column_set.h"
+#include "listio/import/staging.h"
+
+namespace vesparin::listio {
+
+// A Choice column: the field equal to one of the language texts gives its value, any other
+// text the fallback.
+struct Choice {
+    int textId;
+    int16_t value;
+};
+int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> choices, int16_t fallback, ListTexts& texts);
+
+struct StoreOptions {
+    bool sameName = false;
+    bool newGroupHeader = false;
+};
+
+// entry is 1-based; outside the list, or a value that cannot be stored: ImportFailure.
+// Only the fields the column names change.
+void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_t column, std::u16string_view asRead,
+                      const StoreOptions& options, ListTexts& texts);
+
+// The parts of the store the channel list keeps in a file of its own.
+void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16string_view asRead,
+                       std::u16string_view field, ListTexts& texts);
+
+}  // namespace vesparin::listio

@@ -1,0 +1,42 @@
+#pragma once
+// The value forms of imported fields: numbers, whole numbers of a width, choices by language
+// text, texts cut to their field and member lists. A value that does not fit where no
+// fallback is allowed ends the file with an ImportFailure.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/fixed_text.h"
+
+namespace vesparin::listio {
+
+struct ImportFailure {
+    std::string reason;
+};
+
+// Trimmed at both ends, then cut before the first NUL.
+std::u16string ImportTrim(std::u16string_view text);
+
+std::optional<double> ReadNumber(std::u16string_view text);
+// Rounded, a half to the even neighbour; outside the width: ImportFailure.
+int16_t WholeInt16(double value);
+int32_t WholeInt32(double value);
+uint8_t WholeByte(double value);
+// The field as a number; not a number: ImportFailure ("no test" columns).
+double NumberNoTest(std::u16string_view field);
+
+// Text (n): cut to the width, padded with blanks. With end mark: followed by one 0 first.
+template <size_t N>
+void StoreText(FixedText<N>& target, std::u16string_view field) { target.assign(field); }
+template <size_t N>
+void StoreTextWithEnd(FixedText<N>& target, std::u16string_view field) { target.assignWithNul(field); }
+
+// The field split at "|", each part trimmed, empty parts dropped; more than positions parts:
+// ImportFailure.
+std::vector<std::u16string> MemberNames(std::u16string_view field, size_t positions);
+// The parts that read as numbers, in order; more than positions of them: ImportFailure.
+std::vector<double> MemberNumbers(std::u16string_view field, size_t positions);
+
+}  // namespace vesparin::listio

@@ -1,0 +1,458 @@
+#include "listio/import/import_run.h"
+
+#include <algorithm>
+
+#include "listio/csv_line.h"
+#include "listio/import/field_store.h"
+#include "listio/import/field_values.h"
+#include "listio/import/import_columns.h"
+#include "listio/list_index.h"
+#include "model/app_options.h"
+#include "model/conv/number_text.h"
+#include "model/conv/old_group_list.h"
+#include "model/conv/radio_text.h"
+#include "model/maint/lookups/list_lookups.h"
+#include "model/utf16.h"
+#include "platform/atomic_file.h"
+#include "platform/code_page.h"
+#include "platform/notifier.h"
+#include "platform/show_progress.h"
+
+namespace vesparin::listio {
+namespace {
+
+constexpr size_t kRecordItems = 7;     // downloaded lists and the line-feed pass
+constexpr size_t kDownloadedItems = 100;
+
+// A failure of the file itself, not of a value: "ImportFromFileError---" rather than "...Errorr---".
+struct FileFailure {
+    std::string reason;
+};
+
+std::u16string decodeFile(const std::string& bytes) {
+    std::span<const uint8_t> raw(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    // A byte-order mark says the file is UTF-8 whatever the code page of list files.
+    if (raw.size() >= 3 && raw[0] == 0xEF && raw[1] == 0xBB && raw[2] == 0xBF)
+        return platform::DecodeText(platform::kCodePageUtf8, raw.subspan(3)).text;
+    return platform::DecodeText(CurrentRadioTextRule().codePage, raw).text;
+}
+
+bool anyNotEmpty(const std::vector<std::u16string>& fields) {
+    return std::any_of(fields.begin(), fields.end(), [](const std::u16string& f) { return !f.empty(); });
+}
+
+std::string shortened(std::u16string_view line) {
+    constexpr size_t kShown = 200;
+    return utf16ToUtf8(line.substr(0, kShown)) + (line.size() > kShown ? "..." : "");
+}
+
+}  // namespace
+
+// The reading of one file: its text, the position, the row counter and the column map.
+struct ImportRun::FileReader {
+    ImportRun& run;
+    PortListType type;
+    std::filesystem::path path;
+    std::u16string text{};
+    size_t pos = 0;
+    size_t line = 0;  // lines started so far, for the messages
+    bool afterComma = false;
+    int32_t capacity = 0;
+    std::vector<int16_t> columns{};
+    StoreOptions options{};
+
+    bool atEnd() const { return pos >= text.size(); }
+
+    // Up to a CR or CR LF; a lone LF belongs to the line.
+    std::u16string_view nextLine() {
+        const size_t start = pos;
+        const size_t cr = text.find(u'\r', pos);
+        const size_t end = cr == std::u16string::npos ? text.size() : cr;
+        pos = end;
+        if (pos < text.size()) ++pos;
+        if (pos < text.size() && text[pos] == u'\n' && end < text.size()) ++pos;
+        ++line;
+        return std::u16string_view(text).substr(start, end - start);
+    }
+
+    // One comma-separated item: it ends at a comma or a CR (a following LF is taken with it);
+    // inside quotes commas belong to the item and two quotes are one. Nothing at the end.
+    std::optional<std::u16string> nextItem() {
+        if (atEnd()) {
+            // A comma at the very end still ends one item before the empty last one.
+            if (!afterComma) return std::nullopt;
+            afterComma = false;
+            return std::u16string();
+        }
+        afterComma = false;
+        std::u16string item;
+        bool quoted = false;
+        while (pos < text.size()) {
+            const char16_t c = text[pos++];
+            if (c == u'"') {
+                if (quoted && pos < text.size() && text[pos] == u'"') item += c, ++pos;
+                else quoted = !quoted;
+            } else if (!quoted && c == u',') {
+                afterComma = true;
+                return item;
+            } else if (!quoted && c == u'\r') {
+                if (pos < text.size() && text[pos] == u'\n') ++pos;
+                ++line;
+                return item;
+            } else {
+                if (c == u'\n') ++line;
+                item += c;
+            }
+        }
+        return item;
+    }
+
+    void mapColumns(const std::vector<std::u16string>& fields) {
+        for (size_t i = 0; i < columns.size() && i < fields.size(); ++i)
+            columns[i] = GetImportColumnId(type, fields[i], options.newGroupHeader, run.texts_);
+    }
+    bool anyMapped() const {
+        return std::any_of(columns.begin(), columns.end(), [](int16_t c) { return c > 0; });
+    }
+    void defaultContactColumns() {
+        std::fill(columns.begin(), columns.end(), int16_t{-1});
+        for (size_t i = 0; i < kRecordItems && i < columns.size(); ++i) columns[i] = static_cast<int16_t>(i + 1);
+    }
+    // A contact file whose call types cannot be read would make every contact private.
+    void checkCallTypeColumn(const std::vector<std::u16string>& fields) const {
+        if (type != kPortContacts && type != kPortContactDb) return;
+        if (std::find(columns.begin(), columns.end(), int16_t{8}) != columns.end()) return;
+        const size_t known = std::min(fields.size(), columns.size());
+        for (size_t i = 0; i < known; ++i)
+            if (columns[i] < 0 && !ImportTrim(fields[i]).empty())
+                throw FileFailure{utf16ToUtf8(run.texts_.get(kTextCallTypeUnreadable))};
+    }
+    void begin() {
+        ImportInitStaging(run.staging_, type);
+        run.conflicts_.clear(type);
+        run.staging_.imported[static_cast<size_t>(type)] = true;
+    }
+
+    void storeDownRecord(int32_t row, const std::array<std::u16string, kRecordItems>& items) {
+        if (std::all_of(items.begin(), items.end(), [](const std::u16string& t) { return t.empty(); })) return;
+        for (size_t i = 0; i < kRecordItems && i < columns.size(); ++i)
+            if (columns[i] > 0) ImportStoreField(run.staging_, type, row, columns[i], items[i], options, run.texts_);
+    }
+
+    FileResult readLines();
+    FileResult readDownloaded();
+    void lineFeedPass(int32_t row);
+};
+
+ImportRun::ImportRun() = default;
+
+bool ImportRun::anyImported() const {
+    return std::any_of(staging_.imported.begin(), staging_.imported.end(), [](bool b) { return b; });
+}
+
+void ImportRun::addConflictLine(std::string line) {
+    if (log_.size() < kConflictLogLines) log_.push_back(std::move(line));
+}
+
+int32_t ImportRun::rowNumber(PortListType type, std::u16string_view text) {
+    const std::u16string t = ImportTrim(text);
+    if (type == kPortOneTouch) {
+        for (int32_t n = 1; n <= 18; ++n)
+            if (t == GetKeyNameText(n)) return n;
+        return -1;
+    }
+    const auto n = ReadNumber(t);
+    if (!n || *n > GetListCapacity(type)) return -1;
+    const double r = RoundHalfEven(*n);
+    return r < INT32_MIN ? -1 : static_cast<int32_t>(r);
+}
+
+bool ImportRun::importRecord(FileReader& r, std::vector<std::u16string>& fields, int32_t row) {
+    if (fields.size() > r.columns.size()) fields.resize(r.columns.size());
+    int32_t target = row;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (r.columns[i] == 0) {
+            const int32_t n = rowNumber(r.type, fields[i]);
+            if (n >= 0) target = n;
+            break;
+        }
+    if (target < 1 || target > r.capacity) throw ImportFailure{"entry number outside the list"};
+    const int32_t index = target - 1;
+
+    if (r.type != kPortContactDb) {
+        for (size_t i = 0; i < fields.size(); ++i) {
+            int32_t other = 0;
+            const int code = conflicts_.check(r.type, r.columns[i], fields[i], r.options.sameName, other);
+            if (code == kConflictNone) continue;
+            addConflictLine(FormatConflictLine(code, r.type, target, other, ImportTrim(fields[i]), texts_));
+            if (code == kConflictId) {
+                if (!idConflictShown_) {
+                    idConflictShown_ = true;
+                    platform::notify(utf16ToUtf8(GetConflictMessage(kConflictId, texts_)), platform::Buttons::Ok,
+                                     platform::Icon::Warning);
+                }
+                return false;  // a duplicate ID always ends the run
+            }
+            if (!nameConflictAsked_) {
+                nameConflictAsked_ = true;
+                const auto yesNo = [&](int c) {
+                    return platform::notify(utf16ToUtf8(GetConflictMessage(c, texts_)), platform::Buttons::YesNo,
+                                            platform::Icon::Question) == platform::Answer::Yes;
+                };
+                if (!yesNo(kConflictName)) return false;
+                nameConflictChoice_ = yesNo(kConflictNameKeep) ? 1 : 2;
+            }
+            if (nameConflictChoice_ == 1) fields[i] = conflicts_.makeUniqueName(r.type, fields[i]);
+        }
+    }
+    conflicts_.remove(staging_, r.type, index);
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (r.columns[i] > 0) ImportStoreField(staging_, r.type, target, r.columns[i], fields[i], r.options, texts_);
+    conflicts_.add(staging_, r.type, index);
+    return true;
+}
+
+FileResult ImportRun::FileReader::readLines() {
+    int32_t row = 0;
+    while (!atEnd() && row <= capacity) {
+        const std::u16string_view current = nextLine();
+        if (current.empty()) continue;
+        CsvFields split = SplitCsvLine(current, type);
+        if (split.tooManyFields) throw ImportFailure{"Data Error," + shortened(current)};
+        if (split.tooLong) throw ImportFailure{"the line is too long"};
+        if (row == 0) {
+            if (type == kPortGroupLists) {
+                options.newGroupHeader = IsNewGroupListHeader(utf16ToUtf8(current));
+                columns.assign(options.newGroupHeader ? ImportNewGroupMapSize(options.sameName)
+                                                      : ImportColumnMapSize(type, options.sameName),
+                               int16_t{-1});
+            }
+            if (current.find(u'\n') != std::u16string_view::npos && type != kPortContactDb)
+                throw FileFailure{"lines end with a line feed alone"};
+            if (split.rawContactMode || current.find(u'\n') != std::u16string_view::npos) {
+                // A file of line-feed line ends: one line. It is read again as records.
+                defaultContactColumns();
+                begin();
+                lineFeedPass(1);
+                return FileResult::Read;
+            }
+            if (split.fields.size() > columns.size()) split.fields.resize(columns.size());
+            mapColumns(split.fields);
+            bool headerIsData = false;
+            if (!anyMapped()) {
+                if (type != kPortContactDb || split.fields.size() != kRecordItems)
+                    throw FileFailure{"the header names no column of this list"};
+                defaultContactColumns();
+                headerIsData = true;
+            }
+            checkCallTypeColumn(split.fields);
+            begin();
+            row = 1;
+            if (headerIsData) {
+                if (!run.importRecord(*this, split.fields, row)) return FileResult::Refused;
+                platform::Next_Show_Progress_Item();
+                ++row;
+            }
+            continue;
+        }
+        if (split.rawContactMode) {
+            lineFeedPass(row);
+            return FileResult::Read;
+        }
+        if (split.fields.size() >= kMaxCsvFields) throw ImportFailure{"Data Error," + shortened(current)};
+        if (anyNotEmpty(split.fields) && !run.importRecord(*this, split.fields, row)) return FileResult::Refused;
+        platform::Next_Show_Progress_Item();
+        ++row;
+    }
+    return FileResult::Read;
+}
+
+FileResult ImportRun::FileReader::readDownloaded() {
+    const std::u16string_view separator = u"<br/>";
+    std::vector<std::u16string> fields;
+    int32_t row = 0;
+    while (row <= capacity) {
+        std::optional<std::u16string> item = nextItem();
+        if (!item) break;
+        const size_t first = item->find(separator);
+        if (first == std::u16string::npos) {
+            fields.push_back(std::move(*item));
+            if (fields.size() >= kDownloadedItems) throw FileFailure{"100 items without a record separator"};
+            continue;
+        }
+        fields.push_back(item->substr(0, first));
+        const size_t second = item->find(separator, first + separator.size());
+        std::u16string next = item->substr(first + separator.size(),
+                                           second == std::u16string::npos ? std::u16string::npos
+                                                                          : second - first - separator.size());
+        if (row == 0) {
+            if (fields.size() > columns.size()) fields.resize(columns.size());
+            mapColumns(fields);
+            bool raw = false;
+            if (!anyMapped()) {
+                if (type != kPortContactDb || fields.size() != kRecordItems)
+                    throw FileFailure{"the header names no column of this list"};
+                defaultContactColumns();
+                raw = true;
+            }
+            checkCallTypeColumn(fields);
+            begin();
+            if (raw) {
+                // The first record is data: the whole file is read again as records.
+                pos = 0, line = 0;
+                lineFeedPass(1);
+                return FileResult::Read;
+            }
+        } else {
+            if (!run.importRecord(*this, fields, row)) return FileResult::Refused;
+            platform::Next_Show_Progress_Item();
+        }
+        fields.assign(1, std::move(next));
+        ++row;
+    }
+    return FileResult::Read;
+}
+
+// Seven items a record, records ended by a line feed inside the seventh item. The end of the
+// file ends the last record; fewer than seven items there cannot be read.
+void ImportRun::FileReader::lineFeedPass(int32_t row) {
+    pos = 0, line = 1, afterComma = false;
+    std::u16string carried;
+    while (!atEnd()) {
+        std::array<std::u16string, kRecordItems> items;
+        size_t from = 0;
+        if (!carried.empty()) items[0] = std::move(carried), from = 1;
+        carried.clear();
+        for (size_t i = from; i < kRecordItems; ++i) {
+            std::optional<std::u16string> item = nextItem();
+            if (!item) throw ImportFailure{"a record of fewer than 7 items"};
+            items[i] = std::move(*item);
+        }
+        if (const size_t lf = items[6].find(u'\n'); lf != std::u16string::npos) {
+            carried = items[6].substr(lf + 1);
+            items[6].resize(lf);
+        } else {
+            while (std::optional<std::u16string> extra = nextItem()) {
+                if (const size_t at = extra->find(u'\n'); at != std::u16string::npos) {
+                    carried = extra->substr(at + 1);
+                    break;
+                }
+            }
+        }
+        storeDownRecord(row, items);
+        platform::Next_Show_Progress_Item();
+        ++row;
+    }
+}
+
+void ImportRun::restart() {
+    // Only the lists a run can have written: the imported ones and those whose references the
+    // commit captured; the others still hold their defaults.
+    for (PortListType t = 0; t < kPortListTypeCount; ++t)
+        if (staging_.imported[static_cast<size_t>(t)] || t != kPortContactDb) ImportInitStaging(staging_, t);
+    staging_.imported.fill(false);
+    conflicts_ = {};
+    idConflictShown_ = nameConflictAsked_ = false;
+    nameConflictChoice_ = 0;
+    log_.clear();
+}
+
+namespace {
+
+void showFailure(const char* prefix, const std::string& where, const std::string& lineText, size_t line,
+                 const std::string& reason) {
+    platform::notify(prefix + where + "\r\n" + lineText + " " + std::to_string(line) + ": " + reason,
+                     platform::Buttons::Ok, platform::Icon::Critical);
+}
+
+}  // namespace
+
+FileResult ImportRun::importFile(PortListType type, const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto bytes = !ec && size <= kMaxListFileBytes ? platform::ReadWholeFile(path) : std::nullopt;
+    if (!bytes) {
+        const std::string reason = !ec && size > kMaxListFileBytes ? "the file is too large for a list file"
+                                                                    : "the file cannot be read";
+        showFailure("ImportFromFileErrorr---", std::to_string(type) + "--" + path.string(),
+                    utf16ToUtf8(texts_.get(kTextLine)), 0, reason);
+        return FileResult::Failed;
+    }
+    return importBytes(type, path, *bytes);
+}
+
+FileResult ImportRun::importBytes(PortListType type, const std::filesystem::path& path, const std::string& bytes) {
+    const std::string where = std::to_string(type) + "--" + path.string();
+    if (GetListCapacity(type) < 0) {
+        platform::notify("ImportFromFileError---" + where, platform::Buttons::Ok, platform::Icon::Critical);
+        return FileResult::Failed;
+    }
+    FileReader r{*this, type, path};
+    r.capacity = GetListCapacity(type);
+    r.options.sameName = AppOptions().SameName > 0;
+    r.columns.assign(ImportColumnMapSize(type, r.options.sameName), int16_t{-1});
+    const std::string lineText = utf16ToUtf8(texts_.get(kTextLine));
+    try {
+        r.text = decodeFile(bytes);
+        const std::u16string p = path.u16string();
+        const bool downloaded = p.size() >= 4 && p.substr(p.size() - 4) == u".cgi";
+        return downloaded ? r.readDownloaded() : r.readLines();
+    } catch (const FileFailure& f) {
+        showFailure("ImportFromFileError---", where, lineText, r.line, f.reason);
+    } catch (const ImportFailure& f) {
+        showFailure("ImportFromFileErrorr---", where, lineText, r.line, f.reason);
+    }
+    return FileResult::Failed;
+}
+
+bool ImportRun::importFileList(const std::filesystem::path& indexPath) {
+    const auto bytes = platform::ReadWholeFile(indexPath);
+    if (!bytes || bytes->size() > kMaxListFileBytes) {
+        platform::notify("ImportFromFileListError", platform::Buttons::Ok, platform::Icon::Critical);
+        return false;
+    }
+    const std::u16string text = decodeFile(*bytes);
+    std::vector<std::u16string> lines;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
+        if (end > start) lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    const auto count = lines.empty() ? std::nullopt : ReadNumber(lines[0]);
+    if (!count || *count < 1) {
+        platform::notify("ImportFromFileListError\r\n" + utf16ToUtf8(texts_.get(kTextLine)) + " 1: " +
+                             "the index names no list file",
+                         platform::Buttons::Ok, platform::Icon::Critical);
+        return false;
+    }
+    const std::filesystem::path folder = indexPath.parent_path();
+    std::vector<std::pair<PortListType, std::filesystem::path>> files;
+    const size_t n = static_cast<size_t>(std::min(*count, 1000.0));
+    for (size_t i = 1; i <= n; ++i) {
+        const CsvFields entry = i < lines.size() ? SplitCsvLine(lines[i], kPortChannels) : CsvFields{};
+        const auto type = entry.fields.size() >= 2 ? ReadNumber(entry.fields[0]) : std::nullopt;
+        const auto file = entry.fields.size() >= 2 ? ResolveListFileName(folder, ImportTrim(entry.fields[1])) : std::nullopt;
+        if (!type || !file || *type < INT16_MIN || *type > INT16_MAX) {
+            platform::notify("ImportFromFileListError\r\n" + utf16ToUtf8(texts_.get(kTextLine)) + " " +
+                                 std::to_string(i + 1) + ": " + shortened(i < lines.size() ? lines[i] : u""),
+                             platform::Buttons::Ok, platform::Icon::Critical);
+            return false;
+        }
+        files.emplace_back(static_cast<PortListType>(*type), *file);
+    }
+    platform::Init_Show_Progress();
+    for (const auto& [type, file] : files) platform::Add_Show_Progress_Stage(GetListCapacity(type));
+    platform::StartShow_Progress(utf16ToUtf8(texts_.get(kTextImportProgress)));
+    for (const auto& [type, file] : files) {
+        const int stage = platform::Show_Progress_Stage();
+        if (importFile(type, file) != FileResult::Read) {
+            platform::EndShow_Progress();
+            return false;
+        }
+        if (platform::Show_Progress_Stage() == stage) platform::Next_Show_Progress_Index();
+    }
+    platform::EndShow_Progress();
+    return true;
+}
+
+}  // namespace vesparin::listio

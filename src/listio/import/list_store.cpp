@@ -1,0 +1,340 @@
+// The fields of every list but the channels.
+#include <algorithm>
+
+#include "listio/columns/tone_standards.h"
+#include "listio/import/field_store.h"
+#include "listio/import/field_values.h"
+#include "model/maint/lookups/list_lookups.h"
+
+namespace vesparin::listio {
+namespace {
+
+int16_t numberOrZero16(std::u16string_view field) {
+    const auto n = ReadNumber(field);
+    return n ? WholeInt16(*n) : int16_t{0};
+}
+
+// Names at positions 0.. of a reference array; the count kept.
+template <class Array>
+size_t storeNames(Array& names, std::u16string_view field) {
+    const auto kept = MemberNames(field, names.size());
+    for (size_t i = 0; i < names.size(); ++i) names[i] = i < kept.size() ? kept[i] : std::u16string();
+    return kept.size();
+}
+
+template <class Members, class Field>
+void storeMemberNumbers(Members& members, std::u16string_view field, Field which) {
+    const auto numbers = MemberNumbers(field, members.size());
+    for (size_t i = 0; i < numbers.size(); ++i) members[i].*which = numbers[i];
+}
+
+// The member channel names of a zone or scan list; the count kept.
+template <size_t N>
+int16_t storeChannelNames(std::array<ChannelRef, N>& members, std::u16string_view field) {
+    const auto kept = MemberNames(field, N);
+    for (size_t m = 0; m < N; ++m) members[m].name = m < kept.size() ? kept[m] : std::u16string();
+    return static_cast<int16_t>(kept.size());
+}
+
+void storeChannelNumber(ChannelRef& ref, double ChannelRef::*which, std::u16string_view field) {
+    if (auto n = ReadNumber(field)) ref.*which = *n;
+}
+
+void storeZone(ImportStaging& s, size_t i, int16_t column, std::u16string_view field) {
+    ZoneData& z = s.lists->Zones[i];
+    ZoneRefs& r = s.zones[i];
+    switch (column) {
+        case 1: StoreText(z.ZoneName, field), z.Valid = field.empty() ? 0 : 1; break;
+        case 2: z.CHs = storeChannelNames(r.members, field); break;
+        case 3: r.a.name = field; break;
+        case 4: r.b.name = field; break;
+        case 5: storeMemberNumbers(r.members, field, &ChannelRef::rx); break;
+        case 6: storeMemberNumbers(r.members, field, &ChannelRef::tx); break;
+        case 7: storeChannelNumber(r.a, &ChannelRef::rx, field); break;
+        case 8: storeChannelNumber(r.a, &ChannelRef::tx, field); break;
+        case 9: storeChannelNumber(r.b, &ChannelRef::rx, field); break;
+        case 10: storeChannelNumber(r.b, &ChannelRef::tx, field); break;
+        default: break;
+    }
+}
+
+uint8_t tenths(std::u16string_view field, uint8_t current) {
+    const auto n = ReadNumber(field);
+    return n ? WholeByte(WholeInt16(*n * 10)) : current;
+}
+
+uint8_t priorityChannels(std::u16string_view field, ListTexts& texts) {
+    const std::u16string p1 = texts.get(2403) + u"1", p2 = texts.get(2403) + u"2";
+    if (field == p1) return 1;
+    if (field == p2) return 2;
+    if (field == p1 + u" + " + p2) return 3;
+    return 0;
+}
+
+uint8_t revertChannel(std::u16string_view field, ListTexts& texts) {
+    const std::u16string plus = u" + " + texts.get(2433), p1 = texts.get(2403) + u"1", p2 = texts.get(2403) + u"2";
+    const std::u16string forms[] = {texts.get(2432) + plus, p1, p2, texts.get(2434), texts.get(2435), p1 + plus, p2 + plus};
+    for (size_t i = 0; i < std::size(forms); ++i)
+        if (field == forms[i]) return static_cast<uint8_t>(i + 1);
+    return 0;
+}
+
+void storeScan(ImportStaging& s, size_t i, int16_t column, std::u16string_view field, ListTexts& texts) {
+    ScanData& sc = s.lists->ScanLists[i];
+    ScanSetData& set = sc.ScanSet;
+    ScanRefs& r = s.scans[i];
+    switch (column) {
+        case 1: StoreText(sc.Name, field), sc.Valid = field.empty() ? 0 : 1; break;
+        case 2: sc.CHs = storeChannelNames(r.members, field); break;
+        case 3: set.Scn_Mode = static_cast<uint8_t>(ChooseByText(field, {{2431, 1}}, 0, texts)); break;
+        case 4: set.Scn_PriorityCh = priorityChannels(field, texts); break;
+        case 5: r.priority1.name = field; break;
+        case 6: r.priority2.name = field; break;
+        case 7: set.Scn_RevertCh = revertChannel(field, texts); break;
+        case 8: set.Scn_LookBackTimeA = tenths(field, set.Scn_LookBackTimeA); break;
+        case 9: set.Scn_LookBackTimeB = tenths(field, set.Scn_LookBackTimeB); break;
+        case 10: set.Scn_DropoutDelay = tenths(field, set.Scn_DropoutDelay); break;
+        case 11: set.Scn_DwellTime = tenths(field, set.Scn_DwellTime); break;
+        case 12: storeMemberNumbers(r.members, field, &ChannelRef::rx); break;
+        case 13: storeMemberNumbers(r.members, field, &ChannelRef::tx); break;
+        case 14: storeChannelNumber(r.priority1, &ChannelRef::rx, field); break;
+        case 15: storeChannelNumber(r.priority1, &ChannelRef::tx, field); break;
+        case 16: storeChannelNumber(r.priority2, &ChannelRef::rx, field); break;
+        case 17: storeChannelNumber(r.priority2, &ChannelRef::tx, field); break;
+        default: break;
+    }
+}
+
+void storeContact(ContactData& c, int16_t column, std::u16string_view field, ListTexts& texts) {
+    switch (column) {
+        case 1: {
+            const auto n = ReadNumber(field);
+            c.Code = n ? WholeInt32(*n) : 0;
+            c.Valid = n ? 1 : 0;
+            break;
+        }
+        case 2: StoreTextWithEnd(c.CallSign, field); break;
+        case 3: StoreTextWithEnd(c.Name, field); break;
+        case 4: StoreTextWithEnd(c.City, field); break;
+        case 5: StoreTextWithEnd(c.Prov, field); break;
+        case 6: StoreTextWithEnd(c.Country, field); break;
+        case 7: StoreTextWithEnd(c.Remarks, field); break;
+        case 8: c.Call_Type = ChooseByText(field, {{20551, 1}, {20552, 2}}, 0, texts); break;
+        case 9:
+            c.Ring = field == u"Online Tips" ? int16_t{2} : ChooseByText(field, {{20554, 1}, {20557, 2}, {20558, 2}}, 0, texts);
+            break;
+        default: break;
+    }
+}
+
+void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view field, const StoreOptions& o) {
+    GCallData& g = s.lists->GroupLists[i];
+    GroupRefs& r = s.groups[i];
+    if (column == 1) {
+        StoreText(g.G_Name, field);
+        return;
+    }
+    if (o.newGroupHeader) {
+        if (column >= 2 && column <= 15 && !field.empty()) {
+            r.names[static_cast<size_t>(column - 2)] = field;
+            g.Valid = 1;
+            if (!o.sameName) ++g.G_Count;
+        } else if (column >= 16 && column <= 29 && o.sameName) {
+            if (auto n = ReadNumber(field)) r.ids[static_cast<size_t>(column - 16)] = WholeInt32(*n), g.Valid = 1;
+        }
+        return;
+    }
+    if (column == 2 && !field.empty()) {
+        g.Valid = 1;
+        const size_t kept = storeNames(r.names, field);
+        if (!o.sameName) g.G_Count = static_cast<int16_t>(kept);
+    } else if (column == 2 && !o.sameName) {
+        g.G_Count = 0;
+    } else if (column == 3 && o.sameName) {
+        const auto parts = MemberNames(field, r.ids.size());
+        for (size_t m = 0; m < parts.size(); ++m) r.ids[m] = WholeInt32(NumberNoTest(parts[m]));
+        if (!parts.empty()) g.Valid = 1;
+    }
+}
+
+void storeKey(ImportStaging& s, size_t i, int16_t column, std::u16string_view field, ListTexts& texts) {
+    OneKeyEntry& k = s.lists->Header.OneKey.OneKeys[i];
+    ContactRef& r = s.keys[i];
+    switch (column) {
+        case 1: k.Kind = field == texts.get(30354) ? 0 : 1; break;
+        case 2: {
+            k.MenuType = 0;
+            for (int16_t m = 1; m <= 13; ++m)
+                if (field == texts.get(30370 + m - 1)) {
+                    k.MenuType = m;
+                    break;
+                }
+            break;
+        }
+        case 3: k.CallAttr = ChooseByText(field, {{30356, 1}, {30357, 2}}, 0, texts); break;
+        case 4: r.name = field; break;
+        case 5:
+            k.CallKind = ChooseByText(field, {{30358, 1}, {30359, 2}, {30383, 3}, {30360, 4}, {30361, 5}, {30362, 6}}, 0, texts);
+            break;
+        case 6: k.Content_ID = numberOrZero16(field); break;
+        case 7:
+            if (auto n = ReadNumber(field)) r.id = WholeInt32(*n);
+            break;
+        case 8: r.callType = GetCallTypeByText(field); break;
+        default: break;
+    }
+}
+
+// "600.00 KHz" or "5.00000 MHz"; a field without either unit cannot be read.
+void storeOffset(double& offset, std::u16string_view field) {
+    for (auto [unit, scale] : {std::pair{std::u16string_view(u"KHz"), 1000.0}, {std::u16string_view(u"MHz"), 1.0}}) {
+        const size_t at = field.find(unit);
+        if (at == std::u16string_view::npos) continue;
+        if (auto n = ReadNumber(ImportTrim(field.substr(0, at)))) offset = *n / scale;
+        return;
+    }
+    throw ImportFailure{"an offset needs its unit (KHz or MHz)"};
+}
+
+}  // namespace
+
+int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> choices, int16_t fallback, ListTexts& texts) {
+    for (const Choice& c : choices)
+        if (field == texts.get(c.textId)) return c.value;
+    return fallback;
+}
+
+void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_t column, std::u16string_view asRead,
+                      const StoreOptions& o, ListTexts& texts) {
+    if (entry < 1 || entry > GetListCapacity(type)) throw ImportFailure{"entry number outside the list"};
+    const size_t i = static_cast<size_t>(entry - 1);
+    const std::u16string field = ImportTrim(asRead);
+    DataSet& d = *s.lists;
+    switch (type) {
+        case kPortChannels: StoreChannelField(s, i, column, asRead, field, texts); break;
+        case kPortRadioIds: {
+            PersonData& p = d.RadioIds[i];
+            if (column == 1) {
+                const auto n = ReadNumber(field);
+                p.Code = n ? WholeInt32(*n) : 0;
+                p.Valid = n ? 1 : 0;
+            } else if (column == 2) {
+                StoreText(p.Name, field);
+            }
+            break;
+        }
+        case kPortZones: storeZone(s, i, column, field); break;
+        case kPortScanLists: storeScan(s, i, column, field, texts); break;
+        case kPortCallBook: {
+            CBData& cb = d.CallBook[i];
+            if (column == 1) {
+                StoreTextWithEnd(cb.CallID, field);
+                // The count never exceeds what the field holds, so no reader goes past it.
+                cb.Num = static_cast<int16_t>(std::min(field.size(), cb.CallID.width));
+                cb.Valid = field.empty() ? 0 : 1;
+            } else if (column == 2) {
+                StoreTextWithEnd(cb.CBName, field);
+            }
+            break;
+        }
+        case kPortContacts: storeContact(d.Contacts[i], column, field, texts); break;
+        case kPortContactDb: storeContact(d.ContactDb[i], column, field, texts); break;
+        case kPortMessages:
+            if (column == 1) StoreTextWithEnd(d.Messages[i].Context, field), d.Messages[i].Valid = field.empty() ? 0 : 1;
+            break;
+        case kPortFM:
+            if (column == 1) {
+                const auto n = ReadNumber(field);
+                if (n) d.FM[i].RxFre = *n;
+                d.FM[i].Valid = n ? 1 : 0;
+            } else if (column == 2) {
+                d.FM[i].Scan = field == texts.get(21350) ? 0 : 1;
+            }
+            break;
+        case kPortGroupLists: storeGroup(s, i, column, field, o); break;
+        case kPortFiveTone: {
+            FiveToneCodeData& c = d.Header.FiveTone.Info[entry];
+            if (column == 1) {
+                StoreText(c.Tones, field);
+                c.ToneCount = static_cast<uint8_t>(std::min(field.size(), c.Tones.width));
+                c.Valid = field.empty() ? 0 : 1;
+            } else if (column == 2) {
+                c.ToneSet = static_cast<uint8_t>(GetFiveToneStdIndex(field));
+            } else if (column == 3) {
+                const auto n = ReadNumber(field);
+                c.ToneLong = n ? WholeByte(std::clamp(*n, 30.0, 100.0)) : uint8_t{70};
+            } else if (column == 4) {
+                StoreText(c.ToneShow, field);
+            }
+            break;
+        }
+        case kPortTwoTone: {
+            TwoToneCodeData& c = d.Header.TwoTone.Inf[entry];
+            const auto n = ReadNumber(field);
+            if (column == 1) {
+                if (n) c.FirstTone = std::clamp(*n, 288.0, 3106.0);
+                c.Valid = n ? 1 : 0;
+            } else if (column == 2) {
+                c.SecondTone = n ? std::clamp(*n, 288.0, 3106.0) : 0.0;
+            } else if (column == 3) {
+                StoreText(c.ToneShow, field);
+            }
+            break;
+        }
+        case kPortDtmf:
+            if (column == 1) {
+                DTMFCodeData& c = d.Header.DTMF.EncInfo[i];
+                StoreText(c.Code, field);
+                c.Length = static_cast<int16_t>(std::min(field.size(), c.Code.width));
+            }
+            break;
+        case kPortQuickCalls: {
+            QuickCallData& q = d.Header.OneKey.Q_Call[i];
+            if (column == 1) q.Kind = ChooseByText(field, {{30351, 1}, {30352, 2}, {30353, 3}}, 0, texts);
+            else if (column == 2) q.Call_ID = numberOrZero16(field);
+            break;
+        }
+        case kPortStatusTexts:
+            if (column == 1) {
+                StatusTextData& t = d.Header.OneKey.S_Content[i];
+                StoreText(t.Content, field);
+                t.Valid = field.empty() ? 0 : 1;
+            }
+            break;
+        case kPortOneTouch: storeKey(s, i, column, field, texts); break;
+        case kPortAutoRepFreqs:
+            if (column == 1) storeOffset(d.AutoRepFreqs[i], field);
+            break;
+        case kPortRoamChannels: {
+            WanderCHData& w = d.RoamChannels[i];
+            if (column == 1) {
+                if (auto n = ReadNumber(asRead)) w.RX_Freq = *n, w.Valid = 1;
+            } else if (column == 2) {
+                if (auto n = ReadNumber(asRead)) w.TX_Freq = *n;
+            } else if (column == 3) {
+                if (field == texts.get(11912)) w.CC = 16;
+                else if (auto n = ReadNumber(field)) w.CC = WholeByte(*n);
+            } else if (column == 4) {
+                const int16_t slot = ChooseByText(field, {{11910, 0}, {11911, 1}, {11912, 2}}, -1, texts);
+                if (slot >= 0) w.Slot = static_cast<uint8_t>(slot);
+            } else if (column == 5) {
+                StoreText(w.WCName, asRead);
+            }
+            break;
+        }
+        case kPortRoamZones: {
+            RomaZoneData& z = d.RoamZones[i];
+            if (column == 1) {
+                StoreText(z.Name, field);
+            } else if (column == 2) {
+                const size_t kept = storeNames(s.roamZones[i].names, field);
+                z.RomaCH_Count = static_cast<int16_t>(kept);
+                if (!field.empty()) z.Valid = 1;
+            }
+            break;
+        }
+        default: break;  // APRS: the header is known, no field is stored
+    }
+}
+
+}  // namespace vesparin::listio

@@ -1,0 +1,92 @@
+#include "listio/import/ref_index.h"
+
+#include "model/dataset.h"
+#include "model/maint/render/value_text.h"
+
+namespace vesparin::listio {
+namespace {
+
+bool passes(const CHData& ch, int16_t filter) { return filter <= 0 || ch.Type % 2 == 1; }
+
+}  // namespace
+
+std::u16string ChannelFreKey(std::u16string_view name, double rx, double tx) {
+    return std::u16string(name) + u'\0' + GetFreText(rx) + u'\0' + GetFreText(tx);
+}
+
+RefIndex::RefIndex(const DataSet& d) : data_(d) {
+    for (size_t i = 0; i < d.Contacts.size(); ++i) {
+        const ContactData& c = d.Contacts[i];
+        if (c.Valid <= 0) continue;
+        const auto index = static_cast<int32_t>(i);
+        if (firstContact_ < 0) firstContact_ = index;
+        contacts_[std::u16string(c.Name.value())].push_back(index);
+        if (c.Call_Type == 1) groupContacts_[std::u16string(c.Name.value())].push_back(index);
+    }
+    for (size_t i = 0; i < d.Channels.size(); ++i) {
+        const CHData& ch = d.Channels[i];
+        if (ch.Valid <= 0) continue;
+        const auto index = static_cast<int32_t>(i);
+        if (firstChannel_ < 0) firstChannel_ = index;
+        if (firstDigitalChannel_ < 0 && passes(ch, 1)) firstDigitalChannel_ = index;
+        channels_[std::u16string(ch.Name.value())].push_back(index);
+        const double tx = ch.Dup == 1 ? ch.RX_Fre + ch.Offset_Fre : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre : ch.RX_Fre;
+        channelsFre_[ChannelFreKey(ch.Name.value(), ch.RX_Fre, tx)].push_back(index);
+    }
+    for (size_t i = 0; i < d.RoamChannels.size(); ++i)
+        if (d.RoamChannels[i].Valid > 0) roamChannels_.emplace(d.RoamChannels[i].WCName.value(), static_cast<int32_t>(i));
+}
+
+int32_t RefIndex::findContact(std::u16string_view name, int32_t def, bool fallBack, int32_t id, int16_t callType) const {
+    if (auto it = contacts_.find(std::u16string(rtrimNul(name))); it != contacts_.end())
+        for (int32_t i : it->second) {
+            const ContactData& c = data_.Contacts[static_cast<size_t>(i)];
+            if ((callType < 0 || c.Call_Type == callType) && (id <= 0 || c.Code == id)) return i;
+        }
+    return fallBack && firstContact_ >= 0 ? firstContact_ : def;
+}
+
+int32_t RefIndex::findGroupContact(std::u16string_view name) const {
+    const auto it = groupContacts_.find(std::u16string(rtrimNul(name)));
+    return it == groupContacts_.end() ? -1 : it->second.front();
+}
+
+int32_t RefIndex::findGroupContact(std::u16string_view name, int32_t id) const {
+    if (auto it = groupContacts_.find(std::u16string(rtrimNul(name))); it != groupContacts_.end())
+        for (int32_t i : it->second)
+            if (data_.Contacts[static_cast<size_t>(i)].Code == id) return i;
+    return -1;
+}
+
+int32_t RefIndex::channelByName(std::u16string_view name) const {
+    const auto it = channels_.find(std::u16string(rtrimNul(name)));
+    return it == channels_.end() ? -1 : it->second.front();
+}
+
+int32_t RefIndex::channelByNameFre(std::u16string_view name, double rx, double tx) const {
+    const auto it = channelsFre_.find(ChannelFreKey(rtrimNul(name), rx, tx));
+    return it == channelsFre_.end() ? -1 : it->second.front();
+}
+
+int32_t RefIndex::findChannel(std::u16string_view name, int32_t def, int16_t filter) const {
+    if (auto it = channels_.find(std::u16string(rtrimNul(name))); it != channels_.end())
+        for (int32_t i : it->second)
+            if (passes(data_.Channels[static_cast<size_t>(i)], filter)) return i;
+    const int32_t first = filter <= 0 ? firstChannel_ : firstDigitalChannel_;
+    return first >= 0 ? first : def;
+}
+
+int32_t RefIndex::findChannelFre(std::u16string_view name, double rx, double tx, int32_t def, int16_t filter) const {
+    if (auto it = channelsFre_.find(ChannelFreKey(rtrimNul(name), rx, tx)); it != channelsFre_.end())
+        for (int32_t i : it->second)
+            if (passes(data_.Channels[static_cast<size_t>(i)], filter)) return i;
+    const int32_t first = filter <= 0 ? firstChannel_ : firstDigitalChannel_;
+    return first >= 0 ? first : def;
+}
+
+int32_t RefIndex::roamChannelByName(std::u16string_view name) const {
+    const auto it = roamChannels_.find(std::u16string(rtrimNul(name)));
+    return it == roamChannels_.end() ? -1 : it->second;
+}
+
+}  // namespace vesparin::listio

@@ -1,0 +1,50 @@
+#pragma once
+// Look-ups of the working copy that re-point references after a commit, built once per
+// commit: hash indexes over the long lists instead of a scan per reference.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vesparin {
+class DataSet;
+}
+
+namespace vesparin::listio {
+
+class RefIndex {
+public:
+    explicit RefIndex(const DataSet& data);
+
+    // The first used contact with that name (and call type when >= 0, ID when > 0); none:
+    // the first used contact when fallBack, else def.
+    int32_t findContact(std::u16string_view name, int32_t def, bool fallBack, int32_t id, int16_t callType) const;
+    // The first used group-call contact with that name (and ID); -1 when none.
+    int32_t findGroupContact(std::u16string_view name) const;
+    int32_t findGroupContact(std::u16string_view name, int32_t id) const;
+    // The first used channel with that name (and RX and TX texts); -1 when none.
+    int32_t channelByName(std::u16string_view name) const;
+    int32_t channelByNameFre(std::u16string_view name, double rx, double tx) const;
+    // Among used channels passing the filter (<= 0 all, 1 digital): the first with that name
+    // (and frequencies); none: the first passing the filter; none at all: def.
+    int32_t findChannel(std::u16string_view name, int32_t def, int16_t filter) const;
+    int32_t findChannelFre(std::u16string_view name, double rx, double tx, int32_t def, int16_t filter) const;
+    int32_t roamChannelByName(std::u16string_view name) const;
+
+private:
+    const DataSet& data_;
+    std::unordered_map<std::u16string, std::vector<int32_t>> contacts_;
+    std::unordered_map<std::u16string, std::vector<int32_t>> groupContacts_;
+    std::unordered_map<std::u16string, std::vector<int32_t>> channels_;
+    std::unordered_map<std::u16string, std::vector<int32_t>> channelsFre_;
+    std::unordered_map<std::u16string, int32_t> roamChannels_;
+    int32_t firstContact_ = -1;
+    int32_t firstChannel_ = -1;
+    int32_t firstDigitalChannel_ = -1;
+};
+
+// The key of a channel by name and frequencies ("#0.00000").
+std::u16string ChannelFreKey(std::u16string_view name, double rx, double tx);
+
+}  // namespace vesparin::listio

@@ -1,0 +1,160 @@
+#include "listio/import/staging.h"
+
+#include "model/maint/defaults/default_channel.h"
+#include "model/program_records.h"
+
+namespace vesparin::listio {
+namespace {
+
+template <class T, size_t N>
+void numbered(std::array<T, N>& list) {
+    for (size_t i = 0; i < N; ++i) {
+        list[i].ID = static_cast<decltype(list[i].ID)>(i + 1);
+        list[i].Valid = 0;
+    }
+}
+
+void resetContacts(std::span<ContactData> list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        ContactData& c = list[i];
+        c.ID = static_cast<int32_t>(i + 1), c.Valid = 0, c.Call_Type = 0, c.Code = static_cast<int32_t>(i + 1), c.Ring = 0;
+        c.MyFriend = 0;
+        for (auto* t : {&c.Name, &c.Prov, &c.Country, &c.Remarks}) t->setNulEmpty();
+        c.City.setNulEmpty();
+        c.CallSign.setNulEmpty();
+    }
+}
+
+}  // namespace
+
+ImportStaging::ImportStaging()
+    : channels(kChannelEntries),
+      zones(kZoneCount),
+      scans(kScanListCount),
+      groups(kGroupListCount),
+      keys(18),
+      roamZones(kRoamZoneCount) {
+    ImportResetAll(*this);
+}
+
+void ImportInitStaging(ImportStaging& s, PortListType type) {
+    DataSet& d = *s.lists;
+    switch (type) {
+        case kPortChannels:
+        {
+            // With every staged channel unused the template's name is unique as it stands, so
+            // one default record serves every entry.
+            for (CHData& ch : d.Channels) ch.Valid = 0;
+            CHData defaults;
+            GetDefaultChannelRecord(d, DefaultChannel(), defaults, 1);
+            defaults.Call_ID_Raw = -1;
+            defaults.Spare_Link = -1;
+            for (size_t i = 0; i < d.Channels.size(); ++i) {
+                d.Channels[i] = defaults;
+                d.Channels[i].ID = static_cast<int16_t>(i + 1);
+            }
+        }
+            std::fill(s.channels.begin(), s.channels.end(), ChannelRefs{});
+            s.channelRoamZoneRead = false;
+            break;
+        case kPortRadioIds: numbered(d.RadioIds); break;
+        case kPortZones:
+            for (size_t i = 0; i < d.Zones.size(); ++i) {
+                ZoneData& z = d.Zones[i];
+                z.ID = static_cast<int16_t>(i + 1), z.Valid = 0, z.CHs = 0, z.CurWorkCH = 0, z.CurWorkCH_Sub = 1;
+                z.CH_Index.fill(-1);
+                z.ZoneName.setNulEmpty();
+            }
+            std::fill(s.zones.begin(), s.zones.end(), ZoneRefs{});
+            break;
+        case kPortScanLists:
+            for (size_t i = 0; i < d.ScanLists.size(); ++i) {
+                ScanData& sc = d.ScanLists[i];
+                sc.ID = static_cast<int16_t>(i + 1), sc.Valid = 0, sc.CHs = 0;
+                sc.CH_Index.fill(-1);
+                sc.Name.setNulEmpty();
+            }
+            std::fill(s.scans.begin(), s.scans.end(), ScanRefs{});
+            break;
+        case kPortCallBook:
+            for (size_t i = 0; i < d.CallBook.size(); ++i) {
+                CBData& cb = d.CallBook[i];
+                cb.ID = static_cast<int16_t>(i + 1), cb.Valid = 0, cb.Num = 0;
+                cb.CallID.setNulEmpty();
+                cb.CBName.setNulEmpty();
+            }
+            break;
+        case kPortContacts: resetContacts(d.Contacts); break;
+        case kPortContactDb: resetContacts(d.ContactDb); break;
+        case kPortMessages: numbered(d.Messages); break;
+        case kPortFM:
+            for (int i = 0; i < kFmChannelCount; ++i) {
+                FMData& fm = d.FM[static_cast<size_t>(i)];
+                fm.ID = static_cast<int16_t>(i + 1), fm.Valid = 0, fm.Scan = 0;
+            }
+            break;
+        case kPortGroupLists:
+            for (size_t i = 0; i < d.GroupLists.size(); ++i) {
+                GCallData& g = d.GroupLists[i];
+                g.ID = static_cast<int16_t>(i + 1), g.Valid = 0, g.G_Count = 0;
+                g.G_Name.setNulEmpty();
+                g.ContactID.fill(-1);
+            }
+            for (GroupRefs& g : s.groups) g.names.fill({}), g.ids.fill(-1);
+            break;
+        case kPortFiveTone:
+            for (int n = 1; n <= 100; ++n) {
+                FiveToneCodeData& c = d.Header.FiveTone.Info[n];
+                c.ID = static_cast<int16_t>(n), c.Valid = 0, c.CodeType = 0, c.ToneSet = 0, c.ToneCount = 0, c.ToneLong = 70;
+                c.Tones.setNulEmpty();
+                c.ToneShow.setNulEmpty();
+            }
+            break;
+        case kPortTwoTone:
+            for (int n = 1; n <= 24; ++n) {
+                TwoToneCodeData& c = d.Header.TwoTone.Inf[n];
+                c.ID = static_cast<int16_t>(n), c.Valid = 0, c.FirstTone = 0, c.SecondTone = 0;
+                c.ToneShow.setNulEmpty();
+            }
+            break;
+        case kPortDtmf:
+            for (DTMFCodeData& c : d.Header.DTMF.EncInfo) c.Code.setNulEmpty(), c.Length = 0;
+            break;
+        case kPortQuickCalls:
+            for (QuickCallData& q : d.Header.OneKey.Q_Call) q = {0, 0};
+            break;
+        case kPortStatusTexts:
+            for (size_t i = 0; i < d.Header.OneKey.S_Content.size(); ++i) {
+                StatusTextData& t = d.Header.OneKey.S_Content[i];
+                t.Valid = 0, t.ID = static_cast<int16_t>(i + 1);
+                t.Content.setNulEmpty();
+            }
+            break;
+        case kPortOneTouch:
+            for (size_t i = 0; i < d.Header.OneKey.OneKeys.size(); ++i)
+                d.Header.OneKey.OneKeys[i] = {1, static_cast<int16_t>(i % 13 + 1), 1, 0, 0, 0, -1, -1};
+            std::fill(s.keys.begin(), s.keys.end(), ContactRef{});
+            break;
+        case kPortAutoRepFreqs: d.AutoRepFreqs.fill(0); break;
+        case kPortRoamChannels:
+            for (WanderCHData& w : d.RoamChannels) w.Valid = 0;
+            break;
+        case kPortRoamZones:
+            for (size_t i = 0; i < d.RoamZones.size(); ++i) {
+                RomaZoneData& z = d.RoamZones[i];
+                z.ID = static_cast<int16_t>(i + 1), z.Valid = 0, z.RomaCH_Count = 0;
+                z.Name.setNulEmpty();
+                z.RomaCH_Index.fill(-1);
+            }
+            std::fill(s.roamZones.begin(), s.roamZones.end(), RoamZoneRefs{});
+            break;
+        default: break;
+    }
+}
+
+void ImportResetAll(ImportStaging& s) {
+    s.imported.fill(false);
+    for (PortListType t = 0; t < kPortListTypeCount; ++t) ImportInitStaging(s, t);
+}
+
+}  // namespace vesparin::listio

@@ -1,0 +1,72 @@
+#pragma once
+// The staging of an import run: a data set that holds the lists read from files, and beside
+// some of them the references read as texts (names, and for channels frequencies), turned
+// into indexes only after every file was read. Nothing here touches the working copy.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "listio/port_list.h"
+#include "model/dataset.h"
+
+namespace vesparin::listio {
+
+// A channel named by a reference: name and frequencies in MHz (-1 none).
+struct ChannelRef {
+    std::u16string name;
+    double rx = -1;
+    double tx = -1;
+};
+
+struct ContactRef {
+    std::u16string name;
+    int16_t callType = -1;
+    int32_t id = -1;
+};
+
+struct ChannelRefs {
+    ContactRef contact;
+    std::u16string radioIdName, scanListName, groupListName, roamZoneName;
+};
+
+struct ZoneRefs {
+    std::array<ChannelRef, kZoneMemberSlots> members;
+    ChannelRef a, b;
+};
+
+struct ScanRefs {
+    std::array<ChannelRef, kScanMemberSlots> members;
+    ChannelRef priority1, priority2;
+};
+
+struct GroupRefs {
+    std::array<std::u16string, kGroupMemberSlots> names;
+    std::array<int32_t, kGroupMemberSlots> ids;
+};
+
+struct RoamZoneRefs {
+    std::array<std::u16string, kRoamZoneMemberSlots> names;
+};
+
+struct ImportStaging {
+    ImportStaging();
+    std::unique_ptr<DataSet> lists = makeDataSet();
+    std::vector<ChannelRefs> channels;
+    std::vector<ZoneRefs> zones;
+    std::vector<ScanRefs> scans;
+    std::vector<GroupRefs> groups;
+    std::vector<ContactRef> keys;  // one-touch targets (name holds the target text)
+    std::vector<RoamZoneRefs> roamZones;
+    std::array<bool, kPortListTypeCount> imported{};
+    // Whether a channel file carried the roaming-zone column (a file our export wrote does not).
+    bool channelRoamZoneRead = false;
+};
+
+// The staging list of a type and its references at their defaults.
+void ImportInitStaging(ImportStaging& s, PortListType type);
+// Every list at its defaults, no list imported.
+void ImportResetAll(ImportStaging& s);
+
+}  // namespace vesparin::listio

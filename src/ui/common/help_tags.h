@@ -1,0 +1,35 @@
+#pragma once
+// Quick-help tags of a window's controls: entering a tagged control shows the topic found by
+// walking down from the window's topic along the tags of the control's containers and of the
+// control itself.
+//
+// Use (in a dialog's constructor):
+//   auto* help = new HelpOnFocus(this);
+//   help->tag(SSTab1, "ddd.ddddd");     // a container: its tag is part of the path
+//   help->tag(latitudeBox, "Latitude"); // entering the box shows ddd.ddddd / Latitude
+#include <string>
+#include <vector>
+
+#include <QObject>
+
+class QWidget;
+
+namespace vesparin::ui {
+
+class HelpOnFocus final : public QObject {
+    Q_OBJECT
+public:
+    explicit HelpOnFocus(QWidget* form);
+    // Gives the widget its tag; a control (one that takes the focus) is watched.
+    void tag(QWidget* widget, const char* helpTag);
+    // The tags of the widget and its containers up to the window, innermost first.
+    std::vector<std::string> tagsOf(const QWidget* widget) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* form_;
+};
+
+}  // namespace vesparin::ui

@@ -1,0 +1,42 @@
+#include "ui/listio/frm_conflict.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/windows/listio/import_window.h"
+#include "ui/common/form_language.h"
+#include "ui/help/help_tree.h"
+
+namespace vesparin::ui {
+
+Frm_Conflict::Frm_Conflict(const std::vector<std::string>& log, const QString& softFont, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("Frm_Conflict");
+    ApplySoftFont(this, softFont);
+    QuickHelp().SetHelpForm("Frm_Conflict");
+    SetLangIds(this, windows::kTextConflictsCaption);
+
+    auto* grid = new QTableWidget(static_cast<int>(log.size()), 1, this);
+    grid->setObjectName("MSHFlexGrid1");
+    grid->setHorizontalHeaderItem(0, new QTableWidgetItem(LangText(windows::kTextConflictsHeader)));
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (size_t i = 0; i < log.size(); ++i) {
+        auto* item = new QTableWidgetItem(QString::fromStdString(log[i]));
+        item->setTextAlignment(Qt::AlignCenter);
+        grid->setItem(static_cast<int>(i), 0, item);
+    }
+    auto* close = new QPushButton(this);
+    close->setObjectName("CommandClose");
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    resize(560, 400);
+    SetFormLanguage(this);
+    SetCloseCaption(this);
+}
+
+}  // namespace vesparin::ui

@@ -1,0 +1,81 @@
+// Splitting and writing list-file lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "listio/csv_line.h"
+
+namespace vesparin::listio {
+namespace {
+
+using Fields = std::vector<std::u16string>;
+
+std::u16string repeatFields(int n) {
+    std::u16string line;
+    for (int i = 0; i < n; ++i) line += i ? u",x" : u"x";
+    return line;
+}
+
+TEST(SplitCsvLine, SplitsByTheQuoteCount) {
+    struct Case {
+        const char* what;
+        std::u16string line;
+        Fields fields;
+    };
+    const Case cases[] = {
+        {"quoted fields, comma inside, doubled quote", u"\"a\",\"b,c\",\"d\"\"e\"", {u"a", u"b,c", u"d\"e"}},
+        {"unquoted with an empty field", u"a,,b", {u"a", u"", u"b"}},
+        {"empty line", u"", {u""}},
+        {"trailing comma gives an empty last field", u"\"a\",\"b\",", {u"a", u"b", u""}},
+        {"only the last field loses trailing blanks", u"\" a \",\" b \"", {u" a ", u" b"}},
+        {"the last field is cut at a NUL", std::u16string(u"\"ab\0cd\"", 7), {u"ab"}},
+        {"a quote inside unquoted text quotes the rest", u"ab\"c,d,e", {u"abc,d,e"}},
+        {"an undoubled quote inside quotes is lost", u"\"ab\"c\"", {u"abc\""}},
+        {"blanks around quotes stay", u" \"a\" ,b", {u" a ", u"b"}},
+    };
+    for (const Case& c : cases) {
+        const CsvFields out = SplitCsvLine(c.line, kPortChannels);
+        EXPECT_EQ(out.fields, c.fields) << c.what;
+        EXPECT_FALSE(out.tooManyFields || out.rawContactMode || out.tooLong) << c.what;
+    }
+}
+
+TEST(SplitCsvLine, LimitsFieldsAndLength) {
+    const CsvFields hundred = SplitCsvLine(repeatFields(100), kPortChannels);
+    EXPECT_EQ(hundred.fields.size(), 100u);
+    EXPECT_FALSE(hundred.tooManyFields);
+
+    const CsvFields more = SplitCsvLine(repeatFields(101), kPortChannels);
+    EXPECT_TRUE(more.tooManyFields);
+    EXPECT_EQ(more.fields.size(), 100u);
+
+    const std::u16string longLine(10001, u'x');
+    const CsvFields raw = SplitCsvLine(longLine, kPortContactDb);
+    EXPECT_TRUE(raw.rawContactMode);
+    EXPECT_TRUE(raw.fields.empty());
+    const CsvFields channel = SplitCsvLine(longLine, kPortChannels);
+    EXPECT_FALSE(channel.rawContactMode);
+    ASSERT_EQ(channel.fields.size(), 1u);
+    EXPECT_EQ(channel.fields[0].size(), 10001u);
+
+    const CsvFields tooLong = SplitCsvLine(std::u16string(32768, u'x'), kPortChannels);
+    EXPECT_TRUE(tooLong.tooLong);
+    EXPECT_TRUE(tooLong.fields.empty());
+    EXPECT_FALSE(SplitCsvLine(std::u16string(32767, u'x'), kPortChannels).tooLong);
+}
+
+// Whatever a text holds (quotes, commas, blanks in front), the written field reads back as it.
+TEST(CsvWriting, QuotedFieldsReadBackUnchanged) {
+    const Fields texts = {u"plain", u"a\"b", u"\"", u"\"\"x\"", u"x,y", u"", u" lead", u"|pipe|", u"end\""};
+    for (const auto& text : texts) {
+        const std::u16string line = JoinCsvFields(Fields{text, text}, false);
+        EXPECT_EQ(SplitCsvLine(line, kPortChannels).fields, (Fields{text, text})) << std::string(line.begin(), line.end());
+    }
+    EXPECT_EQ(JoinCsvFields(Fields{u"a", u"b"}, false), u"\"a\",\"b\"");
+    EXPECT_EQ(JoinCsvFields(Fields{u"a", u"b"}, true), u"\"a\",\"b\",");
+    EXPECT_EQ(QuoteCsvField(u"ab\"c"), u"\"ab\"\"c\"");
+}
+
+}  // namespace
+}  // namespace vesparin::listio
