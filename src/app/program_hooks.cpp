@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app_config.h"
+#include "app/tools/service_tools.h"
 #include "datafile/data_file.h"
 #include "import/sibling/sibling_importer.h"
 #include "model/maint/lists/list_state.h"
@@ -34,6 +35,7 @@ StartupHooks ProgramStartupHooks() {
         SessionPassWord().clear();
     };
     hooks.ResetListState = [] { ResetListState(); };
+    hooks.ReadFactoryTestMarker = [] { tools::ReadFactoryTestMarker(); };
     hooks.InitRadioInfoDefaults = [] { InitRadioInfoDefaults(); };
     hooks.GetCurrentFileName = [] { return datafile::CurrentDocument().CurrentFile.string(); };
     hooks.SetCurrentFileName = [](const std::string& name) { datafile::CurrentDocument().CurrentFile = name; };

@@ -147,7 +147,9 @@ TEST(SiblingBody, EveryFileVersionReadsItsFieldsAndDefaultsTheRest) {
             const auto out = readBody(m.model, testing::WriteSiblingBody(m.model, v, *in), v);
             expectSharedSections(*in, *out);
             for (const Gate& g : m.gates)
-                if (v >= g.checkedFrom) EXPECT_EQ(g.get(*out), v >= g.from ? g.get(*in) : g.absent) << g.field;
+                if (v >= g.checkedFrom) {
+                    EXPECT_EQ(g.get(*out), v >= g.from ? g.get(*in) : g.absent) << g.field;
+                }
         }
     }
 }

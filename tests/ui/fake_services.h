@@ -32,7 +32,7 @@ public:
     std::string bandLines() const override { return "UHF{400 - 480 MHz}\nVHF{136 - 174 MHz}"; }
     std::string versionText() const override { return "V1.00"; }
     std::string editionWord() const override { return edition; }
-    bool factoryTestMode() const override { return false; }
+    bool factoryTestMode() const override { return factoryTest; }
     std::string softFont() const override { return font; }
     void storeSoftFont(const std::string& name) override { font = name; }
     int languageIndex() const override { return language; }
@@ -66,6 +66,7 @@ public:
     FakePorts portList;
     std::string filePath = "new.rdt";
     std::string edition;
+    bool factoryTest = false;
     std::string font;
     int language = 1;
     bool switchLanguageFiles = false;  // a language change also switches the shipped language file

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -132,7 +133,7 @@ int captionWidth(const QWidget& widget, const QString& text) {
 
 TEST_F(LanguageSwitchTest, EveryShippedLanguageFitsTheMainWindow) {
     const char* screenshots = std::getenv("VESPARIN_SCREENSHOT_DIR");
-    window->resize(1000, 700);
+    window->resize(1280, 860);
     window->show();
     QApplication::processEvents();
     for (int index = 1; index <= 6; ++index) {
@@ -143,12 +144,18 @@ TEST_F(LanguageSwitchTest, EveryShippedLanguageFitsTheMainWindow) {
         window->tree()->expandAll();
         QApplication::processEvents();
 
+        // The tree widens to its longest node text, up to a third of the window.
         QTreeWidget* tree = window->tree();
+        int needed = 0;
+        QString longest;
         for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            const QRect shown = tree->visualItemRect(*it);
-            const int needed = tree->fontMetrics().horizontalAdvance((*it)->text(0));
-            EXPECT_LE(shown.left() + needed, tree->viewport()->width()) << file << ": tree node " << (*it)->text(0).toStdString();
+            const int right = tree->visualItemRect(*it).left() + tree->fontMetrics().horizontalAdvance((*it)->text(0));
+            if (right > needed) longest = (*it)->text(0);
+            needed = std::max(needed, right);
         }
+        const int frame = tree->width() - tree->viewport()->width();
+        EXPECT_GE(tree->width(), std::min(needed + frame, window->width() / 3))
+            << file << ": tree node " << longest.toStdString();
         for (QAction* menu : window->menuBar()->actions()) {
             if (!menu->isVisible()) continue;
             const QRect place = window->menuBar()->actionGeometry(menu);

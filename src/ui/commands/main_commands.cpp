@@ -70,6 +70,7 @@ MainCommands::MainCommands(frmMain& window, MainWindowServices& services, MainCo
     if (!parts_.runImport) parts_.runImport = [this] { return RunImportWindow(); };
     window_.setCommand("MnuToolIn", [this] { MnuToolIn_Click(); });
     window_.setCommand("MnuToolOut", [this] { MnuToolOut_Click(); });
+    RegisterServiceTools();
 
     if (parts_.session) {
         radio_ = std::make_unique<commands::RadioCommands>(

@@ -42,6 +42,7 @@ public:
     void MnuToolIn_Click();
     void MnuToolOut_Click();
     bool RunImportWindow();
+    void RegisterServiceTools();  // service_tool_commands.cpp
     void chooseTransferObjects();
 
 private:

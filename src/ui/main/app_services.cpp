@@ -3,6 +3,7 @@
 #include "app/app_config.h"
 #include "app/program_hooks.h"
 #include "app/startup.h"
+#include "app/tools/service_tools.h"
 #include "datafile/data_copies.h"
 #include "datafile/data_file.h"
 #include "model/identity/band_sets.h"
@@ -42,7 +43,7 @@ std::string AppServices::bandLines() const {
 
 std::string AppServices::versionText() const { return FormatVersionText(ModelIdentity().VersionText); }
 std::string AppServices::editionWord() const { return LangState().EditionWord; }
-bool AppServices::factoryTestMode() const { return false; }
+bool AppServices::factoryTestMode() const { return tools::FactoryTestMode(); }
 std::string AppServices::softFont() const { return AppConfig().Soft_Font; }
 
 void AppServices::storeSoftFont(const std::string& name) {

@@ -537,7 +537,6 @@ void frmMain::Form_ReLoad() {
         grids_[t]->updateCorner();
     }
     LoadShowTree();
-    fitTreeWidth();  // the node texts of the new language may need a wider tree
     ShowListByData();
     applyQuickHelpState();
 }

@@ -421,7 +421,7 @@ std::unique_ptr<SiblingData> SampleV10xxData(V10xxModel model) {
     for (int i = 0; i < 32; ++i) d->OneKey.S_Content[static_cast<std::size_t>(i)] = {0, static_cast<int16_t>(i + 1), {}};
     d->OneKey.S_Content[2].Valid = 1, d->OneKey.S_Content[2].Content.assignUtf8("On my way");
     for (int i = 0; i < kV10xxHotKeyCount; ++i)
-        x.OneKeys[static_cast<std::size_t>(i)] = {1, static_cast<int16_t>(i % 13 + 1), 1, 0, 0, 0};
+        x.OneKeys[static_cast<std::size_t>(i)] = {1, static_cast<int16_t>(i % 13 + 1), 1, 0, 0, 0, 0, 0};
     x.OneKeys[3].CallList = 40000, x.OneKeys[20].Kind = 2;
 
     for (std::size_t i = 0; i < d->Channels.size(); ++i) d->Channels[i].ID = static_cast<int16_t>(i + 1);

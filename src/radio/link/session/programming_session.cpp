@@ -38,7 +38,7 @@ ProgrammingSessionMachine::~ProgrammingSessionMachine() { SetProgrammingSession(
 
 bool ProgrammingSessionMachine::Open() {
     Link().CommOperation = operation_;
-    if (!OpenSessionPort()) {
+    if ((isPictureSession() && !picture_) || !OpenSessionPort()) {
         // OpenSessionPort has said why; the window was never shown.
         state_ = State::Failed;
         end_ = SessionEnd::PortNotOpened;
@@ -49,6 +49,12 @@ bool ProgrammingSessionMachine::Open() {
     const bool logRead = operation_ == op::Read && CommLogOn();
     if (logRead) AddCommLogText("初始化读取数据");
     ClearCommData(ctx_.image);
+    if (isPictureSession()) {
+        // A picture session moves the picture area only; a write sends it from the image.
+        if (operation_ == op::PictureWrite) ctx_.image.write(picture_->address, picture_->bytes);
+        commAddress_ = kNoUnit;
+        return true;
+    }
     if (logRead) {
         AddCommLogText("初始化读取数据完毕");
         AddCommLogText("初始化读取优化");
@@ -65,6 +71,8 @@ void ProgrammingSessionMachine::SendProgramCmd() {
     arrived_ = Arrival::None;
     identityAccepted_ = false;
     passwordChecked_ = false;
+    pictureOffset_ = kNoUnit;
+    lastPicturePercent_ = -1;
     Link().CommStep = 1;
     if (CommLogOn()) AddCommLogText("发送联机指令");
     SendCommand(MakeProgramFrame(), kProgramReplyLength);
@@ -82,9 +90,11 @@ void ProgrammingSessionMachine::CommNextStep() {
     const int step = L.CommStep;
     // Each step goes on only with the reply it waits for: a bare acknowledgement never
     // stands in for an identify or a unit.
+    // A picture write moves its units in step 3, each answered by a bare acknowledgement.
+    const bool acknowledged = arrived == Arrival::None && !IsProgramAck();
+    const bool unitStepFits = operation_ == op::PictureWrite ? acknowledged : arrived == Arrival::Unit;
     const bool fits = (step == 1 && IsProgramAck()) || (step == 2 && arrived == Arrival::Identify) ||
-                      (step == 3 && arrived == Arrival::Unit) ||
-                      ((step == 4 || step == 68 || step == 69) && arrived == Arrival::None && !IsProgramAck());
+                      (step == 3 && unitStepFits) || ((step == 4 || step == 68 || step == 69) && acknowledged);
     if (!fits) {
         replyOutOfStep();
         return;
@@ -103,10 +113,16 @@ void ProgrammingSessionMachine::advance() {
         break;
     case 2:
         L.CommStep = 3;
-        state_ = State::Reading;
-        SendReadNextBlock();
+        state_ = operation_ == op::PictureWrite ? State::Writing : State::Reading;
+        [[fallthrough]];
+    case 3:
+        if (operation_ == op::PictureRead)
+            SendBootImageReadBlock();
+        else if (operation_ == op::PictureWrite)
+            SendBootImageWriteBlock();
+        else
+            SendReadNextBlock();
         break;
-    case 3: SendReadNextBlock(); break;
     case 4: SendWriteNextBlock(); break;
     case 68:
         finish(pendingFailure_);
@@ -267,7 +283,7 @@ void ProgrammingSessionMachine::CommEnd(bool ok) {
 
 void ProgrammingSessionMachine::RestartLink() {
     pendingFailure_ = SessionEnd::NoAnswer;
-    plan_.BeginTransferPlan(operation_);
+    if (!isPictureSession()) plan_.BeginTransferPlan(operation_);
     commAddress_ = kNoUnit;
     SendProgramCmd();
 }

@@ -15,6 +15,7 @@
 #include "radio/link/comm_pump.h"
 #include "radio/link/session/identify.h"
 #include "radio/link/session/password.h"
+#include "radio/link/session/picture_area.h"
 #include "radio/link/session/session_outcome.h"
 #include "radio/link/session/transfer_plan.h"
 
@@ -53,11 +54,15 @@ public:
     State state() const { return state_; }
     SessionEnd end() const { return end_; }
     const TransferPlan& plan() const { return plan_; }
+    // The picture a picture session (operation 7 or 8) reads into or writes from; it must
+    // outlive the session.
+    void usePicture(PictureBuffer* picture) { picture_ = picture; }
 
     // ProgrammingSession (called by the receive pump).
     void CommNextStep() override;
     bool ParseIdentifyReply(std::span<const uint8_t> reply) override;
     bool CheckRadioModelMatch() override;
+    bool CheckBootImageReadReply(std::span<const uint8_t> reply) override;
     bool IsReadBlockReply(std::span<const uint8_t> reply) override;
     void StoreReadBlock(std::span<const uint8_t> reply) override;
     bool PasswordStepPasses(std::span<const uint8_t> reply) override;
@@ -76,6 +81,12 @@ private:
     void leavePass();
     void replyOutOfStep();
     bool encodeForWrite();
+    bool isPictureSession() const { return operation_ == op::PictureRead || operation_ == op::PictureWrite; }
+    // picture_session.cpp
+    void SendBootImageReadBlock();
+    void SendBootImageWriteBlock();
+    bool nextPictureUnit();  // false: the whole area has moved, the session is ending
+    void CopyBootImageFromMemory();
 
     // session_end.cpp
     void finish(SessionEnd end);
@@ -83,6 +94,7 @@ private:
     void completeRead();
     void completeWrite();
     void completeRadioInfo();
+    void completePicture();
     void saveLog();
 
     SessionContext ctx_;
@@ -99,6 +111,9 @@ private:
     std::optional<IdentifyReply> identify_;
     bool identityAccepted_ = false;
     bool passwordChecked_ = false;
+    PictureBuffer* picture_ = nullptr;
+    int32_t pictureOffset_ = kNoUnit;  // offset in the picture of the unit in flight
+    int lastPicturePercent_ = -1;
 };
 
 }  // namespace vesparin

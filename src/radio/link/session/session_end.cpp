@@ -25,8 +25,10 @@ constexpr int kEndNotConfirmedText = 2009;
 
 int failureText(int operation) {
     switch (operation) {
-    case op::Read: return 2006;
-    case op::Write: return 2007;
+    case op::Read:
+    case op::PictureRead: return 2006;
+    case op::Write:
+    case op::PictureWrite: return 2007;
     default: return 2008;
     }
 }
@@ -69,6 +71,8 @@ void ProgrammingSessionMachine::finish(SessionEnd end) {
             completeWrite();
         } else if (operation_ == op::RadioInfo) {
             completeRadioInfo();
+        } else if (isPictureSession()) {
+            completePicture();
         }
         // Every unit moved and checked: only the radio's last acknowledgement is missing.
         if (end_ == SessionEnd::EndUnanswered) tell(kEndNotConfirmedText);

@@ -49,6 +49,8 @@ public:
     virtual void writeCompleted() {}
     // The radio information record was filled: show it.
     virtual void showRadioInfo() {}
+    // The picture read from the radio is in the session's picture buffer: show it.
+    virtual void pictureRead() {}
 };
 
 }  // namespace vesparin

@@ -4,14 +4,28 @@
 
 namespace vesparin {
 
-SessionEnd RunProgrammingSession(int operation, SessionContext context, SessionView* view) {
-    ProgrammingSessionMachine machine(std::move(context), operation, view);
+namespace {
+
+SessionEnd runMachine(ProgrammingSessionMachine& machine, SessionView* view) {
     if (!machine.Open()) return machine.end();
     if (view)
         view->run([&machine] { machine.SendProgramCmd(); });
     else
         machine.SendProgramCmd();
     return machine.end();
+}
+
+}  // namespace
+
+SessionEnd RunProgrammingSession(int operation, SessionContext context, SessionView* view) {
+    ProgrammingSessionMachine machine(std::move(context), operation, view);
+    return runMachine(machine, view);
+}
+
+SessionEnd RunPictureSession(int operation, SessionContext context, PictureBuffer& picture, SessionView* view) {
+    ProgrammingSessionMachine machine(std::move(context), operation, view);
+    machine.usePicture(&picture);
+    return runMachine(machine, view);
 }
 
 SessionEnd ReadFromRadio(SessionContext context, SessionView* view) {

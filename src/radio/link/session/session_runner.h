@@ -24,4 +24,8 @@ SessionEnd ReadFromRadio(SessionContext context, SessionView* view);
 SessionEnd WriteToRadio(SessionContext context, SessionView* view);
 SessionEnd ReadRMGDataFromRadio(SessionContext context);
 
+// The picture window's sessions: op::PictureRead fills picture.bytes from picture.address,
+// op::PictureWrite sends them there. The window's own bar is the view.
+SessionEnd RunPictureSession(int operation, SessionContext context, PictureBuffer& picture, SessionView* view);
+
 }  // namespace vesparin

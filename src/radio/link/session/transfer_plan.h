@@ -16,6 +16,8 @@ namespace op {
 inline constexpr int Read = 1;
 inline constexpr int Write = 2;
 inline constexpr int RadioInfo = 3;
+inline constexpr int PictureRead = 7;   // the picture window's own sessions
+inline constexpr int PictureWrite = 8;
 }  // namespace op
 
 inline constexpr uint32_t kPasswordUnitAddress = 0x02FA0020;

@@ -1,0 +1,49 @@
+#pragma once
+// Rules of the boot image and standby picture window (Frm_Pic): which picture it handles,
+// the picture it holds (opened from a file or read from the radio), and its two sessions.
+// A refused file or a failed read leaves the held picture as it was.
+#include <filesystem>
+#include <functional>
+
+#include "app/tools/picture_convert.h"
+#include "radio/link/session/session_runner.h"
+
+namespace vesparin::tools {
+
+// Texts of the window (section "OTHER").
+namespace picture_text {
+inline constexpr int BootCaption = 15001;
+inline constexpr int StandbyCaption = 15002;
+inline constexpr int WrongSize = 15003;    // a .bin file that is not 40960 bytes
+inline constexpr int Unreadable = 15004;   // a file that cannot be read or decoded
+inline constexpr int NoPicture = 15005;    // write with nothing to send
+inline constexpr int SaveFailed = 15006;
+}  // namespace picture_text
+
+class PictureWindow {
+public:
+    explicit PictureWindow(PictureKind kind);
+
+    PictureKind kind() const { return kind_; }
+    int captionText() const;
+    bool hasPicture() const { return hasPicture_; }
+    const PictureBytes& picture() const { return buffer_.bytes; }
+
+    // Each returns false, with the user told why and the picture unchanged, when refused.
+    bool openBinFile(const std::filesystem::path& path);
+    bool takeImage(const RgbImage& image);  // a decoded .bmp or .jpg
+    void imageUnreadable();                 // the view could not decode the file
+    bool saveBinFile(const std::filesystem::path& path) const;
+
+    // The sessions (operations 7 and 8) through the window's own bar. A successful read
+    // takes the picture over and calls redraw before the user is told it is done.
+    SessionEnd readFromRadio(SessionContext context, SessionView* view, std::function<void()> redraw = {});
+    SessionEnd writeToRadio(SessionContext context, SessionView* view);
+
+private:
+    PictureKind kind_;
+    PictureBuffer buffer_;
+    bool hasPicture_ = false;
+};
+
+}  // namespace vesparin::tools
