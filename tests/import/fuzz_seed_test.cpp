@@ -39,12 +39,16 @@ TEST(SiblingFuzzSeeds, SeedsAreLoadableFiles) {
         int version;
     };
     for (const Body& b : {Body{Sibling::K240RB, "k240rb_body", 1231}, Body{Sibling::K240RB, "k240rb_body", 1244},
-                          Body{Sibling::VE_SPR, "import_ve_spr", 1231}, Body{Sibling::VE_SPR, "import_ve_spr", 1243}}) {
+                          Body{Sibling::VE_SPR, "import_ve_spr", 1231}, Body{Sibling::VE_SPR, "import_ve_spr", 1243},
+                          Body{Sibling::K410RB, "k410rb_body", 1231}, Body{Sibling::K410RB, "k410rb_body", 1252},
+                          Body{Sibling::K410RB, "k410rb_body", 1296}}) {
         const auto in = testing::SampleSiblingData(b.model);
         const auto file = seed(b.target, "v" + std::to_string(b.version),
                                testing::WrapSiblingFile(b.version, testing::WriteSiblingBody(b.model, b.version, *in)));
         const auto body = bytesOf(file).subspan(9, file.size() - 14);
-        const BodyProfile& profile = b.model == Sibling::K240RB ? K240RBProfile() : VE_SPRProfile();
+        const BodyProfile& profile = b.model == Sibling::K240RB ? K240RBProfile()
+                                     : b.model == Sibling::VE_SPR ? VE_SPRProfile()
+                                                                  : K410RBProfile();
         auto out = MakeSiblingData(profile.rxCapacity);
         EXPECT_TRUE(LoadSiblingBody(body, b.version, profile, limits, *out)) << b.target << b.version;
     }

@@ -30,14 +30,18 @@ struct BodyProfile {
     int packingFlagFrom;     // version from which the header holds the contact packing flag; 0 never
     int friendMarksFrom;     // version from which the contact database is followed by friend marks
     std::span<const datafile::Field<SiblingData>> fiveToneOwnId;      // the own-ID tone text
+    std::span<const datafile::Field<SiblingData>> fiveToneTail;       // after the code table
     std::span<const datafile::Field<SiblingData>> optionAfterAutoRepeater;
     std::span<const datafile::Field<SiblingData>> optionAfterCallMode;
     std::span<const datafile::Field<CHData>> channelTail;            // after R2ToneDecGroup
+    std::span<const BodyStep> afterZones;                             // after the last zone entry
     std::span<const datafile::Field<AutoRepEntry>> autoRepSignalling; // after the offset
+    std::span<const BodyStep> afterPromptTones;                       // before the GPS example text
     std::span<const BodyStep> tail;                                   // after the GPS example text
 };
 
 const BodyProfile& K240RBProfile();
 const BodyProfile& VE_SPRProfile();
+const BodyProfile& K410RBProfile();
 
 }  // namespace vesparin::import

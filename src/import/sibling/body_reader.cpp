@@ -316,7 +316,10 @@ constexpr ListSection<CH> kChannels{
     .fields = kChannelFields,
 };
 
-constexpr Field<PersonData> kPersonFields[] = {Long<&PersonData::Code>(3), Text<&PersonData::Name>(16)};
+// Names grew from 16 to 26 bytes in V1255 files.
+constexpr Field<PersonData> kPersonFields[] = {
+    Long<&PersonData::Code>(3), Text<&PersonData::Name>(26).since(1255), Text<&PersonData::Name>(16).before(1255),
+};
 constexpr ListSection<PersonData> kPersons{
     .clear = [](PersonData& e, int i) {
         e.ID = static_cast<int16_t>(i + 1);
@@ -539,6 +542,7 @@ void readBody(BodyContext& ctx, const BodyProfile& p) {
     d.Extra.ContactsPacked = 1;
     if (p.packingFlagFrom > 0 && ctx.version >= p.packingFlagFrom) d.Extra.ContactsPacked = ctx.r.File_Get_Byte();
     body::ReadFiveTone(ctx, p.fiveToneOwnId);
+    ReadFieldsOf(ctx, d, p.fiveToneTail);
     body::ReadDtmfAndTwoTone(ctx);
     ReadFieldsOf<SD>(ctx, d, kOptionHead);
     ReadFieldsOf(ctx, d, p.optionAfterAutoRepeater);
@@ -549,6 +553,7 @@ void readBody(BodyContext& ctx, const BodyProfile& p) {
     body::ReadChannels(ctx, p.channelTail);
     readList<PersonData>(ctx, d.RadioIds, kPersons);
     body::ReadZones(ctx);
+    for (BodyStep step : p.afterZones) step(ctx);
     body::ReadScanLists(ctx, {});
     body::ReadCallBook(ctx);
     body::ReadContacts(ctx);
@@ -556,6 +561,7 @@ void readBody(BodyContext& ctx, const BodyProfile& p) {
     body::ReadMessagesToTwoToneDecodes(ctx, p.autoRepSignalling);
     for (auto& tone : d.ToneTip.Tone)
         for (ToneStep& step : tone) ReadFieldsOf<ToneStep>(ctx, step, kToneStepFields);
+    for (BodyStep step : p.afterPromptTones) step(ctx);
     ReadFieldsOf<SD>(ctx, d, kGpsText);
     for (BodyStep step : p.tail) step(ctx);
 }

@@ -40,6 +40,35 @@ void ReadRxContacts(BodyContext& ctx, int lengthWidth);  // the packed database,
 void ReadMessagesToTwoToneDecodes(BodyContext& ctx, std::span<const datafile::Field<AutoRepEntry>> autoRepSignalling);
 // The reset of a contact entry before a list is read.
 void ClearContact(ContactData& c, int index);
+// The 6-character own ID of older files, which then stands for the 7-character one as well
+// (trimmed, with its closing 0); gate it with before().
+constexpr datafile::Field<SiblingData> OlderOwnId() {
+    datafile::Field<SiblingData> f;
+    f.read = [](datafile::PayloadReader& r, SiblingData& d, const datafile::Field<SiblingData>&) {
+        d.FiveTone.UncodeTones.assign(r.File_Get_Byte_Data_Str(0, 6));
+        d.FiveTone.UncodeTones2.assignWithNul(d.FiveTone.UncodeTones.value());
+    };
+    f.setAbsent = [](SiblingData&, const datafile::Field<SiblingData>&) {};
+    return f;
+}
+// Reads past n bytes that a body carries without a use here.
+template <class Rec>
+constexpr datafile::Field<Rec> SkipBytes(int n) {
+    datafile::Field<Rec> f;
+    f.enc = {datafile::Enc::Byte, static_cast<int16_t>(n), 0};
+    f.read = [](datafile::PayloadReader& r, Rec&, const datafile::Field<Rec>& self) {
+        r.Skip(static_cast<std::size_t>(self.enc.width));
+    };
+    f.setAbsent = [](Rec&, const datafile::Field<Rec>&) {};
+    return f;
+}
+// The four auto-repeater ranges (MHz), present from the given version; older files take the
+// own band set's receive limits.
+void ReadAutoRepRanges(BodyContext& ctx, int presentFrom);
+// The APRS record as VE-SPR and K410RB bodies carry it, up to its transmit power and pre-wave.
+void ReadAprsHead(BodyContext& ctx);
+// The roaming channels (2-byte count, indexed entries), present from V1233.
+void ReadRoamChannels(BodyContext& ctx);
 template <class Rec>
 void ReadFieldsOf(BodyContext& ctx, Rec& rec, std::span<const datafile::Field<Rec>> fields) {
     datafile::ReadFields<Rec>(ctx.r, rec, fields, ctx.version);

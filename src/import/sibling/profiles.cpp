@@ -26,13 +26,6 @@ void rangesFromBandLimits(BodyContext& ctx) {
     ctx.data.AutoRepFreq = {l.RxLow[kBandVhf], l.RxHigh[kBandVhf], l.RxLow[kBandUhf], l.RxHigh[kBandUhf]};
 }
 
-void readRanges(BodyContext& ctx, int presentFrom) {
-    if (ctx.version < presentFrom) {
-        rangesFromBandLimits(ctx);
-        return;
-    }
-    for (double& f : ctx.data.AutoRepFreq) f = ctx.r.File_Get_Real(4, 5);
-}
 
 // The APRS record of K240RB files and the second APRS record of VE-SPR files.
 using AP = SiblingAprsData;
@@ -55,20 +48,10 @@ void readSiblingAprs(BodyContext& ctx) { body::ReadFieldsOf<SD>(ctx, ctx.data, k
 
 // ---- K240RB ----
 
-// The own ID: 7 characters from V1235; older files hold the 6-character text, which then
-// stands for the own ID as well.
-constexpr Field<SD> olderOwnId() {
-    Field<SD> f;
-    f.read = [](PayloadReader& r, SD& d, const Field<SD>&) {
-        d.FiveTone.UncodeTones.assign(r.File_Get_Byte_Data_Str(0, 6));
-        d.FiveTone.UncodeTones2.assignWithNul(d.FiveTone.UncodeTones.value());
-    };
-    f.setAbsent = [](SD&, const Field<SD>&) {};
-    return f.before(1235);
-}
+// The own ID: 7 characters from V1235.
 constexpr Field<SD> kK240OwnId[] = {
     Text<&SD::FiveTone, &FiveToneData::UncodeTones2>(7).since(1235),
-    olderOwnId(),
+    body::OlderOwnId().before(1235),
 };
 constexpr Field<SD> kK240AfterAutoRepeater[] = {Byte<&SD::Extra, &X::AutoRepeaterB>().since(1239)};
 constexpr Field<SD> kK240AfterCallMode[] = {Byte<&SD::Extra, &X::BookOwnId>().since(1240)};
@@ -93,7 +76,7 @@ constexpr Field<SD> kK240StartChannel[] = {
     Byte<&SD::Extra, &X::StartCurChan2>().since(1241), Byte<&SD::Extra, &X::LastHeardChanSet>().since(1243),
 };
 constexpr BodyStep kK240Tail[] = {
-    [](BodyContext& ctx) { readRanges(ctx, 1238); },
+    [](BodyContext& ctx) { body::ReadAutoRepRanges(ctx, 1238); },
     [](BodyContext& ctx) { body::ReadFieldsOf<SD>(ctx, ctx.data, kK240OptionLater); },
     readSiblingAprs,
     [](BodyContext& ctx) { body::ReadFieldsOf<SD>(ctx, ctx.data, kK240StartChannel); },
@@ -120,6 +103,34 @@ constexpr Field<AutoRepEntry> kVeAutoRepSignalling[] = {
     Word<&AutoRepEntry::DeDcsCode>().since(1239), Byte<&AutoRepEntry::EnCdtSet>().since(1239),
     Byte<&AutoRepEntry::EnCtcSet>().since(1239), Word<&AutoRepEntry::EnDcsCode>().since(1239),
 };
+
+constexpr Field<SD> kVeSecondSettings[] = {
+    Byte<&SD::Extra, &X::ResetEn>().since(1238), Byte<&SD::Extra, &X::TimeTotForbid>().since(1239),
+    Byte<&SD::Extra, &X::FurtherBytes, 0>().since(1240), Byte<&SD::Extra, &X::FurtherBytes, 1>().since(1242),
+    Byte<&SD::Extra, &X::FurtherBytes, 2>().since(1242), Byte<&SD::Extra, &X::FurtherBytes, 3>().since(1243),
+};
+constexpr BodyStep kVeTail[] = {
+    body::ReadAprsHead,
+    body::ReadRoamChannels,
+    [](BodyContext& ctx) {
+        body::ReadAutoRepRanges(ctx, 1237);
+        body::ReadFieldsOf<SD>(ctx, ctx.data, kVeSecondSettings);
+    },
+    readSiblingAprs,
+};
+
+}  // namespace
+
+namespace body {
+
+void ReadAutoRepRanges(BodyContext& ctx, int presentFrom) {
+    if (ctx.version < presentFrom) {
+        rangesFromBandLimits(ctx);
+        return;
+    }
+    for (double& f : ctx.data.AutoRepFreq) f = ctx.r.File_Get_Real(4, 5);
+}
+
 using AD = APRSData;
 #define VESPARIN_APRS(field) Byte<&SD::Aprs, &AD::field>()
 constexpr Field<SD> kVeAprs[] = {
@@ -141,7 +152,7 @@ constexpr Field<WanderCHData> kRoamFields[] = {
     Text<&WanderCHData::WCName>(16).since(1236),
 };
 
-void readRoamChannels(BodyContext& ctx) {
+void ReadRoamChannels(BodyContext& ctx) {
     auto& list = ctx.data.RoamChannels;
     for (WanderCHData& w : list) w.Valid = 0;
     if (ctx.version < 1233) return;
@@ -151,26 +162,14 @@ void readRoamChannels(BodyContext& ctx) {
         if (at >= static_cast<int64_t>(list.size())) throw PayloadError("roaming channel index out of range");
         WanderCHData& w = list[static_cast<std::size_t>(at)];
         w.Valid = 1;
-        body::ReadFieldsOf<WanderCHData>(ctx, w, kRoamFields);
+        ReadFieldsOf<WanderCHData>(ctx, w, kRoamFields);
     }
 }
 
-constexpr Field<SD> kVeSecondSettings[] = {
-    Byte<&SD::Extra, &X::ResetEn>().since(1238), Byte<&SD::Extra, &X::TimeTotForbid>().since(1239),
-    Byte<&SD::Extra, &X::FurtherBytes, 0>().since(1240), Byte<&SD::Extra, &X::FurtherBytes, 1>().since(1242),
-    Byte<&SD::Extra, &X::FurtherBytes, 2>().since(1242), Byte<&SD::Extra, &X::FurtherBytes, 3>().since(1243),
-};
-constexpr BodyStep kVeTail[] = {
-    [](BodyContext& ctx) { body::ReadFieldsOf<SD>(ctx, ctx.data, kVeAprs); },
-    readRoamChannels,
-    [](BodyContext& ctx) {
-        readRanges(ctx, 1237);
-        body::ReadFieldsOf<SD>(ctx, ctx.data, kVeSecondSettings);
-    },
-    readSiblingAprs,
-};
 
-}  // namespace
+void ReadAprsHead(BodyContext& ctx) { ReadFieldsOf<SD>(ctx, ctx.data, kVeAprs); }
+
+}  // namespace body
 
 const BodyProfile& K240RBProfile() {
     static const BodyProfile profile{

@@ -43,6 +43,8 @@ struct SiblingExtras {
     // VE-SPR second settings record after the auto-repeater ranges.
     uint8_t ResetEn, TimeTotForbid;
     std::array<uint8_t, 4> FurtherBytes;
+    // K410RB: the two bytes after the 5-tone code table and the background picture setting.
+    uint8_t FiveToneExtra1, FiveToneExtra2, Bkpic;
 };
 
 struct SiblingData {
@@ -73,6 +75,11 @@ struct SiblingData {
     APRSData Aprs;                      // VE-SPR APRS record
     SiblingAprsData Aprs2;              // K240RB APRS record, VE-SPR second APRS record
     std::array<WanderCHData, kRoamChannelCount> RoamChannels;
+    // K410RB second settings (its auto-repeater ranges are AutoRepFreq above), talker alias
+    // and roaming zones.
+    Option2Data Option2;
+    TxAliasData TxAlias;
+    std::array<RomaZoneData, kRoamZoneCount> RoamZones;
     V10xxExtras V10xx;  // K520RB and TG950 only
 };
 

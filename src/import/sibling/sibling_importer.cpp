@@ -6,6 +6,7 @@
 #include "datafile/rdt_container.h"
 #include "import/data_from_standard.h"
 #include "import/sibling/body_reader.h"
+#include "import/sibling/k410rb_files.h"
 #include "import/sibling/k520_tg950_importer.h"
 #include "import/sibling/old_k240rb.h"
 #include "model/band_rx_limits.h"
@@ -27,6 +28,13 @@ std::optional<int> SiblingVersionNumber(std::string_view v) {
 namespace {
 
 void showImportFailure() { platform::notify(GetLangText(99113, "OTHER")); }
+
+// The entries in use at or after position from.
+std::size_t UsedEntriesFrom(const std::vector<ContactData>& list, std::size_t from) {
+    std::size_t n = 0;
+    for (std::size_t i = from; i < list.size(); ++i) n += list[i].Valid > 0;
+    return n;
+}
 
 }  // namespace
 
@@ -71,16 +79,24 @@ const SiblingFileModel& VE_SPRFiles() {
 }
 
 int CheckSiblingModel(const SiblingFileModel& files, std::string_view headModel, std::string_view headVersion) {
-    if (RTrimNul(headModel) != files.model) return 1;
+    return CheckSiblingModelText(files.model, headModel, headVersion);
+}
+
+int CheckSiblingModelText(std::string_view model, std::string_view headModel, std::string_view headVersion) {
+    if (RTrimNul(headModel) != model) return 1;
     const std::string version = RTrimNul(headVersion);
     return version == "V100" || version == "V101" || version == "V102" ? 0 : 2;
 }
 
 int CheckSiblingFileVersion(const SiblingFileModel& files, std::string_view fileVer) {
+    return CheckSiblingFileVersionRange(files.oldestVersion, files.newestVersion, fileVer);
+}
+
+int CheckSiblingFileVersionRange(int oldest, int newest, std::string_view fileVer) {
     const std::optional<int> n = SiblingVersionNumber(fileVer);
-    if (n && *n >= files.oldestVersion && *n <= files.newestVersion) return 0;
+    if (n && *n >= oldest && *n <= newest) return 0;
     if (!n) return 1;
-    platform::notify("IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(files.newestVersion) +
+    platform::notify("IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(newest) +
                      "\r\nOpen FileVersion:" + std::string(fileVer));
     return 3;
 }
@@ -95,11 +111,16 @@ bool ImportSiblingBody(const SiblingFileModel& files, std::span<const uint8_t> b
         showImportFailure();
         return false;
     }
+    const int16_t band = data->Header.Band;
+    const std::size_t rxLeftOut = UsedEntriesFrom(data->RxContacts, files.conversion.rxContactsEmitted);
     data.reset();  // the tree holds everything the apply needs
     if (!DataFromStandard(tree, kOwnModelText, image)) {
         showImportFailure();
         return false;
     }
+    // Only now that the whole file has landed; a refused file leaves the band set alone.
+    if (files.bandSetFromFile) image.Header.Info.Band = band;
+    if (rxLeftOut > 0) platform::notify(GetLangText(99141, "OTHER") + " " + std::to_string(rxLeftOut));
     return true;
 }
 
@@ -111,6 +132,7 @@ void RegisterSiblingImporters() {
     datafile::RegisterSiblingImporter(datafile::SiblingModel::K240RB, MakeSiblingImporter(K240RBFiles()));
     datafile::RegisterSiblingImporter(datafile::SiblingModel::VE_SPR, MakeSiblingImporter(VE_SPRFiles()));
     RegisterOldK240RBFormat();
+    RegisterK410RBImporters();
     RegisterK520RBAndTG950Importers();
 }
 

@@ -19,6 +19,7 @@ struct SiblingFileModel {
     int newestVersion;
     const BodyProfile& body;
     const ConvertProfile& conversion;
+    bool bandSetFromFile = false;  // the header's band index becomes the band-set code
 };
 
 const SiblingFileModel& K240RBFiles();
@@ -38,16 +39,18 @@ std::optional<SiblingBody> SiblingBodyOf(std::span<const uint8_t> file);
 // 0 the model with radio data version "V100", "V101" or "V102"; 2 the model with another
 // version; 1 another model (texts cut by RTrimNul).
 int CheckSiblingModel(const SiblingFileModel& files, std::string_view headModel, std::string_view headVersion);
+int CheckSiblingModelText(std::string_view model, std::string_view headModel, std::string_view headVersion);
 // 0 accepted; 3 refused after the message naming the newest and the opened version; 1 not a
 // version text.
 int CheckSiblingFileVersion(const SiblingFileModel& files, std::string_view fileVer);
+int CheckSiblingFileVersionRange(int oldest, int newest, std::string_view fileVer);
 // Body into a fresh copy, tree, apply over image. False after the message: the body reader's
 // "Get_FileData_Ver_Error", or language text 99113 for a failed conversion or apply.
 bool ImportSiblingBody(const SiblingFileModel& files, std::span<const uint8_t> body, int version, DataSet& image);
 
 std::unique_ptr<datafile::SiblingImporter> MakeSiblingImporter(const SiblingFileModel& files);
 
-// Registers the K240RB and VE-SPR importers and the older K240RBE format with the data file.
+// Registers the sibling importers and the older K240RBE format with the data file.
 void RegisterSiblingImporters();
 
 }  // namespace vesparin::import

@@ -1,5 +1,6 @@
 #include "import/sibling/standard_converter.h"
 
+#include "import/sibling/standard_leaves.h"
 #include "import/standard/standard_numbers.h"
 
 namespace vesparin::import {
@@ -34,31 +35,7 @@ std::string_view SiblingPfKeyTag(int index) {
 
 namespace {
 
-// A record's leaves, in emission order: tag and the field's value text.
-template <class R>
-struct Leaf {
-    std::string_view tag;
-    void (*emit)(TreeEmitter& e, int32_t parent, std::string_view tag, const R& r);
-};
-template <auto M, class R>
-void num(TreeEmitter& e, int32_t p, std::string_view tag, const R& r) {
-    e.add(p, tag, static_cast<int64_t>(r.*M));
-}
-template <auto M, class R>
-void dbl(TreeEmitter& e, int32_t p, std::string_view tag, const R& r) {
-    e.addDouble(p, tag, r.*M);
-}
-template <auto M, class R>
-void txt(TreeEmitter& e, int32_t p, std::string_view tag, const R& r) {
-    e.addText(p, tag, r.*M);
-}
-template <class R>
-void leaves(TreeEmitter& e, int32_t parent, const R& r, std::span<const Leaf<R>> list) {
-    for (const Leaf<R>& l : list) l.emit(e, parent, l.tag, r);
-}
-#define VESPARIN_NUM(R, f) Leaf<R>{#f, num<&R::f, R>}
-#define VESPARIN_DBL(R, f) Leaf<R>{#f, dbl<&R::f, R>}
-#define VESPARIN_TXT(R, f) Leaf<R>{#f, txt<&R::f, R>}
+using namespace sibling_leaves;
 
 void memberCountFits(int16_t count, int capacity) {
     if (count > capacity) throw StandardTreeError("member count above the list's capacity");
@@ -274,7 +251,6 @@ constexpr Leaf<CHData> kChannelLeaves[] = {
     VESPARIN_NUM(CHData, link_measure), VESPARIN_NUM(CHData, simplex),
 };
 
-
 void zoneItem(TreeEmitter& e, int32_t item, const ZoneData& z) {
     e.add(item, "ID", z.ID);
     e.add(item, "Valid", z.Valid);
@@ -358,7 +334,8 @@ void lists(TreeEmitter& e, const SiblingData& d, const ConvertProfile& p) {
     usedItems<ScanData>(e, "Scans", "Scan", std::span<const ScanData>(d.ScanLists), [&](int32_t item, const ScanData& s) { scanItem(e, item, s); });
     usedItems<CBData>(e, "CBs", "CB", std::span<const CBData>(d.CallBook), with(std::span<const Leaf<CBData>>(kCallBookLeaves)));
     usedItems<K>(e, "Contacts", "Contact", std::span<const K>(d.Contacts), with(std::span<const Leaf<K>>(kContactLeaves)));
-    usedItems<K>(e, "RX_Contacts", "RX_Contact", std::span<const K>(d.RxContacts), with(std::span<const Leaf<K>>(kContactLeaves)));
+    const std::span<const K> rx(d.RxContacts);
+    usedItems<K>(e, "RX_Contacts", "RX_Contact", rx.first(std::min(rx.size(), p.rxContactsEmitted)), with(std::span<const Leaf<K>>(kContactLeaves)));
     usedItems<PreSMSData>(e, "PreSMSs", "PreSMS", std::span<const PreSMSData>(d.Messages), with(std::span<const Leaf<PreSMSData>>(kMessageLeaves)));
     usedItems<FMData>(e, "FMDadas", "FM", std::span<const FMData>(d.FM), with(std::span<const Leaf<FMData>>(kFmLeaves)));
     usedItems<GCallData>(e, "GCall_List", "GCall", std::span<const GCallData>(d.GroupLists), [&](int32_t item, const GCallData& g) { groupItem(e, item, g); });
@@ -444,40 +421,9 @@ const ConvertProfile kK240{
         },
 };
 
-constexpr Leaf<O> kVeAfterCallMode[] = {
-    VESPARIN_NUM(O, BlueToothOn), VESPARIN_NUM(O, MicInBlueTooth), VESPARIN_NUM(O, SpkInBlueTooth),
-    VESPARIN_NUM(O, WtRecordNote), VESPARIN_NUM(O, MeasurePeriod), VESPARIN_NUM(O, BhtMicGain),
-    VESPARIN_NUM(O, BhtSpkGain), VESPARIN_NUM(O, ChanNumDisKind), VESPARIN_NUM(O, MenuDisWorkContact),
-    VESPARIN_NUM(O, WanderPerod),
-};
-
-struct FlagBits {
-    std::string_view tag;
-    int shift;
-    int mask;
-};
 constexpr FlagBits kVeFlags1[] = {{"ForcedLock", 0, 1},   {"CallSignRedDis", 1, 1}, {"DisUnitSet", 2, 1},
                                   {"Knob_Lock", 3, 1},    {"Keyboard_Lock", 4, 1},  {"SideKey_Lock", 5, 1},
                                   {"AutoRepeaterB", 6, 3}};
-constexpr FlagBits kVeFlags2[] = {{"TxLastCallDis", 0, 1}, {"SmsFormat", 1, 1}, {"KeyVoiceSet", 4, 15}};
-
-using AD = APRSData;
-constexpr Leaf<AD> kVeAprs[] = {
-    VESPARIN_NUM(AD, AprsUpDate), VESPARIN_DBL(AD, AprsTxFreq), VESPARIN_NUM(AD, AprsTxDelay),
-    VESPARIN_NUM(AD, AprsTxCdt), VESPARIN_NUM(AD, AprsCtc), VESPARIN_NUM(AD, AprsDcs), VESPARIN_NUM(AD, AprsTxSpace),
-    VESPARIN_NUM(AD, AprsFixTime), VESPARIN_NUM(AD, AprsBeep), VESPARIN_NUM(AD, FixPoinsion),
-    VESPARIN_NUM(AD, LatiDegree), VESPARIN_NUM(AD, LatiMinInt), VESPARIN_NUM(AD, LatiMinMark),
-    VESPARIN_NUM(AD, LatiKind), VESPARIN_NUM(AD, LongtiDegree), VESPARIN_NUM(AD, LongtiMinInt),
-    VESPARIN_NUM(AD, LongtiMinMark), VESPARIN_NUM(AD, LongtiKind), VESPARIN_TXT(AD, DestAdd),
-    VESPARIN_NUM(AD, DestId), VESPARIN_TXT(AD, SourceAdd), VESPARIN_NUM(AD, SourceId), VESPARIN_TXT(AD, GateAdd),
-    VESPARIN_TXT(AD, GpsTable), VESPARIN_TXT(AD, GpsIcon), VESPARIN_TXT(AD, AprsTxText),
-    VESPARIN_NUM(AD, AprsTxPower), VESPARIN_NUM(AD, AprsPrewave),
-};
-using W = WanderCHData;
-constexpr Leaf<W> kRoamLeaves[] = {
-    VESPARIN_NUM(W, Valid), VESPARIN_DBL(W, RX_Freq), VESPARIN_DBL(W, TX_Freq), VESPARIN_NUM(W, CC),
-    VESPARIN_NUM(W, Slot), VESPARIN_TXT(W, WCName),
-};
 
 }  // namespace
 
@@ -490,7 +436,7 @@ void EmitRoamChannels(TreeEmitter& e, const SiblingData& d) {
 
 int32_t EmitAprsSection(TreeEmitter& e, const APRSData& aprs) {
     const int32_t s = e.section("APRS");
-    leaves<AD>(e, s, aprs, kVeAprs);
+    leaves<AD>(e, s, aprs, kAprsHead);
     return s;
 }
 
@@ -502,9 +448,9 @@ const ConvertProfile kVeSpr{
     .optionAfterAutoRepeater = [](TreeEmitter&, int32_t, const SiblingData&) {},
     .optionAfterCallMode =
         [](TreeEmitter& e, int32_t s, const SiblingData& d) {
-            leaves<O>(e, s, d.Option, kVeAfterCallMode);
+            leaves<O>(e, s, d.Option, kBluetoothToRoamPeriod);
             for (const FlagBits& f : kVeFlags1) e.add(s, f.tag, (d.Option.OptFlags1 >> f.shift) & f.mask);
-            for (const FlagBits& f : kVeFlags2) e.add(s, f.tag, (d.Option.OptFlags2 >> f.shift) & f.mask);
+            for (const FlagBits& f : kCallDisplayBits) e.add(s, f.tag, (d.Option.OptFlags2 >> f.shift) & f.mask);
             for (std::size_t i = 0; i < d.AutoRepFreq.size(); ++i)
                 e.addDouble(s, "AutoRepFreq" + std::to_string(i), d.AutoRepFreq[i]);
             e.add(s, "ResetEn", d.Extra.ResetEn);

@@ -6,6 +6,7 @@
 // codes' numbers, names and types, a radio ID's colour code, the settings' APRS fields) are
 // left out, so the data that was open keeps them.
 #include <cstdint>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +52,7 @@ struct ConvertProfile {
     std::string_view (*bandText)(int16_t band) = nullptr;
     void (*option)(TreeEmitter& e, const SiblingData& d) = nullptr;
     void (*hotKeys)(TreeEmitter& e, int32_t oneKey, const SiblingData& d) = nullptr;
+    std::size_t rxContactsEmitted = SIZE_MAX;  // the contact database entries the tree takes
 };
 
 const ConvertProfile& K240RBConversion();

@@ -1,5 +1,6 @@
 #include "sibling_body_writer.h"
 
+#include <climits>
 #include <cmath>
 
 namespace vesparin::import::testing {
@@ -60,8 +61,86 @@ void ByteSink::PackedContacts(const std::vector<ContactData>& entries) {
     bytes.insert(bytes.end(), block.begin(), block.end());
 }
 
+// What follows the roaming channels in a K410RB body.
+static void writeK410Tail(ByteSink& s, int v, const SiblingData& d, Damage damage) {
+    auto since = [&](int version) { return v >= version; };
+
+    // Roaming zones.
+    if (since(1248)) {
+        int used = 0;
+        for (const RomaZoneData& z : d.RoamZones) used += z.Valid > 0;
+        s.L(2, used);
+        bool first = true;
+        for (int i = 0; i < kRoamZoneCount; ++i) {
+            const RomaZoneData& z = d.RoamZones[static_cast<std::size_t>(i)];
+            if (z.Valid <= 0) continue;
+            s.I2(first && damage == Damage::RoamZoneIndexPastList ? kRoamZoneCount : i);
+            first = false;
+            s.T(16, text(z.Name)), s.B(z.RomaCH_Count);
+            for (int j = 0; j < z.RomaCH_Count; ++j) s.B(z.RomaCH_Index[static_cast<std::size_t>(j)]);
+        }
+    }
+    // The rest of the APRS settings.
+    const APRSData& p = d.Aprs;
+    if (since(1240)) {
+        s.B(p.AprsUpKind), s.B(p.DigiAprsUpDate), s.B(p.DigiUpNum), s.B(p.DigiUpAttr), s.L(3, p.DigiUpId);
+        for (int16_t c : p.DigiUpChan) s.I2(c);
+    }
+    if (since(1244)) s.B(p.AprsRoamSet);
+    if (since(1246)) {
+        for (uint8_t slot : p.DigiAprsSlot) s.B(slot);
+    } else if (since(1245)) {
+        s.B(p.DigiAprsSlot[0]);
+    }
+    if (since(1251)) s.B(p.AprsBsEnWait);
+    if (since(1256)) s.B(p.AnaAprsBusy);
+    const std::pair<int, int> aprsFurther[] = {{1268, 5}, {1269, 40}, {1284, 225}, {1285, 68}, {1286, 5},
+                                               {1287, 9}, {1288, 1},  {1290, 1},    {1293, 32}, {1296, 1}};
+    for (auto [from, n] : aprsFurther)
+        if (since(from)) s.Filler(n);
+    // Second settings.
+    const Option2Data& o = d.Option2;
+    if (since(1241)) {
+        s.B(o.AutoRepeaterB);
+        for (double r : d.AutoRepFreq) s.R(4, 5, r);
+    }
+    if (since(1242)) s.B(o.BookOwnId);
+    if (since(1243)) s.B(o.AprsDistanceDis);
+    if (since(1245)) s.B(o.StartChUse), s.B(o.StartZone1), s.B(o.StartZone2), s.B(o.StartCurChan1), s.B(o.StartCurChan2), s.B(o.MenuLowPower);
+    if (since(1247)) s.B(o.BsModeCheck), s.B(o.TimeBsCheck);
+    if (since(1248)) s.B(o.BsCheckTimes), s.B(o.FixRomanStartOp);
+    if (since(1249)) s.B(o.TxDimWait);
+    if (since(1251)) s.B(o.DiviDisEn), s.B(o.LastHeardChanSet);
+    if (since(1255)) s.B(o.ChanNameColour), s.B(o.OutRepNote), s.B(o.RxDimWait), s.B(o.TimeRoamOn), s.B(o.CurRoamZone);
+    if (since(1256)) s.B(o.RoamEffectChanDis), s.B(o.FixTimeMute);
+    if (since(1257)) s.B(o.ComVersion);
+    const std::pair<int, int> furtherSettings[] = {{1258, 1}, {1259, 1}, {1260, 1}, {1262, 1}, {1263, 1}, {1264, 1},
+                                                   {1265, 5}, {1266, 4}, {1267, 16}, {1270, 2}, {1273, 2}, {1274, 1}};
+    for (auto [from, n] : furtherSettings)
+        if (since(from)) s.Filler(n);
+    if (since(1276)) s.B(d.Extra.Bkpic);
+    const std::pair<int, int> lastFurther[] = {{1277, 2}, {1279, 3}, {1281, 1}, {1291, 1}, {1288, 4}};
+    for (auto [from, n] : lastFurther)
+        if (since(from)) s.Filler(n);
+    // Talker alias.
+    if (since(1254)) {
+        const TxAliasData& a = d.TxAlias;
+        s.B(a.SctTxTalkAliasEn), s.B(a.SctTxTalkAliasKind), s.B(a.SctRxTalkAliasDis), s.B(a.SctTalkAliasForm);
+        s.T(27, text(a.ExTxTalkAliasName));
+    }
+    // Encryption key table: key text, key number, a further byte.
+    if (since(1261))
+        for (int i = 0; i < 255; ++i) s.F(since(1271) ? 64 : 32, "KEY" + std::to_string(i)), s.B(i), s.B(0xA5);
+    // Zone bars: ten bytes and a 2-byte number each.
+    const int bars = since(1294) ? 32 : since(1291) ? 16 : 0;
+    for (int i = 0; i < bars; ++i) s.Filler(10), s.L(2, 0xA5A5);
+}
+
 std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d, bool contactsPacked, Damage damage) {
     const bool k240 = model == Sibling::K240RB;
+    const bool ve = model == Sibling::VE_SPR;
+    const bool k410 = !k240 && !ve;
+    const bool k410ii = model == Sibling::K410RBII;
     ByteSink s;
     auto since = [&](int version) { return v >= version; };
     auto usedCount = [](const auto& list) {
@@ -74,13 +153,15 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
     s.F(8, text(d.Header.Model));
     s.I2(d.Header.Band);
     s.F(4, text(d.Header.Version));
-    const bool packedContacts = !k240 || !since(1242) || contactsPacked;
-    if (k240 && since(1242)) s.B(packedContacts ? 1 : 0);
+    const int packingFlagFrom = k240 ? 1242 : k410 ? 1253 : INT_MAX;
+    const bool packedContacts = !since(packingFlagFrom) || contactsPacked;
+    if (since(packingFlagFrom)) s.B(packedContacts ? 1 : 0);
+
 
     // 5-tone.
     const FiveToneData& f = d.FiveTone;
     s.B(f.UncodeAck), s.B(f.UncodeToneSet), s.B(f.UncodeToneCount), s.B(f.UncodeToneLong);
-    if (k240 && since(1235)) {
+    if ((k240 && since(1235)) || (k410 && since(1239))) {
         s.T(7, text(f.UncodeTones2));
     } else {
         s.T(6, text(f.UncodeTones));
@@ -105,6 +186,8 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
         s.B(i), s.B(c.CodeType), s.B(c.ToneSet), s.B(c.ToneCount), s.B(c.ToneLong);
         s.T(40, text(c.Tones)), s.T(8, text(c.ToneShow));
     }
+    if (k410 && since(1283)) s.B(d.Extra.FiveToneExtra1);
+    if (k410 && since(k410ii ? 1295 : 1294)) s.B(d.Extra.FiveToneExtra2);
 
     // DTMF.
     const DTMFData& t = d.DTMF;
@@ -159,7 +242,9 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
         if (since(1232)) s.B(o.BlueToothOn), s.B(o.MicInBlueTooth), s.B(o.SpkInBlueTooth), s.B(o.WtRecordNote);
         if (since(1235)) s.B(o.MeasurePeriod);
         if (since(1236)) s.B(o.BhtMicGain), s.B(o.BhtSpkGain), s.B(o.ChanNumDisKind), s.B(o.MenuDisWorkContact), s.B(o.WanderPerod);
-        if (since(1237)) s.B(o.OptFlags1), s.B(o.OptFlags2);
+        if (ve && since(1237)) s.B(o.OptFlags1), s.B(o.OptFlags2);
+        if (k410 && since(1237)) s.B(o.OptFlags1), s.B(o.WanderEffectWait);
+        if (k410 && since(1238)) s.B(o.OptFlags2);
     }
 
     // Alarm.
@@ -204,16 +289,28 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
             s.B(x);
         s.T(16, text(c.Name)), s.B(c.R2ToneDecGroup);
         if (since(k240 ? 1235 : 1237)) s.B(c.link_measure);
-        if (since(1237)) s.B(c.simplex);
-        if (since(1241)) s.B(c.DigiAprsUpDate), s.B(c.DigiAprsUpNum);
+        if (since(k410 ? 1238 : 1237)) s.B(c.simplex);
+        if (!k410 && since(1241)) s.B(c.DigiAprsUpDate), s.B(c.DigiAprsUpNum);
         if (k240 && since(1244)) s.B(c.rec_only);
+        if (k410) {
+            if (since(1242)) s.B(c.AprsUpDate), s.B(c.DigiAprsUpDate), s.B(c.AprsUpKind), s.B(c.DigiAprsUpNum);
+            if (since(1245)) s.L(2, static_cast<uint16_t>(c.Offset_Fre_Ex));
+            if (since(1250)) s.B(c.CurRoamZone);
+            if (since(1252)) s.B(c.Response);
+            if (since(1258)) s.B(c.roam_forbid);
+            if (since(1272)) s.B(c.set_tdma_item_en);
+            if (since(1273)) s.B(c.NormalEmgCode);
+            for (int from : {1275, 1275, 1278, 1280, 1282, 1282, 1288, 1289, 1291, 1292, 1293})
+                if (since(from)) s.Filler(1);
+        }
     }
 
     // Radio IDs, zones, scan lists, call book.
     s.B(usedCount(d.RadioIds));
     for (int i = 0; i < kRadioIdCount; ++i)
         if (d.RadioIds[static_cast<std::size_t>(i)].Valid > 0)
-            s.B(i), s.L(3, d.RadioIds[static_cast<std::size_t>(i)].Code), s.T(16, text(d.RadioIds[static_cast<std::size_t>(i)].Name));
+            s.B(i), s.L(3, d.RadioIds[static_cast<std::size_t>(i)].Code),
+                s.T(k410 && since(1255) ? 26 : 16, text(d.RadioIds[static_cast<std::size_t>(i)].Name));
     s.B(usedCount(d.Zones));
     for (int i = 0; i < kZoneCount; ++i) {
         const ZoneData& z = d.Zones[static_cast<std::size_t>(i)];
@@ -227,6 +324,9 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
         }
         s.I2(damage == Damage::WordOverflow ? 0x8000 : z.CurWorkCH), s.I2(z.CurWorkCH_Sub), s.T(16, text(z.ZoneName));
     }
+    if (k410 && since(1291))
+        for (const ZoneData& z : d.Zones)
+            if (z.Valid == 1) s.Filler(1);
     s.B(usedCount(d.ScanLists));
     for (int i = 0; i < kScanListCount; ++i) {
         const ScanData& c = d.ScanLists[static_cast<std::size_t>(i)];
@@ -259,6 +359,10 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
             s.I2(i), s.B(c.Call_Type), s.L(4, c.Code), s.B(c.Ring), s.T(16, text(c.Name)), s.T(15, text(c.City)),
                 s.T(8, text(c.CallSign)), s.T(16, text(c.Prov)), s.T(16, text(c.Country)), s.T(16, text(c.Remarks));
         }
+    }
+    if (damage == Damage::PackedLengthPastBody) {
+        s.L(3, 0xFFFFFF);
+        return s.bytes;
     }
     s.PackedContacts(d.RxContacts);
     if (since(k240 ? 1234 : 1236)) {
@@ -294,7 +398,7 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
     for (int i = 0; i < kAutoRepFreqCount; ++i) {
         const AutoRepEntry& r = d.AutoRepFreqs[static_cast<std::size_t>(i)];
         s.B(i), s.R(3, 5, r.Offset);
-        if (!k240 && since(1239)) s.B(r.DeCdtSet), s.B(r.DeCtcSet), s.I2(r.DeDcsCode), s.B(r.EnCdtSet), s.B(r.EnCtcSet), s.I2(r.EnDcsCode);
+        if (ve && since(1239)) s.B(r.DeCdtSet), s.B(r.DeCtcSet), s.I2(r.DeDcsCode), s.B(r.EnCdtSet), s.B(r.EnCtcSet), s.I2(r.EnDcsCode);
     }
     s.B(usedCount(d.TwoToneDecodes));
     for (int i = 0; i < kTwoToneDecodeCount; ++i) {
@@ -303,6 +407,7 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
     }
     for (const auto& tone : d.ToneTip.Tone)
         for (const ToneStep& step : tone) s.L(2, step.Freq), s.L(2, step.Time);
+    if (k410 && since(1295)) s.Filler(2 * 5 * 4);
     s.T(32, text(d.GpsExampleText));
 
     auto siblingAprs = [&] {
@@ -345,6 +450,10 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
                 if (since(1236)) s.T(16, text(w.WCName));
             }
         }
+        if (k410) {
+            writeK410Tail(s, v, d, damage);
+            return s.bytes;
+        }
         if (since(1237))
             for (double r : d.AutoRepFreq) s.R(4, 5, r);
         if (since(1238)) s.B(x.ResetEn);
@@ -373,9 +482,15 @@ namespace vesparin::import::testing {
 
 std::unique_ptr<SiblingData> SampleSiblingData(Sibling model) {
     const bool k240 = model == Sibling::K240RB;
-    auto d = MakeSiblingData(k240 ? 200000 : 160000);
+    const bool k410 = model == Sibling::K410RB || model == Sibling::K410RBII;
+    const std::size_t capacity = k240                         ? 200000
+                                 : model == Sibling::VE_SPR    ? 160000
+                                 : model == Sibling::K410RB    ? 200000
+                                                               : 500000;
+    auto d = MakeSiblingData(capacity);
     auto t = [](auto& field, std::string_view s) { field.assignUtf8WithNul(s); };
-    t(d->Header.Model, k240 ? "K240RBE" : "VE-SPR");
+    const std::string_view models[] = {"K240RBE", "VE-SPR", "K410RB", "K410RBII"};
+    t(d->Header.Model, models[static_cast<int>(model)]);
     d->Header.Band = 3;
     t(d->Header.Version, "V101");
 
@@ -418,6 +533,20 @@ std::unique_ptr<SiblingData> SampleSiblingData(Sibling model) {
         o.BlueToothOn = 1, o.WanderPerod = 3, o.ChanNumDisKind = 2;
         o.OptFlags1 = 0xC5, o.OptFlags2 = 0xF2;
     }
+    if (k410) {
+        o.OptFlags1 = 0xA5, o.OptFlags2 = 0xF3, o.WanderEffectWait = 4;
+        d->Extra.FiveToneExtra1 = 1, d->Extra.FiveToneExtra2 = 2, d->Extra.Bkpic = 3;
+        Option2Data& o2 = d->Option2;
+        o2.AutoRepeaterB = 1, o2.BookOwnId = 1, o2.AprsDistanceDis = 2, o2.StartChUse = 1, o2.StartCurChan1 = 7;
+        o2.StartCurChan2 = 8, o2.MenuLowPower = 1, o2.BsCheckTimes = 3, o2.LastHeardChanSet = 1, o2.CurRoamZone = 2;
+        o2.FixTimeMute = 1, o2.ComVersion = 5;
+        TxAliasData& alias = d->TxAlias;
+        alias.SctTxTalkAliasEn = 1, alias.SctTalkAliasForm = 2;
+        t(alias.ExTxTalkAliasName, "ABC");
+        RomaZoneData& rz = d->RoamZones[2];
+        rz.ID = 3, rz.Valid = 1, rz.RomaCH_Count = 2, rz.RomaCH_Index[0] = 3, rz.RomaCH_Index[1] = 9;
+        t(rz.Name, "Roam zone");
+    }
     SiblingExtras& x = d->Extra;
     if (k240) {
         x.AutoRepeaterB = 2, x.BookOwnId = 1, x.CallSignRedDis = 1, x.KeyVoiceSet = 5, x.ForcedLock = 1, x.SmsFormat = 1;
@@ -446,7 +575,11 @@ std::unique_ptr<SiblingData> SampleSiblingData(Sibling model) {
     CHData& c0 = channel(0, 438.5, "Rpt A");
     c0.Dup = 1, c0.Offset_Fre = 7.6, c0.Type = 1, c0.Dec_Type = 1, c0.Dec_CTCSS = 12, c0.Call_ID = 40000;
     c0.Own_ID = 1, c0.Dec_DCS = 0x213, c0.CC = 3, c0.Slot = 1, c0.link_measure = 1, c0.simplex = 1;
-    c0.DigiAprsUpDate = 1, c0.DigiAprsUpNum = 2, c0.rec_only = 1;
+    c0.DigiAprsUpDate = 1, c0.DigiAprsUpNum = 2, c0.rec_only = !k410;
+    if (k410) {
+        c0.AprsUpKind = 2, c0.AprsUpDate = 3, c0.Offset_Fre_Ex = -125, c0.CurRoamZone = 4, c0.Response = 1;
+        c0.roam_forbid = 1, c0.set_tdma_item_en = 2, c0.NormalEmgCode = 32;
+    }
     channel(5, 145.5, "Simplex");
     channel(kVfoBEntry, 439.975, "VFO B");
 
@@ -515,6 +648,11 @@ std::unique_ptr<SiblingData> SampleSiblingData(Sibling model) {
     a2.AprsTxSpace = 3, a2.AprsFixTime = 2, a2.AprsTxPower = 1, a2.LatiDegree = 52, a2.LongtiDegree = 13, a2.DigiUpId = 777;
     a2.DigiUpChan.fill(4002);
     a2.DigiUpChan[0] = 7;
+    if (k410) {
+        ap.AprsUpKind = 1, ap.DigiAprsUpDate = 1, ap.DigiUpNum = 3, ap.DigiUpId = 4321, ap.DigiUpAttr = 1;
+        ap.DigiUpChan = {1, 2, 3, 4, 5, 6, 7, 8};
+        ap.AprsRoamSet = 1, ap.DigiAprsSlot = {1, 2, 1, 2, 1, 2, 1, 2}, ap.AprsBsEnWait = 3, ap.AnaAprsBusy = 1;
+    }
 
     WanderCHData& w = d->RoamChannels[3];
     w.Valid = 1, w.RX_Freq = 439.1, w.TX_Freq = 431.5, w.CC = 1, w.Slot = 1;
