@@ -130,6 +130,30 @@ std::optional<std::string> IniDocument::get(std::string_view section, std::strin
     return lines_[it->second].value;
 }
 
+std::vector<IniDocument::Entry> IniDocument::entries() const {
+    if (!indexed_) buildIndex();
+    std::vector<Entry> out;
+    std::string_view sectionName;
+    std::string currentSection;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (line.isSection) {
+            const std::string_view t = trim(line.raw);
+            const auto close = t.find(']');
+            sectionName = trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+            currentSection = line.section;
+        } else if (line.isKey) {
+            // Only the line get would answer with: the first of its section and key.
+            auto it = index_.find(currentSection + '\0' + line.key);
+            if (it != index_.end() && it->second == i) {
+                const std::string_view raw = line.raw;
+                out.push_back({std::string(sectionName), std::string(trim(raw.substr(0, raw.find('='))))});
+            }
+        }
+    }
+    return out;
+}
+
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
     section = trim(section);
     key = trim(key);

@@ -25,6 +25,12 @@ public:
     static IniDocument load(const std::filesystem::path& path);
 
     std::optional<std::string> get(std::string_view section, std::string_view key) const;
+    // Every section and key that get finds, in file order, as the file spells them.
+    struct Entry {
+        std::string section;
+        std::string key;
+    };
+    std::vector<Entry> entries() const;
     // False (nothing changed) when section, key or value holds a line break, or the key
     // is empty or holds "=", or the section holds "]".
     bool set(std::string_view section, std::string_view key, std::string_view value);

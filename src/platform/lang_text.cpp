@@ -27,13 +27,25 @@ const LanguageFiles& configuredFiles() {
     return f;
 }
 
+LangTextObserver& observer() {
+    static LangTextObserver o = nullptr;
+    return o;
+}
+
+void tellObserver(int id, std::string_view section) {
+    if (observer()) observer()(id, section);
+}
+
 }  // namespace
+
+void setLangTextObserver(LangTextObserver o) { observer() = o; }
 
 void setLanguageFiles(const std::filesystem::path& current, const std::filesystem::path& fallback) {
     files() = LanguageFiles{current, fallback, true};
 }
 
 std::string ReadCurrentLangFile(int id, std::string_view section, std::size_t bufferSize) {
+    tellObserver(id, section);
     return GetPrivateProfileString(section, std::to_string(id), "", bufferSize, configuredFiles().current);
 }
 
@@ -71,6 +83,7 @@ void SetLanguageByIndex(int index) {
 }
 
 std::string GetLangText(int id, std::string_view section) {
+    platform::tellObserver(id, section);
     const auto& f = platform::configuredFiles();
     const std::string key = std::to_string(id);
     std::string text = platform::GetPrivateProfileString(section, key, "", platform::kLangTextBufferSize, f.current);

@@ -1,7 +1,16 @@
 #pragma once
 // Texts of the user interface, looked up by number in the current language file
 // (sections "OTHER", "OPTION", "MSG"), with "english.ini" as the fallback.
-// Language files are UTF-8 INI files in the "language" folder of the shipped files.
+//
+// The shipped language files, one rule for all of them: "english.ini", "chinese.ini"
+// (simplified), "Tchinese.ini" (traditional), "German.ini", "Russian.ini" and "spanish.ini"
+// in the "language" folder of the shipped files (the names, case included, of
+// LanguageFileForIndex). Every file is UTF-8, whatever the edition or the system locale,
+// so one reader serves all six and a text reaches the widgets without conversion (a BOM
+// is allowed and skipped). Keys are decimal text numbers; a value holds at most 254 bytes
+// of UTF-8, never more (the lookup cuts longer ones). Every file holds every key of
+// "english.ini" in the same section; a key a translation lacks falls back to English.
+// The quick-help tip files ("Help/<language file name>.HPT") are UTF-8 as well.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +28,12 @@ inline constexpr std::size_t kLangTextBufferSize = 255;
 // The text of key id in section of the current language file only (no fallback), read with
 // a buffer of bufferSize bytes: the direct readers of "OPTION" and "MSG".
 std::string ReadCurrentLangFile(int id, std::string_view section, std::size_t bufferSize = kLangTextBufferSize);
+
+// Told of every text number asked for (GetLangText and ReadCurrentLangFile), before the
+// lookup: the tests use it to check that the English file answers whatever the windows
+// ask. None by default.
+using LangTextObserver = void (*)(int id, std::string_view section);
+void setLangTextObserver(LangTextObserver observer);
 
 }  // namespace vesparin::platform
 

@@ -27,8 +27,6 @@
 #include "platform/lang_text.h"
 #include "radio/link/session/identify.h"
 #include "radio/link/session/transfer_plan.h"
-#include "radio/link/session/identify.h"
-#include "radio/link/session/transfer_plan.h"
 
 namespace vesparin {
 namespace {
@@ -125,6 +123,27 @@ TEST(ShippedTexts, EveryLiteralNumberOfTheOtherLookupsIsInItsSection) {
     }
     EXPECT_GT(found, 20u) << "the patterns no longer match the code";
     EXPECT_TRUE(missing.empty()) << "texts missing from english.ini:\n" << listOf(missing);
+}
+
+// Text numbers named by constant ("kText..." or "k...Text"), wherever they are used: the
+// number itself, or the first of a range, must have a text. The section is the caller's, so
+// any of the three counts here; the texts-asked check of the app and ui suites sees the
+// section each window asks in.
+TEST(ShippedTexts, EveryNamedTextConstantHasAText) {
+    const auto english = platform::IniDocument::load(englishFile());
+    const std::regex named(R"re(constexpr\s+(?:int|int16_t|int32_t|uint16_t)\s+(kText\w+|k\w+Text)\s*=\s*(\d+)\s*;)re");
+    std::set<std::string> missing;
+    size_t found = 0;
+    for (const auto& [path, text] : sourceFiles()) {
+        for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) {
+            ++found;
+            const std::string id = (*it)[2];
+            if (!english.get("OTHER", id) && !english.get("OPTION", id) && !english.get("MSG", id))
+                missing.insert(std::string((*it)[1]) + " = " + id + " (" + path.filename().string() + ")");
+        }
+    }
+    EXPECT_GT(found, 50u) << "the pattern no longer matches the code";
+    EXPECT_TRUE(missing.empty()) << "named texts missing from english.ini:\n" << listOf(missing);
 }
 
 // The text numbers the commands name by constant.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/atomic_file.h"
 #include "temp_dir.h"
@@ -50,6 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"utf8_bom", "\xEF\xBB\xBF[s]\nk=v\n", "s", "k", "", 512, "v"},
         ReadCase{"garbage", "\x01\x02[[[\n===\n\xFF\xFE", "s", "k", "d", 512, "d"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The listing names exactly the entries get answers: the first of duplicate sections and
+// keys, spelled as in the file, comments and lines without "=" left out.
+TEST(IniRead, EntriesListWhatGetFinds) {
+    const auto doc = IniDocument::parse("; head\n[Other]\n 1 = a\n1=dup\nnoise\n[MSG]\n9001=x\n[other]\n2=hidden\n");
+    std::vector<std::string> listed;
+    for (const auto& e : doc.entries()) listed.push_back(e.section + "/" + e.key);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Other/1", "MSG/9001"}));
+    for (const auto& e : doc.entries()) EXPECT_TRUE(doc.get(e.section, e.key)) << e.section << "/" << e.key;
+    EXPECT_FALSE(doc.get("other", "2"));
+}
 
 TEST(IniRead, MissingFileGivesDefault) {
     test::TempDir dir;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "fake_grid_texts.h"
+#include "platform/lang_text.h"
 #include "ui/main/main_window_services.h"
 
 namespace vesparin::test {
@@ -35,10 +36,11 @@ public:
     std::string softFont() const override { return font; }
     void storeSoftFont(const std::string& name) override { font = name; }
     int languageIndex() const override { return language; }
-    std::string languageFile() const override { return "english.ini"; }
+    std::string languageFile() const override { return switchLanguageFiles ? LangState().LanguageFile : "english.ini"; }
     void chooseLanguage(int index) override {
         language = index;
         texts.language = "lang" + std::to_string(index) + ":";
+        if (switchLanguageFiles) SetLanguageByIndex(index);
     }
     std::filesystem::path helpFolder() const override {
         return std::filesystem::path(VESPARIN_SOURCE_DIR) / "resources/Help";
@@ -67,6 +69,7 @@ public:
     bool factoryTest = false;
     std::string font;
     int language = 1;
+    bool switchLanguageFiles = false;  // a language change also switches the shipped language file
     std::string port;
     std::string storedPort = "unchanged";
     bool changed = false;

@@ -2,11 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "app/windows/editors/channel_editor.h"
+#include "app/windows/settings/option_catalogue.h"
+#include "app/windows/settings/option_lists.h"
+#include "platform/lang_text.h"
 #include "temp_dir.h"
 #include "ui/main/grid_shapes.h"
 #include "ui/main/main_menus.h"
+#include "ui/settings/frm_opt_layout.h"
 
 namespace vesparin::ui {
 namespace {
@@ -118,23 +130,108 @@ TEST(HelpTipFilePath, KeepsTheLanguageFileNameCase) {
     EXPECT_EQ(HelpTipFilePath("Help", "english.ini"), std::filesystem::path("Help") / "english.HPT");
 }
 
-// The shipped English tips load and hold a topic for every menu key and grid tag.
-TEST(ShippedHelpFile, HasATopicForEveryKeyTheMainWindowAsksFor) {
-    HelpTopics topics;
-    ASSERT_TRUE(topics.LoadHelpTipFile(std::filesystem::path(VESPARIN_SOURCE_DIR) / "resources/Help/english.HPT"));
-    std::vector<std::string> keys;
+// Every quick-help key the program asks for, by the topic it is asked under: the main
+// window's menu keys and grid tags under node 0, and every window tag at the top level with
+// the control keys and pages of the windows that show topics per control.
+struct AskedTopics {
+    std::vector<std::string> mainKeys;
+    std::vector<std::string> windows;
+    std::map<std::string, std::vector<std::string>> controlKeys;  // window tag -> keys
+};
+
+std::string readSource(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(VESPARIN_SOURCE_DIR) / relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> matchesOf(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
+        for (size_t g = 1; g < it->size(); ++g)
+            if ((*it)[g].matched && (*it)[g].length() > 0) found.push_back((*it)[g]);
+    return found;
+}
+
+AskedTopics askedTopics() {
+    AskedTopics asked;
     for (const auto& menu : MainMenuTable())
         for (const auto& item : menu.items)
-            if (!item.helpKey.empty()) keys.emplace_back(item.helpKey);
+            if (!item.helpKey.empty()) asked.mainKeys.emplace_back(item.helpKey);
     for (int t = 0; t < kListTypeCount; ++t)
-        if (!GridHelpTag(t).empty()) keys.emplace_back(GridHelpTag(t));
-    for (const auto& key : keys) EXPECT_GE(topics.FindHelpChild(0, key), 0) << key;
+        if (!GridHelpTag(t).empty()) asked.mainKeys.emplace_back(GridHelpTag(t));
 
-    topics.setLoaded(true);
-    for (const char* window : {"FrmComSet", "FrmBaseInformation", "FrmShowProgress", "FrmLocalInformation"}) {
-        topics.SetHelpForm(window);
-        EXPECT_GT(topics.HelpCurNode, 0) << window;
+    // Window tags: the literal of each SetHelpForm call and the named topic constants.
+    const std::regex literalTag(R"re(SetHelpForm\("([^"]+)"\))re");
+    const std::regex namedTag(R"re((?:HelpTopic|HelpTag)\s*=\s*"([^"]+)")re");
+    std::set<std::string> windowTags;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(VESPARIN_SOURCE_DIR) / "src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        const std::string text = readSource(std::filesystem::relative(entry.path(), VESPARIN_SOURCE_DIR).string());
+        for (const auto& tag : matchesOf(text, literalTag)) windowTags.insert(tag);
+        for (const auto& tag : matchesOf(text, namedTag)) windowTags.insert(tag);
     }
+    asked.windows.assign(windowTags.begin(), windowTags.end());
+
+    // The channel editor tags its controls from tables and calls in its view.
+    const std::string channelView = readSource("src/ui/editors/channel_editor_dialog.cpp");
+    auto& channel = asked.controlKeys[windows::kChannelHelpTopic];
+    for (const std::regex& pattern :
+         {std::regex(R"re(\{k\w+, k(?:Common|Analog|Digital), "([^"]*)"\})re"), std::regex(R"re(\btag\(\w+, "([^"]+)")re"),
+          std::regex(R"re(\btag\(\w+, \w+ \? "([^"]+)" : "([^"]+)"\))re"), std::regex(R"re(\{&c\.\w+, "([^"]+)"\})re")})
+        for (const auto& key : matchesOf(channelView, pattern)) channel.push_back(key);
+
+    // The general settings: every list, text box and tone box, and every page.
+    auto& options = asked.controlKeys[std::string(kFormHelpTag)];
+    for (const auto& row : settings::OptionCatalogue())
+        if (!row.helpKey.empty()) options.emplace_back(row.helpKey);
+    for (int box = 0; box < 12; ++box) options.emplace_back(LimitBoxHelpKey(box));
+    for (int step = 0; step < 5; ++step) options.emplace_back(ToneStepHelpKey(step));
+    for (std::string_view key : {kPowerOnHelpKey, kPasswordHelpKey, kGpsTextHelpKey}) options.emplace_back(key);
+    for (int tab = 0; tab < settings::kOptionTabCount; ++tab) options.push_back("TAB" + std::to_string(tab));
+    return asked;
+}
+
+// Every shipped tip file loads and answers every key the program asks for; a translation
+// that lacks a topic of the English file shows up here with its file and key.
+TEST(ShippedHelpFile, HasATopicForEveryKeyTheProgramAsksFor) {
+    const AskedTopics asked = askedTopics();
+    ASSERT_GT(asked.windows.size(), 20u) << "the window tag patterns no longer match the code";
+    ASSERT_GT(asked.controlKeys.at(windows::kChannelHelpTopic).size(), 30u) << "the channel editor patterns no longer match";
+
+    const auto helpFolder = std::filesystem::path(VESPARIN_SOURCE_DIR) / "resources/Help";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(helpFolder)) {
+        ++files;
+        const std::string name = entry.path().filename().string();
+        HelpTopics topics;
+        ASSERT_TRUE(topics.LoadHelpTipFile(entry.path())) << name;
+        std::vector<std::string> missing;
+        for (const auto& key : asked.mainKeys)
+            if (topics.FindHelpChild(0, key) < 0) missing.push_back("Main/" + key);
+        topics.setLoaded(true);
+        for (const auto& window : asked.windows) {
+            topics.SetHelpForm(window);
+            if (topics.HelpCurNode <= 0) missing.push_back(window);
+        }
+        for (const auto& [window, keys] : asked.controlKeys) {
+            topics.SetHelpForm(window);
+            for (const auto& key : keys)
+                if (topics.HelpCurNode <= 0 || topics.FindHelpChild(topics.HelpCurNode, key) < 0)
+                    missing.push_back(window + "/" + key);
+        }
+        for (const auto& node : topics.nodes())
+            if (node.SelfIndex >= 0 && node.NodeText.empty()) missing.push_back("empty text: " + node.NodeName);
+        std::string list;
+        for (const auto& m : missing) list += "  " + m + "\n";
+        EXPECT_TRUE(missing.empty()) << name << " lacks topics:\n" << list;
+    }
+    // One tip file per language file, named after it.
+    for (int index = 1; index <= 6; ++index) {
+        const auto languageFile = LanguageFileForIndex(index);
+        if (std::filesystem::exists(std::filesystem::path(VESPARIN_SOURCE_DIR) / "resources/language" / languageFile))
+            EXPECT_TRUE(std::filesystem::is_regular_file(HelpTipFilePath(helpFolder, languageFile))) << languageFile;
+    }
+    EXPECT_GE(files, 1);
 }
 
 }  // namespace

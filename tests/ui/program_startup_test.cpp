@@ -45,6 +45,7 @@ protected:
         fs::copy(shipped / "language", home / "language", fs::copy_options::recursive);
         fs::copy(shipped / "Help", home / "Help", fs::copy_options::recursive);
         std::ofstream(home / "language" / "German.ini") << "[OTHER]\n1000=&Datei\n12000=Kanäle\n";
+        fs::remove(home / "Help" / "German.HPT");  // a language without tips
         const char* old = std::getenv("VESPARIN_HOME");
         if (old) previousHome = old;
         setenv("VESPARIN_HOME", home.path().c_str(), 1);

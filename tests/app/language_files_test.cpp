@@ -1,0 +1,91 @@
+// The shipped language files: each one is named as the language table names it, is UTF-8,
+// and holds every text of "english.ini" in the same section, no text the English file
+// lacks (a mistyped number), and no text too long for the lookup buffer. A menu caption
+// with an access key keeps one. Failures list the keys per file, so a translation that
+// fell behind the English file is brought up to date from the message alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/code_page.h"
+#include "platform/ini_file.h"
+#include "platform/lang_text.h"
+
+namespace vesparin {
+namespace {
+
+const std::filesystem::path kLanguageFolder = std::filesystem::path(VESPARIN_SOURCE_DIR) / "resources/language";
+
+std::vector<std::filesystem::path> shippedLanguageFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(kLanguageFolder))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string sectionKey(const platform::IniDocument::Entry& e) { return e.section + "/" + e.key; }
+
+std::string listOf(const std::vector<std::string>& items) {
+    std::string list;
+    for (const auto& item : items) list += "  " + item + "\n";
+    return list;
+}
+
+// One access key ("&x"; "&&" is a literal "&") in a caption.
+bool hasAccessKey(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return true;
+        ++i;
+    }
+    return false;
+}
+
+TEST(LanguageFiles, EveryFileIsNamedByTheLanguageTable) {
+    std::set<std::string> known;
+    for (int index = 1; index <= 6; ++index) known.insert(LanguageFileForIndex(index));
+    for (const auto& file : shippedLanguageFiles())
+        EXPECT_TRUE(known.count(file.filename().string())) << file.filename() << " is not a language file name";
+    EXPECT_TRUE(std::filesystem::is_regular_file(kLanguageFolder / "english.ini"));
+}
+
+TEST(LanguageFiles, EveryFileIsUtf8AndHoldsEveryEnglishText) {
+    const auto english = platform::IniDocument::load(kLanguageFolder / "english.ini");
+    const auto englishEntries = english.entries();
+    ASSERT_GT(englishEntries.size(), 100u);
+
+    std::map<std::string, std::vector<std::string>> faults;  // file -> faults
+    for (const auto& file : shippedLanguageFiles()) {
+        const std::string name = file.filename().string();
+        const auto bytes = platform::ReadWholeFile(file);
+        ASSERT_TRUE(bytes) << name;
+        const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
+        const auto decoded = platform::DecodeText(platform::kCodePageUtf8, {data, bytes->size()});
+        if (!decoded.ok()) faults[name].push_back(std::to_string(decoded.invalid) + " byte sequences that are not UTF-8");
+
+        const auto doc = platform::IniDocument::parse(*bytes);
+        for (const auto& e : englishEntries) {
+            const auto text = doc.get(e.section, e.key);
+            if (!text || text->empty()) faults[name].push_back("missing " + sectionKey(e));
+            else if (hasAccessKey(*english.get(e.section, e.key)) && !hasAccessKey(*text))
+                faults[name].push_back("no access key (&) in " + sectionKey(e));
+        }
+        for (const auto& e : doc.entries()) {
+            if (!english.get(e.section, e.key)) faults[name].push_back("not in english.ini: " + sectionKey(e));
+            if (doc.get(e.section, e.key)->size() >= platform::kLangTextBufferSize)
+                faults[name].push_back("longer than " + std::to_string(platform::kLangTextBufferSize - 1) +
+                                       " bytes: " + sectionKey(e));
+        }
+    }
+    for (const auto& [name, list] : faults) ADD_FAILURE() << name << ":\n" << listOf(list);
+}
+
+}  // namespace
+}  // namespace vesparin
