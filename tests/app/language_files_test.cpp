@@ -38,6 +38,30 @@ std::string listOf(const std::vector<std::string>& items) {
     return list;
 }
 
+// Keys written more than once in one section: the lookup answers with the first, so a
+// later copy (another window's wording for the same number) is never shown.
+std::vector<std::string> repeatedKeys(const std::string& bytes) {
+    std::set<std::string> seen;
+    std::vector<std::string> repeated;
+    std::string section;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with('[')) {
+            section = line.substr(1, line.find(']') - 1);
+        } else if (!line.starts_with(';')) {
+            const std::size_t eq = line.find('=');
+            if (eq != std::string::npos && !seen.insert(section + "/" + line.substr(0, eq)).second)
+                repeated.push_back(section + "/" + line.substr(0, eq));
+        }
+    }
+    return repeated;
+}
+
 // One access key ("&x"; "&&" is a literal "&") in a caption.
 bool hasAccessKey(const std::string& text) {
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
@@ -71,6 +95,7 @@ TEST(LanguageFiles, EveryFileIsUtf8AndHoldsEveryEnglishText) {
         if (!decoded.ok()) faults[name].push_back(std::to_string(decoded.invalid) + " byte sequences that are not UTF-8");
 
         const auto doc = platform::IniDocument::parse(*bytes);
+        for (const auto& key : repeatedKeys(*bytes)) faults[name].push_back("written twice: " + key);
         for (const auto& e : englishEntries) {
             const auto text = doc.get(e.section, e.key);
             if (!text || text->empty()) faults[name].push_back("missing " + sectionKey(e));

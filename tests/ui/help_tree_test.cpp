@@ -228,8 +228,9 @@ TEST(ShippedHelpFile, HasATopicForEveryKeyTheProgramAsksFor) {
     // One tip file per language file, named after it.
     for (int index = 1; index <= 6; ++index) {
         const auto languageFile = LanguageFileForIndex(index);
-        if (std::filesystem::exists(std::filesystem::path(VESPARIN_SOURCE_DIR) / "resources/language" / languageFile))
+        if (std::filesystem::exists(std::filesystem::path(VESPARIN_SOURCE_DIR) / "resources/language" / languageFile)) {
             EXPECT_TRUE(std::filesystem::is_regular_file(HelpTipFilePath(helpFolder, languageFile))) << languageFile;
+        }
     }
     EXPECT_GE(files, 1);
 }

@@ -162,9 +162,10 @@ TEST_F(LanguageSwitchTest, EveryShippedLanguageFitsTheMainWindow) {
             EXPECT_GE(place.width(), captionWidth(*window->menuBar(), menu->text())) << file << ": menu " << menu->text().toStdString();
         }
         for (QLabel* label : window->findChildren<QLabel*>())
-            if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty())
+            if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty()) {
                 EXPECT_GE(label->contentsRect().width(), captionWidth(*label, label->text()))
                     << file << ": label " << label->text().toStdString();
+            }
         if (screenshots) window->grab().save(QString::fromUtf8(screenshots) + "/" + QString::fromStdString(file) + ".png");
     }
 }

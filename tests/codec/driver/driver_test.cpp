@@ -192,7 +192,9 @@ TEST_F(Driver, UnmappableCharactersAreWrittenAsAQuestionMarkWithOneNotice) {
         EXPECT_TRUE(SetAllCommData(std::as_const(data()), image));
         EXPECT_EQ(bytes(0x800000 + 35, 4), c.stored);
         EXPECT_EQ(notes.messages().size(), c.told ? 1u : 0u);
-        if (c.told) EXPECT_EQ(notes.texts()[0], GetLangText(2010, "OTHER"));
+        if (c.told) {
+            EXPECT_EQ(notes.texts()[0], GetLangText(2010, "OTHER"));
+        }
     }
     SetRadioTextRule(saved);
 }
