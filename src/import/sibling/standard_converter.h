@@ -16,8 +16,7 @@
 
 namespace vesparin::import {
 
-// Adds nodes as the last child of their parent (the tree the Parts' "Child" and "Last"
-// adds build alike).
+// Adds nodes as the last child of their parent (a "Child" and a "Last" add build the same tree).
 class TreeEmitter {
 public:
     explicit TreeEmitter(StandardTree& tree) : tree_(tree) {}

@@ -32,7 +32,7 @@ struct Setting {
 #define KEY(k, i) Setting{k, [](const DataSet& d) -> int32_t { return d.Header.Option.KeyFunction[i]; }, Expect::Key}
 #define AS(s, e) [] { Setting x = s; x.expect = Expect::e; return x; }()
 
-// The Part's field of each list, written out independently of the catalogue.
+// The record field of each list, written out independently of the catalogue.
 const std::vector<Setting>& Settings() {
     static const std::vector<Setting> s = {
         OPT(0, DSP), OPT(1, RMV1), AS(OPT(2, Work_Zone1), Zone), OPT(47, RMV2), AS(OPT(48, Work_Zone2), Zone),
