@@ -19,16 +19,16 @@ namespace {
 // The tree carries the K520RB contact database only up to this position.
 constexpr std::size_t kK520RBConvertedRx = 200000;
 
-struct V10xxSpec {
+struct V10xxFacts {
     std::string_view model;
     std::initializer_list<std::string_view> radioDataVersions;
     int newestVersion;
     std::size_t rxCapacity;
 };
 
-const V10xxSpec& specOf(V10xxModel model) {
-    static const V10xxSpec k520{"K520RB", {"V102", "V100", "V101", "V110"}, 1051, kK520RBRxCapacity};
-    static const V10xxSpec tg950{"TG950", {"V102", "V100", "V101"}, 1028, kTG950RxCapacity};
+const V10xxFacts& factsOf(V10xxModel model) {
+    static const V10xxFacts k520{"K520RB", {"V102", "V100", "V101", "V110"}, 1051, kK520RBRxCapacity};
+    static const V10xxFacts tg950{"TG950", {"V102", "V100", "V101"}, 1028, kTG950RxCapacity};
     return model == V10xxModel::K520RB ? k520 : tg950;
 }
 
@@ -63,24 +63,24 @@ private:
 }  // namespace
 
 int CheckV10xxModel(V10xxModel model, std::string_view headModel, std::string_view headVersion) {
-    const V10xxSpec& spec = specOf(model);
-    if (RTrimNul(headModel) != spec.model) return 1;
+    const V10xxFacts& def = factsOf(model);
+    if (RTrimNul(headModel) != def.model) return 1;
     const std::string version = RTrimNul(headVersion);
-    return std::ranges::find(spec.radioDataVersions, version) != spec.radioDataVersions.end() ? 0 : 2;
+    return std::ranges::find(def.radioDataVersions, version) != def.radioDataVersions.end() ? 0 : 2;
 }
 
 int CheckV10xxFileVersion(V10xxModel model, std::string_view fileVer) {
-    const V10xxSpec& spec = specOf(model);
+    const V10xxFacts& def = factsOf(model);
     const std::optional<int> n = SiblingVersionNumber(fileVer);
     if (!n) return 1;
-    if (*n >= 1000 && *n <= spec.newestVersion && *n != 1007) return 0;
-    platform::notify("IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(spec.newestVersion) +
+    if (*n >= 1000 && *n <= def.newestVersion && *n != 1007) return 0;
+    platform::notify("IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(def.newestVersion) +
                      "\r\nOpen FileVersion:" + std::string(fileVer));
     return 3;
 }
 
 bool ImportV10xxBody(V10xxModel model, std::span<const uint8_t> body, int version, DataSet& image) {
-    auto data = MakeSiblingData(specOf(model).rxCapacity);
+    auto data = MakeSiblingData(factsOf(model).rxCapacity);
     if (!LoadV10xxBody(body, version, model, *data)) return false;
     const bool dropped = model == V10xxModel::K520RB && dropUnconvertedRx(*data);
     StandardTree tree;

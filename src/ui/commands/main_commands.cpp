@@ -21,7 +21,7 @@
 #include "ui/main/frm_main.h"
 #include "ui/main/main_window_services.h"
 #include "ui/signalling/signalling_registration.h"
-#include "ui/special/special_registration.h"
+#include "ui/alarm_keys/alarm_keys_registration.h"
 
 namespace vesparin::ui {
 namespace {

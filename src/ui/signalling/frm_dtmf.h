@@ -2,7 +2,7 @@
 // The DTMF dialog and its special-code picker. Their rules are windows::DtmfDialog and
 // windows::DtmfSpecial.
 #include "app/windows/signalling/dtmf_dialog.h"
-#include "app/windows/signalling/dtmf_special.h"
+#include "app/windows/signalling/dtmf_extra_codes.h"
 #include "ui/common/editor_dialog.h"
 
 namespace vesparin::ui {

@@ -55,7 +55,7 @@ Segment L(const char* text) {
 // Lists filled from the data set or the key catalogue rather than from segments.
 enum class Fill { Segments, Keys, Zones, FmChannels, RoamZones, Offsets, ZoneNumbers, Nothing };
 
-struct ListSpec {
+struct ListDef {
     int tab;
     Fill fill;
     std::vector<Segment> items;
@@ -63,20 +63,20 @@ struct ListSpec {
     bool neverVisible = false;
 };
 
-ListSpec Items(int tab, std::vector<Segment> items) { return {tab, Fill::Segments, std::move(items), {}}; }
-ListSpec OffOn(int tab) { return Items(tab, {T(kOff), T(kOn)}); }
-ListSpec Keys(int tab, std::vector<int> excluded, bool neverVisible = false) {
+ListDef Items(int tab, std::vector<Segment> items) { return {tab, Fill::Segments, std::move(items), {}}; }
+ListDef OffOn(int tab) { return Items(tab, {T(kOff), T(kOn)}); }
+ListDef Keys(int tab, std::vector<int> excluded, bool neverVisible = false) {
     return {tab, Fill::Keys, {}, std::move(excluded), neverVisible};
 }
-ListSpec Filled(int tab, Fill fill) { return {tab, fill, {}, {}}; }
-ListSpec Hidden(ListSpec spec) {
-    spec.neverVisible = true;
-    return spec;
+ListDef Filled(int tab, Fill fill) { return {tab, fill, {}, {}}; }
+ListDef Hidden(ListDef def) {
+    def.neverVisible = true;
+    return def;
 }
 
-const std::vector<ListSpec>& ListTable() {
+const std::vector<ListDef>& ListTable() {
     constexpr int X = kOffTabs;
-    static const std::vector<ListSpec> table = {
+    static const std::vector<ListDef> table = {
         /*0*/ Items(0, {T(39000), T(39002)}),
         /*1*/ Items(0, {T(39003), T(39004)}),
         /*2*/ Filled(0, Fill::Zones),
@@ -270,11 +270,11 @@ void AddSegment(ComboModel& combo, const Segment& s) {
     }
 }
 
-void FillKeys(ComboModel& combo, const ListSpec& spec, std::span<const uint8_t> extFlags) {
+void FillKeys(ComboModel& combo, const ListDef& def, std::span<const uint8_t> extFlags) {
     combo.add(LangText16(kOff));
     for (int code = 1; code < kKeyFunctionCount; ++code) {
         bool excluded = false;
-        for (int x : spec.excludedKeys) excluded = excluded || x == code;
+        for (int x : def.excludedKeys) excluded = excluded || x == code;
         if (!excluded && IsKeyFunctionOffered(code, extFlags)) combo.add(LangText16(GetKeyFunTextId(code)), code);
     }
 }
@@ -299,8 +299,8 @@ bool flagOn(std::span<const uint8_t> flags, size_t i) { return i < flags.size() 
 
 OptionListPlace OptionListPlaceOf(int list) {
     if (list < 0 || list >= kOptionListCount) return {};
-    const ListSpec& spec = ListTable()[static_cast<size_t>(list)];
-    return {spec.tab, spec.neverVisible};
+    const ListDef& def = ListTable()[static_cast<size_t>(list)];
+    return {def.tab, def.neverVisible};
 }
 
 int GetKeyFunTextId(int code) { return code <= 30 ? 30049 + code : 39169 + code; }
@@ -322,12 +322,12 @@ ComboModel KeyFunctionCatalogue() {
 ComboModel FillOptionList(int list, const OptionListSources& sources) {
     ComboModel combo;
     if (list < 0 || list >= kOptionListCount) return combo;
-    const ListSpec& spec = ListTable()[static_cast<size_t>(list)];
-    switch (spec.fill) {
+    const ListDef& def = ListTable()[static_cast<size_t>(list)];
+    switch (def.fill) {
         case Fill::Segments:
-            for (const Segment& s : spec.items) AddSegment(combo, s);
+            for (const Segment& s : def.items) AddSegment(combo, s);
             break;
-        case Fill::Keys: FillKeys(combo, spec, sources.extFlags); break;
+        case Fill::Keys: FillKeys(combo, def, sources.extFlags); break;
         case Fill::Zones: FillZoneCombo(sources.data, combo); break;
         case Fill::FmChannels: FillFmChannelCombo(sources.data, combo); break;
         case Fill::RoamZones: FillRoamZoneCombo(sources.data, combo, {}); break;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/windows/signalling/dtmf_special.h"
+#include "app/windows/signalling/dtmf_extra_codes.h"
 #include "signalling_fixture.h"
 
 namespace vesparin::test {

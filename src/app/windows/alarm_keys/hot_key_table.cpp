@@ -1,4 +1,4 @@
-#include "app/windows/special/hot_key_table.h"
+#include "app/windows/alarm_keys/hot_key_table.h"
 
 #include "app/windows/common/box_number.h"
 #include "app/windows/editors/contact_picker.h"

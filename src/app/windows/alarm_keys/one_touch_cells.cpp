@@ -1,4 +1,4 @@
-#include "app/windows/special/one_touch_cells.h"
+#include "app/windows/alarm_keys/one_touch_cells.h"
 
 #include "model/maint/widgets/combo_model.h"
 

@@ -1,4 +1,4 @@
-#include "ui/special/frm_one_key.h"
+#include "ui/alarm_keys/frm_one_key.h"
 
 #include <QComboBox>
 #include <QEvent>

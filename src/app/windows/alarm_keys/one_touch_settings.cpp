@@ -1,4 +1,4 @@
-#include "app/windows/special/one_touch_settings.h"
+#include "app/windows/alarm_keys/one_touch_settings.h"
 
 #include "app/windows/common/box_number.h"
 #include "model/dataset.h"

@@ -14,8 +14,8 @@
 #include "../commands/commands_fixture.h"
 #include "model/dataset.h"
 #include "platform/lang_text.h"
-#include "ui/special/frm_alert.h"
-#include "ui/special/frm_one_key.h"
+#include "ui/alarm_keys/frm_alert.h"
+#include "ui/alarm_keys/frm_one_key.h"
 
 namespace vesparin::ui {
 namespace {

@@ -4,7 +4,7 @@
 // Cancel and the close box leave the data as it was.
 #include <QHash>
 
-#include "app/windows/special/alarm_settings.h"
+#include "app/windows/alarm_keys/alarm_settings.h"
 #include "ui/common/editor_dialog.h"
 
 class QCheckBox;

@@ -1,9 +1,9 @@
-#include "ui/special/special_registration.h"
+#include "ui/alarm_keys/alarm_keys_registration.h"
 
 #include "ui/main/frm_main.h"
 #include "ui/main/main_window_services.h"
-#include "ui/special/frm_alert.h"
-#include "ui/special/frm_one_key.h"
+#include "ui/alarm_keys/frm_alert.h"
+#include "ui/alarm_keys/frm_one_key.h"
 
 namespace vesparin::ui {
 namespace {

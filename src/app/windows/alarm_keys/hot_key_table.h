@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/windows/special/one_touch_cells.h"
+#include "app/windows/alarm_keys/one_touch_cells.h"
 #include "model/alarm_onekey_aprs_records.h"
 
 namespace vesparin {

@@ -1,4 +1,4 @@
-#include "ui/special/frm_alert.h"
+#include "ui/alarm_keys/frm_alert.h"
 
 #include <QCheckBox>
 #include <QComboBox>

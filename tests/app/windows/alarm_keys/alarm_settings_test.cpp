@@ -1,9 +1,9 @@
-#include "app/windows/special/alarm_settings.h"
+#include "app/windows/alarm_keys/alarm_settings.h"
 
 #include <functional>
 
 #include "model/maint/repair/update_refs.h"
-#include "special_fixture.h"
+#include "alarm_keys_fixture.h"
 
 namespace vesparin::special {
 namespace {

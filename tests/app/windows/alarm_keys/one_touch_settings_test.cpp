@@ -1,6 +1,6 @@
-#include "app/windows/special/one_touch_settings.h"
+#include "app/windows/alarm_keys/one_touch_settings.h"
 
-#include "special_fixture.h"
+#include "alarm_keys_fixture.h"
 
 namespace vesparin::special {
 namespace {

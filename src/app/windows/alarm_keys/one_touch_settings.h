@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/windows/special/hot_key_table.h"
-#include "app/windows/special/one_touch_cells.h"
+#include "app/windows/alarm_keys/hot_key_table.h"
+#include "app/windows/alarm_keys/one_touch_cells.h"
 #include "model/alarm_onekey_aprs_records.h"
 
 namespace vesparin {

@@ -1,4 +1,4 @@
-#include "app/windows/signalling/dtmf_special.h"
+#include "app/windows/signalling/dtmf_extra_codes.h"
 
 #include "app/windows/signalling/dtmf_dialog.h"
 

@@ -1,8 +1,8 @@
-#include "app/windows/special/hot_key_table.h"
+#include "app/windows/alarm_keys/hot_key_table.h"
 
 #include "app/windows/editors/contact_picker.h"
-#include "app/windows/special/one_touch_settings.h"
-#include "special_fixture.h"
+#include "app/windows/alarm_keys/one_touch_settings.h"
+#include "alarm_keys_fixture.h"
 
 namespace vesparin::special {
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 #include <map>
 
-#include "app/windows/special/one_touch_settings.h"
+#include "app/windows/alarm_keys/one_touch_settings.h"
 #include "ui/common/editor_dialog.h"
 
 class QComboBox;
