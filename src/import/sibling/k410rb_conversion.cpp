@@ -124,7 +124,7 @@ std::string_view K410RBBandText(int16_t band) {
         "UHF{400 - 520 MHz} MHF{220 - 225 MHz} VHF{136 - 174 MHz}",
         "UHF{420 - 450 MHz} VHF{144 - 148 MHz}",
     };
-    return band >= 0 && band < static_cast<int16_t>(std::size(kTexts)) ? kTexts[band] : std::string_view{};
+    return band >= 0 && band < static_cast<int16_t>(std::size(kTexts)) ? kTexts[band] : std::string_view("");
 }
 
 const ConvertProfile& K410RBConversion() {

@@ -122,7 +122,7 @@ uint32_t StandardTree::storeValue(std::string_view value) {
         length >>= 7;
         *at++ = static_cast<char>(length ? group | 0x80 : group);
     } while (length);
-    std::memcpy(at, value.data(), value.size());
+    if (!value.empty()) std::memcpy(at, value.data(), value.size());  // an empty view may hold no pointer
     valueUsed_ = static_cast<uint32_t>(at + value.size() - values_.back()->bytes);
     return ref;
 }
