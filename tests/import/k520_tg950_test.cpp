@@ -306,16 +306,15 @@ TEST(V10xxImport, TheContactDatabaseBeyondWhatTheTreeCarries) {
     }
 }
 
-TEST(V10xxImport, AFileTheApplyRefusesLeavesTheDataAsItWas) {
-    // A zone member past the memory channels reads as a number but is no channel.
+TEST(V10xxImport, AZoneMemberPastTheMemoryChannelsIsKept) {
+    // It reads as a number of the field's type, so the file opens with the member as it is.
     auto in = testing::SampleV10xxData(kK520);
     in->Zones[2].CH_Index[1] = 4001;
     auto d = openData();
-    const auto before = openData();
     test::ScriptedNotifier notes;
-    EXPECT_FALSE(ImportV10xxBody(kK520, testing::WriteV10xxBody(kK520, 1051, *in), 1051, *d));
-    EXPECT_TRUE(notes.saw(GetLangText(99113, "OTHER")));
-    EXPECT_FALSE(datafile::IsDataChanged(*d, *before));
+    EXPECT_TRUE(ImportV10xxBody(kK520, testing::WriteV10xxBody(kK520, 1051, *in), 1051, *d));
+    EXPECT_FALSE(notes.saw(GetLangText(99113, "OTHER")));
+    EXPECT_EQ(d->Zones[2].CH_Index[1], 4001);
 }
 
 TEST(V10xxImport, ModelAndVersionChecks) {
