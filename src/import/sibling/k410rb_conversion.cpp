@@ -91,7 +91,7 @@ void tail(TreeEmitter& e, const SiblingData& d) {
 
 ConvertProfile k410Conversion(std::size_t rxContactsEmitted) {
     return ConvertProfile{
-        .wholeRecords = false,
+        .wholeRecords = true,
         .ownId = [](TreeEmitter& e, int32_t s, const SiblingData& d) { e.addText(s, "UncodeTones2", d.FiveTone.UncodeTones2); },
         .optionAfterAutoRepeater = [](TreeEmitter&, int32_t, const SiblingData&) {},
         .optionAfterCallMode = afterCallMode,

@@ -1,10 +1,10 @@
 #pragma once
 // Writes a sibling model's copy of a configuration out as a Standard tree. The K240RB and
 // VE-SPR trees are one node sequence with a few model switches (ConvertProfile); a further
-// model adds a profile. Only what the file holds is emitted: fields a versioned body never
-// carries (the user-defined 5-tone standard, the 2-tone decode settings, the start and end
-// codes' numbers, names and types, a radio ID's colour code, the settings' APRS fields) are
-// left out, so the data that was open keeps them.
+// model adds a profile. The K240RB and VE-SPR trees carry only what their files hold: fields
+// their bodies never carry (the user-defined 5-tone standard, the 2-tone decode settings, the
+// start and end codes' numbers, names and types, a radio ID's colour code, the settings' APRS
+// fields) are left out, and the applier starts every imported record from its defaults.
 #include <cstdint>
 #include <cstddef>
 #include <span>
@@ -38,8 +38,9 @@ private:
 
 struct ConvertProfile {
     // The older K240RB layout stores whole records, so every field of the node sequence is
-    // in the file; the versioned bodies leave out the fields named at the top. K520RB and
-    // TG950 trees carry those fields too, with the zero values their records hold.
+    // in the file; the K240RB and VE-SPR bodies leave out the fields named at the top. K520RB,
+    // TG950, K410RB and K410RBII trees carry those fields too, with the zero values their
+    // records hold.
     bool wholeRecords;
     void (*ownId)(TreeEmitter& e, int32_t fiveTone, const SiblingData& d);
     void (*optionAfterAutoRepeater)(TreeEmitter& e, int32_t option, const SiblingData& d);
