@@ -228,7 +228,7 @@ TEST(V10xxConversion, TheNodesOfTheLayoutsExamples) {
                                   {"PF4_S", "4"}, {"PD_L", "20"}, {"bkpic", "121"}, {"Start_Char", "HELLO"}})
             EXPECT_EQ(field(t, "Option", tag), value) << tag;
         EXPECT_EQ(t.Name(t.LastChild(section(t, "Option"))), "ExTxTalkAliasName");
-        EXPECT_EQ(field(t, "Option", "ExTxTalkAliasName"), "ABC");
+        EXPECT_EQ(field(t, "Option", "ExTxTalkAliasName"), std::string("ABC\0", 4) + std::string(23, ' '));  // the whole field
         EXPECT_EQ(field(t, "Alert", "CallType"), "1");
         EXPECT_EQ(t.Name(t.Prev(child(t, section(t, "Alert"), "CallType"))), "CallCode");
         // One-touch: 24 keys, those not in the file at their defaults.

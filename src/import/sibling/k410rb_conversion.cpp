@@ -31,7 +31,7 @@ constexpr Leaf<O2> kSecondSettings[] = {
 using TA = TxAliasData;
 constexpr Leaf<TA> kTalkerAlias[] = {
     VESPARIN_NUM(TA, SctTxTalkAliasEn), VESPARIN_NUM(TA, SctTxTalkAliasKind), VESPARIN_NUM(TA, SctRxTalkAliasDis),
-    VESPARIN_NUM(TA, SctTalkAliasForm), VESPARIN_TXT(TA, ExTxTalkAliasName),
+    VESPARIN_NUM(TA, SctTalkAliasForm),
 };
 
 void afterCallMode(TreeEmitter& e, int32_t s, const SiblingData& d) {
@@ -45,6 +45,7 @@ void afterCallMode(TreeEmitter& e, int32_t s, const SiblingData& d) {
     leaves<O2>(e, s, d.Option2, kSecondSettings);
     e.add(s, "bkpic", d.Extra.Bkpic);
     leaves<TA>(e, s, d.TxAlias, kTalkerAlias);
+    e.addWholeText(s, "ExTxTalkAliasName", d.TxAlias.ExTxTalkAliasName);
 }
 
 constexpr Leaf<CHData> kChannelTail[] = {

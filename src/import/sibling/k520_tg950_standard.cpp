@@ -92,7 +92,7 @@ void option(TreeEmitter& e, const SiblingData& d) {
     const TxAliasData& a = x.TxAlias;
     VESPARIN_NODE(a, SctTxTalkAliasEn); VESPARIN_NODE(a, SctTxTalkAliasKind); VESPARIN_NODE(a, SctRxTalkAliasDis);
     VESPARIN_NODE(a, SctTalkAliasForm);
-    e.addText(s, "ExTxTalkAliasName", a.ExTxTalkAliasName);
+    e.addWholeText(s, "ExTxTalkAliasName", a.ExTxTalkAliasName);
 }
 
 void channelTail(TreeEmitter& e, int32_t s, const CHData& ch) {

@@ -31,6 +31,13 @@ public:
     int32_t addText(int32_t parent, std::string_view tag, const FixedText<N>& text) {
         return add(parent, tag, text.utf8());
     }
+    // The whole field, not trimmed: the text, one 0 character and blanks up to the width.
+    template <std::size_t N>
+    int32_t addWholeText(int32_t parent, std::string_view tag, const FixedText<N>& text) {
+        FixedText<N> whole;
+        whole.assignWithNul(text.value());
+        return add(parent, tag, utf16ToUtf8(whole.raw()));
+    }
 
 private:
     StandardTree& tree_;
