@@ -29,13 +29,17 @@ bool DataFromStandard(const StandardTree& tree, std::string_view model, DataSet&
     // database does not copy it.
     Rollback rollback;
     for (const auto& [rule, node] : sections) rule->save(target, rollback);
+    std::string_view current;  // the section being applied, to name it in the fault
     try {
-        for (const auto& [rule, node] : sections) rule->apply(target, NodeRef{tree, node});
+        for (const auto& [rule, node] : sections) {
+            current = rule->name;
+            rule->apply(target, NodeRef{tree, node});
+        }
         return true;
     } catch (const StandardApplyError& e) {
-        if (fault) *fault = e.what();
+        if (fault) *fault = std::string(current) + ": " + e.what();
     } catch (const StandardTreeError& e) {
-        if (fault) *fault = e.what();
+        if (fault) *fault = std::string(current) + ": " + e.what();
     }
     rollback.Restore(target);
     return false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "datafile/file_refusal.h"
 #include "model/packed_contact.h"
 #include "platform/notifier.h"
 
@@ -578,8 +579,9 @@ bool body::WalkBody(std::span<const uint8_t> bodyBytes, int version, const BandR
         walk(ctx);
         if (!r.atEnd()) throw PayloadError("bytes after the last section");
         return true;
-    } catch (const PayloadError&) {
-        platform::notify("Get_FileData_Ver_Error");
+    } catch (const PayloadError& e) {
+        // The fixed technical text first, then what was wrong.
+        platform::notify("Get_FileData_Ver_Error\r\n" + datafile::FileRefusalReason(datafile::FileRefusal::CutShort, e.what()));
         return false;
     }
 }
