@@ -9,6 +9,7 @@
 #include "datafile/identity_sync.h"
 #include "import/sibling/body_reader.h"
 #include "import/sibling/k410rb_files.h"
+#include "import/sibling/sibling_registry.h"
 #include "model/band_rx_limits.h"
 #include "model/identity/model_identity.h"
 #include "platform/atomic_file.h"

@@ -12,6 +12,7 @@
 #include "import/sibling/k520_tg950_importer.h"
 #include "import/sibling/k520_tg950_standard.h"
 #include "import/sibling/sibling_importer.h"
+#include "import/sibling/sibling_registry.h"
 #include "platform/atomic_file.h"
 #include "platform/lang_text.h"
 #include "scripted_notifier.h"

@@ -10,6 +10,7 @@
 #include "import/data_from_standard.h"
 #include "import/sibling/body_reader.h"
 #include "import/sibling/sibling_importer.h"
+#include "import/sibling/sibling_registry.h"
 #include "model/band_rx_limits.h"
 #include "model/identity/model_identity.h"
 #include "platform/lang_text.h"

@@ -7,9 +7,6 @@
 #include "datafile/rdt_container.h"
 #include "import/data_from_standard.h"
 #include "import/sibling/body_reader.h"
-#include "import/sibling/k410rb_files.h"
-#include "import/sibling/k520_tg950_importer.h"
-#include "import/sibling/old_k240rb.h"
 #include "model/band_rx_limits.h"
 #include "model/identity/model_identity.h"
 #include "model/conv/text_trim.h"
@@ -134,14 +131,6 @@ bool ImportSiblingBody(const SiblingFileModel& files, std::span<const uint8_t> b
 
 std::unique_ptr<datafile::SiblingImporter> MakeSiblingImporter(const SiblingFileModel& files) {
     return std::make_unique<FileImporter>(files);
-}
-
-void RegisterSiblingImporters() {
-    datafile::RegisterSiblingImporter(datafile::SiblingModel::K240RB, MakeSiblingImporter(K240RBFiles()));
-    datafile::RegisterSiblingImporter(datafile::SiblingModel::VE_SPR, MakeSiblingImporter(VE_SPRFiles()));
-    RegisterOldK240RBFormat();
-    RegisterK410RBImporters();
-    RegisterK520RBAndTG950Importers();
 }
 
 }  // namespace vesparin::import

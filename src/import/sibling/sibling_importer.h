@@ -54,6 +54,4 @@ bool ImportSiblingBody(const SiblingFileModel& files, std::span<const uint8_t> b
 
 std::unique_ptr<datafile::SiblingImporter> MakeSiblingImporter(const SiblingFileModel& files);
 
-// Registers the sibling importers and the older K240RBE format with the data file.
-void RegisterSiblingImporters();
 }  // namespace vesparin::import
