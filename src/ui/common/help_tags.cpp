@@ -21,6 +21,8 @@ void HelpOnFocus::tag(QWidget* widget, const char* helpTag) {
     if (widget->focusPolicy() != Qt::NoFocus) widget->installEventFilter(this);
 }
 
+bool HelpOnFocus::isTagged(const QWidget* widget) { return widget->property(kHelpTagProperty).isValid(); }
+
 std::vector<std::string> HelpOnFocus::tagsOf(const QWidget* widget) const {
     std::vector<std::string> tags;
     for (const QWidget* w = widget; w && tags.size() < kMostTags; w = w->parentWidget()) {

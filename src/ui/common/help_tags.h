@@ -22,6 +22,8 @@ public:
     explicit HelpOnFocus(QWidget* form);
     // Gives the widget its tag; a control (one that takes the focus) is watched.
     void tag(QWidget* widget, const char* helpTag);
+    // The widget carries a tag (given here or by the window's own tagging).
+    static bool isTagged(const QWidget* widget);
     // The tags of the widget and its containers up to the window, innermost first.
     std::vector<std::string> tagsOf(const QWidget* widget) const;
 
