@@ -32,16 +32,17 @@ void EditorDialog::setHelpForm(const char* topic) {
     QuickHelp().SetHelpForm(helpForm_);
 }
 
+HelpOnFocus& EditorDialog::help() {
+    if (!help_) help_ = new HelpOnFocus(this);
+    return *help_;
+}
+
 void EditorDialog::tagControlsForHelp() {
     controlsTagged_ = true;
     if (helpForm_.empty()) return;
-    HelpOnFocus* help = nullptr;
     for (QWidget* w : findChildren<QWidget*>()) {
-        const std::string name = w->objectName().toStdString();
-        const std::string key(ControlHelpKey(helpForm_, name));
-        if (key.empty() || HelpOnFocus::isTagged(w)) continue;
-        if (!help) help = new HelpOnFocus(this);
-        help->tag(w, key.c_str());
+        const std::string key(ControlHelpKey(helpForm_, w->objectName().toStdString()));
+        if (!key.empty() && !HelpOnFocus::isTagged(w)) help().tag(w, key.c_str());
     }
 }
 

@@ -28,6 +28,8 @@ class QPushButton;
 
 namespace vesparin::ui {
 
+class HelpOnFocus;
+
 class EditorDialog : public QDialog {
     Q_OBJECT
 public:
@@ -40,6 +42,8 @@ public:
     void focusControl(const std::string& objectName);
     // The window's quick-help topic (SetHelpForm), and with it the topics of its controls.
     void setHelpForm(const char* topic);
+    // The window's control tags, for a window that tags controls itself.
+    HelpOnFocus& help();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,6 +53,7 @@ private:
     void tagControlsForHelp();
 
     ModelBinder* binder_;
+    HelpOnFocus* help_ = nullptr;
     std::string helpForm_;
     bool controlsTagged_ = false;
 };

@@ -14,6 +14,7 @@
 
 #include "../qt_app.h"
 #include "temp_dir.h"
+#include "ui/common/help_tags.h"
 #include "ui/help/help_tree.h"
 
 namespace vesparin::ui {
@@ -148,6 +149,15 @@ TEST(EditorDialogHelp, EnteringANamedControlShowsItsTopic) {
     pane.text.clear();
     QApplication::sendEvent(other, &in);
     EXPECT_EQ(pane.text, "");
+
+    // A window's own tag, quiet while its rule says so.
+    bool quiet = true;
+    dialog.help().tag(other, "AChannel", [&quiet] { return quiet; });
+    QApplication::sendEvent(other, &in);
+    EXPECT_EQ(pane.text, "");
+    quiet = false;
+    QApplication::sendEvent(other, &in);
+    EXPECT_EQ(pane.text, "channel A");
 
     help.setPane(nullptr);
     help.setLoaded(false);
