@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "app/windows/common/member_list.h"
+#include "model/conv/text_trim.h"
 #include "model/grid_labels.h"
 #include "model/maint/lookups/list_lookups.h"
 #include "model/maint/repair/member_removal.h"
@@ -28,6 +29,22 @@ void rewrite(FixedText<N>& text) {
     text.assignWithNul(value);
 }
 
+// A used entry's name rewritten; one without a name is deleted.
+template <size_t N>
+void rewriteOrDelete(int16_t& valid, FixedText<N>& name) {
+    if (valid < 1) return;
+    if (name.empty()) valid = 0;
+    else rewrite(name);
+}
+
+// A used entry's name written back blank-padded, with no 0 character.
+template <size_t N>
+void rewriteBlankPadded(int16_t valid, FixedText<N>& name) {
+    if (valid < 1) return;
+    const std::u16string value(name.value());
+    name.assign(value);
+}
+
 // The members an editor shows: each once, in stored order, those whose entry is in use.
 template <class Slot>
 std::vector<int32_t> shownMembers(int32_t count, std::span<const Slot> slots, auto inUse) {
@@ -35,6 +52,15 @@ std::vector<int32_t> shownMembers(int32_t count, std::span<const Slot> slots, au
     for (int32_t m : UniqueMemberIndexes<Slot>(count, slots))
         if (inUse(m)) shown.push_back(m);
     return shown;
+}
+
+// The members as shown written back; a record left without one is deleted. Returns them.
+template <class Slot, size_t N>
+std::vector<int32_t> keepShownMembers(int16_t& valid, int16_t& count, std::array<Slot, N>& slots, auto inUse) {
+    const auto members = shownMembers<Slot>(count, slots, inUse);
+    if (members.empty()) valid = 0;
+    else count = WriteMemberSlots<Slot>(members, slots);
+    return members;
 }
 
 constexpr int kDcsCodes = 512;  // the DCS list: 512 normal codes, then 512 inverted
@@ -54,18 +80,14 @@ const Normalisation kRadioIdNameRewritten{"radio ID name rewritten", [](DataSet&
     if (d.RadioIds[static_cast<size_t>(e)].Valid > 0) rewrite(d.RadioIds[static_cast<size_t>(e)].Name);
 }};
 
-const Normalisation kZoneNameRewritten{"zone name rewritten", [](DataSet& d, ListType, int32_t e) {
+const Normalisation kZoneNameRewritten{"zone name rewritten, a zone without one deleted", [](DataSet& d, ListType, int32_t e) {
     ZoneData& z = d.Zones[static_cast<size_t>(e)];
-    if (z.Valid < 1) return;
-    if (z.ZoneName.empty()) z.Valid = 0;  // no name: deleted
-    else rewrite(z.ZoneName);
+    rewriteOrDelete(z.Valid, z.ZoneName);
 }};
 
-const Normalisation kScanListNameRewritten{"scan list name rewritten", [](DataSet& d, ListType, int32_t e) {
+const Normalisation kScanListNameRewritten{"scan list name rewritten, a list without one deleted", [](DataSet& d, ListType, int32_t e) {
     ScanData& s = d.ScanLists[static_cast<size_t>(e)];
-    if (s.Valid < 1) return;
-    if (s.Name.empty()) s.Valid = 0;
-    else rewrite(s.Name);
+    rewriteOrDelete(s.Valid, s.Name);
 }};
 
 const Normalisation kCallBookTextsRewritten{"call book number and name rewritten", [](DataSet& d, ListType, int32_t e) {
@@ -89,11 +111,9 @@ const Normalisation kContactTextsRewritten{"contact texts rewritten", [](DataSet
     if (c.Call_Type != 0) c.MyFriend = 0;
 }};
 
-const Normalisation kRoamZoneNameRewritten{"roaming zone name rewritten", [](DataSet& d, ListType, int32_t e) {
+const Normalisation kRoamZoneNameRewritten{"roaming zone name rewritten, a zone without one deleted", [](DataSet& d, ListType, int32_t e) {
     RomaZoneData& z = d.RoamZones[static_cast<size_t>(e)];
-    if (z.Valid < 1) return;
-    if (z.Name.empty()) z.Valid = 0;
-    else rewrite(z.Name);
+    rewriteOrDelete(z.Valid, z.Name);
 }};
 
 const Normalisation kMessageTextRewritten{"message text rewritten", [](DataSet& d, ListType, int32_t e) {
@@ -103,24 +123,17 @@ const Normalisation kMessageTextRewritten{"message text rewritten", [](DataSet& 
 
 const Normalisation kGroupListNameRewritten{"group list name rewritten blank-padded", [](DataSet& d, ListType, int32_t e) {
     GCallData& g = d.GroupLists[static_cast<size_t>(e)];
-    if (g.Valid < 1) return;
-    const std::u16string value(g.G_Name.value());
-    g.G_Name.assign(value);
+    rewriteBlankPadded(g.Valid, g.G_Name);
 }};
 
 const Normalisation kRoamChannelNameRewritten{"roaming channel name blank-padded", [](DataSet& d, ListType, int32_t e) {
     WanderCHData& w = d.RoamChannels[static_cast<size_t>(e)];
-    if (w.Valid < 1) return;
-    const std::u16string value(w.WCName.value());
-    w.WCName.assign(value);
+    rewriteBlankPadded(w.Valid, w.WCName);
 }};
 
 const Normalisation kKeyTextRewritten{"key text trimmed, its length counted", [](DataSet& d, ListType, int32_t e) {
     EMGCodeData& k = d.EncryptKeys[static_cast<size_t>(e)];
-    std::u16string_view raw = k.Key_Text.raw();
-    while (!raw.empty() && (raw.front() == u' ' || raw.front() == u'\0')) raw.remove_prefix(1);
-    while (!raw.empty() && (raw.back() == u' ' || raw.back() == u'\0')) raw.remove_suffix(1);
-    const std::u16string key(raw);
+    const std::u16string key = TrimNul(k.Key_Text.raw());
     k.Key_Text.assign(key);
     k.Key_Len = static_cast<uint8_t>(key.size());
 }};
@@ -151,39 +164,23 @@ const Normalisation kChannelContactResolved{"a contact out of use becomes the fi
 const Normalisation kZoneMembersAsShown{"zone members as shown", [](DataSet& d, ListType, int32_t e) {
     ZoneData& z = d.Zones[static_cast<size_t>(e)];
     if (z.Valid < 1) return;
-    const auto members = shownMembers<int16_t>(z.CHs, z.CH_Index, [&](int32_t c) { return channelInUse(d, c); });
-    if (members.empty()) {
-        z.Valid = 0;
-        return;
-    }
+    const auto inUse = [&](int32_t c) { return channelInUse(d, c); };
+    const auto members = keepShownMembers(z.Valid, z.CHs, z.CH_Index, inUse);
+    if (members.empty()) return;
     const auto isMember = [&](int32_t c) { return std::find(members.begin(), members.end(), c) != members.end(); };
     if (!isMember(z.CurWorkCH)) z.CurWorkCH = static_cast<int16_t>(members[0]);
     if (!isMember(z.CurWorkCH_Sub)) z.CurWorkCH_Sub = static_cast<int16_t>(members[0]);
-    z.CHs = WriteMemberSlots<int16_t>(members, z.CH_Index);
 }};
 
 const Normalisation kScanListMembersAsShown{"scan list members as shown", [](DataSet& d, ListType, int32_t e) {
     ScanData& s = d.ScanLists[static_cast<size_t>(e)];
-    if (s.Valid < 1) return;
-    const auto members = shownMembers<int16_t>(s.CHs, s.CH_Index, [&](int32_t c) { return channelInUse(d, c); });
-    if (members.empty()) {
-        s.Valid = 0;
-        return;
-    }
-    s.CHs = WriteMemberSlots<int16_t>(members, s.CH_Index);
+    if (s.Valid > 0) keepShownMembers(s.Valid, s.CHs, s.CH_Index, [&](int32_t c) { return channelInUse(d, c); });
 }};
 
 const Normalisation kRoamZoneMembersAsShown{"roaming zone members as shown", [](DataSet& d, ListType, int32_t e) {
     RomaZoneData& z = d.RoamZones[static_cast<size_t>(e)];
-    if (z.Valid < 1) return;
-    const auto members = shownMembers<int16_t>(z.RomaCH_Count, z.RomaCH_Index, [&](int32_t k) {
-        return d.RoamChannels[static_cast<size_t>(k)].Valid > 0;
-    });
-    if (members.empty()) {
-        z.Valid = 0;
-        return;
-    }
-    z.RomaCH_Count = WriteMemberSlots<int16_t>(members, z.RomaCH_Index);
+    const auto inUse = [&](int32_t k) { return d.RoamChannels[static_cast<size_t>(k)].Valid > 0; };
+    if (z.Valid > 0) keepShownMembers(z.Valid, z.RomaCH_Count, z.RomaCH_Index, inUse);
 }};
 
 const Normalisation kGroupListMembersAsShown{"group list members re-resolved by ID", [](DataSet& d, ListType, int32_t e) {
