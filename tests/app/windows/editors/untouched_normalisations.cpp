@@ -264,7 +264,7 @@ bool InUse(const DataSet& d, ListType list, int32_t e) {
 
 void PutValuesOutsideTheLists(DataSet& d) {
     for (CHData& ch : d.Channels) {
-        ch.Power = 9, ch.WN = 7, ch.RepLock = 9, ch.Dec_Type = 9, ch.Enc_Type = 9, ch.Ptt_ID = 9, ch.CC = 40;
+        ch.Type = 7, ch.Power = 9, ch.WN = 7, ch.RepLock = 9, ch.Dec_Type = 9, ch.Enc_Type = 9, ch.Ptt_ID = 9, ch.CC = 40;
         ch.Slot = 9, ch.RPGA = 9, ch.EMG_Kind = 9, ch.SQLCON = 99, ch.NormalEmgCode = 200, ch.EMG_Key = 300;
         ch.AprsUpDate = 90, ch.DigiAprsUpDate = 90, ch.AprsUpKind = 90, ch.DigiAprsUpNum = 90, ch.roam_forbid = 9;
         ch.Dec_CTCSS = 999, ch.Enc_DCS = 2000, ch.Invert = 5, ch.Alone = 3;
