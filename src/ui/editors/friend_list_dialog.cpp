@@ -13,7 +13,6 @@
 
 #include "model/dataset.h"
 #include "ui/common/form_language.h"
-#include "ui/help/help_tree.h"
 #include "ui/main/frm_main.h"
 
 namespace vesparin::ui {
@@ -29,7 +28,7 @@ constexpr int kColumnTexts[] = {10500, 10503, 10501, 10506};
 FrmFriend::FrmFriend(windows::FriendListEditor& rules, QWidget* parent) : EditorDialog(parent), rules_(rules) {
     setObjectName(QStringLiteral("Frm_Friend"));
     setWindowTitle(LangText(30900));
-    QuickHelp().SetHelpForm(windows::kFriendHelpTopic);
+    setHelpForm(windows::kFriendHelpTopic);
     build();
     rules_.load();
     binder().refresh();
