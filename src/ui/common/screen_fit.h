@@ -1,0 +1,34 @@
+#pragma once
+// Window sizes that stay on the screen: a window opened larger than the screen hides its
+// buttons below the screen's edge, so a designed size gives way to the screen's.
+#include <QSize>
+
+class QWidget;
+
+namespace vesparin::ui {
+
+// Room for the window manager's title bar and frame around a window.
+inline constexpr int kWindowFrameWidth = 16;
+inline constexpr int kWindowFrameHeight = 40;
+
+// The largest window size (without its frame) that fits the screen the window is on.
+QSize ScreenRoomFor(const QWidget* window);
+
+// Resizes the window to wanted, or less where the screen is smaller.
+void ResizeWithinScreen(QWidget* window, QSize wanted);
+
+}  // namespace vesparin::ui
+
+class QScrollArea;
+
+namespace vesparin::ui {
+
+// A scroll area over body, for a window whose content may be larger than the screen; the
+// window's other rows (OK, Cancel) go outside it so they stay in view.
+QScrollArea* MakeScrollingBody(QWidget* body, QWidget* window);
+
+// Resizes the window to show all of the scroll area's body, or less where the screen is
+// smaller (the body then scrolls).
+void ResizeToShowBody(QWidget* window, const QScrollArea* scroll);
+
+}  // namespace vesparin::ui
