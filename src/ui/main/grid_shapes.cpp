@@ -41,14 +41,15 @@ std::string_view GridHelpTag(int listType) {
         case 4: return "ListAnalogAddressBook";
         case 5: return "ListTalkGroup";
         case 6: return "ListRoamingZone";
+        case 7: return "ListEMGCode1";  // the codes; "ListEncryptionCode" is the key list's
         case 12: return "ListPrefabricatedSMS";
         case 13: return "ListFM";
         case 15: return "ListReceiveGroupCallList";
         case 16: return "ListEncryptionCode";
         case 17: return "ListDigitalContact";
         case 18: return "ListAutoRepeaterOffsetFrequency";
-        case 19:
-        case 20: return "ListRoamingChannel";
+        case 19: return "ListRoamingChannel";
+        case 20: return "ListZoneBars";
         default: return {};
     }
 }
