@@ -1,6 +1,6 @@
 // Every window the program opens fits a 1024x700 screen in every shipped language: the whole
 // window, title bar included, is on the screen, its buttons lie inside it, and no label,
-// check box or column header is narrower than its text. The windows are opened as a user
+// check box, list or column header is narrower than its text. The windows are opened as a user
 // opens them: from the menus, from the category tree and from the grids; the few that only
 // open from inside another window are built directly.
 // With VESPARIN_SCREENSHOT_DIR set, each window is saved there as "<language>-<name>.png".
@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "commands/commands_fixture.h"
+#include "model/app_options.h"
 #include "model/dataset.h"
 #include "platform/lang_text.h"
 #include "ui/commands/grid_commands.h"
@@ -76,6 +78,11 @@ std::vector<std::string> fitFaults(QDialog& dialog) {
             b->width() < b->sizeHint().width())
             add("check box clipped: " + b->text());
     }
+    for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
+        if (!combo->isVisibleTo(&dialog) || combo->count() == 0) continue;
+        if (combo->width() < combo->sizeHint().width())
+            add("list narrower than its items: " + combo->objectName() + " showing " + combo->currentText());
+    }
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&dialog) || label->wordWrap() || label->text().isEmpty() ||
             label->textFormat() == Qt::RichText || !label->pixmap().isNull())
@@ -109,6 +116,7 @@ protected:
         LangState().LanguageIndex = static_cast<int16_t>(GetParam());
         LangState().LanguageFile = LanguageFileForIndex(GetParam());
         platform::setLanguageFiles(folder / LangState().LanguageFile, folder / "english.ini");
+        AppOptions().ExtFlags.fill(1);  // every optional control shown
         window->resize(1000, 650);
         window->show();
     }

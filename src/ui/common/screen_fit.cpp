@@ -1,6 +1,8 @@
 #include "ui/common/screen_fit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -29,11 +31,40 @@ QScrollArea* MakeScrollingBody(QWidget* body, QWidget* window) {
     return scroll;
 }
 
-void ResizeToShowBody(QWidget* window, const QScrollArea* scroll) {
+namespace {
+
+void resizeToShowBody(QWidget* window, QScrollArea* scroll) {
     const QSize rest = window->sizeHint() - scroll->sizeHint();
-    const QSize body = scroll->widget()->sizeHint();
+    QWidget* body = scroll->widget();
+    body->setMinimumSize(QSize());
+    // Lists that measured their items on being shown have not told their layouts yet.
+    for (QWidget* w : body->findChildren<QWidget*>()) w->updateGeometry();
+    for (QLayout* layout : body->findChildren<QLayout*>()) layout->invalidate();
+    const QSize wanted = body->sizeHint();
+    // The body scrolls rather than squeezing its lists below their texts' width.
+    body->setMinimumSize(wanted);
     const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-    ResizeWithinScreen(window, rest + body + QSize(bar, bar));
+    ResizeWithinScreen(window, rest + wanted + QSize(bar, bar));
+}
+
+class BodyFitOnShow final : public QObject {
+public:
+    BodyFitOnShow(QWidget* window, QScrollArea* scroll) : QObject(window), scroll_(scroll) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) resizeToShowBody(static_cast<QWidget*>(watched), scroll_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QScrollArea* scroll_;
+};
+
+}  // namespace
+
+void ResizeToShowBodyWhenShown(QWidget* window, QScrollArea* scroll) {
+    window->installEventFilter(new BodyFitOnShow(window, scroll));
 }
 
 }  // namespace vesparin::ui

@@ -27,8 +27,9 @@ namespace vesparin::ui {
 // window's other rows (OK, Cancel) go outside it so they stay in view.
 QScrollArea* MakeScrollingBody(QWidget* body, QWidget* window);
 
-// Resizes the window to show all of the scroll area's body, or less where the screen is
-// smaller (the body then scrolls).
-void ResizeToShowBody(QWidget* window, const QScrollArea* scroll);
+// Each time the window is shown (when its lists know their widest item): resizes it to
+// show all of the scroll area's body, or less where the screen is smaller; the body keeps
+// its size and scrolls.
+void ResizeToShowBodyWhenShown(QWidget* window, QScrollArea* scroll);
 
 }  // namespace vesparin::ui

@@ -136,7 +136,7 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
     b.afterUserAction = [this] { showRest(); };
     b.refresh();
     showRest();
-    ResizeToShowBody(this, scroll);
+    ResizeToShowBodyWhenShown(this, scroll);
 }
 
 void Frm5Tone::run(const std::function<void()>& action) {
