@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
@@ -28,18 +29,31 @@
 #include <vector>
 
 #include "commands/commands_fixture.h"
+#include "app/windows/signalling/dtmf_dialog.h"
+#include "app/windows/signalling/dtmf_extra_codes.h"
+#include "app/windows/signalling/five_tone_dialog.h"
+#include "app/windows/signalling/user_tone_standard.h"
 #include "model/app_options.h"
+#include "model/identity/model_identity.h"
+#include "model/radio_info.h"
+#include "radio/link/comm_log.h"
 #include "model/dataset.h"
 #include "platform/lang_text.h"
 #include "ui/commands/grid_commands.h"
 #include "ui/common/form_language.h"
+#include "ui/dialogs/frm_font.h"
+#include "ui/dialogs/frm_language.h"
 #include "ui/dialogs/frm_show_log.h"
 #include "ui/dialogs/option_dialogs.h"
 #include "ui/editors/contact_picker_dialog.h"
 #include "ui/listio/frm_conflict.h"
 #include "ui/main/list_grid_view.h"
 #include "ui/progress/frm_progress.h"
+#include "ui/radio/frm_emg.h"
 #include "ui/radio/frm_pass_word.h"
+#include "ui/signalling/frm_5tone_def_ts.h"
+#include "ui/signalling/frm_dtmf.h"
+#include "ui/tools/frm_auto_test.h"
 
 namespace vesparin::test {
 namespace {
@@ -87,7 +101,8 @@ std::vector<std::string> fitFaults(QDialog& dialog) {
         if (!label->isVisibleTo(&dialog) || label->wordWrap() || label->text().isEmpty() ||
             label->textFormat() == Qt::RichText || !label->pixmap().isNull())
             continue;
-        if (label->contentsRect().width() < textWidth(*label, label->text())) add("label clipped: " + label->text());
+        if (label->contentsRect().width() < textWidth(*label, label->text()))
+            add("label clipped: " + label->objectName() + " " + label->text());
     }
     for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
         if (!view->isVisibleTo(&dialog) || !view->model()) continue;
@@ -116,7 +131,8 @@ protected:
         LangState().LanguageIndex = static_cast<int16_t>(GetParam());
         LangState().LanguageFile = LanguageFileForIndex(GetParam());
         platform::setLanguageFiles(folder / LangState().LanguageFile, folder / "english.ini");
-        AppOptions().ExtFlags.fill(1);  // every optional control shown
+        AppOptions().ExtFlags.fill(1);  // every optional control and node shown
+        window->LoadShowTree();
         window->resize(1000, 650);
         window->show();
     }
@@ -168,7 +184,7 @@ TEST_P(DialogScreenFit, EveryWindowFitsTheScreenWithItsTextsWhole) {
     int opened = 0;
     for (const char* name : menuWindows) {
         QAction* action = window->action(name);
-        if (!action || !action->isEnabled()) continue;
+        if (!action || !action->isEnabled()) continue;  // not offered in this edition; built below
         opened += checkOpened(name, [action] { action->trigger(); });
     }
     EXPECT_GE(opened, 15);
@@ -199,6 +215,26 @@ TEST_P(DialogScreenFit, EveryWindowFitsTheScreenWithItsTextsWhole) {
     checkBuilt(conflict, "import conflicts");
     ui::FrmProgress progress(0);
     checkBuilt(progress, "progress");
+    ui::FrmLanguage language(GetParam(), QString());
+    checkBuilt(language, "language");
+    ui::Frm_Font font(QString(), QFontDatabase::families());
+    checkBuilt(font, "font");
+    ui::Frm_AutoTest factoryTest;
+    checkBuilt(factoryTest, "factory test");
+    ui::Frm_ShowLog log(TheCommLog(), QString());
+    checkBuilt(log, "communication log");
+    ui::FrmEMG radioInformation(radioInfo(), ModelIdentity(), GetParam());
+    checkBuilt(radioInformation, "radio information");
+    windows::FiveToneDialog fiveTone(workingCopy());
+    fiveTone.load();
+    windows::UserToneStandard standard(fiveTone.record().DefineTS);
+    ui::Frm5ToneDefTS userStandard(standard);
+    checkBuilt(userStandard, "user tone standard");
+    windows::DtmfDialog dtmf(workingCopy());
+    dtmf.load();
+    windows::DtmfSpecial special(dtmf);
+    ui::FrmDTMFSpecial extraCodes(special);
+    checkBuilt(extraCodes, "DTMF extra codes");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, DialogScreenFit, ::testing::Range(1, 7),
