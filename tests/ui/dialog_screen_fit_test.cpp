@@ -22,13 +22,13 @@
 #include <QStyle>
 #include <QTimer>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "commands/commands_fixture.h"
+#include "shipped_language.h"
 #include "app/windows/signalling/dtmf_dialog.h"
 #include "app/windows/signalling/dtmf_extra_codes.h"
 #include "app/windows/signalling/five_tone_dialog.h"
@@ -119,18 +119,10 @@ std::vector<std::string> fitFaults(QDialog& dialog) {
     return faults;
 }
 
-std::string languageOf(int index) {
-    const std::string file = LanguageFileForIndex(index);
-    return file.substr(0, file.find('.'));
-}
-
 class DialogScreenFit : public CommandsFixture, public ::testing::WithParamInterface<int> {
 protected:
     DialogScreenFit() {
-        const auto folder = std::filesystem::path(VESPARIN_RESOURCE_DIR) / "language";
-        LangState().LanguageIndex = static_cast<int16_t>(GetParam());
-        LangState().LanguageFile = LanguageFileForIndex(GetParam());
-        platform::setLanguageFiles(folder / LangState().LanguageFile, folder / "english.ini");
+        UseShippedLanguage(GetParam());
         AppOptions().ExtFlags.fill(1);  // every optional control and node shown
         window->LoadShowTree();
         window->resize(1000, 650);
@@ -145,10 +137,10 @@ protected:
     void check(QDialog& dialog, const std::string& name) {
         QApplication::processEvents();
         for (const std::string& fault : fitFaults(dialog))
-            ADD_FAILURE() << languageOf(GetParam()) << ", " << name << " (" << dialog.windowTitle().toStdString()
+            ADD_FAILURE() << ShippedLanguageName(GetParam()) << ", " << name << " (" << dialog.windowTitle().toStdString()
                           << "): " << fault;
         if (const char* dir = std::getenv("VESPARIN_SCREENSHOT_DIR"))
-            dialog.grab().save(QString("%1/%2-%3.png").arg(dir, QString::fromStdString(languageOf(GetParam())),
+            dialog.grab().save(QString("%1/%2-%3.png").arg(dir, QString::fromStdString(ShippedLanguageName(GetParam())),
                                                           QString::fromStdString(name)));
     }
 
@@ -237,8 +229,7 @@ TEST_P(DialogScreenFit, EveryWindowFitsTheScreenWithItsTextsWhole) {
     checkBuilt(extraCodes, "DTMF extra codes");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, DialogScreenFit, ::testing::Range(1, 7),
-                         [](const ::testing::TestParamInfo<int>& info) { return languageOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, DialogScreenFit, ::testing::Range(1, 7), LanguageParamName);
 
 }  // namespace
 }  // namespace vesparin::test

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QStyle>
-#include <filesystem>
 
 #include "commands/commands_fixture.h"
+#include "shipped_language.h"
 #include "model/dataset.h"
 #include "model/list_types.h"
 #include "platform/lang_text.h"
@@ -17,18 +17,11 @@
 namespace vesparin::test {
 namespace {
 
-std::string languageOf(int index) {
-    const std::string file = LanguageFileForIndex(index);
-    return file.substr(0, file.find('.'));
-}
-
 class GridTextFit : public CommandsFixture, public ::testing::WithParamInterface<int> {
 protected:
     GridTextFit() {
         services.texts.delegate = &programTexts;
-        const auto folder = std::filesystem::path(VESPARIN_RESOURCE_DIR) / "language";
-        LangState().LanguageFile = LanguageFileForIndex(GetParam());
-        platform::setLanguageFiles(folder / LangState().LanguageFile, folder / "english.ini");
+        UseShippedLanguage(GetParam());
 
         // Every value of the enumerated channel and contact fields, in rows 1 to 4.
         DataSet& data = workingCopy();
@@ -56,11 +49,11 @@ protected:
             if (view->isColumnHidden(c)) continue;
             const QString header = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
             EXPECT_GE(view->columnWidth(c), view->horizontalHeader()->fontMetrics().horizontalAdvance(header))
-                << languageOf(GetParam()) << ", list " << type << ", header " << header.toStdString();
+                << ShippedLanguageName(GetParam()) << ", list " << type << ", header " << header.toStdString();
             for (int r = 0; r < rows; ++r) {
                 const QString text = model->data(model->index(r, c), Qt::DisplayRole).toString();
                 EXPECT_GE(view->columnWidth(c), view->fontMetrics().horizontalAdvance(text) + margin)
-                    << languageOf(GetParam()) << ", list " << type << ", row " << r + 1 << ": " << text.toStdString();
+                    << ShippedLanguageName(GetParam()) << ", list " << type << ", row " << r + 1 << ": " << text.toStdString();
             }
         }
     }
@@ -81,8 +74,7 @@ TEST_P(GridTextFit, ColumnsAndRowLabelsTakeTheirTextsWidth) {
     EXPECT_GE(db->verticalHeader()->width(), db->verticalHeader()->fontMetrics().horizontalAdvance(last) + 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, GridTextFit, ::testing::Range(1, 7),
-                         [](const ::testing::TestParamInfo<int>& info) { return languageOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, GridTextFit, ::testing::Range(1, 7), LanguageParamName);
 
 }  // namespace
 }  // namespace vesparin::test

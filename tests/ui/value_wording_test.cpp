@@ -21,8 +21,8 @@
 #include "model/maint/render/row_texts.h"
 #include "model/maint/render/value_text.h"
 #include "model/utf16.h"
-#include "platform/folders.h"
 #include "platform/lang_text.h"
+#include "shipped_language.h"
 
 namespace vesparin {
 namespace {
@@ -91,15 +91,10 @@ std::vector<ChannelField> channelFields() {
 
 class ValueWording : public ::testing::TestWithParam<int> {
 protected:
-    ValueWording() : data(makeDataSet()) {
-        languageFile = LanguageFileForIndex(GetParam());
-        const auto folder = platform::ShippedFilesFolder() / "language";
-        platform::setLanguageFiles(folder / languageFile, folder / "english.ini");
+    ValueWording() : data(makeDataSet()), languageFile(test::ShippedLanguageName(GetParam())) {
+        test::UseShippedLanguage(GetParam());
     }
-    ~ValueWording() override {
-        const auto english = platform::ShippedFilesFolder() / "language" / "english.ini";
-        platform::setLanguageFiles(english, english);
-    }
+    ~ValueWording() override { test::UseShippedLanguage(1); }
 
     std::unique_ptr<DataSet> data;
     std::string languageFile;
@@ -175,12 +170,7 @@ TEST_P(ValueWording, ContactValuesReadAlikeInGridEditorAndListFile) {
     }
 }
 
-std::string languageName(const ::testing::TestParamInfo<int>& info) {
-    std::string name = LanguageFileForIndex(info.param);
-    return name.substr(0, name.find('.'));
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, ValueWording, ::testing::Range(1, 7), languageName);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ValueWording, ::testing::Range(1, 7), test::LanguageParamName);
 
 }  // namespace
 }  // namespace vesparin
