@@ -1,8 +1,10 @@
 #pragma once
 // Window sizes that stay on the screen: a window opened larger than the screen hides its
-// buttons below the screen's edge, so a designed size gives way to the screen's.
+// buttons below the screen's edge, so a designed size gives way to the screen's, and a
+// window whose content is larger than the screen scrolls it.
 #include <QSize>
 
+class QScrollArea;
 class QWidget;
 
 namespace vesparin::ui {
@@ -16,12 +18,6 @@ QSize ScreenRoomFor(const QWidget* window);
 
 // Resizes the window to wanted, or less where the screen is smaller.
 void ResizeWithinScreen(QWidget* window, QSize wanted);
-
-}  // namespace vesparin::ui
-
-class QScrollArea;
-
-namespace vesparin::ui {
 
 // A scroll area over body, for a window whose content may be larger than the screen; the
 // window's other rows (OK, Cancel) go outside it so they stay in view.
