@@ -1,5 +1,7 @@
 #include "ui/editors/friend_list_dialog.h"
 
+#include <algorithm>
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -118,6 +121,19 @@ void FrmFriend::showFriends() {
     list_->addTopLevelItems(items);
     if (rules_.friends.current > 0 && rules_.friends.current <= items.size())
         list_->setCurrentItem(items[rules_.friends.current - 1]);
+    fitColumns();
+}
+
+void FrmFriend::fitColumns() {
+    // Every column as wide as its header and its texts, and the list wide enough for all.
+    QHeaderView* header = list_->header();
+    header->setStretchLastSection(false);  // the last column measured too, then it stretches
+    header->resizeSections(QHeaderView::ResizeToContents);
+    int total = 0;
+    for (int c = 0; c < header->count(); ++c) total += header->sectionSize(c);
+    header->setStretchLastSection(true);
+    const int bar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+    list_->setMinimumWidth(std::max(list_->minimumWidth(), total + 2 * list_->frameWidth() + bar));
 }
 
 void RegisterFriendList(frmMain& window) {
