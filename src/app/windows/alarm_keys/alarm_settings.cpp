@@ -130,19 +130,15 @@ void AlarmSettings::show(const DataSet& data) {
 }
 
 // The codes in use of the chosen tone type, with the code of the record as it was opened
-// chosen. A code no longer in use shows as none (no entry chosen, stored as 0) rather than
-// as whichever code happens to be first.
+// chosen; a code no longer in use shows as the first code in use (Tone_ID 0 is code 1, so
+// there is no "none" to fall back on), and an empty list chooses nothing.
 void AlarmSettings::showToneCodes() {
     windows::ChoiceModel& codes = analog_[kToneCodeList];
     codes.clear();
     const int32_t type = analog_[kToneTypeList].position;
     if (type == 1) AddDtmfCodeItems(*data_, codes);
     if (type == 2) Add5ToneCodeItems(*data_, codes);
-    const std::u16string wanted = windows::FormatBoxInt(copy_.Tone_ID + 1);
-    int32_t chosen = -1;
-    for (int32_t i = 0; i < codes.count() && chosen < 0; ++i)
-        if (codes.entries[static_cast<size_t>(i)].text == wanted) chosen = i;
-    codes.select(chosen);
+    SetComboText(codes, windows::FormatBoxInt(copy_.Tone_ID + 1), {});
 }
 
 void AlarmSettings::showChannel(windows::ChoiceModel& list, int16_t channelIndex) {
