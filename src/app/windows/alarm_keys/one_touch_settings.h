@@ -63,6 +63,7 @@ private:
     void showRow(int tab, int row);
     CellEditor prepare(int tab, int row, int column);
     void storeEditor(int tab, int row, CellEditor editor);
+    int16_t shownCallId(const QuickCallData& call) const;
 
     const DataSet* data_ = nullptr;
     OneKeyData copy_{};
