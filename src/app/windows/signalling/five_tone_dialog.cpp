@@ -252,15 +252,16 @@ void FiveToneDialog::updateRowFlags(int r) {
 void FiveToneDialog::showPtt(int i, FiveToneCodeData& code) {
     if (code.ToneCount > kCodeChars) code.ToneCount = 0;
     if (code.ToneSet > kUserToneStandard) code.ToneSet = 0;
-    shownPtt_[i] = fitToCount(codeText(code.Tones.raw()), code.ToneCount);
-    pttCode[i].set(shownPtt_[i]);
+    pttCode[i].set(fitToCount(codeText(code.Tones.raw()), code.ToneCount));
     pttStandard[i].selectItem(code.ToneSet);
     SelectText(pttPeriod[i], LongToText(isPeriod(code.ToneLong) ? code.ToneLong : kDefaultTonePeriod));
 }
 
 void FiveToneDialog::save() {
     FiveToneData& d = copy_;
-    std::u16string id = FilterText(CharFilter::Digits, ownId.text);
+    // The box's digit filter acts on what is typed: an own ID read with letters ("EB" from a
+    // file) is stored as it is shown.
+    std::u16string id = ownId.text;
     if (id.size() > kOwnIdChars) id.resize(kOwnIdChars);
     d.UncodeTones2.assign(id);
     d.UncodeToneCount = static_cast<uint8_t>(id.size());
@@ -284,12 +285,12 @@ void FiveToneDialog::save() {
 }
 
 void FiveToneDialog::savePtt(int i, FiveToneCodeData& code) {
-    // The box shows a short code padded with repeat tones; an untouched box keeps the code.
-    if (pttCode[i].text != shownPtt_[i]) {
-        const std::u16string tones = checkedCode(pttCode[i].text, 24);
-        code.Tones.assign(tones);
-        code.ToneCount = static_cast<uint8_t>(tones.size());
-    }
+    // As the code table stores its codes: with the repeat tones made ("1111" is "1E1E"). The
+    // box's filter acts on what is typed; a code read from the record is stored as shown.
+    std::u16string tones = Get5ToneShowCode(pttCode[i].text, {});
+    if (tones.size() > kCodeChars) tones.resize(kCodeChars);
+    code.Tones.assign(tones);
+    code.ToneCount = static_cast<uint8_t>(tones.size());
     code.ToneSet = positionByte(pttStandard[i]);
     code.ToneLong = periodOf(pttPeriod[i].text());
 }
