@@ -75,9 +75,11 @@ void InitDTMFData(DataSet& data) {
     d.ID.assign(u"000");
     d.Beep = 0;
     d.ENDTM = 20;
-    d.LOCKOUTTM = 10;
+    // Off, as the DTMF dialog stores them: with the reset time 0.0 its pause list offers
+    // nothing but off, and its PTT ID box takes 0 or 1.
+    d.LOCKOUTTM = 0;
     d.Speed = 1;
-    d.PTTID = 10;
+    d.PTTID = 0;
     d.D_Code = 10;
 }
 
