@@ -93,6 +93,7 @@ TEST_F(NewDataSet, HoldsTheDefaultValues) {
         {"auto-rep range 3", [](const DataSet& d) { return d.Option2.AutoRepFreq[3]; }, 480},
         {"key P1_L", [](const DataSet& d) { return d.Header.Option.KeyFunction[P1_L]; }, 8},
         {"key P2_L", [](const DataSet& d) { return d.Header.Option.KeyFunction[P2_L]; }, 0},
+        {"tail elimination time", [](const DataSet& d) { return d.Option2.ExtraSet11; }, 1},
         {"step", [](const DataSet& d) { return d.Header.Option.Step; }, 1},
         {"APRS freq in option", [](const DataSet& d) { return d.Header.Option.AprsTxFreq; }, 445.0},
         {"roam channel RX", [](const DataSet& d) { return d.RoamChannels[0].RX_Freq; }, 440.0},

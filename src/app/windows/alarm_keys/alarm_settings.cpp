@@ -38,11 +38,6 @@ int16_t secondsOf(const windows::ChoiceModel& list) {
     return static_cast<int16_t>(list.position + 1);
 }
 
-template <size_t N>
-void normaliseText(FixedText<N>& text) {
-    text.assign(std::u16string(text.value()));
-}
-
 }  // namespace
 
 AlarmSettings::AlarmSettings() {
@@ -178,9 +173,8 @@ void AlarmSettings::store(DataSet& data) {
     a.Digi_Cycle = positionOf(digital_[kDigiCycleList]);
     // A number that is no 32-bit whole number stores 0, like an empty box.
     a.AlertContact.Code = NumberOr(callCode_.text, 0);
-    normaliseText(a.AlertContact.Name);
-    normaliseText(a.AlertContact.City);
-    for (auto& text : a.AlertText) normaliseText(text);
+    // The name, city and four messages are held as read (RTrimNul) and no control edits them,
+    // so their fields keep every byte.
     data.Header.Option.FailAlarm = manDown_.checked() ? 1 : 0;
     a.DigiAlarmRevEn = receiveAlarm_.checked() ? 1 : 0;
     data.Header.Option.ManDownWait = static_cast<uint8_t>(manDownDelay_.position);

@@ -54,9 +54,10 @@ void FillTexts(ChoiceModel& list, std::initializer_list<int> textIds) {
 // Call signs: digits and capitals; a lower-case letter is dropped, not converted.
 char16_t CallSignChar(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') ? c : 0; }
 
+// Padded with blanks; an unchanged value keeps its stored form.
 template <size_t N>
 void StoreText(FixedText<N>& field, std::u16string_view text) {
-    field.assign(rtrimNul(text));
+    field.assignUnlessSame(rtrimNul(text));
 }
 
 }  // namespace

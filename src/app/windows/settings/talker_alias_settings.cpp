@@ -51,7 +51,7 @@ void TalkerAliasSettings::store(TxAliasData& r) const {
     r.SctTxTalkAliasKind = index(kTalkerAliasKindList);
     r.SctRxTalkAliasDis = index(2);
     r.SctTalkAliasForm = index(3);
-    r.ExTxTalkAliasName.assign(rtrimNul(alias_.text));
+    r.ExTxTalkAliasName.assignUnlessSame(rtrimNul(alias_.text));
 }
 
 }  // namespace vesparin::settings

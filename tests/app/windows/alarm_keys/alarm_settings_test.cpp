@@ -262,18 +262,19 @@ TEST_F(AlarmSettingsTest, TheCallNumberIsAWholeNumberOrZero) {
     EXPECT_EQ(rules->callCode().text, u"12345678");
 }
 
-TEST_F(AlarmSettingsTest, UnshownTextsAreCutAtTheirZeroCharacterAndPaddedWithBlanksOnOk) {
+// No control edits the name, city or the four messages: OK stores them back byte for byte,
+// whatever lies behind a 0 character (they read the same either way).
+TEST_F(AlarmSettingsTest, UnshownTextsComeBackFromOkByteForByte) {
     AlertData& a = data.Header.Alert;
     a.AlertText[0].assign(std::u16string(u"Help\0rest", 9));
     a.AlertText[3].assignWithNul(u"Wake");
     a.AlertContact.Name.assign(std::u16string(u"Boss\0x", 6));
     a.AlertContact.City.assign(u"Town");
+    const AlertData before = a;
     opened()->store(data);
-    EXPECT_EQ(a.AlertText[0].raw(), u"Help" + std::u16string(246, u' '));
-    EXPECT_EQ(a.AlertText[3].raw(), u"Wake" + std::u16string(246, u' '));
-    EXPECT_EQ(a.AlertText[1].raw(), std::u16string(250, u' '));
-    EXPECT_EQ(a.AlertContact.Name.raw(), u"Boss" + std::u16string(12, u' '));
-    EXPECT_EQ(a.AlertContact.City.value(), u"Town");
+    for (size_t i = 0; i < a.AlertText.size(); ++i) EXPECT_EQ(a.AlertText[i], before.AlertText[i]) << i;
+    EXPECT_EQ(a.AlertContact.Name, before.AlertContact.Name);
+    EXPECT_EQ(a.AlertContact.City, before.AlertContact.City);
 }
 
 TEST_F(AlarmSettingsTest, SwitchesAreStoredAsOneOrZeroAndTheManDownSettingsGoToTheGeneralSettings) {

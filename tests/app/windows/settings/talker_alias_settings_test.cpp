@@ -65,8 +65,8 @@ TEST_F(TalkerAliasTest, ListsShowTheirBytesAndOkStoresThem) {
 }
 
 // OK stores the held controls like the shown ones: a transmit type without an entry becomes
-// 0, and the alias is stored as the box holds it (cut to 27 bytes, cut at a 0 character,
-// padded with blanks).
+// 0, and the alias is stored as the box holds it (cut to 27 bytes, padded with blanks); an
+// alias that reads the same keeps its stored form, a 0 and what lies behind it included.
 TEST_F(TalkerAliasTest, HeldTypeAndAliasAreStoredAsTheHiddenControlsHoldThem) {
     struct Case {
         uint8_t kind;
@@ -81,7 +81,7 @@ TEST_F(TalkerAliasTest, HeldTypeAndAliasAreStoredAsTheHiddenControlsHoldThem) {
         {1, kHan14, 1, kHan14.substr(0, 13)},  // 28 bytes: cut to 27
         {1, u"  lead", 1, u"  lead"},          // leading blanks stay within the limit
         {1, u" " + kHan14, 1, kHan14.substr(0, 13)},
-        {1, std::u16string(u"AB\0CD", 5), 1, u"AB"},
+        {1, std::u16string(u"AB\0CD", 5), 1, std::u16string(u"AB\0CD", 5)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(utf16ToUtf8(c.alias));

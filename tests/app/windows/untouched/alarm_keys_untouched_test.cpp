@@ -75,12 +75,6 @@ DialogCase AlarmCase() {
                 Allow("man-down switch other than 0 or 1 becomes 1 above 0, else 0",
                       [](const DataSet& d) { return !InRange(d.Header.Option.FailAlarm, 0, 1); },
                       [](const DataSet& d) { return Fields{Bytes(d.Header.Option.FailAlarm)}; }),
-                Always("name, city and the four messages stored padded with blanks after their first 0",
-                       [](const DataSet& d) {
-                           Fields f{Bytes(A(d).AlertContact.Name), Bytes(A(d).AlertContact.City)};
-                           for (const auto& text : A(d).AlertText) f.push_back(Bytes(text));
-                           return f;
-                       }),
             }};
 }
 
