@@ -44,8 +44,11 @@ void InitFiveToneData(DataSet& data) {
         info.Tones.setNulEmpty();
         info.ToneShow.setNulEmpty();
     }
-    t.InfoStart.Valid = 0;
-    t.InfoEnd.Valid = 0;
+    // The PTT-ID codes are codes like those of the table: period 70 ms in a new data set.
+    for (FiveToneCodeData* ptt : {&t.InfoStart, &t.InfoEnd}) {
+        ptt->Valid = 0;
+        ptt->ToneLong = 70;
+    }
     for (int n = t.Info.first; n <= t.Info.last; ++n) {
         FiveToneCodeData& code = t.Info[n];
         code.ID = static_cast<int16_t>(n);

@@ -260,10 +260,10 @@ void FiveToneDialog::showPtt(int i, FiveToneCodeData& code) {
 void FiveToneDialog::save() {
     FiveToneData& d = copy_;
     // The box's digit filter acts on what is typed: an own ID read with letters ("EB" from a
-    // file) is stored as it is shown.
+    // file) is stored as it is shown. Texts that read as before keep their stored bytes.
     std::u16string id = ownId.text;
     if (id.size() > kOwnIdChars) id.resize(kOwnIdChars);
-    d.UncodeTones2.assign(id);
+    d.UncodeTones2.assignUnlessSame(id);
     d.UncodeToneCount = static_cast<uint8_t>(id.size());
     d.UncodeToneSet = positionByte(settings[kStandard]);
     d.UncodeAck = positionByte(settings[kResponse]);
@@ -289,7 +289,7 @@ void FiveToneDialog::savePtt(int i, FiveToneCodeData& code) {
     // box's filter acts on what is typed; a code read from the record is stored as shown.
     std::u16string tones = Get5ToneShowCode(pttCode[i].text, {});
     if (tones.size() > kCodeChars) tones.resize(kCodeChars);
-    code.Tones.assign(tones);
+    code.Tones.assignUnlessSame(tones);
     code.ToneCount = static_cast<uint8_t>(tones.size());
     code.ToneSet = positionByte(pttStandard[i]);
     code.ToneLong = periodOf(pttPeriod[i].text());
@@ -307,7 +307,7 @@ void FiveToneDialog::saveRow(int r) {
     code.ToneCount = static_cast<uint8_t>(code.Tones.value().size());
     code.ToneSet = static_cast<uint8_t>(FindComboIndex(standardEditor, grid.text(r, kColStandard), 0));
     code.ToneLong = periodOf(grid.text(r, kColPeriod));
-    code.ToneShow.assign(rtrimNul(grid.text(r, kColText)));
+    code.ToneShow.assignUnlessSame(rtrimNul(grid.text(r, kColText)));
 }
 
 void FiveToneDialog::doubleClick(int row, int col) {
@@ -413,9 +413,9 @@ void FiveToneDialog::saveInfoCode(int entry) {
     info.UncodeAck = positionByte(infoResponse);
     std::u16string code = FilterText(CharFilter::Hex, infoCode.text);
     if (code.size() > kInfoToneChars) code.resize(kInfoToneChars);
-    info.Tones.assign(code);
+    info.Tones.assignUnlessSame(code);
     info.ToneCount = static_cast<uint8_t>(code.size());
-    info.ToneShow.assign(rtrimNul(infoName.text));
+    info.ToneShow.assignUnlessSame(rtrimNul(infoName.text));
 }
 
 void FiveToneDialog::functionChanged() {
