@@ -17,15 +17,23 @@ struct DialogCase {
     std::string dialog;
     std::function<void(DataSet&)> pressOk;  // open on the data set, press OK
     std::vector<Normalisation> table;
+    // Rows that depend on what the dialog shows for the data set before (built once per set).
+    std::function<std::vector<Normalisation>(const DataSet& before)> tableFor = nullptr;
 };
 
 // Prints what each dialog normalised, by data set, so a reader sees what an untouched OK does.
 inline void RunUntouchedOk(const DialogCase& c) {
     for (DataKind kind : kDataKinds) {
         SCOPED_TRACE(c.dialog + " over the " + DataKindName(kind));
+        const DataSet& before = PristineData(kind);
+        std::vector<Normalisation> table = c.table;
+        if (c.tableFor) {
+            const std::vector<Normalisation> more = c.tableFor(before);
+            table.insert(table.end(), more.begin(), more.end());
+        }
         DataSet& data = DialogData(kind);
         c.pressOk(data);
-        const std::set<std::string> fired = ExpectOnly(PristineData(kind), data, c.table);
+        const std::set<std::string> fired = ExpectOnly(before, data, table);
         // A new data set holds what the dialogs store: opening one and pressing OK is no change.
         std::string names;
         for (const std::string& n : fired) names += "\n    " + n;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
 
 #include "app/windows/settings/aprs_settings.h"
 #include "app/windows/settings/general_settings.h"
@@ -49,19 +48,6 @@ Field CatalogueField(const DataSet& d, const settings::FieldRef& f) {
     return {};
 }
 
-// The position each option list shows for a data set (the data sets are built once, so the
-// positions are worked out once per data set).
-int32_t ShownPosition(const DataSet& d, int list) {
-    static std::map<const DataSet*, std::vector<int32_t>> shown;
-    std::vector<int32_t>& positions = shown[&d];
-    if (positions.empty()) {
-        settings::GeneralSettings rules;
-        rules.load(d, Identity(), {AllFeatures(), false});
-        for (int k = 0; k < settings::kOptionListCount; ++k) positions.push_back(rules.list(k).position);
-    }
-    return positions[static_cast<size_t>(list)];
-}
-
 DialogCase GeneralCase() {
     DialogCase c{"general settings",
                  [](DataSet& d) {
@@ -73,12 +59,19 @@ DialogCase GeneralCase() {
                  {}};
     // Every catalogue list: a stored value no entry shows is shown as entry 0 (or nothing) and
     // OK stores what entry 0 stands for; a value a list shows is stored back as it was.
-    for (const settings::CatalogueRow& row : settings::OptionCatalogue()) {
-        if (row.store == settings::StoreRule::None) continue;
-        c.table.push_back(Allow("list " + std::string(row.name) + ": a value without an entry becomes entry 0's",
-                                [&row](const DataSet& d) { return ShownPosition(d, row.list) <= 0; },
-                                [&row](const DataSet& d) { return Fields{CatalogueField(d, row.field)}; }));
-    }
+    c.tableFor = [](const DataSet& before) {
+        settings::GeneralSettings rules;
+        rules.load(before, Identity(), {AllFeatures(), false});
+        std::vector<Normalisation> rows;
+        for (const settings::CatalogueRow& row : settings::OptionCatalogue()) {
+            if (row.store == settings::StoreRule::None) continue;
+            const bool entry0 = rules.list(row.list).position <= 0;
+            rows.push_back(Allow("list " + std::string(row.name) + ": a value without an entry becomes entry 0's",
+                                 [entry0](const DataSet&) { return entry0; },
+                                 [&row](const DataSet& d) { return Fields{CatalogueField(d, row.field)}; }));
+        }
+        return rows;
+    };
     c.table.insert(c.table.end(), {
                 Always("power-on lines stored as 14 characters, a 0 character becoming a blank",
                        [](const DataSet& d) {

@@ -76,18 +76,17 @@ void ExpectRegionSame(const char* name, Field before, Field after, ptrdiff_t bas
 
 // As the program builds it on its first start: bands 400-480 and 136-174 MHz, the built-in
 // channel template (no Default.ini yet).
-void BuildDefault(DataSet& data) {
+void BuildDefault(DataSet& data, DataSet& scratch) {
     NewDataInputs in;
     in.Limits.RxLow = {400.0, 136.0, kNoBandLimit};
     in.Limits.RxHigh = {480.0, 174.0, kNoBandLimit};
     in.BandSet = 0;
     InitDefaultChannelFields(in.ChannelTemplate);
     BuildDefaultChannel(in.ChannelTemplate, in.Limits);
-    auto image = makeDataSet();
-    InitNewData(data, *image, in);
+    InitNewData(data, scratch, in);
 }
 
-void BuildRandomImage(DataSet& data) {
+void BuildRandomImage(DataSet& data, DataSet& scratch) {
     const CodecStateData savedCodec = CodecState();
     const AppOptionsData savedOptions = AppOptions();
     CodecState() = CodecStateData{};
@@ -95,11 +94,10 @@ void BuildRandomImage(DataSet& data) {
     AppOptions().ExtFlags[5] = 1;
     {
         ScriptedNotifier notes;  // the codec's messages, if any, go here
-        auto filled = makeDataSet();
-        FillFullDataSet(*filled, 39, 0);
+        FillFullDataSet(scratch, 39, 0);
         CommImage image;
-        EXPECT_TRUE(SetAllCommData(std::as_const(*filled), image));
-        BuildDefault(data);
+        EXPECT_TRUE(SetAllCommData(std::as_const(scratch), image));
+        BuildDefault(data, scratch);
         CodecState().CommDecodeOk = true;
         EXPECT_TRUE(GetAllCommData(image, data));
     }
@@ -177,31 +175,37 @@ void OutOfListSignalling(DataSet& d) {
     }
 }
 
-void BuildOutOfList(DataSet& d) {
-    BuildDefault(d);
+void BuildOutOfList(DataSet& d, DataSet& scratch) {
+    BuildDefault(d, scratch);
     OutOfListSettings(d.Header.Option, d.Option2, d.ToneTip);
     OutOfListAlarmAndKeys(d.Header.Alert, d.Header.OneKey);
     OutOfListAprs(d.APRS, d.TxAlias);
     OutOfListSignalling(d);
 }
 
-struct Sets {
-    std::unique_ptr<DataSet> pristine = makeDataSet();
-    std::unique_ptr<DataSet> shared = makeDataSet();
-};
+// Two data sets serve every kind: the one before OK and the one the dialog works on. Each
+// kind is built once and kept as the bytes of its regions, which are put back into both.
+DataSet& BeforeSet() {
+    static const std::unique_ptr<DataSet> set = makeDataSet();
+    return *set;
+}
+DataSet& WorkingSet() {
+    static const std::unique_ptr<DataSet> set = makeDataSet();
+    return *set;
+}
 
-Sets& SetsOf(DataKind kind) {
-    static Sets sets[3];
-    Sets& s = sets[static_cast<int>(kind)];
-    static bool built[3] = {};
-    if (!built[static_cast<int>(kind)]) {
-        built[static_cast<int>(kind)] = true;
-        if (kind == DataKind::Default) BuildDefault(*s.pristine);
-        if (kind == DataKind::RandomImage) BuildRandomImage(*s.pristine);
-        if (kind == DataKind::OutOfList) BuildOutOfList(*s.pristine);
-        *s.shared = *s.pristine;
+const RegionSnapshot& Built(DataKind kind) {
+    static std::unique_ptr<RegionSnapshot> built[3];
+    std::unique_ptr<RegionSnapshot>& b = built[static_cast<int>(kind)];
+    if (!b) {
+        DataSet& data = BeforeSet();
+        DataSet& scratch = WorkingSet();
+        if (kind == DataKind::Default) BuildDefault(data, scratch);
+        if (kind == DataKind::RandomImage) BuildRandomImage(data, scratch);
+        if (kind == DataKind::OutOfList) BuildOutOfList(data, scratch);
+        b = std::make_unique<RegionSnapshot>(data);
     }
-    return s;
+    return *b;
 }
 
 }  // namespace
@@ -215,16 +219,14 @@ const char* DataKindName(DataKind kind) {
     return "";
 }
 
-const DataSet& PristineData(DataKind kind) { return *SetsOf(kind).pristine; }
+const DataSet& PristineData(DataKind kind) {
+    Built(kind).restore(BeforeSet());
+    return BeforeSet();
+}
 
 DataSet& DialogData(DataKind kind) {
-    Sets& s = SetsOf(kind);
-    for (const Region& region : Regions()) {
-        const Field from = region.bytes(*s.pristine);
-        const Field to = region.bytes(*s.shared);
-        std::memcpy(const_cast<std::byte*>(to.data()), from.data(), from.size());
-    }
-    return *s.shared;
+    Built(kind).restore(WorkingSet());
+    return WorkingSet();
 }
 
 std::set<std::string> ExpectOnly(const DataSet& before, const DataSet& after, std::span<const Normalisation> table) {
@@ -251,6 +253,15 @@ RegionSnapshot::RegionSnapshot(const DataSet& data) {
     for (const Region& region : Regions()) {
         const Field b = region.bytes(data);
         bytes_.insert(bytes_.end(), b.begin(), b.end());
+    }
+}
+
+void RegionSnapshot::restore(DataSet& data) const {
+    size_t at = 0;
+    for (const Region& region : Regions()) {
+        const Field b = region.bytes(data);
+        std::memcpy(const_cast<std::byte*>(b.data()), bytes_.data() + at, b.size());
+        at += b.size();
     }
 }
 

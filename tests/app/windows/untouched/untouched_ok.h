@@ -50,15 +50,16 @@ inline Normalisation Always(std::string name, std::function<Fields(const DataSet
 enum class DataKind { Default, RandomImage, OutOfList };
 const char* DataKindName(DataKind kind);
 inline constexpr DataKind kDataKinds[] = {DataKind::Default, DataKind::RandomImage, DataKind::OutOfList};
-// The data set of that kind as it was built:
+// The data set of that kind as it was built (the same object for every kind, its regions put
+// back; valid until the next call):
 //   Default      a new data set (InitNewData);
 //   RandomImage  every list and settings block with random values the radio stores, encoded
 //                into a radio image and decoded from it;
 //   OutOfList    the default data set with a value outside its list in every enumerated
 //                field of the settings and signalling blocks (as radios and old files carry).
 const DataSet& PristineData(DataKind kind);
-// One shared data set to open the dialogs on, put back to PristineData(kind) in every region
-// a dialog reads or writes (a data set is far too large to build per case).
+// A second data set to open the dialogs on, put back to the kind in every region a dialog
+// reads or writes (a data set is far too large to build per case).
 DataSet& DialogData(DataKind kind);
 
 // Every byte of the regions dialogs read or write is the same in after as in before, except
@@ -72,6 +73,8 @@ public:
     explicit RegionSnapshot(const DataSet& data);
     // Fails, naming the region and offset, where data differs from the snapshot.
     void expectSame(const DataSet& data) const;
+    // The regions of data become the snapshot's.
+    void restore(DataSet& data) const;
 
 private:
     std::vector<std::byte> bytes_;
