@@ -222,6 +222,30 @@ std::vector<std::pair<const char*, double>> builtFrequencies(const DataSet& d) {
 }
 
 // Limits not known yet (or a band the set lacks) build 0 MHz, never a negative frequency.
+// A new data set holds what the settings dialogs store for it, so a look at them changes
+// nothing: the language the Chinese edition fixes, the fixed beacon the GPS switch forces on,
+// and a tail-elimination time the dialog offers (a time kept from before stays).
+TEST(NewDataReset, HoldsWhatTheEditionAndTheSwitchesMakeTheDialogsStore) {
+    auto d = makeDataSet();
+    auto image = makeDataSet();
+    struct Case {
+        bool chinese, gps;
+        int16_t language, fixedBeacon;
+    };
+    for (const Case& c : {Case{false, true, 0, 0}, Case{true, true, 1, 0}, Case{false, false, 0, 1}}) {
+        NewDataInputs in = test::standardNewDataInputs();
+        in.ChineseEdition = c.chinese;
+        in.GpsSwitchOn = c.gps;
+        InitNewData(*d, *image, in);
+        EXPECT_EQ(d->Header.Option.Language, c.language) << c.chinese;
+        EXPECT_EQ(d->APRS.FixPoinsion, c.fixedBeacon) << c.gps;
+    }
+    EXPECT_EQ(d->Option2.ExtraSet11, 1);
+    d->Option2.ExtraSet11 = 4;
+    InitNewData(*d, *image, test::standardNewDataInputs());
+    EXPECT_EQ(d->Option2.ExtraSet11, 4);
+}
+
 TEST(NewDataReset, LimitsNotKnownBuildNoNegativeFrequency) {
     struct Case {
         const char* name;

@@ -74,6 +74,7 @@ TEST_F(AlarmOneKeyDialogsTest, TheAlarmDialogOpensFromItsTreeNodeAndStoresOnOk) 
                              // The man-down controls have their own captions, not "Reserved".
                              EXPECT_EQ(d.CheckBox1()->text(), text(special::kManDownCaptionText));
                              EXPECT_EQ(d.findChild<QLabel*>("Label5")->text(), text(special::kManDownDelayLabelText));
+                             EXPECT_FALSE(d.CheckBox1()->text().isEmpty());
                              EXPECT_NE(d.CheckBox1()->text(), text(30153));
                              EXPECT_EQ(d.ComboBox1(2)->currentText(), "3");
                              EXPECT_TRUE(d.ComboBox1(3)->isEnabled());
