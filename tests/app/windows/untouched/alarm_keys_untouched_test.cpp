@@ -18,12 +18,6 @@ bool ChannelOfKind(const DataSet& d, int32_t index, int16_t kind) {
 
 const AlertData& A(const DataSet& d) { return d.Header.Alert; }
 
-// A list of seconds 1..255 (or an index list 0..hi) shows a value outside it as its first entry.
-Normalisation FirstEntry(std::string name, int lo, int hi, int16_t AlertData::* field) {
-    return Allow(std::move(name), [=](const DataSet& d) { return !InRange(A(d).*field, lo, hi); },
-                 [=](const DataSet& d) { return Fields{Bytes(A(d).*field)}; });
-}
-
 DialogCase AlarmCase() {
     return {"alarm",
             [](DataSet& d) {
@@ -32,8 +26,8 @@ DialogCase AlarmCase() {
                 rules.store(d);
             },
             {
-                FirstEntry("analog alarm kind outside 0..3 becomes 0", 0, 3, &AlertData::AnaKind),
-                FirstEntry("tone type outside 0..2 becomes 0", 0, 2, &AlertData::ToneType),
+                Outside("analog alarm kind outside 0..3 becomes 0", A, &AlertData::AnaKind, 0, 3),
+                Outside("tone type outside 0..2 becomes 0", A, &AlertData::ToneType, 0, 2),
                 Allow("Tone_ID: a code out of use of the shown tone type becomes the first in use, 0 without a list",
                       [](const DataSet& d) {
                           const int16_t t = A(d).ToneType;
@@ -42,15 +36,15 @@ DialogCase AlarmCase() {
                           return A(d).Tone_ID != 0;
                       },
                       [](const DataSet& d) { return Fields{Bytes(A(d).Tone_ID)}; }),
-                FirstEntry("alarm time outside 1..255 becomes 1", 1, 255, &AlertData::Time),
-                FirstEntry("transmit time outside 1..255 becomes 1", 1, 255, &AlertData::Tx_Time),
-                FirstEntry("receive time outside 1..255 becomes 1", 1, 255, &AlertData::Rx_Time),
-                FirstEntry("analog channel selection outside 0..1 becomes 0", 0, 1, &AlertData::Set),
+                Outside("alarm time outside 1..255 becomes 1", A, &AlertData::Time, 1, 255),
+                Outside("transmit time outside 1..255 becomes 1", A, &AlertData::Tx_Time, 1, 255),
+                Outside("receive time outside 1..255 becomes 1", A, &AlertData::Rx_Time, 1, 255),
+                Outside("analog channel selection outside 0..1 becomes 0", A, &AlertData::Set, 0, 1),
                 Allow("AnaChan naming no analog channel in use becomes the first one listed, 0 when none is",
                       [](const DataSet& d) { return !ChannelOfKind(d, A(d).AnaChan, 0); },
                       [](const DataSet& d) { return Fields{Bytes(A(d).AnaChan)}; }),
-                FirstEntry("analog cycles outside 0..255 become 0", 0, 255, &AlertData::Cycle),
-                FirstEntry("digital alarm kind outside 0..3 becomes 0", 0, 3, &AlertData::DigiKind),
+                Outside("analog cycles outside 0..255 become 0", A, &AlertData::Cycle, 0, 255),
+                Outside("digital alarm kind outside 0..3 becomes 0", A, &AlertData::DigiKind, 0, 3),
                 Allow("DigiChan naming no digital channel in use becomes the first one listed, 0 when none is",
                       [](const DataSet& d) { return !ChannelOfKind(d, A(d).DigiChan, 1); },
                       [](const DataSet& d) { return Fields{Bytes(A(d).DigiChan)}; }),
@@ -62,16 +56,15 @@ DialogCase AlarmCase() {
                           return !InRange(A(d).AlertContact.Ring, 0, 3) || InRange(A(d).AlertContact.Call_Type, 1, 2);
                       },
                       [](const DataSet& d) { return Fields{Bytes(A(d).AlertContact.Ring)}; }),
-                FirstEntry("digital alarm time outside 1..255 becomes 1", 1, 255, &AlertData::Digi_Time),
-                FirstEntry("digital transmit time outside 1..255 becomes 1", 1, 255, &AlertData::Digi_Tx_Time),
-                FirstEntry("digital receive time outside 1..255 becomes 1", 1, 255, &AlertData::Digi_Rx_Time),
-                FirstEntry("digital channel selection outside 0..1 becomes 0", 0, 1, &AlertData::Digi_Set),
-                FirstEntry("digital cycles outside 0..255 become 0", 0, 255, &AlertData::Digi_Cycle),
-                FirstEntry("lone-worker response time outside 0..255 becomes 0", 0, 255, &AlertData::AloneTime),
-                FirstEntry("lone-worker warning time outside 0..255 becomes 0", 0, 255, &AlertData::AloneProTime),
-                FirstEntry("lone-worker response outside 0..1 becomes 0", 0, 1, &AlertData::AloneAck),
-                FirstEntry("receive-alarm switch other than 0 or 1 becomes 1 above 0, else 0", 0, 1,
-                           &AlertData::DigiAlarmRevEn),
+                Outside("digital alarm time outside 1..255 becomes 1", A, &AlertData::Digi_Time, 1, 255),
+                Outside("digital transmit time outside 1..255 becomes 1", A, &AlertData::Digi_Tx_Time, 1, 255),
+                Outside("digital receive time outside 1..255 becomes 1", A, &AlertData::Digi_Rx_Time, 1, 255),
+                Outside("digital channel selection outside 0..1 becomes 0", A, &AlertData::Digi_Set, 0, 1),
+                Outside("digital cycles outside 0..255 become 0", A, &AlertData::Digi_Cycle, 0, 255),
+                Outside("lone-worker response time outside 0..255 becomes 0", A, &AlertData::AloneTime, 0, 255),
+                Outside("lone-worker warning time outside 0..255 becomes 0", A, &AlertData::AloneProTime, 0, 255),
+                Outside("lone-worker response outside 0..1 becomes 0", A, &AlertData::AloneAck, 0, 1),
+                Outside("receive-alarm switch other than 0 or 1 becomes 1 above 0, else 0", A, &AlertData::DigiAlarmRevEn, 0, 1),
                 Allow("man-down switch other than 0 or 1 becomes 1 above 0, else 0",
                       [](const DataSet& d) { return !InRange(d.Header.Option.FailAlarm, 0, 1); },
                       [](const DataSet& d) { return Fields{Bytes(d.Header.Option.FailAlarm)}; }),

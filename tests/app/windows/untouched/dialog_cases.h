@@ -13,6 +13,14 @@ namespace vesparin::test {
 
 inline bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+// The field of a record (record(d).*field) may change while its value lies outside lo..hi:
+// a list shows such a value as one of its entries and OK stores that entry's value.
+template <class Record, class T>
+Normalisation Outside(std::string name, const Record& (*record)(const DataSet&), T Record::* field, int lo, int hi) {
+    return Allow(std::move(name), [=](const DataSet& d) { return !InRange(record(d).*field, lo, hi); },
+                 [=](const DataSet& d) { return Fields{Bytes(record(d).*field)}; });
+}
+
 struct DialogCase {
     std::string dialog;
     std::function<void(DataSet&)> pressOk;  // open on the data set, press OK

@@ -95,12 +95,7 @@ DialogCase GeneralCase() {
     return c;
 }
 
-// A list value outside lo..hi is shown as entry 0 and stored as 0.
-template <class T>
-Normalisation Entry0(std::string name, int lo, int hi, T APRSData::* field) {
-    return Allow(std::move(name), [=](const DataSet& d) { return !InRange(d.APRS.*field, lo, hi); },
-                 [=](const DataSet& d) { return Fields{Bytes(d.APRS.*field)}; });
-}
+const APRSData& Aprs(const DataSet& d) { return d.APRS; }
 
 // A degrees-and-minutes axis the decimal position gives back as it is.
 bool CanonicalAxis(int16_t degree, int16_t minutes, int16_t marks, int16_t kind, int16_t limit) {
@@ -123,20 +118,20 @@ DialogCase AprsCase() {
                 EXPECT_TRUE(notes.texts().empty()) << notes.texts().front();
             },
             {
-                Entry0("transmit delay outside 0..255 becomes 0", 0, 255, &APRSData::AprsTxDelay),
-                Entry0("sub-tone kind outside 0..2 becomes 0", 0, 2, &APRSData::AprsTxCdt),
-                Entry0("CTCSS outside 0..50 becomes 0", 0, 50, &APRSData::AprsCtc),
-                Entry0("DCS outside 0..511 becomes 0", 0, 511, &APRSData::AprsDcs),
-                Entry0("manual interval outside 0..255 becomes 0", 0, 255, &APRSData::AprsTxSpace),
-                Entry0("automatic interval outside 0..255 becomes 0", 0, 255, &APRSData::AprsFixTime),
-                Entry0("transmit tone outside 0..1 becomes 0", 0, 1, &APRSData::AprsBeep),
-                Entry0("fixed location beacon outside 0..1 becomes 0", 0, 1, &APRSData::FixPoinsion),
-                Entry0("destination SSID outside 0..15 becomes 0", 0, 15, &APRSData::DestId),
-                Entry0("own SSID outside 0..15 becomes 0", 0, 15, &APRSData::SourceId),
-                Entry0("transmit power outside 0..3 becomes 0", 0, 3, &APRSData::AprsTxPower),
-                Entry0("roaming support outside 0..1 becomes 0", 0, 1, &APRSData::AprsRoamSet),
-                Entry0("repeater activation delay outside 0..10 becomes 0", 0, 10, &APRSData::AprsBsEnWait),
-                Entry0("analog busy switch outside 0..1 becomes 0", 0, 1, &APRSData::AnaAprsBusy),
+                Outside("transmit delay outside 0..255 becomes 0", Aprs, &APRSData::AprsTxDelay, 0, 255),
+                Outside("sub-tone kind outside 0..2 becomes 0", Aprs, &APRSData::AprsTxCdt, 0, 2),
+                Outside("CTCSS outside 0..50 becomes 0", Aprs, &APRSData::AprsCtc, 0, 50),
+                Outside("DCS outside 0..511 becomes 0", Aprs, &APRSData::AprsDcs, 0, 511),
+                Outside("manual interval outside 0..255 becomes 0", Aprs, &APRSData::AprsTxSpace, 0, 255),
+                Outside("automatic interval outside 0..255 becomes 0", Aprs, &APRSData::AprsFixTime, 0, 255),
+                Outside("transmit tone outside 0..1 becomes 0", Aprs, &APRSData::AprsBeep, 0, 1),
+                Outside("fixed location beacon outside 0..1 becomes 0", Aprs, &APRSData::FixPoinsion, 0, 1),
+                Outside("destination SSID outside 0..15 becomes 0", Aprs, &APRSData::DestId, 0, 15),
+                Outside("own SSID outside 0..15 becomes 0", Aprs, &APRSData::SourceId, 0, 15),
+                Outside("transmit power outside 0..3 becomes 0", Aprs, &APRSData::AprsTxPower, 0, 3),
+                Outside("roaming support outside 0..1 becomes 0", Aprs, &APRSData::AprsRoamSet, 0, 1),
+                Outside("repeater activation delay outside 0..10 becomes 0", Aprs, &APRSData::AprsBsEnWait, 0, 10),
+                Outside("analog busy switch outside 0..1 becomes 0", Aprs, &APRSData::AnaAprsBusy, 0, 1),
                 Allow("a report slot outside 0..2 becomes 0",
                       [](const DataSet& d) {
                           for (uint8_t s : d.APRS.DigiAprsSlot)
@@ -175,11 +170,7 @@ DialogCase AprsCase() {
             }};
 }
 
-// A talker alias list value outside 0..hi is shown as entry 0 and stored as 0.
-Normalisation AliasEntry0(std::string name, int hi, uint8_t TxAliasData::* field) {
-    return Allow(std::move(name), [=](const DataSet& d) { return d.TxAlias.*field > hi; },
-                 [=](const DataSet& d) { return Fields{Bytes(d.TxAlias.*field)}; });
-}
+const TxAliasData& Alias(const DataSet& d) { return d.TxAlias; }
 
 DialogCase TalkerAliasCase() {
     return {"talker alias",
@@ -189,10 +180,10 @@ DialogCase TalkerAliasCase() {
                 rules.store(d.TxAlias);
             },
             {
-                AliasEntry0("send switch outside 0..1 becomes 0", 1, &TxAliasData::SctTxTalkAliasEn),
-                AliasEntry0("transmit type (held, not shown) outside 0..1 becomes 0", 1, &TxAliasData::SctTxTalkAliasKind),
-                AliasEntry0("display priority outside 0..2 becomes 0", 2, &TxAliasData::SctRxTalkAliasDis),
-                AliasEntry0("data format outside 0..2 becomes 0", 2, &TxAliasData::SctTalkAliasForm),
+                Outside("send switch outside 0..1 becomes 0", Alias, &TxAliasData::SctTxTalkAliasEn, 0, 1),
+                Outside("transmit type (held, not shown) outside 0..1 becomes 0", Alias, &TxAliasData::SctTxTalkAliasKind, 0, 1),
+                Outside("display priority outside 0..2 becomes 0", Alias, &TxAliasData::SctRxTalkAliasDis, 0, 2),
+                Outside("data format outside 0..2 becomes 0", Alias, &TxAliasData::SctTalkAliasForm, 0, 2),
                 Always("an alias longer than 27 bytes stored cut to them (padded with blanks)",
                        [](const DataSet& d) { return Fields{Bytes(d.TxAlias.ExTxTalkAliasName)}; }),
             }};

@@ -31,12 +31,6 @@ Normalisation SignalRefs() {
     });
 }
 
-template <class Record, class T>
-Normalisation Outside(std::string name, const Record& (*record)(const DataSet&), T Record::* field, int lo, int hi) {
-    return Allow(std::move(name), [=](const DataSet& d) { return !InRange(record(d).*field, lo, hi); },
-                 [=](const DataSet& d) { return Fields{Bytes(record(d).*field)}; });
-}
-
 const DTMFData& Dtmf(const DataSet& d) { return d.Header.DTMF; }
 const FiveToneData& Five(const DataSet& d) { return d.Header.FiveTone; }
 const TwoToneData& Two(const DataSet& d) { return d.Header.TwoTone; }
