@@ -411,7 +411,8 @@ void FiveToneDialog::saveInfoCode(int entry) {
     FiveToneInfoData& info = copy_.InfoCode[entry];
     info.CodeType = positionByte(infoFunction);
     info.UncodeAck = positionByte(infoResponse);
-    std::u16string code = FilterText(CharFilter::Hex, infoCode.text);
+    // The box's hex filter acts on what is typed; a code read from the record goes back as shown.
+    std::u16string code = infoCode.text;
     if (code.size() > kInfoToneChars) code.resize(kInfoToneChars);
     info.Tones.assignUnlessSame(code);
     info.ToneCount = static_cast<uint8_t>(code.size());

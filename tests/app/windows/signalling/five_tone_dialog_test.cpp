@@ -311,15 +311,21 @@ TEST_F(FiveToneTest, LeavingTheOwnIdStoresAndReShowsTheCopy) {
     EXPECT_EQ(rules->record().InfoCode[5].Tones.value(), u"77");
 }
 
-// The own ID box filters what is typed; an own ID read with letters is kept unless edited.
-TEST_F(FiveToneTest, AnOwnIdReadWithLettersIsKeptUnlessEdited) {
+// The own ID and information-code boxes filter what is typed; a text read from the record
+// with characters they would not take ("EB" from a file) is kept unless edited.
+TEST_F(FiveToneTest, TextsReadWithCharactersTheBoxesRefuseAreKeptUnlessEdited) {
     record().UncodeTones2.assign(u"EB");
     record().UncodeToneCount = 2;
+    record().InfoCode[1].Tones.assign(u"1G2");
+    record().InfoCode[1].ToneCount = 3;
     auto rules = open();
     EXPECT_EQ(rules->ownId.text, u"EB");
+    EXPECT_EQ(rules->infoCode.text, u"1G2");
     ASSERT_TRUE(rules->ok().stored());
     EXPECT_EQ(record().UncodeTones2.value(), u"EB");
     EXPECT_EQ(record().UncodeToneCount, 2);
+    EXPECT_EQ(record().InfoCode[1].Tones.value(), u"1G2");
+    EXPECT_EQ(record().InfoCode[1].ToneCount, 3);
     rules = open();
     rules->ownId.edit(u"E4B5");
     ASSERT_TRUE(rules->ok().stored());
