@@ -77,7 +77,7 @@ void ExpectRegionSame(const char* name, Field before, Field after, ptrdiff_t bas
 // As the program builds it on its first start: bands 400-480 and 136-174 MHz, the built-in
 // channel template (no Default.ini yet).
 void BuildDefault(DataSet& data, DataSet& scratch) {
-    NewDataInputs in;
+    NewDataInputs in{};  // the channel template zeroed, as a first start holds it
     in.Limits.RxLow = {400.0, 136.0, kNoBandLimit};
     in.Limits.RxHigh = {480.0, 174.0, kNoBandLimit};
     in.BandSet = 0;
