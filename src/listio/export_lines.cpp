@@ -32,12 +32,12 @@ std::u16string ListLineWriter::header() {
     return JoinCsvFields(fields, set_.headerTrailingComma);
 }
 
-std::u16string ListLineWriter::dataLine(int32_t entry, bool* textChanged) {
+std::u16string ListLineWriter::dataLine(int32_t entry, bool* textChanged, std::vector<std::u16string>* standInNames) {
     if (!data_ || entry < 1 || entry > capacity_ || !set_.hasLine) return {};
     const int32_t index = entry - 1;
     if (!set_.hasLine(*data_, index)) return {};
     bool changed = false;
-    const ExportRow row{*data_, index, texts_, &changed};
+    const ExportRow row{*data_, index, texts_, &changed, standInNames};
     std::vector<std::u16string> fields;
     fields.reserve(columns_.size());
     for (const ListColumn* c : columns_) {

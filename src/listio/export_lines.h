@@ -23,8 +23,10 @@ public:
     std::u16string header();
     // The line of entry 1..capacity, empty when the entry gets none. textChanged is set when a
     // text had to be written changed: a line break (read back as the end of the line) becomes
-    // a blank, a "|" inside a member name becomes kMemberSeparatorStandIn.
-    std::u16string dataLine(int32_t entry, bool* textChanged = nullptr);
+    // a blank, a "|" inside a member name becomes kMemberSeparatorStandIn (and standInNames
+    // gets that name once).
+    std::u16string dataLine(int32_t entry, bool* textChanged = nullptr,
+                            std::vector<std::u16string>* standInNames = nullptr);
 
 private:
     const DataSet* data_;

@@ -1,5 +1,6 @@
 #include "listio/list_export.h"
 
+#include "listio/columns/export_values.h"
 #include "listio/export_lines.h"
 #include "model/conv/radio_text.h"
 #include "model/maint/render/value_text.h"
@@ -30,16 +31,16 @@ void showFileError(PortListType type, const std::filesystem::path& path) {
 }  // namespace
 
 std::vector<uint8_t> BuildListFile(const DataSet& data, PortListType type, const ColumnSwitches& switches,
-                                   std::vector<int32_t>* changed) {
+                                   ChangedEntries* changed) {
     ListLineWriter writer(&data, type, switches);
     std::vector<uint8_t> bytes;
     appendLine(bytes, writer.header(), nullptr);
     for (int32_t entry = 1; entry <= writer.capacity(); ++entry) {
         bool entryChanged = false;
-        const std::u16string line = writer.dataLine(entry, &entryChanged);
+        const std::u16string line = writer.dataLine(entry, &entryChanged, changed ? &changed->standInNames : nullptr);
         if (line.empty()) continue;
         appendLine(bytes, line, &entryChanged);
-        if (entryChanged && changed) changed->push_back(entry);
+        if (entryChanged && changed) changed->entries.push_back(entry);
     }
     return bytes;
 }
@@ -50,8 +51,8 @@ bool ExportToFile(const DataSet& data, PortListType type, const std::filesystem:
         run.allWritten = false;
         return false;
     }
-    ChangedEntries changed{type, {}};
-    const std::vector<uint8_t> bytes = BuildListFile(data, type, CurrentColumnSwitches(), &changed.entries);
+    ChangedEntries changed{type, {}, {}};
+    const std::vector<uint8_t> bytes = BuildListFile(data, type, CurrentColumnSwitches(), &changed);
     if (!platform::WriteFileAtomically(path, bytes)) {
         showFileError(type, path);
         run.allWritten = false;
@@ -93,6 +94,12 @@ void ShowChangedTexts(const ExportRun& run) {
             text += u" " + utf8ToUtf16(std::to_string(c.entries[i]));
         if (c.entries.size() > kEntriesNamed)
             text += u" (+" + utf8ToUtf16(std::to_string(c.entries.size() - kEntriesNamed)) + u")";
+        if (c.standInNames.empty()) continue;
+        text += u"\r\n" + LangText16(kTextStandInNames);
+        for (size_t i = 0; i < c.standInNames.size() && i < kEntriesNamed; ++i)
+            text += (i ? u", " : u" ") + c.standInNames[i] + u" \u2192 " + WithMemberStandIn(c.standInNames[i]);
+        if (c.standInNames.size() > kEntriesNamed)
+            text += u" (+" + utf8ToUtf16(std::to_string(c.standInNames.size() - kEntriesNamed)) + u")";
     }
     platform::notify(utf16ToUtf8(text), platform::Buttons::Ok, platform::Icon::Warning);
 }

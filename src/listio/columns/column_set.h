@@ -53,6 +53,7 @@ struct ExportRow {
     int32_t index;
     ListTexts& texts;
     bool* textChanged = nullptr;  // set when a text had to be written changed
+    std::vector<std::u16string>* standInNames = nullptr;  // member names written with a stand-in
     const std::u16string& text(int id) const { return texts.get(id); }
 };
 

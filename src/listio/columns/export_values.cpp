@@ -1,5 +1,7 @@
 #include "listio/columns/export_values.h"
 
+#include <algorithm>
+
 #include "model/conv/number_text.h"
 #include "model/utf16.h"
 
@@ -15,14 +17,18 @@ std::u16string MapValue(const ExportRow& row, int value, std::initializer_list<V
     return row.text(otherTextId);
 }
 
+std::u16string WithMemberStandIn(std::u16string_view name) {
+    std::u16string written(name);
+    std::replace(written.begin(), written.end(), u'|', kMemberSeparatorStandIn);
+    return written;
+}
+
 std::u16string MemberItem(const ExportRow& row, std::u16string_view item) {
-    std::u16string out(item);
-    for (char16_t& c : out) {
-        if (c != u'|') continue;
-        c = kMemberSeparatorStandIn;
-        if (row.textChanged) *row.textChanged = true;
-    }
-    return out;
+    if (item.find(u'|') == std::u16string_view::npos) return std::u16string(item);
+    if (row.textChanged) *row.textChanged = true;
+    if (row.standInNames && std::find(row.standInNames->begin(), row.standInNames->end(), item) == row.standInNames->end())
+        row.standInNames->emplace_back(item);
+    return WithMemberStandIn(item);
 }
 
 }  // namespace vesparin::listio

@@ -55,7 +55,11 @@ struct ImportRun::FileReader {
     std::filesystem::path path;
     std::u16string text{};
     size_t pos = 0;
-    size_t line = 0;  // lines started so far, for the messages
+    size_t line = 0;        // lines started so far
+    size_t recordLine = 0;  // the file's line of the record being read, for the messages
+    int32_t leftOut = 0;    // records past the end of the list
+    size_t firstLeftOutLine = 0;
+    bool callTypeUnread = false;
     bool afterComma = false;
     int32_t capacity = 0;
     std::vector<int16_t> columns{};
@@ -118,23 +122,37 @@ struct ImportRun::FileReader {
         std::fill(columns.begin(), columns.end(), int16_t{-1});
         for (size_t i = 0; i < kRecordItems && i < columns.size(); ++i) columns[i] = static_cast<int16_t>(i + 1);
     }
-    // A contact file whose call types cannot be read would make every contact private.
-    void checkCallTypeColumn(const std::vector<std::u16string>& fields) const {
-        if (type != kPortContacts && type != kPortContactDb) return;
-        if (std::find(columns.begin(), columns.end(), int16_t{8}) != columns.end()) return;
-        const size_t known = std::min(fields.size(), columns.size());
-        for (size_t i = 0; i < known; ++i)
-            if (columns[i] < 0 && !ImportTrim(fields[i]).empty())
-                throw FileFailure{utf16ToUtf8(run.texts_.get(kTextCallTypeUnreadable))};
-    }
     void begin() {
         ImportInitStaging(run.staging_, type);
         run.conflicts_.clear(type);
         run.staging_.imported[static_cast<size_t>(type)] = true;
+        ColumnsRead& read = run.staging_.columnsRead[static_cast<size_t>(type)];
+        read.reset();
+        for (int16_t c : columns)
+            if (c > 0 && static_cast<size_t>(c) < read.size()) read.set(static_cast<size_t>(c));
+        // Without the call-type column every contact becomes a private call: said once.
+        constexpr size_t kCallTypeColumn = 8;
+        callTypeUnread = (type == kPortContacts || type == kPortContactDb) && !read.test(kCallTypeColumn);
+    }
+    // A record past the end of the list is left out; the user is told how many, once.
+    void leaveOut() {
+        if (leftOut++ == 0) firstLeftOutLine = recordLine;
+    }
+    void showNotes() {
+        const std::string where = path.string() + "\r\n";
+        if (callTypeUnread)
+            platform::notify(where + utf16ToUtf8(run.texts_.get(kTextDefaultCallType)), platform::Buttons::Ok,
+                             platform::Icon::Warning);
+        if (leftOut > 0)
+            platform::notify(where + utf16ToUtf8(run.texts_.get(kTextEntriesLeftOut)) + "\r\n" +
+                                 utf16ToUtf8(run.texts_.get(kTextLeftOutCount)) + " " + std::to_string(leftOut) + ", " +
+                                 utf16ToUtf8(run.texts_.get(kTextFromLine)) + " " + std::to_string(firstLeftOutLine),
+                             platform::Buttons::Ok, platform::Icon::Warning);
     }
 
     void storeDownRecord(int32_t row, const std::array<std::u16string, kRecordItems>& items) {
         if (std::all_of(items.begin(), items.end(), [](const std::u16string& t) { return t.empty(); })) return;
+        if (row > capacity) return leaveOut();
         for (size_t i = 0; i < kRecordItems && i < columns.size(); ++i)
             if (columns[i] > 0) ImportStoreField(run.staging_, type, row, columns[i], items[i], options, run.texts_);
     }
@@ -214,9 +232,10 @@ bool ImportRun::importRecord(FileReader& r, std::vector<std::u16string>& fields,
 
 FileResult ImportRun::FileReader::readLines() {
     int32_t row = 0;
-    while (!atEnd() && row <= capacity) {
+    while (!atEnd()) {
         const std::u16string_view current = nextLine();
         if (current.empty()) continue;
+        recordLine = line;
         CsvFields split = SplitCsvLine(current, type);
         if (split.tooManyFields) throw ImportFailure{"Data Error," + shortened(current)};
         if (split.tooLong) throw ImportFailure{"the line is too long"};
@@ -245,7 +264,6 @@ FileResult ImportRun::FileReader::readLines() {
                 defaultContactColumns();
                 headerIsData = true;
             }
-            checkCallTypeColumn(split.fields);
             begin();
             row = 1;
             if (headerIsData) {
@@ -259,7 +277,10 @@ FileResult ImportRun::FileReader::readLines() {
             lineFeedPass(row);
             return FileResult::Read;
         }
-        if (split.fields.size() >= kMaxCsvFields) throw ImportFailure{"Data Error," + shortened(current)};
+        if (row > capacity) {
+            if (anyNotEmpty(split.fields)) leaveOut();
+            continue;
+        }
         if (anyNotEmpty(split.fields) && !run.importRecord(*this, split.fields, row)) return FileResult::Refused;
         platform::Next_Show_Progress_Item();
         ++row;
@@ -274,6 +295,7 @@ FileResult ImportRun::FileReader::readDownloaded() {
     while (row <= capacity) {
         std::optional<std::u16string> item = nextItem();
         if (!item) break;
+        recordLine = line;
         const size_t first = item->find(separator);
         if (first == std::u16string::npos) {
             fields.push_back(std::move(*item));
@@ -295,7 +317,6 @@ FileResult ImportRun::FileReader::readDownloaded() {
                 defaultContactColumns();
                 raw = true;
             }
-            checkCallTypeColumn(fields);
             begin();
             if (raw) {
                 // The first record is data: the whole file is read again as records.
@@ -319,12 +340,14 @@ void ImportRun::FileReader::lineFeedPass(int32_t row) {
     pos = 0, line = 1, afterComma = false;
     std::u16string carried;
     while (!atEnd()) {
+        recordLine = line;
         std::array<std::u16string, kRecordItems> items;
         size_t from = 0;
         if (!carried.empty()) items[0] = std::move(carried), from = 1;
         carried.clear();
         for (size_t i = from; i < kRecordItems; ++i) {
             std::optional<std::u16string> item = nextItem();
+            if (!item && row > capacity) return leaveOut();
             if (!item) throw ImportFailure{"a record of fewer than 7 items"};
             items[i] = std::move(*item);
         }
@@ -396,11 +419,13 @@ FileResult ImportRun::importBytes(PortListType type, const std::filesystem::path
         r.text = decodeFile(bytes);
         const std::u16string p = path.u16string();
         const bool downloaded = p.size() >= 4 && p.substr(p.size() - 4) == u".cgi";
-        return downloaded ? r.readDownloaded() : r.readLines();
+        const FileResult result = downloaded ? r.readDownloaded() : r.readLines();
+        if (result == FileResult::Read) r.showNotes();
+        return result;
     } catch (const FileFailure& f) {
-        showFailure("ImportFromFileError---", where, lineText, r.line, f.reason);
+        showFailure("ImportFromFileError---", where, lineText, r.recordLine, f.reason);
     } catch (const ImportFailure& f) {
-        showFailure("ImportFromFileErrorr---", where, lineText, r.line, f.reason);
+        showFailure("ImportFromFileErrorr---", where, lineText, r.recordLine, f.reason);
     }
     return FileResult::Failed;
 }

@@ -19,8 +19,11 @@ class DataSet;
 namespace vesparin::listio {
 
 inline constexpr int kTextImportProgress = 30603;
-inline constexpr int kTextCallTypeUnreadable = 29105;
 inline constexpr int kTextLine = 29106;
+inline constexpr int kTextEntriesLeftOut = 29107;
+inline constexpr int kTextLeftOutCount = 29108;
+inline constexpr int kTextFromLine = 29109;
+inline constexpr int kTextDefaultCallType = 29141;
 // Files larger than this are not list files of this radio.
 inline constexpr size_t kMaxListFileBytes = 512u << 20;
 

@@ -3,6 +3,7 @@
 // some of them the references read as texts (names, and for channels frequencies), turned
 // into indexes only after every file was read. Nothing here touches the working copy.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ struct RoamZoneRefs {
     std::array<std::u16string, kRoamZoneMemberSlots> names;
 };
 
+// The data columns (by column id) the header of a list's file named.
+using ColumnsRead = std::bitset<80>;
+
 struct ImportStaging {
     ImportStaging();
     std::unique_ptr<DataSet> lists = makeDataSet();
@@ -60,6 +64,7 @@ struct ImportStaging {
     std::vector<ContactRef> keys;  // one-touch targets (name holds the target text)
     std::vector<RoamZoneRefs> roamZones;
     std::array<bool, kPortListTypeCount> imported{};
+    std::array<ColumnsRead, kPortListTypeCount> columnsRead{};
     // Whether a channel file carried the roaming-zone column (a file our export wrote does not).
     bool channelRoamZoneRead = false;
 };
