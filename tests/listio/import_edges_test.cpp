@@ -101,6 +101,16 @@ TEST_F(ImportEdges, AListTakesTheEntriesThatFitAndSaysOnceHowManyWereLeftOut) {
     EXPECT_EQ(run.staging().lists->Channels[kVfoBEntry].Name.value(), u"C4002");
     ASSERT_EQ(notifier_.messages().size(), 1u);
     EXPECT_TRUE(notifier_.saw("Entries left out: 2, from line 4005")) << notifier_.texts()[0];
+
+    // A downloaded list, its records on one line.
+    std::string downloaded = "Radio ID,Name<br/>";
+    for (int k = 1; k <= kRadioIdCount + 1; ++k) downloaded += std::to_string(k) + ",N" + std::to_string(k) + "<br/>";
+    notifier_.clear();
+    ImportRun down;
+    ASSERT_EQ(down.importFile(kPortRadioIds, write("ids.cgi", downloaded)), FileResult::Read);
+    EXPECT_EQ(down.staging().lists->RadioIds[kRadioIdCount - 1].Code, kRadioIdCount);
+    ASSERT_EQ(notifier_.messages().size(), 1u);
+    EXPECT_TRUE(notifier_.saw("Entries left out: 1, from line 1")) << notifier_.texts()[0];
 }
 
 TEST_F(ImportEdges, AChannelFileLeavesTheVfoRowsItDoesNotCarry) {

@@ -292,7 +292,8 @@ FileResult ImportRun::FileReader::readDownloaded() {
     const std::u16string_view separator = u"<br/>";
     std::vector<std::u16string> fields;
     int32_t row = 0;
-    while (row <= capacity) {
+    line = 1;  // records run on over lines: the line a record ends on
+    for (;;) {
         std::optional<std::u16string> item = nextItem();
         if (!item) break;
         recordLine = line;
@@ -324,6 +325,8 @@ FileResult ImportRun::FileReader::readDownloaded() {
                 lineFeedPass(1);
                 return FileResult::Read;
             }
+        } else if (row > capacity) {
+            if (anyNotEmpty(fields)) leaveOut();
         } else {
             if (!run.importRecord(*this, fields, row)) return FileResult::Refused;
             platform::Next_Show_Progress_Item();
