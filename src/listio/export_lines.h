@@ -27,6 +27,11 @@ public:
     // gets that name once).
     std::u16string dataLine(int32_t entry, bool* textChanged = nullptr,
                             std::vector<std::u16string>* standInNames = nullptr);
+    // How many entries from entry on get a line.
+    size_t linesFrom(int32_t entry) const;
+    // The same appended to line; false when the entry gets none.
+    bool appendDataLine(int32_t entry, std::u16string& line, bool* textChanged = nullptr,
+                        std::vector<std::u16string>* standInNames = nullptr);
 
 private:
     const DataSet* data_;
@@ -34,6 +39,7 @@ private:
     std::vector<const ListColumn*> columns_;
     int32_t capacity_;
     ListTexts texts_;
+    std::vector<std::u16string> fields_;  // of the line being built
 };
 
 // With the switches in force now; empty texts for a type outside 0..19 or an entry that

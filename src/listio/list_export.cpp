@@ -1,5 +1,7 @@
 #include "listio/list_export.h"
 
+#include <algorithm>
+
 #include "listio/columns/export_values.h"
 #include "listio/export_lines.h"
 #include "model/conv/radio_text.h"
@@ -16,9 +18,14 @@ namespace {
 constexpr size_t kEntriesNamed = 20;
 
 void appendLine(std::vector<uint8_t>& bytes, std::u16string_view line, bool* unmappable) {
-    platform::EncodedText encoded = platform::EncodeText(CurrentRadioTextRule().codePage, line);
-    if (!encoded.ok() && unmappable) *unmappable = true;
-    bytes.insert(bytes.end(), encoded.bytes.begin(), encoded.bytes.end());
+    // Every code page of list files spells the ASCII characters as ASCII bytes.
+    if (std::all_of(line.begin(), line.end(), [](char16_t c) { return c < 0x80; })) {
+        bytes.insert(bytes.end(), line.begin(), line.end());
+    } else {
+        platform::EncodedText encoded = platform::EncodeText(CurrentRadioTextRule().codePage, line);
+        if (!encoded.ok() && unmappable) *unmappable = true;
+        bytes.insert(bytes.end(), encoded.bytes.begin(), encoded.bytes.end());
+    }
     bytes.push_back('\r');
     bytes.push_back('\n');
 }
@@ -35,10 +42,14 @@ std::vector<uint8_t> BuildListFile(const DataSet& data, PortListType type, const
     ListLineWriter writer(&data, type, switches);
     std::vector<uint8_t> bytes;
     appendLine(bytes, writer.header(), nullptr);
+    std::u16string line;
     for (int32_t entry = 1; entry <= writer.capacity(); ++entry) {
         bool entryChanged = false;
-        const std::u16string line = writer.dataLine(entry, &entryChanged, changed ? &changed->standInNames : nullptr);
-        if (line.empty()) continue;
+        line.clear();
+        if (!writer.appendDataLine(entry, line, &entryChanged, changed ? &changed->standInNames : nullptr)) continue;
+        // The first line tells about how large the file grows: one allocation for the rest.
+        if (bytes.capacity() < bytes.size() + line.size() + 2)
+            bytes.reserve(bytes.size() + (line.size() + 2) * writer.linesFrom(entry) * 5 / 4);
         appendLine(bytes, line, &entryChanged);
         if (entryChanged && changed) changed->entries.push_back(entry);
     }

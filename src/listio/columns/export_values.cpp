@@ -1,13 +1,18 @@
 #include "listio/columns/export_values.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "model/conv/number_text.h"
 #include "model/utf16.h"
 
 namespace vesparin::listio {
 
-std::u16string Digits(int64_t value) { return utf8ToUtf16(std::to_string(value)); }
+std::u16string Digits(int64_t value) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return std::u16string(static_cast<const char*>(digits), end);
+}
 
 std::u16string Fixed(double value, int decimals) { return utf8ToUtf16(FormatFixed(value, decimals)); }
 

@@ -384,6 +384,8 @@ void resolve(ImportStaging& s, DataSet& w, const RefIndex& refs, const HeldSetti
 
 void ImportRun::commit(DataSet& working) {
     if (!anyImported()) return;
+    // The capture and the kept fields write into the staging.
+    staging_.atDefaults.fill(false);
     const bool sameName = AppOptions().SameName > 0;
     for (PortListType t = 0; t < kPortListTypeCount; ++t)
         if (!staging_.imported[static_cast<size_t>(t)]) capture(staging_, t, working);

@@ -18,6 +18,8 @@ class DataSet;
 
 namespace vesparin::listio {
 
+class FileLines;
+
 inline constexpr int kTextImportProgress = 30603;
 inline constexpr int kTextLine = 29106;
 inline constexpr int kTextEntriesLeftOut = 29107;
@@ -56,6 +58,7 @@ private:
     struct FileReader;
     friend struct FileReader;
 
+    FileResult readFile(PortListType type, const std::filesystem::path& path, FileLines& lines);
     // The record held in fields: target entry, conflicts, store. False when refused.
     bool importRecord(FileReader& r, std::vector<std::u16string>& fields, int32_t row);
     int32_t rowNumber(PortListType type, std::u16string_view text);

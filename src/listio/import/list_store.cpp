@@ -208,7 +208,7 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
                       const StoreOptions& o, ListTexts& texts) {
     if (entry < 1 || entry > GetListCapacity(type)) throw ImportFailure{"entry number outside the list"};
     const size_t i = static_cast<size_t>(entry - 1);
-    const std::u16string field = ImportTrim(asRead);
+    const std::u16string_view field = ImportTrimmed(asRead);
     DataSet& d = *s.lists;
     switch (type) {
         case kPortChannels: StoreChannelField(s, i, column, asRead, field, texts); break;

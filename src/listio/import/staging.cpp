@@ -34,7 +34,9 @@ ImportStaging::ImportStaging()
       groups(kGroupListCount),
       keys(18),
       roamZones(kRoamZoneCount) {
-    ImportResetAll(*this);
+    // The lists are reset when a file of their type is read (ImportStageList); the references
+    // a commit captures for the other lists start at their defaults here.
+    for (GroupRefs& g : groups) g.ids.fill(-1);
 }
 
 void ImportInitStaging(ImportStaging& s, PortListType type) {
@@ -148,13 +150,15 @@ void ImportInitStaging(ImportStaging& s, PortListType type) {
             }
             std::fill(s.roamZones.begin(), s.roamZones.end(), RoamZoneRefs{});
             break;
-        default: break;
+        default: return;
     }
+    s.atDefaults[static_cast<size_t>(type)] = true;
 }
 
-void ImportResetAll(ImportStaging& s) {
-    s.imported.fill(false);
-    for (PortListType t = 0; t < kPortListTypeCount; ++t) ImportInitStaging(s, t);
+void ImportStageList(ImportStaging& s, PortListType type) {
+    if (!IsPortListType(type)) return;
+    if (!s.atDefaults[static_cast<size_t>(type)]) ImportInitStaging(s, type);
+    s.atDefaults[static_cast<size_t>(type)] = false;
 }
 
 }  // namespace vesparin::listio

@@ -65,13 +65,16 @@ struct ImportStaging {
     std::vector<RoamZoneRefs> roamZones;
     std::array<bool, kPortListTypeCount> imported{};
     std::array<ColumnsRead, kPortListTypeCount> columnsRead{};
+    // Lists (with their references) known to hold their defaults. A list is reset only when
+    // a file of its type is read, so a run touches no more of the large staging than it uses.
+    std::array<bool, kPortListTypeCount> atDefaults{};
     // Whether a channel file carried the roaming-zone column (a file our export wrote does not).
     bool channelRoamZoneRead = false;
 };
 
 // The staging list of a type and its references at their defaults.
 void ImportInitStaging(ImportStaging& s, PortListType type);
-// Every list at its defaults, no list imported.
-void ImportResetAll(ImportStaging& s);
+// The same for a list about to receive a file's records, unless it still holds its defaults.
+void ImportStageList(ImportStaging& s, PortListType type);
 
 }  // namespace vesparin::listio
