@@ -27,11 +27,13 @@ void SplitCsvLine(std::u16string_view line, PortListType type, CsvFields& out) {
     // Field n is built in place; one slot past the last field holds a field that would be one
     // too many until the line is refused.
     size_t n = 0;
-    const auto field = [&]() -> std::u16string& {
-        if (out.fields.size() <= n) out.fields.resize(n + 1);
-        return out.fields[n];
+    const auto slot = [&out](size_t at) -> std::u16string& {
+        if (out.fields.size() <= at) out.fields.resize(at + 1);
+        std::u16string& f = out.fields[at];
+        f.clear();
+        return f;
     };
-    field().clear();
+    std::u16string* field = &slot(0);
     int quotes = 0;
     for (size_t i = 0; i < line.size();) {
         // Every character but a quote and a comma outside quotes goes into the field as it is.
@@ -42,14 +44,14 @@ void SplitCsvLine(std::u16string_view line, PortListType type, CsvFields& out) {
         } else {
             while (special < line.size() && line[special] != u'"' && line[special] != u',') ++special;
         }
-        field().append(line.substr(i, special - i));
+        if (special > i) field->append(line.data() + i, special - i);
         if (special == line.size()) break;
         const char16_t c = line[special];
         i = special + 1;
         if (c == u'"') {
             // The first quote opens, the next closes; a quote right after a closing one is
             // a literal quote and opens again.
-            if (quotes != 0 && quotes % 2 == 0) field() += c;
+            if (quotes != 0 && quotes % 2 == 0) *field += c;
             ++quotes;
         } else if (quotes % 2 == 0) {
             if (n == kMaxCsvFields) {
@@ -57,11 +59,10 @@ void SplitCsvLine(std::u16string_view line, PortListType type, CsvFields& out) {
                 out.fields.resize(kMaxCsvFields);
                 return;
             }
-            ++n;
-            field().clear();
+            field = &slot(++n);
             quotes = 0;
         } else {
-            field() += c;
+            *field += c;
         }
     }
     if (n == kMaxCsvFields) {
@@ -69,8 +70,7 @@ void SplitCsvLine(std::u16string_view line, PortListType type, CsvFields& out) {
         out.fields.resize(kMaxCsvFields);
         return;
     }
-    std::u16string& last = field();
-    last.resize(rtrimNul(last).size());
+    field->resize(rtrimNul(*field).size());
     out.fields.resize(n + 1);
 }
 

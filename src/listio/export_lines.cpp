@@ -9,7 +9,7 @@ namespace {
 
 // CR, LF and a CR LF pair each become one blank.
 bool replaceLineBreaks(std::u16string& text) {
-    if (text.find_first_of(u"\r\n") == std::u16string::npos) return false;
+    if (std::none_of(text.begin(), text.end(), [](char16_t c) { return c == u'\r' || c == u'\n'; })) return false;
     std::u16string out;
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];

@@ -238,7 +238,10 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
             break;
         }
         case kPortContacts: storeContact(d.Contacts[i], column, field, texts); break;
-        case kPortContactDb: storeContact(d.ContactDb[i], column, field, texts); break;
+        case kPortContactDb:
+            s.contactDbTouched = std::max(s.contactDbTouched, i + 1);
+            storeContact(d.ContactDb[i], column, field, texts);
+            break;
         case kPortMessages:
             if (column == 1) StoreTextWithEnd(d.Messages[i].Context, field), d.Messages[i].Valid = field.empty() ? 0 : 1;
             break;

@@ -87,7 +87,10 @@ void ImportInitStaging(ImportStaging& s, PortListType type) {
             }
             break;
         case kPortContacts: resetContacts(d.Contacts); break;
-        case kPortContactDb: resetContacts(d.ContactDb); break;
+        case kPortContactDb:
+            resetContacts(std::span(d.ContactDb).first(s.contactDbTouched));
+            s.contactDbTouched = 0;
+            break;
         case kPortMessages: numbered(d.Messages); break;
         case kPortFM:
             for (int i = 0; i < kFmChannelCount; ++i) {

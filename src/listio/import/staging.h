@@ -68,6 +68,9 @@ struct ImportStaging {
     // Lists (with their references) known to hold their defaults. A list is reset only when
     // a file of its type is read, so a run touches no more of the large staging than it uses.
     std::array<bool, kPortListTypeCount> atDefaults{};
+    // Contact-database entries from the first on that may differ from their defaults: a reset
+    // rewrites only these, so a file of a few records does not cost half a million.
+    size_t contactDbTouched = kContactDbCount;
     // Whether a channel file carried the roaming-zone column (a file our export wrote does not).
     bool channelRoamZoneRead = false;
 };
