@@ -128,19 +128,24 @@ TEST_F(ImportFiles, ContactDatabaseInEveryFileKind) {
         {"a file with a byte-order mark", "bom.csv", "\xEF\xBB\xBF\"Radio ID\",\"Name\"\r\n\"9\",\"Z\xC3\xBCrich\"\r\n",
          {{9, u"Z\u00fcrich"}}},
     };
-    for (const Case& c : cases) {
-        ImportRun run;
-        notifier_.clear();
-        ASSERT_EQ(run.importFile(kPortContactDb, write(c.name, c.bytes)), FileResult::Read) << c.what;
-        // None of these files has a call-type column: the one message says so.
-        ASSERT_EQ(notifier_.messages().size(), 1u) << c.what;
-        EXPECT_TRUE(notifier_.saw("imported as private calls")) << c.what << ": " << notifier_.messages()[0].text;
-        const DataSet& d = *run.staging().lists;
-        for (size_t i = 0; i < c.entries.size(); ++i) {
-            EXPECT_EQ(d.ContactDb[i].Code, c.entries[i].first) << c.what << " entry " << i + 1;
-            EXPECT_EQ(d.ContactDb[i].Name.value(), c.entries[i].second) << c.what << " entry " << i + 1;
+    for (bool inMemory : {false, true}) {
+        for (const Case& c : cases) {
+            ImportRun run;
+            notifier_.clear();
+            // From the file, and from bytes already read (as a caller holding them passes them).
+            const FileResult result = inMemory ? run.importBytes(kPortContactDb, c.name, c.bytes)
+                                               : run.importFile(kPortContactDb, write(c.name, c.bytes));
+            ASSERT_EQ(result, FileResult::Read) << c.what << (inMemory ? " (bytes)" : "");
+            // None of these files has a call-type column: the one message says so.
+            ASSERT_EQ(notifier_.messages().size(), 1u) << c.what;
+            EXPECT_TRUE(notifier_.saw("imported as private calls")) << c.what << ": " << notifier_.messages()[0].text;
+            const DataSet& d = *run.staging().lists;
+            for (size_t i = 0; i < c.entries.size(); ++i) {
+                EXPECT_EQ(d.ContactDb[i].Code, c.entries[i].first) << c.what << " entry " << i + 1;
+                EXPECT_EQ(d.ContactDb[i].Name.value(), c.entries[i].second) << c.what << " entry " << i + 1;
+            }
+            EXPECT_EQ(d.ContactDb[c.entries.size()].Valid, 0) << c.what;
         }
-        EXPECT_EQ(d.ContactDb[c.entries.size()].Valid, 0) << c.what;
     }
 }
 

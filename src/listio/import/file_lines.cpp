@@ -23,7 +23,7 @@ void widen(const unsigned char* __restrict bytes, char16_t* __restrict out, size
 
 }  // namespace
 
-FileLines::FileLines(std::string_view bytes) : memory_(bytes) {}
+FileLines::FileLines(std::string_view bytes) : memoryWhole_(bytes), memory_(bytes) {}
 
 FileLines::FileLines(std::unique_ptr<std::ifstream> file) : file_(std::move(file)) {}
 
@@ -73,7 +73,7 @@ std::optional<std::string_view> FileLines::next() {
 }
 
 std::string_view FileLines::whole() {
-    if (!file_) return memory_;
+    if (!file_) return memoryWhole_;
     buffer_.clear(), buffer_.shrink_to_fit(), begin_ = 0;
     file_->clear();
     file_->seekg(0, std::ios::end);

@@ -33,7 +33,8 @@ private:
     bool atEnd() const { return !file_ || file_->eof(); }
     void readBlock();
 
-    std::string_view memory_;
+    std::string_view memoryWhole_;
+    std::string_view memory_;  // the bytes in memory not yet handed out
     std::unique_ptr<std::ifstream> file_;
     std::string buffer_;  // file only: bytes read and not yet handed out start at begin_
     size_t begin_ = 0;
