@@ -51,12 +51,12 @@ void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which, bool al
         for (std::size_t i = 0; i < entries.size(); ++i) ClearContact(entries[i], static_cast<int>(i));
 
     int32_t pos = 0;
+    ContactData c;
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        std::optional<ContactData> c = GetContacts_Compression(block, pos);
         // A record that is cut off, or that used the spare byte, is not part of the block.
-        if (!c || static_cast<std::size_t>(pos) >= block.size()) break;
-        if (c->ID < 1 || c->ID > static_cast<int32_t>(entries.size())) throw PayloadError("contact number out of range");
-        entries[static_cast<std::size_t>(c->ID - 1)] = *c;
+        if (!UnpackContact(block, pos, c) || static_cast<std::size_t>(pos) >= block.size()) break;
+        if (c.ID < 1 || c.ID > static_cast<int32_t>(entries.size())) throw PayloadError("contact number out of range");
+        entries[static_cast<std::size_t>(c.ID - 1)] = c;
         if (static_cast<std::size_t>(pos) + 1 == block.size()) break;
     }
     r.setPos(start + static_cast<std::size_t>(length));

@@ -82,14 +82,16 @@ bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string
     int32_t p = pos;
     int b = bit;
     if (p < 0 || b < 0 || b > 7) return false;
+    // A character at bit b fills the byte's high 8 - b bits; from b = 2 on its top b - 1
+    // bits run into the next byte. Bits of the bytes are added to what is already there.
     const auto put = [&](uint8_t c) {
         if (static_cast<size_t>(p) >= out.size()) return false;
         if (b <= 1) {
             out[p] = static_cast<uint8_t>(out[p] + (c << b));
         } else {
             if (static_cast<size_t>(p) + 1 >= out.size()) return false;
-            out[p] = static_cast<uint8_t>(out[p] + ((c % Get_2Deep(8 - b)) << b));
-            out[p + 1] = static_cast<uint8_t>(c / Get_2Deep(8 - b));
+            out[p] = static_cast<uint8_t>(out[p] + ((c & ((1u << (8 - b)) - 1)) << b));
+            out[p + 1] = static_cast<uint8_t>(c >> (8 - b));
         }
         advance(p, b);
         return true;
@@ -103,26 +105,56 @@ bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string
     return true;
 }
 
-std::optional<std::u16string> UnpackText7Bit(std::span<const uint8_t> block, int32_t& pos, int& bit) {
+namespace {
+
+// Hands each character of the text at (pos, bit) to take, up to its 0 character, and leaves
+// pos and bit after that; false (pos and bit unchanged) when the text runs past the block.
+template <class Take>
+bool unpackChars(std::span<const uint8_t> block, int32_t& pos, int& bit, Take&& take) {
     int32_t p = pos;
     int b = bit;
-    if (p < 0 || b < 0 || b > 7) return std::nullopt;
-    std::u16string text;
+    if (p < 0 || b < 0 || b > 7) return false;
+    const size_t size = block.size();
     for (;;) {
-        if (static_cast<size_t>(p) >= block.size()) return std::nullopt;
-        int c;
+        if (static_cast<size_t>(p) >= size) return false;
+        unsigned c;
         if (b <= 1) {
-            c = (block[p] >> b) & 127;
+            c = (block[p] >> b) & 127u;
         } else {
-            if (static_cast<size_t>(p) + 1 >= block.size()) return std::nullopt;
-            c = (block[p] >> b) + ((block[p + 1] % Get_2Deep(b - 1)) << (8 - b));
+            if (static_cast<size_t>(p) + 1 >= size) return false;
+            c = ((block[p] | (block[p + 1] << 8)) >> b) & 127u;
         }
         advance(p, b);
-        text += static_cast<char16_t>(c);
         if (c == 0) break;
+        take(static_cast<char16_t>(c));
     }
     pos = p;
     bit = b;
+    return true;
+}
+
+// The text straight into its field, stored as assignWithNul stores it.
+template <size_t N>
+bool unpackField(std::span<const uint8_t> block, int32_t& pos, int& bit, FixedText<N>& field) {
+    size_t length = 0;
+    if (!unpackChars(block, pos, bit, [&](char16_t c) {
+            if (length < N) field.chars[length] = c;
+            ++length;
+        }))
+        return false;
+    if (length < N) {
+        field.chars[length] = u'\0';
+        std::fill(field.chars.begin() + static_cast<std::ptrdiff_t>(length) + 1, field.chars.end(), u' ');
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::u16string> UnpackText7Bit(std::span<const uint8_t> block, int32_t& pos, int& bit) {
+    std::u16string text;
+    if (!unpackChars(block, pos, bit, [&](char16_t c) { text.push_back(c); })) return std::nullopt;
+    text.push_back(u'\0');
     return text;
 }
 
@@ -140,26 +172,25 @@ bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const Co
     return true;
 }
 
-std::optional<ContactData> GetContacts_Compression(std::span<const uint8_t> block, int32_t& pos) {
-    if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return std::nullopt;
+bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& out) {
+    if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return false;
     const uint8_t* h = block.data() + pos;
-    ContactData c{};
-    c.Code = h[0] | (h[1] << 8) | (h[2] << 16);
-    c.ID = h[3] | (h[4] << 8) | ((h[5] & 0x0F) << 16);
-    c.Call_Type = static_cast<int16_t>((h[5] >> 4) & 3);
-    c.Ring = static_cast<int16_t>(h[5] >> 6);
-    c.Valid = 1;
+    out = ContactData{};
+    out.Code = h[0] | (h[1] << 8) | (h[2] << 16);
+    out.ID = h[3] | (h[4] << 8) | ((h[5] & 0x0F) << 16);
+    out.Call_Type = static_cast<int16_t>((h[5] >> 4) & 3);
+    out.Ring = static_cast<int16_t>(h[5] >> 6);
+    out.Valid = 1;
     int32_t p = pos + kHeadBytes;
     int bit = 0;
-    const bool ok = forEachText(c, [&](auto& field) {
-        std::optional<std::u16string> text = UnpackText7Bit(block, p, bit);
-        if (!text) return false;
-        text->pop_back();  // the closing 0 character
-        field.assignWithNul(*text);
-        return true;
-    });
-    if (!ok) return std::nullopt;
+    if (!forEachText(out, [&](auto& field) { return unpackField(block, p, bit, field); })) return false;
     pos = p + (bit > 0 ? 1 : 0);
+    return true;
+}
+
+std::optional<ContactData> GetContacts_Compression(std::span<const uint8_t> block, int32_t& pos) {
+    std::optional<ContactData> c(std::in_place);
+    if (!UnpackContact(block, pos, *c)) return std::nullopt;
     return c;
 }
 
@@ -195,12 +226,13 @@ bool readBlock(List& list, const PackedContactBuffer& buffer, int32_t count) {
     const std::span<const uint8_t> block = buffer.block();
     int32_t pos = 0;
     size_t read = 0;
+    ContactData c;
     while (read < wanted) {
-        std::optional<ContactData> c = GetContacts_Compression(block, pos);
+        const bool unpacked = UnpackContact(block, pos, c);
         platform::Next_Show_Progress_Item();
         // A record that reaches the block's last byte has eaten the closing byte: damaged.
-        if (!c || static_cast<size_t>(pos) >= block.size()) break;
-        list[read++] = *c;
+        if (!unpacked || static_cast<size_t>(pos) >= block.size()) break;
+        list[read++] = c;
     }
     for (size_t i = read; i < wanted; ++i) list[i].Valid = 0;
     if (read < wanted || !countFits) {

@@ -49,6 +49,9 @@ bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const Co
 // One record unpacked from pos (Valid 1, MyFriend 0); pos advances past it. Nothing, pos
 // unchanged, when the record does not lie wholly inside the block.
 std::optional<ContactData> GetContacts_Compression(std::span<const uint8_t> block, int32_t& pos);
+// The same into out, for readers that place many records: false, pos unchanged and out partly
+// written, when the record does not lie wholly inside the block.
+bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& out);
 
 // Pack every entry in use of the contact list / contact database into buffer (from 0) and set
 // its Length (1 when none is in use). On failure the buffer is left empty (Length 0).
