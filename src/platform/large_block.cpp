@@ -1,0 +1,35 @@
+#include "platform/large_block.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <new>
+
+namespace vesparin::platform {
+
+namespace {
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+std::size_t roundedUp(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+}  // namespace
+
+void* AllocateLargeBlock(std::size_t bytes) {
+    const std::size_t size = roundedUp(bytes);
+    // One huge page more than needed, so that the block can start on a huge-page boundary;
+    // what lies before and after it goes back at once.
+    void* mapped = ::mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+    if (aligned > start) ::munmap(mapped, aligned - start);
+    const std::size_t tail = start + kHugePage - aligned;
+    if (tail > 0) ::munmap(reinterpret_cast<void*>(aligned + size), tail);
+    auto* block = reinterpret_cast<void*>(aligned);
+    ::madvise(block, size, MADV_HUGEPAGE);  // only advice: without huge pages it still works
+    return block;
+}
+
+void FreeLargeBlock(void* block, std::size_t bytes) noexcept {
+    if (block) ::munmap(block, roundedUp(bytes));
+}
+
+}  // namespace vesparin::platform
