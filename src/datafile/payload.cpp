@@ -39,19 +39,25 @@ void ReadSections(PayloadReader& r, DataSet& d, PayloadContext& context) {
 
 int FileEditionFor(std::string_view editionWord) { return editionWord == "Soft_English" ? 1 : 0; }
 
-std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileEdition, std::size_t maxPayloadBytes) {
-    PayloadWriter w;
+bool AppendFileData(PayloadWriter& w, const DataSet& image, int fileEdition, std::size_t maxPayloadBytes) {
+    const std::size_t start = w.size();
     PayloadContext context{kCurrentFileVersion, fileEdition};
     try {
         WriteSections(w, image, context);
     } catch (const PayloadError&) {
         platform::notify(GetLangText(99113, "OTHER"));
-        return std::nullopt;
+        return false;
     }
-    if (w.size() > maxPayloadBytes) {
+    if (w.size() - start > maxPayloadBytes) {
         platform::notify(GetLangText(99113, "OTHER"));
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileEdition, std::size_t maxPayloadBytes) {
+    PayloadWriter w;
+    if (!AppendFileData(w, image, fileEdition, maxPayloadBytes)) return std::nullopt;
     return w.take();
 }
 

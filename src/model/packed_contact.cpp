@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <tuple>
 
 #include "model/dataset.h"
@@ -19,11 +21,6 @@ void reportPackError() { platform::notify("SetContacts_Compression_Error", platf
 void reportReadError() { platform::notify("Open file RX_Contact Error!", platform::Buttons::Ok, platform::Icon::Warning); }
 
 uint8_t sevenBit(char16_t c) { return c < 127 ? static_cast<uint8_t>(c) : uint8_t{'?'}; }
-
-void advance(int32_t& pos, int& bit) {
-    pos += (bit + kCharBits) / 8;
-    bit = (bit + kCharBits) % 8;
-}
 
 // The six texts of a contact in stream order.
 template <class Contact>
@@ -79,67 +76,120 @@ int32_t Get_2Deep(int n) {
 }
 
 bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string_view text) {
-    int32_t p = pos;
-    int b = bit;
-    if (p < 0 || b < 0 || b > 7) return false;
-    // A character at bit b fills the byte's high 8 - b bits; from b = 2 on its top b - 1
-    // bits run into the next byte. Bits of the bytes are added to what is already there.
-    const auto put = [&](uint8_t c) {
-        if (static_cast<size_t>(p) >= out.size()) return false;
-        if (b <= 1) {
-            out[p] = static_cast<uint8_t>(out[p] + (c << b));
-        } else {
-            if (static_cast<size_t>(p) + 1 >= out.size()) return false;
-            out[p] = static_cast<uint8_t>(out[p] + ((c & ((1u << (8 - b)) - 1)) << b));
-            out[p + 1] = static_cast<uint8_t>(c >> (8 - b));
+    if (pos < 0 || bit < 0 || bit > 7) return false;
+    // Positions only grow, so the text fits when its closing 0 character does: a character
+    // at bit b fills the byte's high 8 - b bits, and from b = 2 on its top b - 1 bits run
+    // into the next byte.
+    const int64_t lastBit = bit + int64_t{kCharBits} * static_cast<int64_t>(text.size());
+    const int64_t lastPos = pos + lastBit / 8;
+    const int64_t lastBytes = lastBit % 8 <= 1 ? 1 : 2;
+    if (lastPos + lastBytes > static_cast<int64_t>(out.size())) return false;
+    auto p = static_cast<size_t>(pos);
+    unsigned bits = static_cast<unsigned>(bit);  // bits waiting in pending
+    unsigned pending = out[p] & ((1u << bits) - 1);
+    const auto put = [&](unsigned c) {
+        pending |= c << bits;
+        bits += kCharBits;
+        if (bits >= 8) {
+            out[p++] = static_cast<uint8_t>(pending);
+            pending >>= 8;
+            bits -= 8;
         }
-        advance(p, b);
-        return true;
     };
-    for (char16_t c : text) {
-        if (!put(sevenBit(c))) return false;
-    }
-    if (!put(0)) return false;
-    pos = p;
-    bit = b;
+    for (char16_t c : text) put(sevenBit(c));
+    put(0);
+    if (bits > 0) out[p] = static_cast<uint8_t>(pending);
+    pos = static_cast<int32_t>(p);
+    bit = static_cast<int>(bits);
     return true;
 }
 
 namespace {
 
-// Hands each character of the text at (pos, bit) to take, up to its 0 character, and leaves
-// pos and bit after that; false (pos and bit unchanged) when the text runs past the block.
+uint64_t littleEndian64(const uint8_t* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
+
+// The eight 7-bit characters in the low 56 bits of word, one a byte (bytes 0..7).
+uint64_t spreadSevenBit(uint64_t word) {
+    word &= 0x00FFFFFFFFFFFFFFu;
+    word = (word & 0x000000000FFFFFFFu) | ((word & 0x00FFFFFFF0000000u) << 4);  // 4 + 4 in 32-bit lanes
+    word = (word & 0x00003FFF00003FFFu) | ((word & 0x0FFFC0000FFFC000u) << 2);  // 2 + 2 in 16-bit lanes
+    return (word & 0x007F007F007F007Fu) | ((word & 0x3F803F803F803F80u) << 1);  // 1 + 1 in bytes
+}
+
+// The bytes of chars as eight UTF-16 code units, byte 0 first.
+void widenBytes(uint64_t chars, char16_t* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (int half = 0; half < 2; ++half, chars >>= 32, out += 4) {
+            uint64_t units = chars & 0xFFFFFFFFu;
+            units = (units | (units << 16)) & 0x0000FFFF0000FFFFu;
+            units = (units | (units << 8)) & 0x00FF00FF00FF00FFu;
+            std::memcpy(out, &units, sizeof units);
+        }
+    } else {
+        for (int i = 0; i < 8; ++i) out[i] = static_cast<char16_t>((chars >> (8 * i)) & 0xFFu);
+    }
+}
+
+// Hands the characters of the text at (pos, bit) to take in runs, up to its 0 character,
+// and leaves pos and bit after that; false (pos and bit unchanged) when the text runs past
+// the block.
 template <class Take>
 bool unpackChars(std::span<const uint8_t> block, int32_t& pos, int& bit, Take&& take) {
-    int32_t p = pos;
-    int b = bit;
-    if (p < 0 || b < 0 || b > 7) return false;
+    if (pos < 0 || bit < 0 || bit > 7) return false;
+    const uint8_t* data = block.data();
     const size_t size = block.size();
+    int64_t at = int64_t{pos} * 8 + bit;  // bit position in the block
+    const auto done = [&](int64_t after) {
+        pos = static_cast<int32_t>(after >> 3);
+        bit = static_cast<int>(after & 7);
+        return true;
+    };
+    char16_t run[8];
     for (;;) {
-        if (static_cast<size_t>(p) >= size) return false;
+        const auto p = static_cast<size_t>(at >> 3);
+        const int b = static_cast<int>(at & 7);
+        if (p + 8 <= size) {
+            // Eight characters at once from an 8-byte word that lies wholly inside.
+            const uint64_t chars = spreadSevenBit(littleEndian64(data + p) >> b);
+            const uint64_t zeros = (chars - 0x0101010101010101u) & ~chars & 0x8080808080808080u;
+            const int count = zeros ? std::countr_zero(zeros) / 8 : 8;
+            widenBytes(chars, run);
+            take(run, static_cast<size_t>(count));
+            if (count < 8) return done(at + kCharBits * (count + 1));
+            at += 8 * kCharBits;
+            continue;
+        }
+        // Near the end, one character at a time: from bit 2 on it needs the next byte too.
+        if (p >= size) return false;
         unsigned c;
         if (b <= 1) {
-            c = (block[p] >> b) & 127u;
+            c = (data[p] >> b) & 127u;
         } else {
-            if (static_cast<size_t>(p) + 1 >= size) return false;
-            c = ((block[p] | (block[p + 1] << 8)) >> b) & 127u;
+            if (p + 1 >= size) return false;
+            c = ((data[p] | (data[p + 1] << 8)) >> b) & 127u;
         }
-        advance(p, b);
-        if (c == 0) break;
-        take(static_cast<char16_t>(c));
+        at += kCharBits;
+        if (c == 0) return done(at);
+        run[0] = static_cast<char16_t>(c);
+        take(run, size_t{1});
     }
-    pos = p;
-    bit = b;
-    return true;
 }
 
 // The text straight into its field, stored as assignWithNul stores it.
 template <size_t N>
 bool unpackField(std::span<const uint8_t> block, int32_t& pos, int& bit, FixedText<N>& field) {
     size_t length = 0;
-    if (!unpackChars(block, pos, bit, [&](char16_t c) {
-            if (length < N) field.chars[length] = c;
-            ++length;
+    if (!unpackChars(block, pos, bit, [&](const char16_t* run, size_t count) {
+            // A whole run of eight where it fits: what lies past count is written over by
+            // the next run, or by the 0 and the blanks.
+            if (length + 8 <= N) std::memcpy(field.chars.data() + length, run, 8 * sizeof(char16_t));
+            else if (length < N) std::copy_n(run, std::min(count, N - length), field.chars.begin() + length);
+            length += count;
         }))
         return false;
     if (length < N) {
@@ -153,22 +203,53 @@ bool unpackField(std::span<const uint8_t> block, int32_t& pos, int& bit, FixedTe
 
 std::optional<std::u16string> UnpackText7Bit(std::span<const uint8_t> block, int32_t& pos, int& bit) {
     std::u16string text;
-    if (!unpackChars(block, pos, bit, [&](char16_t c) { text.push_back(c); })) return std::nullopt;
+    if (!unpackChars(block, pos, bit, [&](const char16_t* run, size_t count) { text.append(run, count); }))
+        return std::nullopt;
     text.push_back(u'\0');
     return text;
 }
 
-bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const ContactData& contact) {
-    std::array<uint8_t, kPackedContactMaxRecord + 1> record{};
+namespace {
+// One record packed into record (zeroed); its length, or 0 ("SetContacts_Compression_Error"
+// reported) when it does not fit its fields or would end past the buffer's last position.
+int packChecked(const ContactData& contact, int32_t pos, std::span<uint8_t, kPackedContactMaxRecord + 1> record) {
     const int length = packRecord(contact, record);
     if (length == 0 || pos < 0 || static_cast<int64_t>(pos) + length > kPackedContactBufferSize) {
         reportPackError();
-        return false;
+        return 0;
     }
+    return length;
+}
+}  // namespace
+
+bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const ContactData& contact) {
+    std::array<uint8_t, kPackedContactMaxRecord + 1> record{};
+    const int length = packChecked(contact, pos, record);
+    if (length == 0) return false;
     const size_t end = static_cast<size_t>(pos) + static_cast<size_t>(length);
     if (buffer.Bytes.size() < end) buffer.Bytes.resize(end);
     std::copy_n(record.begin(), length, buffer.Bytes.begin() + pos);
     pos += length;
+    return true;
+}
+
+bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out) {
+    const size_t start = out.size();
+    // Room for the longest block up front: what is not used is never touched.
+    out.reserve(start + list.size() * kPackedContactMaxRecord + 1);
+    int32_t pos = 0;
+    for (const ContactData& c : list) {
+        if (c.Valid <= 0) continue;
+        std::array<uint8_t, kPackedContactMaxRecord + 1> record{};
+        const int length = packChecked(c, pos, record);
+        if (length == 0) {
+            out.resize(start);
+            return false;
+        }
+        out.insert(out.end(), record.begin(), record.begin() + length);
+        pos += length;
+    }
+    out.push_back(0);  // the closing 0 byte
     return true;
 }
 
@@ -196,20 +277,14 @@ std::optional<ContactData> GetContacts_Compression(std::span<const uint8_t> bloc
 
 namespace {
 
-template <class List>
-bool writeBlock(const List& list, PackedContactBuffer& buffer) {
+bool writeBlock(std::span<const ContactData> list, PackedContactBuffer& buffer) {
     PackedContactBuffer built;
-    int32_t pos = 0;
-    for (const ContactData& c : list) {
-        if (c.Valid > 0 && !SetContacts_Compression(built, pos, c)) {
-            buffer.Bytes.clear();
-            buffer.Length = 0;
-            return false;
-        }
+    if (!AppendCompressedContacts(list, built.Bytes)) {
+        buffer.Bytes.clear();
+        buffer.Length = 0;
+        return false;
     }
-    built.Bytes.resize(static_cast<size_t>(pos) + 1);  // the closing 0 byte
-    built.Bytes[pos] = 0;
-    built.Length = pos + 1;
+    built.Length = static_cast<int32_t>(built.Bytes.size());
     buffer = std::move(built);
     return true;
 }
