@@ -140,7 +140,7 @@ Field<CBData> CallBookNumber() {
         const uint8_t num = r.File_Get_Byte();
         e.Num = num;
         if (num > 0) {
-            e.CallID.assign(r.File_Get_Byte_Data_Str(num, 0));
+            DecodeFileText(r.File_Get_Byte_Data_Bytes(num, 0), e.CallID);
         } else {
             r.Skip(1);
             e.CallID.setNulEmpty();
