@@ -24,8 +24,16 @@ void* AllocateLargeBlock(std::size_t bytes) {
     const std::size_t tail = start + kHugePage - aligned;
     if (tail > 0) ::munmap(reinterpret_cast<void*>(aligned + size), tail);
     auto* block = reinterpret_cast<void*>(aligned);
-    ::madvise(block, size, MADV_HUGEPAGE);  // only advice: without huge pages it still works
+    AdviseHugePages(block, size);
     return block;
+}
+
+void AdviseHugePages(void* begin, std::size_t bytes) noexcept {
+    const auto start = reinterpret_cast<std::uintptr_t>(begin);
+    const std::uintptr_t first = (start + kHugePage - 1) / kHugePage * kHugePage;
+    const std::uintptr_t end = (start + bytes) / kHugePage * kHugePage;
+    // Only advice: without huge pages the memory still works.
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
 void FreeLargeBlock(void* block, std::size_t bytes) noexcept {

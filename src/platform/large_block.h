@@ -11,4 +11,8 @@ void* AllocateLargeBlock(std::size_t bytes);
 // Gives back a block from AllocateLargeBlock with the same size.
 void FreeLargeBlock(void* block, std::size_t bytes) noexcept;
 
+// Asks for huge pages under the whole huge pages inside [begin, begin + bytes) of memory
+// not touched yet (a big buffer about to be filled); only advice.
+void AdviseHugePages(void* begin, std::size_t bytes) noexcept;
+
 }  // namespace vesparin::platform
