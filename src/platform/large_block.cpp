@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 
 namespace vesparin::platform {
@@ -10,9 +11,24 @@ namespace vesparin::platform {
 namespace {
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 std::size_t roundedUp(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
+// Under the address sanitizer blocks come from its allocator: it checks them, and its leak
+// check sees the pointers they hold (it does not look into memory mapped by hand).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFromTheAllocator = true;
+#elif defined(__has_feature)
+constexpr bool kFromTheAllocator = __has_feature(address_sanitizer);
+#else
+constexpr bool kFromTheAllocator = false;
+#endif
 }  // namespace
 
 void* AllocateLargeBlock(std::size_t bytes) {
+    if constexpr (kFromTheAllocator) {
+        void* block = std::calloc(1, bytes);
+        if (!block) throw std::bad_alloc();
+        return block;
+    }
     const std::size_t size = roundedUp(bytes);
     // One huge page more than needed, so that the block can start on a huge-page boundary;
     // what lies before and after it goes back at once.
@@ -37,6 +53,7 @@ void AdviseHugePages(void* begin, std::size_t bytes) noexcept {
 }
 
 void FreeLargeBlock(void* block, std::size_t bytes) noexcept {
+    if constexpr (kFromTheAllocator) return std::free(block);
     if (block) ::munmap(block, roundedUp(bytes));
 }
 
