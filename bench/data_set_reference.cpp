@@ -1,5 +1,7 @@
 #include "data_set_reference.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 namespace vesparin::bench {
@@ -19,10 +21,20 @@ NewDataInputs ReferenceNewDataInputs() {
     return in;
 }
 
+double RatioToReference::cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void RatioToReference::Report(benchmark::State& state) {
-    const double ref = median(refSeconds_);
-    state.counters["ref_ms"] = ref * 1000.0;
-    state.counters["ratio"] = ref > 0 ? median(stepSeconds_) / ref : 0.0;
+    const auto ratio = [](const std::vector<double>& step, const std::vector<double>& ref) {
+        const double r = median(ref);
+        return r > 0 ? median(step) / r : 0.0;
+    };
+    state.counters["ref_ms"] = median(ref_.wall) * 1000.0;
+    state.counters["ratio"] = ratio(step_.wall, ref_.wall);
+    state.counters["cpu_ratio"] = ratio(step_.cpu, ref_.cpu);
 }
 
 }  // namespace vesparin::bench

@@ -26,21 +26,30 @@ public:
     // Runs the reference with the benchmark's clock stopped, then the step with it running.
     template <class Step> void Time(benchmark::State& state, Step&& step) {
         state.PauseTiming();
-        refSeconds_.push_back(seconds(reference_));
+        ref_.Run(reference_);
         state.ResumeTiming();
-        stepSeconds_.push_back(seconds(step));
+        step_.Run(step);
     }
-    // Counters "ratio" (median step time / median reference time) and "ref_ms".
+    // Counters "ratio" (median step time / median reference time, by the clock on the wall),
+    // "cpu_ratio" (the same by the process's processor time: what a save spends waiting for
+    // the disk to flush is left out) and "ref_ms".
     void Report(benchmark::State& state);
 
 private:
-    template <class F> static double seconds(F&& f) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    struct Times {
+        std::vector<double> wall, cpu;  // seconds
+        template <class F> void Run(F&& f) {
+            const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = cpuSeconds();
+            f();
+            cpu.push_back(cpuSeconds() - cpuStart);
+            wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    };
+    static double cpuSeconds();
+
     std::function<void()> reference_;
-    std::vector<double> refSeconds_, stepSeconds_;
+    Times ref_, step_;
 };
 
 }  // namespace vesparin::bench
