@@ -75,6 +75,16 @@ int32_t Get_2Deep(int n) {
     return int32_t{1} << n;
 }
 
+namespace {
+// The 7-bit characters in bytes 0..7 of chars, packed into the low 56 bits (byte 0 lowest).
+uint64_t compactSevenBit(uint64_t chars) {
+    chars = (chars & 0x007F007F007F007Fu) | ((chars & 0x7F007F007F007F00u) >> 1);  // 14 bits in 16-bit lanes
+    chars = (chars & 0x00003FFF00003FFFu) | ((chars & 0x3FFF00003FFF0000u) >> 2);  // 28 in 32-bit lanes
+    return (chars & 0x000000000FFFFFFFu) | ((chars & 0x0FFFFFFF00000000u) >> 4);
+}
+
+}  // namespace
+
 bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string_view text) {
     if (pos < 0 || bit < 0 || bit > 7) return false;
     // Positions only grow, so the text fits when its closing 0 character does: a character
@@ -96,7 +106,17 @@ bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string
             bits -= 8;
         }
     };
-    for (char16_t c : text) put(sevenBit(c));
+    size_t i = 0;
+    // Eight characters at a time fill seven whole bytes; the bits over wait as before.
+    for (; text.size() - i >= 8; i += 8) {
+        uint64_t chars = 0;
+        for (size_t k = 0; k < 8; ++k) chars |= uint64_t{sevenBit(text[i + k])} << (8 * k);
+        const uint64_t word = pending | (compactSevenBit(chars) << bits);
+        for (size_t k = 0; k < 7; ++k) out[p + k] = static_cast<uint8_t>(word >> (8 * k));
+        p += 7;
+        pending = static_cast<unsigned>(word >> 56);
+    }
+    for (; i < text.size(); ++i) put(sevenBit(text[i]));
     put(0);
     if (bits > 0) out[p] = static_cast<uint8_t>(pending);
     pos = static_cast<int32_t>(p);
