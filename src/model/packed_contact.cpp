@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <tuple>
 
 #include "model/dataset.h"
@@ -21,6 +19,11 @@ void reportPackError() { platform::notify("SetContacts_Compression_Error", platf
 void reportReadError() { platform::notify("Open file RX_Contact Error!", platform::Buttons::Ok, platform::Icon::Warning); }
 
 uint8_t sevenBit(char16_t c) { return c < 127 ? static_cast<uint8_t>(c) : uint8_t{'?'}; }
+
+void advance(int32_t& pos, int& bit) {
+    pos += (bit + kCharBits) / 8;
+    bit = (bit + kCharBits) % 8;
+}
 
 // The six texts of a contact in stream order.
 template <class Contact>
@@ -75,16 +78,6 @@ int32_t Get_2Deep(int n) {
     return int32_t{1} << n;
 }
 
-namespace {
-// The 7-bit characters in bytes 0..7 of chars, packed into the low 56 bits (byte 0 lowest).
-uint64_t compactSevenBit(uint64_t chars) {
-    chars = (chars & 0x007F007F007F007Fu) | ((chars & 0x7F007F007F007F00u) >> 1);  // 14 bits in 16-bit lanes
-    chars = (chars & 0x00003FFF00003FFFu) | ((chars & 0x3FFF00003FFF0000u) >> 2);  // 28 in 32-bit lanes
-    return (chars & 0x000000000FFFFFFFu) | ((chars & 0x0FFFFFFF00000000u) >> 4);
-}
-
-}  // namespace
-
 bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string_view text) {
     if (pos < 0 || bit < 0 || bit > 7) return false;
     // Positions only grow, so the text fits when its closing 0 character does: a character
@@ -106,17 +99,7 @@ bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string
             bits -= 8;
         }
     };
-    size_t i = 0;
-    // Eight characters at a time fill seven whole bytes; the bits over wait as before.
-    for (; text.size() - i >= 8; i += 8) {
-        uint64_t chars = 0;
-        for (size_t k = 0; k < 8; ++k) chars |= uint64_t{sevenBit(text[i + k])} << (8 * k);
-        const uint64_t word = pending | (compactSevenBit(chars) << bits);
-        for (size_t k = 0; k < 7; ++k) out[p + k] = static_cast<uint8_t>(word >> (8 * k));
-        p += 7;
-        pending = static_cast<unsigned>(word >> 56);
-    }
-    for (; i < text.size(); ++i) put(sevenBit(text[i]));
+    for (char16_t c : text) put(sevenBit(c));
     put(0);
     if (bits > 0) out[p] = static_cast<uint8_t>(pending);
     pos = static_cast<int32_t>(p);
@@ -126,90 +109,39 @@ bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string
 
 namespace {
 
-uint64_t littleEndian64(const uint8_t* bytes) {
-    uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    return word;
-}
-
-// The eight 7-bit characters in the low 56 bits of word, one a byte (bytes 0..7).
-uint64_t spreadSevenBit(uint64_t word) {
-    word &= 0x00FFFFFFFFFFFFFFu;
-    word = (word & 0x000000000FFFFFFFu) | ((word & 0x00FFFFFFF0000000u) << 4);  // 4 + 4 in 32-bit lanes
-    word = (word & 0x00003FFF00003FFFu) | ((word & 0x0FFFC0000FFFC000u) << 2);  // 2 + 2 in 16-bit lanes
-    return (word & 0x007F007F007F007Fu) | ((word & 0x3F803F803F803F80u) << 1);  // 1 + 1 in bytes
-}
-
-// The bytes of chars as eight UTF-16 code units, byte 0 first.
-void widenBytes(uint64_t chars, char16_t* out) {
-    if constexpr (std::endian::native == std::endian::little) {
-        for (int half = 0; half < 2; ++half, chars >>= 32, out += 4) {
-            uint64_t units = chars & 0xFFFFFFFFu;
-            units = (units | (units << 16)) & 0x0000FFFF0000FFFFu;
-            units = (units | (units << 8)) & 0x00FF00FF00FF00FFu;
-            std::memcpy(out, &units, sizeof units);
-        }
-    } else {
-        for (int i = 0; i < 8; ++i) out[i] = static_cast<char16_t>((chars >> (8 * i)) & 0xFFu);
-    }
-}
-
-// Hands the characters of the text at (pos, bit) to take in runs, up to its 0 character,
-// and leaves pos and bit after that; false (pos and bit unchanged) when the text runs past
-// the block.
+// Hands each character of the text at (pos, bit) to take, up to its 0 character, and leaves
+// pos and bit after that; false (pos and bit unchanged) when the text runs past the block.
 template <class Take>
 bool unpackChars(std::span<const uint8_t> block, int32_t& pos, int& bit, Take&& take) {
-    if (pos < 0 || bit < 0 || bit > 7) return false;
-    const uint8_t* data = block.data();
+    int32_t p = pos;
+    int b = bit;
+    if (p < 0 || b < 0 || b > 7) return false;
     const size_t size = block.size();
-    int64_t at = int64_t{pos} * 8 + bit;  // bit position in the block
-    const auto done = [&](int64_t after) {
-        pos = static_cast<int32_t>(after >> 3);
-        bit = static_cast<int>(after & 7);
-        return true;
-    };
-    char16_t run[8];
     for (;;) {
-        const auto p = static_cast<size_t>(at >> 3);
-        const int b = static_cast<int>(at & 7);
-        if (p + 8 <= size) {
-            // Eight characters at once from an 8-byte word that lies wholly inside.
-            const uint64_t chars = spreadSevenBit(littleEndian64(data + p) >> b);
-            const uint64_t zeros = (chars - 0x0101010101010101u) & ~chars & 0x8080808080808080u;
-            const int count = zeros ? std::countr_zero(zeros) / 8 : 8;
-            widenBytes(chars, run);
-            take(run, static_cast<size_t>(count));
-            if (count < 8) return done(at + kCharBits * (count + 1));
-            at += 8 * kCharBits;
-            continue;
-        }
-        // Near the end, one character at a time: from bit 2 on it needs the next byte too.
-        if (p >= size) return false;
+        if (static_cast<size_t>(p) >= size) return false;
         unsigned c;
         if (b <= 1) {
-            c = (data[p] >> b) & 127u;
+            c = (block[p] >> b) & 127u;
         } else {
-            if (p + 1 >= size) return false;
-            c = ((data[p] | (data[p + 1] << 8)) >> b) & 127u;
+            if (static_cast<size_t>(p) + 1 >= size) return false;
+            c = ((block[p] | (block[p + 1] << 8)) >> b) & 127u;
         }
-        at += kCharBits;
-        if (c == 0) return done(at);
-        run[0] = static_cast<char16_t>(c);
-        take(run, size_t{1});
+        advance(p, b);
+        if (c == 0) break;
+        take(static_cast<char16_t>(c));
     }
+    pos = p;
+    bit = b;
+    return true;
 }
 
 // The text straight into its field, stored as assignWithNul stores it.
 template <size_t N>
 bool unpackField(std::span<const uint8_t> block, int32_t& pos, int& bit, FixedText<N>& field) {
     size_t length = 0;
-    if (!unpackChars(block, pos, bit, [&](const char16_t* run, size_t count) {
-            // A whole run of eight where it fits: what lies past count is written over by
-            // the next run, or by the 0 and the blanks.
-            if (length + 8 <= N) std::memcpy(field.chars.data() + length, run, 8 * sizeof(char16_t));
-            else if (length < N) std::copy_n(run, std::min(count, N - length), field.chars.begin() + length);
-            length += count;
+    if (!unpackChars(block, pos, bit, [&](char16_t c) {
+            if (length < N) field.chars[length] = c;
+            ++length;
         }))
         return false;
     if (length < N) {
@@ -223,8 +155,7 @@ bool unpackField(std::span<const uint8_t> block, int32_t& pos, int& bit, FixedTe
 
 std::optional<std::u16string> UnpackText7Bit(std::span<const uint8_t> block, int32_t& pos, int& bit) {
     std::u16string text;
-    if (!unpackChars(block, pos, bit, [&](const char16_t* run, size_t count) { text.append(run, count); }))
-        return std::nullopt;
+    if (!unpackChars(block, pos, bit, [&](char16_t c) { text.push_back(c); })) return std::nullopt;
     text.push_back(u'\0');
     return text;
 }
