@@ -9,7 +9,10 @@
 #include "model/dataset.h"
 #include "peak_memory.h"
 #include "platform/notifier.h"
+#include <malloc.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace vesparin::datafile {
 namespace {
@@ -35,18 +38,25 @@ struct Fixture {
     std::unique_ptr<DataSet> working = makeDataSet(), image = makeDataSet();
 };
 
+// The peak from here on, with what earlier runs freed given back first, so that it does not
+// count as already there.
+bench::PeakAbove freshPeak() {
+    malloc_trim(0);
+    return {};
+}
+
 // Reference: the file image becomes a copy of the working copy (what every save ends with).
 void BM_SaveFull(benchmark::State& state) {
     Fixture f(kContactDbCount);
     bench::RatioToReference ratio([&] { *f.image = *f.working; });
-    bench::PeakAbove peak;
+    double peakMb = 0;
     for (auto _ : state) {
-        peak.Start();
+        const bench::PeakAbove peak = freshPeak();
         ratio.Time(state, [&] { benchmark::DoNotOptimize(SaveCurAllData(f.file, *f.working, *f.image, {})); });
-        peak.Stop();
+        peakMb = std::max(peakMb, peak.mb());
     }
     ratio.Report(state);
-    state.counters["peak_mb"] = peak.Mb();
+    state.counters["peak_mb"] = peakMb;
     state.counters["file_mb"] = static_cast<double>(std::filesystem::file_size(f.file)) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_SaveFull)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -56,14 +66,14 @@ void BM_OpenFull(benchmark::State& state) {
     Fixture f(kContactDbCount);
     const NewDataInputs fresh = bench::ReferenceNewDataInputs();
     bench::RatioToReference ratio([&] { InitNewData(*f.working, *f.image, fresh); });
-    bench::PeakAbove peak;
+    double peakMb = 0;
     for (auto _ : state) {
-        peak.Start();
+        const bench::PeakAbove peak = freshPeak();
         ratio.Time(state, [&] { benchmark::DoNotOptimize(OpenDataFile(f.file, true, *f.working, *f.image)); });
-        peak.Stop();
+        peakMb = std::max(peakMb, peak.mb());
     }
     ratio.Report(state);
-    state.counters["peak_mb"] = peak.Mb();
+    state.counters["peak_mb"] = peakMb;
     state.counters["file_mb"] = static_cast<double>(std::filesystem::file_size(f.file)) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_OpenFull)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,15 +1,13 @@
 #pragma once
-// Memory a benchmarked step takes on top of what the process held before it (Linux /proc).
-#include <malloc.h>
-
-#include <algorithm>
+// The memory an operation takes on top of what the process held before it (Linux /proc):
+// reset the peak, note the resident size, run, read the peak.
 #include <fstream>
 #include <string>
 
 namespace vesparin::bench {
 
-// A /proc/self/status figure in kB (VmRSS: resident now, VmHWM: the resident peak).
-inline long statusKb(const char* key) {
+// Resident (VmRSS) or peak resident (VmHWM) memory of the process in kB.
+inline long StatusKb(const char* key) {
     std::ifstream in("/proc/self/status");
     std::string line;
     while (std::getline(in, line))
@@ -17,20 +15,16 @@ inline long statusKb(const char* key) {
     return 0;
 }
 
-// Start() before the step, Stop() after it; Mb() is the largest rise seen over all steps.
 class PeakAbove {
 public:
-    void Start() {
-        malloc_trim(0);  // what earlier steps freed must not count as already there
-        std::ofstream("/proc/self/clear_refs") << "5";  // the peak restarts from the resident size
-        before_ = statusKb("VmRSS");
+    PeakAbove() {
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from the resident size
+        before_ = StatusKb("VmRSS");
     }
-    void Stop() { mb_ = std::max(mb_, static_cast<double>(statusKb("VmHWM") - before_) / 1024.0); }
-    double Mb() const { return mb_; }
+    double mb() const { return static_cast<double>(StatusKb("VmHWM") - before_) / 1024.0; }
 
 private:
     long before_ = 0;
-    double mb_ = 0;
 };
 
 }  // namespace vesparin::bench
