@@ -16,6 +16,12 @@ const SectionRule* findSection(std::string_view name) {
     return nullptr;  // "Model", "Band", "Version" and unknown sections set nothing
 }
 
+bool refuse(const std::exception& e, DataSet& target, Rollback& rollback, std::string* fault) {
+    if (fault) *fault = e.what();
+    rollback.Restore(target);
+    return false;
+}
+
 }  // namespace
 
 bool DataFromStandard(const StandardTree& tree, std::string_view model, DataSet& target, std::string* fault) {
@@ -25,20 +31,27 @@ bool DataFromStandard(const StandardTree& tree, std::string_view model, DataSet&
     for (int32_t s = 0; s >= 0; s = tree.Next(s))
         if (const SectionRule* rule = findSection(tree.Name(s))) sections.emplace_back(rule, s);
 
-    // Only what the tree's sections may change is saved, so a tree without the contact
-    // database does not copy it.
+    // The list sections are checked whole before anything is written, so a refused tree needs
+    // no copy of them (the contact database alone is over 100 MB); what the settings sections
+    // may change is small and is saved and put back instead. The two kinds write disjoint parts
+    // of the data set, so applying the settings first gives the same data as the tree's order.
     Rollback rollback;
-    for (const auto& [rule, node] : sections) rule->save(target, rollback);
     try {
-        for (const auto& [rule, node] : sections) rule->apply(target, NodeRef{tree, node});
-        return true;
+        for (const auto& [rule, node] : sections)
+            if (rule->check) rule->check(NodeRef{tree, node});
+        for (const auto& [rule, node] : sections)
+            if (!rule->check) rule->save(target, rollback);
+        for (const auto& [rule, node] : sections)
+            if (!rule->check) rule->apply(target, NodeRef{tree, node});
     } catch (const StandardApplyError& e) {
-        if (fault) *fault = e.what();
+        return refuse(e, target, rollback, fault);
     } catch (const StandardTreeError& e) {
-        if (fault) *fault = e.what();
+        return refuse(e, target, rollback, fault);
     }
-    rollback.Restore(target);
-    return false;
+    // Checked above: these cannot fail.
+    for (const auto& [rule, node] : sections)
+        if (rule->check) rule->apply(target, NodeRef{tree, node});
+    return true;
 }
 
 }  // namespace vesparin::import

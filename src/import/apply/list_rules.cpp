@@ -184,16 +184,32 @@ void clearUsedFlags(std::array<R, N>& list) {
     for (R& e : list) e.Valid = 0;
 }
 
-// A list section: clear, then every item whose tag is the list's item tag and whose index
-// lies in the list.
+// The items of a list section: every child whose tag is the list's item tag and whose index
+// lies in the list, applied to the record recordAt gives for that index.
+template <class R, class RecordAt>
+void forEachItem(std::string_view itemTag, std::size_t size, NodeRef section, const RuleTable<R>& rules,
+                 RecordAt recordAt) {
+    const TagId item = InternTag(itemTag);
+    section.forEachChild([&](NodeRef child) {
+        if (child.tag() != item) return;
+        if (const std::optional<std::size_t> slot = IndexedSlot(child, 0, size)) rules.ApplyChildren(recordAt(*slot), child);
+    });
+}
+
+// A list section: clear, then the items into their records.
 template <class R, std::size_t N, class Clear>
 void applyList(std::array<R, N>& list, std::string_view itemTag, NodeRef section, const RuleTable<R>& rules,
                Clear clear) {
     clear(list);
-    const TagId item = InternTag(itemTag);
-    section.forEachChild([&](NodeRef child) {
-        if (child.tag() == item) ApplyIndexedItem(list, 0, child, rules);
-    });
+    forEachItem(itemTag, N, section, rules, [&](std::size_t i) -> R& { return list[i]; });
+}
+
+// The same walk into one scratch record: it fails exactly where applyList would, since no
+// rule's failure depends on what the record held before.
+template <class List, class R>
+void checkList(std::string_view itemTag, NodeRef section, const RuleTable<R>& rules) {
+    R scratch{};
+    forEachItem(itemTag, std::tuple_size_v<List>, section, rules, [&](std::size_t) -> R& { return scratch; });
 }
 
 template <auto Member>
@@ -203,9 +219,11 @@ void save(const DataSet& d, Rollback& r) {
 
 #define VESPARIN_LIST_SECTION(section, member, item, rules)                                             \
     SectionRule {                                                                                       \
-        section, save<&DataSet::member>, [](DataSet& d, NodeRef s) {                                     \
-            applyList(d.member, item, s, rules(), [](auto& list) { clearUsedFlags(list); });             \
-        }                                                                                               \
+        section, nullptr,                                                                               \
+            [](DataSet& d, NodeRef s) {                                                                 \
+                applyList(d.member, item, s, rules(), [](auto& list) { clearUsedFlags(list); });        \
+            },                                                                                          \
+            [](NodeRef s) { checkList<decltype(DataSet::member)>(item, s, rules()); }                   \
     }
 
 // Encryption codes have no used flag: clearing gives every code its empty value.
@@ -237,8 +255,9 @@ const SectionRule kListSections[] = {
     VESPARIN_LIST_SECTION("Tone2_Decodes", TwoToneDecodes, "Tone2_Decode", twoToneDecodeRules),
     VESPARIN_LIST_SECTION("Wander_CHs", RoamChannels, "Wander_CH", roamChannelRules),
     VESPARIN_LIST_SECTION("RomaZones", RoamZones, "RomaZone", roamZoneRules),
-    {"EMG_Codes", save<&DataSet::EncryptCodes>,
-     [](DataSet& d, NodeRef s) { applyList(d.EncryptCodes, "EMG_Code", s, encryptCodeRules(), clearEncryptCodes); }},
+    {"EMG_Codes", nullptr,
+     [](DataSet& d, NodeRef s) { applyList(d.EncryptCodes, "EMG_Code", s, encryptCodeRules(), clearEncryptCodes); },
+     [](NodeRef s) { checkList<decltype(DataSet::EncryptCodes)>("EMG_Code", s, encryptCodeRules()); }},
     {"AutoRepFreqs", save<&DataSet::AutoRepFreqs>, applyAutoRepOffsets},
 };
 
