@@ -62,13 +62,19 @@ float ReadSingle(NodeRef node, bool nonNegative) {
 
 void StoreText(std::span<char16_t> field, NodeRef node) {
     const std::string_view value = node.value();
-    // ASCII is its own UTF-16: most texts are, and they need no converted copy.
-    if (std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        for (std::size_t i = 0; i < field.size(); ++i) field[i] = i < value.size() ? static_cast<char16_t>(value[i]) : u' ';
-        return;
+    // ASCII bytes are their own UTF-16, whatever follows them: most texts are ASCII as far as
+    // the field reaches, and they need no converted copy.
+    const std::size_t n = std::min(value.size(), field.size());
+    std::size_t i = 0;
+    while (i < n && static_cast<unsigned char>(value[i]) < 0x80) {
+        field[i] = static_cast<char16_t>(value[i]);
+        ++i;
     }
-    const std::u16string text = utf8ToUtf16(value);
-    for (std::size_t i = 0; i < field.size(); ++i) field[i] = i < text.size() ? text[i] : u' ';
+    if (i < n) {
+        const std::u16string text = utf8ToUtf16(value);
+        for (i = 0; i < field.size() && i < text.size(); ++i) field[i] = text[i];
+    }
+    std::fill(field.begin() + static_cast<std::ptrdiff_t>(i), field.end(), u' ');
 }
 
 std::optional<std::size_t> IndexedSlot(NodeRef item, int first, std::size_t size) {

@@ -35,7 +35,7 @@ TagId addTag(TagPool& p, std::string_view tag) {
 // text itself, since a temporary may reuse an address with other contents.
 struct RecentTag {
     const char* data = nullptr;
-    std::size_t size = 0;
+    std::string_view name;  // the pooled text
     TagId id = kNoTag;
 };
 constexpr std::size_t kRecentTags = 512;
@@ -49,11 +49,10 @@ RecentTag& recentSlot(std::string_view tag) {
 TagId InternTag(std::string_view tag) {
     TagPool& p = pool();
     RecentTag& recent = recentSlot(tag);
-    if (recent.id != kNoTag && recent.data == tag.data() && recent.size == tag.size() && p.names[recent.id] == tag)
-        return recent.id;
+    if (recent.id != kNoTag && recent.data == tag.data() && recent.name == tag) return recent.id;
     const auto it = p.numbers.find(tag);
     const TagId id = it != p.numbers.end() ? it->second : addTag(p, tag);
-    recent = {tag.data(), tag.size(), id};
+    recent = {tag.data(), p.names[id], id};
     return id;
 }
 

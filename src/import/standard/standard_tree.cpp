@@ -110,10 +110,10 @@ int32_t StandardTree::AddStandardRootNode(std::string_view name, std::string_vie
 }
 
 int32_t StandardTree::AddStandardChildNode(std::string_view name, int32_t parent, std::string_view value) {
-    const int32_t old = LastChild(parent);
+    Children& c = childrenOf(parent);  // append leaves children_ in place
+    const int32_t old = c.last;
     const int32_t added = append(name, value, old, parent);
     if (old >= 0) at(old).next[slot(old)] = added;
-    Children& c = childrenOf(parent);
     if (c.first < 0) c.first = added;
     c.last = added;
     return added;
