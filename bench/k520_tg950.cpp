@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,12 @@ long statusKb(const char* key) {
         if (line.rfind(key, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
     return 0;
 }
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// Free heap memory is handed back first, so the import cannot hide its peak in memory an
+// earlier step left resident.
+void resetPeak() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
