@@ -5,7 +5,7 @@
 #include "app/app_config.h"
 #include "app/tools/service_tools.h"
 #include "datafile/data_file.h"
-#include "import/sibling/sibling_importer.h"
+#include "import/sibling/sibling_registry.h"
 #include "model/maint/lists/list_state.h"
 #include "model/radio_info.h"
 #include "platform/config_files.h"

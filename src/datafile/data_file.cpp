@@ -4,11 +4,13 @@
 
 #include "datafile/data_copies.h"
 #include "datafile/file_importers.h"
+#include "datafile/file_refusal.h"
 #include "datafile/identity_sync.h"
 #include "datafile/payload.h"
 #include "datafile/reader_defaults.h"
 #include "model/band_rx_limits.h"
 #include "model/dataset.h"
+#include "model/conv/text_trim.h"
 #include "model/new_data.h"
 #include "platform/atomic_file.h"
 #include "platform/lang_text.h"
@@ -38,7 +40,11 @@ bool openSibling(const std::filesystem::path& file, std::span<const uint8_t> byt
                  DataSet& working, DataSet& image) {
     SiblingImporter* importer = FindSiblingImporter(head.headModel, head.headVersion);
     if (!importer) {
-        showFileError();
+        if (IsKnownModelOfOtherVersion(head.headModel, head.headVersion)) {
+            ShowFileRefusal(FileRefusal::UnknownVersion, RTrimNul(head.headModel) + " " + RTrimNul(head.headVersion));
+        } else {
+            ShowFileRefusal(FileRefusal::NotADataFile);
+        }
         return false;
     }
     if (importer->CheckFileVersion(head) > 0) return false;
@@ -57,7 +63,7 @@ bool openLegacy(const std::filesystem::path& file, std::span<const uint8_t> byte
                 DataSet& image) {
     LegacyLoader* loader = CurrentLegacyLoader();
     if (!loader) {
-        showFileError();
+        ShowFileRefusal(FileRefusal::NotADataFile);
         return false;
     }
     auto scratch = MakeReaderDefaults();

@@ -30,6 +30,13 @@ SiblingImporter* FindSiblingImporter(std::string_view headModel, std::string_vie
     return nullptr;
 }
 
+bool IsKnownModelOfOtherVersion(std::string_view headModel, std::string_view headVersion) {
+    if (CheckFileModelVersion(headModel, headVersion) == 2) return true;
+    for (auto& importer : siblings())
+        if (importer && importer->CheckModel(headModel, headVersion) == 2) return true;
+    return false;
+}
+
 LegacyLoader* CurrentLegacyLoader() { return legacy().get(); }
 
 }  // namespace vesparin::datafile

@@ -2,7 +2,7 @@
 // The readers of files that are not a current file of this model: the legacy fixed-record
 // layout and the seven sibling models. They register here; the open flow asks the sibling
 // importers in their fixed order and takes the first whose model check accepts the header.
-// Until a reader is registered, such files are refused with language text 99113.
+// A file no registered reader takes is refused with language text 99113 and the reason.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -49,6 +49,9 @@ void RegisterLegacyLoader(std::unique_ptr<LegacyLoader> loader);
 
 // The first registered importer, in the fixed order, whose model check accepts the header.
 SiblingImporter* FindSiblingImporter(std::string_view headModel, std::string_view headVersion);
+// True when the header names this model or a registered sibling with a radio data version
+// that its check does not accept.
+bool IsKnownModelOfOtherVersion(std::string_view headModel, std::string_view headVersion);
 LegacyLoader* CurrentLegacyLoader();
 
 }  // namespace vesparin::datafile

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "datafile/file_refusal.h"
 #include "datafile/payload_sections.h"
 #include "datafile/rdt_container.h"
 #include "platform/lang_text.h"
@@ -65,12 +66,12 @@ bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, const B
     PayloadContext context{fileVersion, 0, outIsReaderDefaults, rxLimits};
     try {
         ReadSections(r, out, context);
-    } catch (const PayloadError&) {
-        platform::notify("Get_FileData_Ver_Error");
+    } catch (const PayloadError& e) {
+        platform::notify("Get_FileData_Ver_Error\r\n" + FileRefusalReason(FileRefusal::CutShort, e.what()));
         return false;
     }
     if (!r.atEnd()) {
-        platform::notify("Get_FileData_Ver_Error");
+        platform::notify("Get_FileData_Ver_Error\r\n" + FileRefusalReason(FileRefusal::CutShort, "bytes after the last section"));
         return false;
     }
     return true;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/lang_text.h"
+#include "datafile/file_refusal.h"
 #include "platform/notifier.h"
 
 namespace vesparin::datafile {
@@ -40,7 +40,7 @@ int32_t readInt32(std::span<const uint8_t> b, std::size_t at) {
 }
 
 HeadCheck refused() {
-    platform::notify(GetLangText(99113, "OTHER"));
+    ShowFileRefusal(FileRefusal::CutShort);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "import/data_from_standard.h"
 
+#include <string>
 #include <vector>
 
 #include "import/apply/section_rules.h"
@@ -16,8 +17,9 @@ const SectionRule* findSection(std::string_view name) {
     return nullptr;  // "Model", "Band", "Version" and unknown sections set nothing
 }
 
-bool refuse(const std::exception& e, DataSet& target, Rollback& rollback, std::string* fault) {
-    if (fault) *fault = e.what();
+bool refuse(std::string_view section, const std::exception& e, DataSet& target, Rollback& rollback,
+            std::string* fault) {
+    if (fault) *fault = std::string(section) + ": " + e.what();
     rollback.Restore(target);
     return false;
 }
@@ -36,17 +38,24 @@ bool DataFromStandard(const StandardTree& tree, std::string_view model, DataSet&
     // may change is small and is saved and put back instead. The two kinds write disjoint parts
     // of the data set, so applying the settings first gives the same data as the tree's order.
     Rollback rollback;
+    std::string_view current;  // the section being checked or applied, to name it in the fault
     try {
-        for (const auto& [rule, node] : sections)
-            if (rule->check) rule->check(NodeRef{tree, node});
+        for (const auto& [rule, node] : sections) {
+            if (!rule->check) continue;
+            current = rule->name;
+            rule->check(NodeRef{tree, node});
+        }
         for (const auto& [rule, node] : sections)
             if (!rule->check) rule->save(target, rollback);
-        for (const auto& [rule, node] : sections)
-            if (!rule->check) rule->apply(target, NodeRef{tree, node});
+        for (const auto& [rule, node] : sections) {
+            if (rule->check) continue;
+            current = rule->name;
+            rule->apply(target, NodeRef{tree, node});
+        }
     } catch (const StandardApplyError& e) {
-        return refuse(e, target, rollback, fault);
+        return refuse(current, e, target, rollback, fault);
     } catch (const StandardTreeError& e) {
-        return refuse(e, target, rollback, fault);
+        return refuse(current, e, target, rollback, fault);
     }
     // Checked above: these cannot fail.
     for (const auto& [rule, node] : sections)

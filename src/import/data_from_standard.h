@@ -2,8 +2,8 @@
 // The one converter from the Standard tree into the data model. Every sibling-model import
 // ends with it: the converter of the model fills the tree, and DataFromStandard lays it over
 // a data set that starts as the data that was open. Each list section met clears its list
-// first; settings sections set the fields they name; what the tree does not name keeps its
-// value.
+// first, and every record an item gives starts from its list's defaults; settings sections
+// set the fields they name; what the tree does not name keeps its value.
 #include <string>
 #include <string_view>
 

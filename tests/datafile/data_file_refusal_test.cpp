@@ -6,6 +6,7 @@
 #include "datafile/data_copies.h"
 #include "datafile/data_file.h"
 #include "datafile/file_importers.h"
+#include "datafile/file_refusal.h"
 #include "datafile/payload.h"
 #include "datafile/rdt_container.h"
 #include "datafile/reader_defaults.h"
@@ -72,7 +73,7 @@ protected:
 Bytes* Refusal::payload_ = nullptr;
 
 TEST_F(Refusal, DamagedContainers) {
-    const std::string fileError = GetLangText(99113, "OTHER");
+    const std::string fileError = FileRefusalText(FileRefusal::CutShort);
     Bytes good = withPayload(*payload_);
 
     Bytes truncated(good.begin(), good.end() - 1);
@@ -103,10 +104,11 @@ TEST_F(Refusal, VersionsOutsideTheReadableRange) {
 TEST_F(Refusal, PayloadsTheReaderRejects) {
     Bytes longer = *payload_;
     longer.push_back(0);  // N one larger, every section read, then a byte too many
-    expectRefused(withPayload(longer), "Get_FileData_Ver_Error");
+    const std::string cutShort = "Get_FileData_Ver_Error\r\n" + FileRefusalReason(FileRefusal::CutShort);
+    expectRefused(withPayload(longer), cutShort);
 
     Bytes shorter(payload_->begin(), payload_->end() - 1);
-    expectRefused(withPayload(shorter), "Get_FileData_Ver_Error");
+    expectRefused(withPayload(shorter), cutShort);
 }
 
 TEST_F(Refusal, HostileCountsAndIndexes) {
@@ -162,14 +164,17 @@ TEST_F(Refusal, PackedContactBlocks) {
 }
 
 TEST_F(Refusal, FilesNoRegisteredReaderTakes) {
-    const std::string fileError = GetLangText(99113, "OTHER");
     Bytes legacy = withPayload(*payload_);
-    legacy[0] = 'v';  // not a version text: the legacy layout
-    expectRefused(legacy, fileError);
+    legacy[0] = 'v';  // not a version text: the legacy layout, which names no known model here
+    expectRefused(legacy, FileRefusalText(FileRefusal::NotADataFile));
+
+    Bytes otherModel = *payload_;
+    std::copy_n("K999    ", 8, otherModel.begin());
+    expectRefused(withPayload(otherModel), FileRefusalText(FileRefusal::NotADataFile));
 
     Bytes otherVersion = *payload_;
     otherVersion[13] = '2';  // header version "V102"
-    expectRefused(withPayload(otherVersion), fileError);
+    expectRefused(withPayload(otherVersion), FileRefusalText(FileRefusal::UnknownVersion, "VESPARIN V102"));
 }
 
 class FakeSibling : public SiblingImporter {

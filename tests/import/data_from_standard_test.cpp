@@ -250,14 +250,14 @@ TEST_F(DataFromStandardTest, MemberListsFillSlotsInOrder) {
     EXPECT_EQ(z.CHs, 3);
     EXPECT_EQ(z.CH_Index[0], 10);
     EXPECT_EQ(z.CH_Index[1], 3999);
-    EXPECT_EQ(z.CH_Index[2], 99);  // beyond the entries given: as it was
+    EXPECT_EQ(z.CH_Index[2], -1);  // beyond the entries given: as a fresh zone has it
     EXPECT_EQ(z.CurWorkCH, 10);
     const ScanData& sc = d.ScanLists[2];
     EXPECT_EQ(sc.CHs, 2);
     EXPECT_EQ(sc.CH_Index[0], 4);
     EXPECT_EQ(sc.CH_Index[1], 5);
     EXPECT_EQ(sc.Zone_Index[0], 1);
-    EXPECT_EQ(sc.Zone_Index[1], 7);
+    EXPECT_EQ(sc.Zone_Index[1], 0);  // a fresh scan list's
     EXPECT_EQ(sc.ScanSet.Scn_PriorityCH1, 4001);
     EXPECT_EQ(sc.ScanSet.Scn_DwellTime, 31);
     EXPECT_EQ(d.GroupLists[0].G_Count, 64);
@@ -370,6 +370,81 @@ TEST_F(DataFromStandardTest, TreesThatSetNothing) {
     EXPECT_FALSE(datafile::IsDataChanged(d, *open_));
 }
 
+// Values the radio's lists do not offer are kept as given; only a text that does not convert
+// to the field's type fails.
+TEST_F(DataFromStandardTest, ValuesOutsideTheRadiosListsAreKept) {
+    struct KeptCase {
+        const char* section;
+        const char* item;  // nullptr: a settings field
+        const char* tag;
+        const char* value;
+        std::function<bool(const DataSet&)> holds;
+    };
+    const KeptCase cases[] = {
+        {"Channel", "CH", "Enc_CTCSS", "255", [](const DataSet& x) { return x.Channels[1].Enc_CTCSS == 255; }},
+        {"Channel", "CH", "Dec_CTCSS", "52", [](const DataSet& x) { return x.Channels[1].Dec_CTCSS == 52; }},
+        {"Channel", "CH", "Offset_Fre", "-5", [](const DataSet& x) { return x.Channels[1].Offset_Fre == -5; }},
+        {"Zones", "Zone", "CurWorkCH", "4000", [](const DataSet& x) { return x.Zones[1].CurWorkCH == 4000; }},
+        {"Zones", "Zone", "CurWorkCH_Sub", "-1", [](const DataSet& x) { return x.Zones[1].CurWorkCH_Sub == -1; }},
+        {"FMDadas", "FM", "RxFre", "-88", [](const DataSet& x) { return x.FM[1].RxFre == -88; }},
+        {"Wander_CHs", "Wander_CH", "TX_Freq", "-1", [](const DataSet& x) { return x.RoamChannels[1].TX_Freq == -1; }},
+        {"APRS", nullptr, "AprsCtc", "255", [](const DataSet& x) { return x.APRS.AprsCtc == 255; }},
+        {"APRS", nullptr, "AprsCtc", "-1", [](const DataSet& x) { return x.APRS.AprsCtc == -1; }},
+    };
+    for (const KeptCase& c : cases) {
+        SetUp();
+        if (c.item) {
+            b.item(b.section(c.section), c.item, 1, c.tag, c.value);
+        } else {
+            b.add(b.section(c.section), c.tag, c.value);
+        }
+        std::string fault;
+        EXPECT_TRUE(apply(&fault)) << c.tag << " " << c.value << ": " << fault;
+        EXPECT_TRUE(c.holds(d)) << c.tag << " " << c.value;
+    }
+    // Member entries are references kept as given, in the field's type.
+    SetUp();
+    b.add(b.add(b.add(b.section("Zones"), "Zone", "1"), "CHs", "1"), "CH_Index", "4000");
+    b.add(b.add(b.add(b.section("GCall_List"), "GCall", "1"), "G_Count", "1"), "ContactID", "10000");
+    b.add(b.add(b.add(b.section("RomaZones"), "RomaZone", "1"), "RomaCH_Count", "1"), "RomaCH_Index", "250");
+    ASSERT_TRUE(apply());
+    EXPECT_EQ(d.Zones[1].CH_Index[0], 4000);
+    EXPECT_EQ(d.GroupLists[1].ContactID[0], 10000);
+    EXPECT_EQ(d.RoamZones[1].RomaCH_Index[0], 250);
+}
+
+// An imported record starts from its list's defaults: nothing of the record that sat at its
+// index before survives, and two items of one index build one record.
+TEST_F(DataFromStandardTest, AnImportedRecordStartsFromItsListsDefaults) {
+    d.RadioIds[3] = {4, 1, 777, 7, {}, {}};
+    d.RadioIds[3].Name.assign(u"Old");
+    d.Messages[2].SMS_Number = 1234;
+    d.ContactDb[5].MyFriend = 1;
+    d.ContactDb[5].Ring = 2;
+    d.Zones[4].CH_Index.fill(17);
+    const int32_t p = b.section("Person");
+    b.item(p, "PC", 3, "Code", "111");
+    b.item(p, "PC", 3, "Valid", "1");
+    b.item(b.section("PreSMSs"), "PreSMS", 2, "Valid", "1");
+    b.item(b.section("RX_Contacts"), "RX_Contact", 5, "Valid", "1");
+    b.add(b.add(b.add(b.section("Zones"), "Zone", "4"), "CHs", "1"), "CH_Index", "3");
+    ASSERT_TRUE(apply());
+    const PersonData& r = d.RadioIds[3];
+    EXPECT_EQ(r.Code, 111);
+    EXPECT_EQ(r.Valid, 1);
+    EXPECT_EQ(r.CC, 0);
+    EXPECT_EQ(r.ID, 4);
+    EXPECT_EQ(r.Name.value(), u"");
+    EXPECT_EQ(d.Messages[2].SMS_Number, 0);
+    EXPECT_EQ(d.ContactDb[5].MyFriend, 0);
+    EXPECT_EQ(d.ContactDb[5].Ring, 0);
+    EXPECT_EQ(d.ContactDb[5].Code, 6);
+    EXPECT_EQ(d.Zones[4].CH_Index[0], 3);
+    EXPECT_EQ(d.Zones[4].CH_Index[1], -1);
+    // A record without an item keeps its content, out of use.
+    EXPECT_EQ(d.RadioIds[0].Valid, 0);
+}
+
 // A tree that first changes several lists and settings, then meets one bad node.
 struct FailureCase {
     const char* what;
@@ -394,29 +469,17 @@ TEST_F(DataFromStandardTest, AFailureLeavesTheTargetAsItWas) {
         {"power as a word", list("Channel", "CH", "Power", "high")},
         {"valid above 16 bits", list("Channel", "CH", "Valid", "40000")},
         {"empty frequency", list("Channel", "CH", "RX_Fre", "")},
-        {"negative frequency", list("Channel", "CH", "RX_Fre", "-438.5")},
-        {"negative offset", list("Channel", "CH", "Offset_Fre", "-5")},
         {"not a finite number", list("Channel", "CH", "RX_Fre", "nan")},
-        {"CTCSS index", list("Channel", "CH", "Enc_CTCSS", "52")},
         {"call ID beyond 32 bits", list("Channel", "CH", "Call_ID", "2147483648")},
         {"item index a letter", [](TreeBuilder& b, StandardTree&) { b.add(b.section("Channel"), "CH", "A"); }},
         {"zone count", list("Zones", "Zone", "CHs", "251")},
-        {"zone member channel", members("Zones", "Zone", "CHs", 1, "CH_Index", "4000")},
         {"zone members beyond 250", members("Zones", "Zone", "CHs", 251, "CH_Index", "1")},
-        {"zone channel A", list("Zones", "Zone", "CurWorkCH", "4000")},
-        {"zone channel B", list("Zones", "Zone", "CurWorkCH_Sub", "-1")},
         {"scan count", list("Scans", "Scan", "CHs", "51")},
         {"scan members beyond 50", members("Scans", "Scan", "CHs", 51, "Zone_Index", "1")},
-        {"scan member channel", members("Scans", "Scan", "CHs", 1, "CH_Index", "-1")},
         {"group members beyond 64", members("GCall_List", "GCall", "G_Count", 65, "ContactID", "1")},
-        {"group member contact", members("GCall_List", "GCall", "G_Count", 1, "ContactID", "10000")},
         {"roaming members beyond 64", members("RomaZones", "RomaZone", "RomaCH_Count", 65, "RomaCH_Index", "1")},
-        {"roaming member channel", members("RomaZones", "RomaZone", "RomaCH_Count", 1, "RomaCH_Index", "250")},
         {"call-book digit count", list("CBs", "CB", "Num", "15")},
-        {"roaming frequency", list("Wander_CHs", "Wander_CH", "TX_Freq", "-1")},
-        {"FM frequency", list("FMDadas", "FM", "RxFre", "-88")},
         {"APRS power above a byte", setting("APRS", "AprsTxPower", "256")},
-        {"APRS CTCSS index", setting("APRS", "AprsCtc", "51")},
         {"flag above its byte", setting("Option", "WorkBackPic", "2")},
         {"flag carrying over", setting("Option", "ForcedLock", "2")},
         {"single beyond its range", setting("Option", "VfoScanFreq1", "1e39")},
@@ -424,7 +487,6 @@ TEST_F(DataFromStandardTest, AFailureLeavesTheTargetAsItWas) {
         {"prompt-tone step", setting("Opt_ToneTip", "S", "5")},
         {"prompt-tone value", setting("Opt_ToneTip", "Any", "x")},
         {"auto-repeater range name", setting("AutoRepFreq", "99999999999", "1")},
-        {"auto-repeater offset", setting("AutoRepFreqs", "3", "-0.6")},
         {"indexed item", [](TreeBuilder& b, StandardTree&) { b.add(b.section("OneKey"), "Q_Call", "x"); }},
         {"lists after a refused setting",
          [](TreeBuilder& b, StandardTree&) {

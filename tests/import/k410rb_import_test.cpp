@@ -9,6 +9,7 @@
 #include "datafile/identity_sync.h"
 #include "import/sibling/body_reader.h"
 #include "import/sibling/k410rb_files.h"
+#include "import/sibling/sibling_registry.h"
 #include "model/band_rx_limits.h"
 #include "model/identity/model_identity.h"
 #include "platform/atomic_file.h"
@@ -127,8 +128,10 @@ TEST(K410RBImport, TheTreeCarriesTheK410RBFieldsAndBandText) {
                           {"WorkCharDisColour", "0"}, {"WorkBackPic", "1"}, {"WanderEffectWait", "4"},
                           {"TxLastCallDis", "1"}, {"SmsFormat", "1"}, {"KeyVoiceSet", "15"}, {"AutoRepeaterB", "1"},
                           {"AutoRepFreq3", "440"}, {"StartCurChan2", "8"}, {"ComVersion", "5"}, {"bkpic", "3"},
-                          {"SctTxTalkAliasEn", "1"}, {"ExTxTalkAliasName", "ABC"}, {"UncodeTones2", "<none>"}})
+                          {"SctTxTalkAliasEn", "1"}, {"UncodeTones2", "<none>"}})
         EXPECT_EQ(valueOf(t, option, l.tag), l.value) << l.tag;
+    // The talker alias is the whole field: the alias, one 0 character and blanks.
+    EXPECT_EQ(valueOf(t, option, "ExTxTalkAliasName"), std::string("ABC\0", 4) + std::string(23, ' '));
     EXPECT_EQ(valueOf(t, section(t, "5Tone"), "UncodeTones2"), "1234567");
 
     const int32_t ch = child(t, section(t, "Channel"), "CH", "0");

@@ -11,6 +11,7 @@
 #include "model/identity/model_identity.h"
 #include "datafile/legacy/legacy_loader.h"
 #include "import/sibling/sibling_importer.h"
+#include "import/sibling/sibling_registry.h"
 #include "platform/lang_text.h"
 #include "scripted_notifier.h"
 #include "support/old_k240_writer.h"

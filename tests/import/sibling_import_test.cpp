@@ -10,6 +10,7 @@
 #include "import/data_from_standard.h"
 #include "import/sibling/body_reader.h"
 #include "import/sibling/sibling_importer.h"
+#include "import/sibling/sibling_registry.h"
 #include "model/band_rx_limits.h"
 #include "model/identity/model_identity.h"
 #include "platform/lang_text.h"
@@ -177,8 +178,9 @@ TEST(SiblingImport, TheFileBecomesTheDataSetOverWhatWasOpen) {
             EXPECT_EQ(d->RoamChannels[7].Valid, 0);
             EXPECT_EQ(d->RoamChannels[3].WCName.value(), u"Roam3");
         }
-        // What no body holds keeps what was open.
-        EXPECT_EQ(d->RadioIds[1].CC, 9);
+        // An imported radio ID starts from its defaults; the settings no body holds keep
+        // what was open.
+        EXPECT_EQ(d->RadioIds[1].CC, 0);
         EXPECT_EQ(d->Header.FiveTone.DefineTS[3], 1234);
         EXPECT_EQ(d->Header.TwoTone.Decode_FirstTone, 999.5);
         EXPECT_EQ(d->Header.Option.AprsTxFreq, 144.8);
@@ -220,16 +222,13 @@ TEST(SiblingImport, FilesOnBothSidesOfTheGatesImport) {
     }
 }
 
-TEST(SiblingImport, AFileTheApplyRefusesLeavesTheDataAsItWas) {
-    // A zone member past the memory channels reads as a number but is no channel.
+TEST(SiblingImport, AZoneMemberPastTheMemoryChannelsIsKept) {
+    // It reads as a number of the field's type, so the file opens with the member as it is.
     auto in = testing::SampleSiblingData(Sibling::VE_SPR);
     in->Zones[0].CH_Index[1] = 4001;
     auto d = openData();
-    const auto before = openData();
-    test::ScriptedNotifier notes;
-    EXPECT_FALSE(ImportSiblingBody(VE_SPRFiles(), testing::WriteSiblingBody(Sibling::VE_SPR, 1243, *in), 1243, *d));
-    EXPECT_TRUE(notes.saw(GetLangText(99113, "OTHER")));
-    EXPECT_FALSE(datafile::IsDataChanged(*d, *before));
+    ASSERT_TRUE(ImportSiblingBody(VE_SPRFiles(), testing::WriteSiblingBody(Sibling::VE_SPR, 1243, *in), 1243, *d));
+    EXPECT_EQ(d->Zones[0].CH_Index[1], 4001);
 }
 
 TEST(SiblingImport, ModelAndVersionChecks) {

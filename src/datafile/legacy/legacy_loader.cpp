@@ -5,6 +5,7 @@
 #include "datafile/legacy/legacy_layout.h"
 #include "datafile/legacy/legacy_lists.h"
 #include "datafile/legacy/record_forms.h"
+#include "datafile/file_refusal.h"
 #include "datafile/identity_sync.h"
 #include "datafile/rdt_container.h"
 #include "model/dataset.h"
@@ -12,7 +13,6 @@
 #include "model/new_data.h"
 #include "model/utf16.h"
 #include "platform/lang_text.h"
-#include "platform/notifier.h"
 #include "platform/show_progress.h"
 
 namespace vesparin::datafile {
@@ -25,8 +25,6 @@ OldSiblingFormat& oldK240Format() {
     static OldSiblingFormat format;
     return format;
 }
-
-void showRefusal() { platform::notify(GetLangText(99113, "OTHER")); }
 
 std::string trimmed(std::u16string_view text) { return utf16ToUtf8(rtrimNul(text)); }
 
@@ -83,13 +81,13 @@ bool loadOwn(std::span<const uint8_t> file, DataSet& out) {
         PayloadReader r(file);
         readHeader(r, file.size() == legacy::kOlderVariantFileBytes, out.Header);
         if (CheckFileModelVersion(trimmed(out.Header.Info.Model.raw()), trimmed(out.Header.Info.Version.raw())) != 0) {
-            showRefusal();
+            ShowFileRefusal(FileRefusal::NotADataFile);
             return false;
         }
         readBody(r, out);
         return true;
-    } catch (const PayloadError&) {
-        showRefusal();
+    } catch (const PayloadError& e) {
+        ShowFileRefusal(FileRefusal::CutShort, e.what());
         return false;
     }
 }
@@ -110,8 +108,8 @@ bool LoadLegacyDataFile(const std::filesystem::path& path, std::span<const uint8
     try {
         PayloadReader r(file);
         legacy::ReadForm(r, head);
-    } catch (const PayloadError&) {
-        showRefusal();
+    } catch (const PayloadError& e) {
+        ShowFileRefusal(FileRefusal::CutShort, e.what());
         return false;
     }
     const std::string model = trimmed(head.Model.raw());
@@ -126,7 +124,7 @@ bool LoadLegacyDataFile(const std::filesystem::path& path, std::span<const uint8
         }
         return k240.load(path, file, out);
     }
-    showRefusal();
+    ShowFileRefusal(FileRefusal::NotADataFile);
     return false;
 }
 

@@ -18,8 +18,8 @@ class DataSet;
 namespace vesparin::datafile {
 
 // Reads the file's bytes into out, which holds the reader defaults. True when the layout
-// was read completely; otherwise language text 99113 is shown (a file the older-K240RBE
-// format refuses shows that format's messages) and out is to be discarded. Every count,
+// was read completely; otherwise language text 99113 is shown with the reason (a file the
+// older-K240RBE format refuses shows that format's messages) and out is to be discarded. Every count,
 // length, array descriptor, member count and record number is checked against the bytes
 // present and the list's capacity. Bytes after the last record are not read.
 // A file of the sibling's older K240RBE format starts from a copy of working when one is given.

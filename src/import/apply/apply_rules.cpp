@@ -48,14 +48,10 @@ int64_t ReadInteger(NodeRef node, int64_t lo, int64_t hi) {
     return static_cast<int64_t>(v);
 }
 
-double ReadDouble(NodeRef node, bool nonNegative) {
-    const double v = number(node);
-    if (nonNegative && v < 0) FailNode(node, "negative");
-    return v;
-}
+double ReadDouble(NodeRef node) { return number(node); }
 
-float ReadSingle(NodeRef node, bool nonNegative) {
-    const double v = ReadDouble(node, nonNegative);
+float ReadSingle(NodeRef node) {
+    const double v = number(node);
     if (std::fabs(v) > std::numeric_limits<float>::max()) FailNode(node, "outside the single range");
     return static_cast<float>(v);
 }

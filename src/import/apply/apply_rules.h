@@ -37,9 +37,9 @@ struct NodeRef {
 
 // The value as a decimal number rounded half to even, which must lie in lo..hi.
 int64_t ReadInteger(NodeRef node, int64_t lo, int64_t hi);
-// The value as a number; frequencies and tones must not be negative.
-double ReadDouble(NodeRef node, bool nonNegative);
-float ReadSingle(NodeRef node, bool nonNegative);
+// The value as a number; a single must lie in the single range.
+double ReadDouble(NodeRef node);
+float ReadSingle(NodeRef node);
 [[noreturn]] void FailNode(NodeRef node, std::string_view why);
 
 template <class R>
@@ -96,20 +96,16 @@ void IntAt(Owner<M>& r, NodeRef n) {
 }
 template <auto M>
 void Double(Owner<M>& r, NodeRef n) {
-    r.*M = ReadDouble(n, false);
+    r.*M = ReadDouble(n);
 }
-// A frequency or tone (never negative).
-template <auto M>
-void Freq(Owner<M>& r, NodeRef n) {
-    r.*M = ReadDouble(n, true);
-}
+// Element I of a double or single array member.
 template <auto M, std::size_t I>
-void FreqAt(Owner<M>& r, NodeRef n) {
+void DoubleAt(Owner<M>& r, NodeRef n) {
     using E = ElementOf<FieldOf<M>>;
     if constexpr (std::is_same_v<E, float>) {
-        (r.*M)[I] = ReadSingle(n, true);
+        (r.*M)[I] = ReadSingle(n);
     } else {
-        (r.*M)[I] = ReadDouble(n, true);
+        (r.*M)[I] = ReadDouble(n);
     }
 }
 // Text(n): the first n characters, filled up with blanks.

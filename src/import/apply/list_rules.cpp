@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
+#include "import/apply/entry_defaults.h"
 #include "import/apply/section_rules.h"
 #include "model/conv/number_text.h"
 #include "model/dataset.h"
@@ -12,18 +14,15 @@ namespace vesparin::import {
 
 namespace {
 
-constexpr int64_t kLastChannel = kChannelCount - 1;
-constexpr int64_t kLastCtcss = 51;  // 0..50 the tone table, 51 the custom tone
-
 const RuleTable<CHData>& channelRules() {
     using C = CHData;
     static const RuleTable<C> rules{
-        {"ID", Int<&C::ID>}, {"Valid", Int<&C::Valid>}, {"RX_Fre", Freq<&C::RX_Fre>}, {"Dup", Int<&C::Dup>},
-        {"Offset_Fre", Freq<&C::Offset_Fre>}, {"Type", Int<&C::Type>}, {"Power", Int<&C::Power>},
+        {"ID", Int<&C::ID>}, {"Valid", Int<&C::Valid>}, {"RX_Fre", Double<&C::RX_Fre>}, {"Dup", Int<&C::Dup>},
+        {"Offset_Fre", Double<&C::Offset_Fre>}, {"Type", Int<&C::Type>}, {"Power", Int<&C::Power>},
         {"WN", Int<&C::WN>}, {"Invert", Int<&C::Invert>}, {"OVIE", Int<&C::OVIE>},
         {"OacsuSet", Int<&C::OacsuSet>}, {"TalkAround", Int<&C::TalkAround>}, {"Dec_Type", Int<&C::Dec_Type>},
-        {"Dec_CTCSS", Int<&C::Dec_CTCSS, 0, kLastCtcss>}, {"Dec_DCS", Int<&C::Dec_DCS>},
-        {"Enc_Type", Int<&C::Enc_Type>}, {"Enc_CTCSS", Int<&C::Enc_CTCSS, 0, kLastCtcss>},
+        {"Dec_CTCSS", Int<&C::Dec_CTCSS>}, {"Dec_DCS", Int<&C::Dec_DCS>},
+        {"Enc_Type", Int<&C::Enc_Type>}, {"Enc_CTCSS", Int<&C::Enc_CTCSS>},
         {"Enc_DCS", Int<&C::Enc_DCS>}, {"Define_CTCSS", Int<&C::Define_CTCSS>},
         // The contact reference is a 32-bit field, read at its width.
         {"Call_ID", Int<&C::Call_ID>}, {"Own_ID", Int<&C::Own_ID>}, {"Ptt_ID", Int<&C::Ptt_ID>},
@@ -48,27 +47,24 @@ const RuleTable<PersonData>& personRules() {
 }
 
 void zoneMembers(ZoneData& z, NodeRef n) {
-    z.CHs = static_cast<int16_t>(ApplyMemberList(n, kZoneMemberSlots, {{"CH_Index", z.CH_Index, {}, 0, kLastChannel}}));
+    z.CHs = static_cast<int16_t>(ApplyMemberList(n, kZoneMemberSlots, {{"CH_Index", z.CH_Index, {}, INT16_MIN, INT16_MAX}}));
 }
 
 const RuleTable<ZoneData>& zoneRules() {
     using Z = ZoneData;
     static const RuleTable<Z> rules{
         {"ID", Int<&Z::ID>}, {"Valid", Int<&Z::Valid>}, {"CHs", zoneMembers},
-        {"CurWorkCH", Int<&Z::CurWorkCH, 0, kLastChannel>},
-        {"CurWorkCH_Sub", Int<&Z::CurWorkCH_Sub, 0, kLastChannel>}, {"ZoneName", Text<&Z::ZoneName>},
+        {"CurWorkCH", Int<&Z::CurWorkCH>}, {"CurWorkCH_Sub", Int<&Z::CurWorkCH_Sub>},
+        {"ZoneName", Text<&Z::ZoneName>},
     };
     return rules;
 }
 
 const RuleTable<ScanSetData>& scanSetRules() {
     using S = ScanSetData;
-    // Priority channels: 0 none, 1 the selected channel, n >= 2 channel n - 2.
-    constexpr int64_t kLastPriority = kChannelEntries - 1;
     static const RuleTable<S> rules{
         {"Scn_Mode", Int<&S::Scn_Mode>}, {"Scn_PriorityCh", Int<&S::Scn_PriorityCh>},
-        {"Scn_PriorityCH1", Int<&S::Scn_PriorityCH1, 0, kLastPriority>},
-        {"Scn_PriorityCH2", Int<&S::Scn_PriorityCH2, 0, kLastPriority>},
+        {"Scn_PriorityCH1", Int<&S::Scn_PriorityCH1>}, {"Scn_PriorityCH2", Int<&S::Scn_PriorityCH2>},
         {"Scn_RevertCh", Int<&S::Scn_RevertCh>}, {"Scn_LookBackTimeA", Int<&S::Scn_LookBackTimeA>},
         {"Scn_LookBackTimeB", Int<&S::Scn_LookBackTimeB>}, {"Scn_DropoutDelay", Int<&S::Scn_DropoutDelay>},
         {"Scn_DwellTime", Int<&S::Scn_DwellTime>},
@@ -78,7 +74,7 @@ const RuleTable<ScanSetData>& scanSetRules() {
 
 void scanMembers(ScanData& s, NodeRef n) {
     s.CHs = static_cast<int16_t>(ApplyMemberList(n, kScanMemberSlots,
-                                                 {{"CH_Index", s.CH_Index, {}, 0, kLastChannel},
+                                                 {{"CH_Index", s.CH_Index, {}, INT16_MIN, INT16_MAX},
                                                   {"Zone_Index", s.Zone_Index, {}, INT16_MIN, INT16_MAX}}));
 }
 
@@ -123,14 +119,14 @@ const RuleTable<PreSMSData>& messageRules() {
 const RuleTable<FMData>& fmRules() {
     using F = FMData;
     static const RuleTable<F> rules{
-        {"ID", Int<&F::ID>}, {"Valid", Int<&F::Valid>}, {"Scan", Int<&F::Scan>}, {"RxFre", Freq<&F::RxFre>},
+        {"ID", Int<&F::ID>}, {"Valid", Int<&F::Valid>}, {"Scan", Int<&F::Scan>}, {"RxFre", Double<&F::RxFre>},
     };
     return rules;
 }
 
 void groupMembers(GCallData& g, NodeRef n) {
     g.G_Count = static_cast<int16_t>(
-        ApplyMemberList(n, kGroupMemberSlots, {{"ContactID", {}, g.ContactID, 0, kContactCount - 1}}));
+        ApplyMemberList(n, kGroupMemberSlots, {{"ContactID", {}, g.ContactID, INT32_MIN, INT32_MAX}}));
 }
 
 const RuleTable<GCallData>& groupRules() {
@@ -150,8 +146,8 @@ const RuleTable<EMGCode1Data>& encryptCodeRules() {
 const RuleTable<TwoToneDecodeData>& twoToneDecodeRules() {
     using T = TwoToneDecodeData;
     static const RuleTable<T> rules{
-        {"ID", Int<&T::ID>}, {"Valid", Int<&T::Valid>}, {"FirstTone", Freq<&T::FirstTone>},
-        {"SecondTone", Freq<&T::SecondTone>}, {"Decode_ACK", Int<&T::Decode_ACK>}, {"ToneShow", Text<&T::ToneShow>},
+        {"ID", Int<&T::ID>}, {"Valid", Int<&T::Valid>}, {"FirstTone", Double<&T::FirstTone>},
+        {"SecondTone", Double<&T::SecondTone>}, {"Decode_ACK", Int<&T::Decode_ACK>}, {"ToneShow", Text<&T::ToneShow>},
     };
     return rules;
 }
@@ -159,7 +155,7 @@ const RuleTable<TwoToneDecodeData>& twoToneDecodeRules() {
 const RuleTable<WanderCHData>& roamChannelRules() {
     using W = WanderCHData;
     static const RuleTable<W> rules{
-        {"Valid", Int<&W::Valid>}, {"RX_Freq", Freq<&W::RX_Freq>}, {"TX_Freq", Freq<&W::TX_Freq>},
+        {"Valid", Int<&W::Valid>}, {"RX_Freq", Double<&W::RX_Freq>}, {"TX_Freq", Double<&W::TX_Freq>},
         {"CC", Int<&W::CC>}, {"Slot", Int<&W::Slot>}, {"WCName", Text<&W::WCName>},
     };
     return rules;
@@ -167,7 +163,7 @@ const RuleTable<WanderCHData>& roamChannelRules() {
 
 void roamZoneMembers(RomaZoneData& z, NodeRef n) {
     z.RomaCH_Count = static_cast<int16_t>(ApplyMemberList(
-        n, kRoamZoneMemberSlots, {{"RomaCH_Index", z.RomaCH_Index, {}, 0, kRoamChannelCount - 1}}));
+        n, kRoamZoneMemberSlots, {{"RomaCH_Index", z.RomaCH_Index, {}, INT16_MIN, INT16_MAX}}));
 }
 
 const RuleTable<RomaZoneData>& roamZoneRules() {
@@ -196,12 +192,20 @@ void forEachItem(std::string_view itemTag, std::size_t size, NodeRef section, co
     });
 }
 
-// A list section: clear, then the items into their records.
+// A list section: clear, then the items into their records. The first item of an entry
+// starts it from a fresh record; a later item of the same index overwrites the fields it names.
 template <class R, std::size_t N, class Clear>
 void applyList(std::array<R, N>& list, std::string_view itemTag, NodeRef section, const RuleTable<R>& rules,
                Clear clear) {
     clear(list);
-    forEachItem(itemTag, N, section, rules, [&](std::size_t i) -> R& { return list[i]; });
+    std::vector<bool> started(N);
+    forEachItem(itemTag, N, section, rules, [&](std::size_t i) -> R& {
+        if (!started[i]) {
+            started[i] = true;
+            list[i] = FreshEntry(static_cast<const R*>(nullptr), i);
+        }
+        return list[i];
+    });
 }
 
 // The same walk into one scratch record: it fails exactly where applyList would, since no
@@ -237,7 +241,7 @@ void applyAutoRepOffsets(DataSet& d, NodeRef section) {
     section.forEachChild([&](NodeRef child) {
         const std::optional<double> index = ParseNumber(child.tree.Name(child.index));
         if (!index || *index < 0 || *index >= kAutoRepFreqCount || *index != std::floor(*index)) return;
-        d.AutoRepFreqs[static_cast<std::size_t>(*index)] = ReadDouble(child, true);
+        d.AutoRepFreqs[static_cast<std::size_t>(*index)] = ReadDouble(child);
     });
 }
 

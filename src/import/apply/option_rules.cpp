@@ -49,8 +49,8 @@ const RuleTable<O>& optionRules() {
         {"PfLongTime", Int<&O::PfLongTime>}, {"VolNoteEn", Int<&O::VolNoteEn>},
         {"AutoRepeater", Int<&O::AutoRepeater>}, {"DigiMoni", Int<&O::DigiMoni>},
         {"AnaHoldTime", Int<&O::AnaHoldTime>}, {"DateDisKind", Int<&O::DateDisKind>},
-        {"VfoScanFreq0", FreqAt<&O::VfoScanFreq, 0>}, {"VfoScanFreq1", FreqAt<&O::VfoScanFreq, 1>},
-        {"VfoScanFreq2", FreqAt<&O::VfoScanFreq, 2>}, {"VfoScanFreq3", FreqAt<&O::VfoScanFreq, 3>},
+        {"VfoScanFreq0", DoubleAt<&O::VfoScanFreq, 0>}, {"VfoScanFreq1", DoubleAt<&O::VfoScanFreq, 1>},
+        {"VfoScanFreq2", DoubleAt<&O::VfoScanFreq, 2>}, {"VfoScanFreq3", DoubleAt<&O::VfoScanFreq, 3>},
         {"UhfAutoRep", Int<&O::UhfAutoRep>}, {"VhfAutoRep", Int<&O::VhfAutoRep>},
         {"CurTalkPathHold", Int<&O::CurTalkPathHold>}, {"PriZoneA", Int<&O::PriZoneA>},
         {"PriZoneB", Int<&O::PriZoneB>}, {"EnSoundEffect", Int<&O::EnSoundEffect>},
@@ -91,8 +91,8 @@ const RuleTable<Option2Data>& secondSettingsRules() {
         {"FixTimeMute", Int<&T::FixTimeMute>}, {"ComVersion", Int<&T::ComVersion>},
         {"OutNoteTimes", Int<&T::OutNoteTimes>}, {"StartTestGps", Int<&T::StartTestGps>},
         {"StartResetEn", Int<&T::StartResetEn>},
-        {"AutoRepFreq0", FreqAt<&T::AutoRepFreq, 0>}, {"AutoRepFreq1", FreqAt<&T::AutoRepFreq, 1>},
-        {"AutoRepFreq2", FreqAt<&T::AutoRepFreq, 2>}, {"AutoRepFreq3", FreqAt<&T::AutoRepFreq, 3>},
+        {"AutoRepFreq0", DoubleAt<&T::AutoRepFreq, 0>}, {"AutoRepFreq1", DoubleAt<&T::AutoRepFreq, 1>},
+        {"AutoRepFreq2", DoubleAt<&T::AutoRepFreq, 2>}, {"AutoRepFreq3", DoubleAt<&T::AutoRepFreq, 3>},
     };
     return rules;
 }

@@ -135,8 +135,8 @@ const RuleTable<DTMFData>& dtmfRules() {
 const RuleTable<TwoToneCodeData>& twoToneCodeRules() {
     using C = TwoToneCodeData;
     static const RuleTable<C> rules{
-        {"ID", Int<&C::ID>}, {"Valid", Int<&C::Valid>}, {"FirstTone", Freq<&C::FirstTone>},
-        {"SecondTone", Freq<&C::SecondTone>}, {"ToneShow", Text<&C::ToneShow>},
+        {"ID", Int<&C::ID>}, {"Valid", Int<&C::Valid>}, {"FirstTone", Double<&C::FirstTone>},
+        {"SecondTone", Double<&C::SecondTone>}, {"ToneShow", Text<&C::ToneShow>},
     };
     return rules;
 }
@@ -144,7 +144,7 @@ const RuleTable<TwoToneCodeData>& twoToneCodeRules() {
 const RuleTable<TwoToneData>& twoToneRules() {
     using T = TwoToneData;
     static const RuleTable<T> rules{
-        {"Decode_FirstTone", Freq<&T::Decode_FirstTone>}, {"Decode_SecondTone", Freq<&T::Decode_SecondTone>},
+        {"Decode_FirstTone", Double<&T::Decode_FirstTone>}, {"Decode_SecondTone", Double<&T::Decode_SecondTone>},
         {"Decode_ACK", Int<&T::Decode_ACK>}, {"Tone1", Int<&T::Tone1>}, {"Tone2", Int<&T::Tone2>},
         {"LongTone", Int<&T::LongTone>}, {"Interval", Int<&T::Interval>}, {"ResetTime", Int<&T::ResetTime>},
         {"Beep", Int<&T::Beep>}, {"DecodeType", Int<&T::DecodeType>},
@@ -156,9 +156,9 @@ const RuleTable<TwoToneData>& twoToneRules() {
 const RuleTable<APRSData>& aprsRules() {
     using A = APRSData;
     static const RuleTable<A> rules{
-        {"AprsUpDate", Int<&A::AprsUpDate>}, {"AprsTxFreq", Freq<&A::AprsTxFreq>},
+        {"AprsUpDate", Int<&A::AprsUpDate>}, {"AprsTxFreq", Double<&A::AprsTxFreq>},
         {"AprsTxDelay", Int<&A::AprsTxDelay>}, {"AprsTxCdt", Int<&A::AprsTxCdt>},
-        {"AprsCtc", Int<&A::AprsCtc, 0, 50>}, {"AprsDcs", Int<&A::AprsDcs>}, {"AprsTxSpace", Int<&A::AprsTxSpace>},
+        {"AprsCtc", Int<&A::AprsCtc>}, {"AprsDcs", Int<&A::AprsDcs>}, {"AprsTxSpace", Int<&A::AprsTxSpace>},
         {"AprsFixTime", Int<&A::AprsFixTime>}, {"AprsBeep", Int<&A::AprsBeep>},
         {"FixPoinsion", Int<&A::FixPoinsion>}, {"LatiDegree", Int<&A::LatiDegree>},
         {"LatiMinInt", Int<&A::LatiMinInt>}, {"LatiMinMark", Int<&A::LatiMinMark>}, {"LatiKind", Int<&A::LatiKind>},
@@ -200,7 +200,7 @@ void applyAutoRepRanges(DataSet& d, NodeRef section) {
         const double index = RoundHalfEven(*name);
         if (index < INT32_MIN || index > INT32_MAX) FailNode(child, "entry number outside 32 bits");
         if (index < 0 || index >= static_cast<double>(d.Option2.AutoRepFreq.size())) return;
-        d.Option2.AutoRepFreq[static_cast<std::size_t>(index)] = ReadDouble(child, true);
+        d.Option2.AutoRepFreq[static_cast<std::size_t>(index)] = ReadDouble(child);
     });
 }
 

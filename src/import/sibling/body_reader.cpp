@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "datafile/file_refusal.h"
 #include "model/packed_contact.h"
 #include "platform/notifier.h"
 
@@ -35,14 +36,16 @@ void ClearContact(ContactData& e, int index) {
     e.Remarks = kCleared.Remarks;
 }
 
-void ReadPackedContactBlock(PayloadReader& r, std::span<ContactData> entries, int lengthWidth) {
+void ReadPackedContactBlock(PayloadReader& r, std::span<ContactData> entries, int lengthWidth,
+                            std::optional<std::size_t> recordCap) {
     const int64_t length = r.File_Get_Long(lengthWidth);  // a 4-byte length below 0 fails here too
     if (static_cast<uint64_t>(length) > r.remaining()) throw PayloadError("packed block past the body");
     const std::size_t start = r.pos();
     // The block's last byte closes it and is never part of a record (an empty block has none).
     const auto records = r.bytes().subspan(start, length > 0 ? static_cast<std::size_t>(length) - 1 : 0);
     int32_t pos = 0;
-    for (std::size_t k = 0; k < entries.size(); ++k) {
+    const std::size_t cap = recordCap.value_or(entries.size());
+    for (std::size_t k = 0; k < cap; ++k) {
         std::optional<ContactData> c = GetContacts_Compression(records, pos);
         if (!c) break;
         if (c->ID < 1 || c->ID > static_cast<int32_t>(entries.size())) throw PayloadError("contact number out of range");
@@ -423,11 +426,11 @@ constexpr ListSection<K> kContacts{
     .fields = kContactFields,
 };
 
-void readContacts(BodyContext& ctx) {
+void readContacts(BodyContext& ctx, std::optional<std::size_t> recordCap) {
     std::span<K> list = ctx.data.Contacts;
     if (ctx.data.Extra.ContactsPacked == 1) {
         ClearList(list, kContacts);
-        body::ReadPackedContactBlock(ctx.r, list);
+        body::ReadPackedContactBlock(ctx.r, list, 3, recordCap);
     } else {
         readList<K>(ctx, list, kContacts);
     }
@@ -531,7 +534,7 @@ void body::ReadScanLists(BodyContext& ctx, std::span<const Field<ScanData>> befo
     readList<SC>(ctx, ctx.data.ScanLists, kScans, beforeMembers, kScanMembers);
 }
 void body::ReadCallBook(BodyContext& ctx) { readList<CBData>(ctx, ctx.data.CallBook, kCallBook); }
-void body::ReadContacts(BodyContext& ctx) { readContacts(ctx); }
+void body::ReadContacts(BodyContext& ctx, std::optional<std::size_t> recordCap) { readContacts(ctx, recordCap); }
 void body::ReadRxContacts(BodyContext& ctx, int lengthWidth) { readRxContacts(ctx, lengthWidth, true); }
 void body::ReadMessagesToTwoToneDecodes(BodyContext& ctx, std::span<const Field<AutoRepEntry>> autoRepSignalling) {
     SD& d = ctx.data;
@@ -585,8 +588,9 @@ bool body::WalkBody(std::span<const uint8_t> bodyBytes, int version, const BandR
         walk(ctx);
         if (!r.atEnd()) throw PayloadError("bytes after the last section");
         return true;
-    } catch (const PayloadError&) {
-        platform::notify("Get_FileData_Ver_Error");
+    } catch (const PayloadError& e) {
+        // The fixed technical text first, then what was wrong.
+        platform::notify("Get_FileData_Ver_Error\r\n" + datafile::FileRefusalReason(datafile::FileRefusal::CutShort, e.what()));
         return false;
     }
 }

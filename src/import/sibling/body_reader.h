@@ -4,6 +4,7 @@
 // member count and length is checked against the list and the bytes left before it is used.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "import/sibling/body_profile.h"
@@ -22,8 +23,10 @@ namespace body {
 bool WalkBody(std::span<const uint8_t> body, int version, const BandRxLimits& rxLimits, SiblingData& data,
               const std::function<void(BodyContext&)>& walk);
 // A packed contact block (3-byte length, records, one closing byte) into entries, each
-// record at its own entry number - 1.
-void ReadPackedContactBlock(datafile::PayloadReader& r, std::span<ContactData> entries, int lengthWidth = 3);
+// record at its own entry number - 1, a later record replacing an earlier one of the same
+// number. It takes at most recordCap records (by default as many as the list holds).
+void ReadPackedContactBlock(datafile::PayloadReader& r, std::span<ContactData> entries, int lengthWidth = 3,
+                            std::optional<std::size_t> recordCap = std::nullopt);
 // The shared sections, each at the cursor, for models whose bodies order them their own way.
 void ReadHeader(BodyContext& ctx);  // model, band, radio data version
 void ReadFiveTone(BodyContext& ctx, std::span<const datafile::Field<SiblingData>> ownId);
@@ -34,7 +37,8 @@ void ReadChannels(BodyContext& ctx, std::span<const datafile::Field<CHData>> tai
 void ReadZones(BodyContext& ctx);
 void ReadScanLists(BodyContext& ctx, std::span<const datafile::Field<ScanData>> beforeMembers);  // after Scn_DwellTime
 void ReadCallBook(BodyContext& ctx);
-void ReadContacts(BodyContext& ctx);  // packed or counted by Extra.ContactsPacked
+// Packed or counted by Extra.ContactsPacked; a packed block takes at most recordCap records.
+void ReadContacts(BodyContext& ctx, std::optional<std::size_t> recordCap = std::nullopt);
 void ReadRxContacts(BodyContext& ctx, int lengthWidth);  // the packed database, then its friend marks
 // Messages, FM, group lists, encryption codes, auto-repeater offsets, 2-tone decodes.
 void ReadMessagesToTwoToneDecodes(BodyContext& ctx, std::span<const datafile::Field<AutoRepEntry>> autoRepSignalling);

@@ -31,7 +31,7 @@ constexpr Leaf<O2> kSecondSettings[] = {
 using TA = TxAliasData;
 constexpr Leaf<TA> kTalkerAlias[] = {
     VESPARIN_NUM(TA, SctTxTalkAliasEn), VESPARIN_NUM(TA, SctTxTalkAliasKind), VESPARIN_NUM(TA, SctRxTalkAliasDis),
-    VESPARIN_NUM(TA, SctTalkAliasForm), VESPARIN_TXT(TA, ExTxTalkAliasName),
+    VESPARIN_NUM(TA, SctTalkAliasForm),
 };
 
 void afterCallMode(TreeEmitter& e, int32_t s, const SiblingData& d) {
@@ -45,6 +45,7 @@ void afterCallMode(TreeEmitter& e, int32_t s, const SiblingData& d) {
     leaves<O2>(e, s, d.Option2, kSecondSettings);
     e.add(s, "bkpic", d.Extra.Bkpic);
     leaves<TA>(e, s, d.TxAlias, kTalkerAlias);
+    e.addWholeText(s, "ExTxTalkAliasName", d.TxAlias.ExTxTalkAliasName);
 }
 
 constexpr Leaf<CHData> kChannelTail[] = {
@@ -91,7 +92,7 @@ void tail(TreeEmitter& e, const SiblingData& d) {
 
 ConvertProfile k410Conversion(std::size_t rxContactsEmitted) {
     return ConvertProfile{
-        .wholeRecords = false,
+        .wholeRecords = true,
         .ownId = [](TreeEmitter& e, int32_t s, const SiblingData& d) { e.addText(s, "UncodeTones2", d.FiveTone.UncodeTones2); },
         .optionAfterAutoRepeater = [](TreeEmitter&, int32_t, const SiblingData&) {},
         .optionAfterCallMode = afterCallMode,
@@ -124,7 +125,7 @@ std::string_view K410RBBandText(int16_t band) {
         "UHF{400 - 520 MHz} MHF{220 - 225 MHz} VHF{136 - 174 MHz}",
         "UHF{420 - 450 MHz} VHF{144 - 148 MHz}",
     };
-    return band >= 0 && band < static_cast<int16_t>(std::size(kTexts)) ? kTexts[band] : std::string_view{};
+    return band >= 0 && band < static_cast<int16_t>(std::size(kTexts)) ? kTexts[band] : std::string_view("");
 }
 
 const ConvertProfile& K410RBConversion() {

@@ -336,7 +336,8 @@ void readBody(BodyContext& ctx, V10xxModel model) {
     readZoneExt(ctx);
     body::ReadScanLists(ctx, kScanExt);
     body::ReadCallBook(ctx);
-    body::ReadContacts(ctx);
+    // The packed contact block may hold more records than the list, later ones replacing earlier.
+    body::ReadContacts(ctx, k520 ? kK520RBPackedContactCap : kTG950PackedContactCap);
     body::ReadRxContacts(ctx, k520 && ctx.version >= 1035 ? 4 : 3);
     body::ReadMessagesToTwoToneDecodes(ctx, {});
     readToneTips(ctx);

@@ -14,6 +14,9 @@ enum class V10xxModel { K520RB, TG950 };
 
 inline constexpr std::size_t kK520RBRxCapacity = 500000;
 inline constexpr std::size_t kTG950RxCapacity = 300000;
+// The records a packed digital contact block yields at most.
+inline constexpr std::size_t kK520RBPackedContactCap = 500000;
+inline constexpr std::size_t kTG950PackedContactCap = 10000;
 
 // Fills data (a fresh copy whose contact database has the model's capacity) from the body.
 // False after the message "Get_FileData_Ver_Error" when the body is damaged, ends early or

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "datafile/file_importers.h"
-#include "import/data_from_standard.h"
 #include "import/sibling/k520_tg950_standard.h"
 #include "import/sibling/sibling_importer.h"
 #include "model/conv/text_trim.h"
@@ -31,8 +30,6 @@ const V10xxFacts& factsOf(V10xxModel model) {
     static const V10xxFacts tg950{"TG950", {"V102", "V100", "V101"}, 1028, kTG950RxCapacity};
     return model == V10xxModel::K520RB ? k520 : tg950;
 }
-
-void showImportFailure() { platform::notify(GetLangText(99113, "OTHER")); }
 
 // Takes the entries past what the tree carries out of the database; true when there were any.
 bool dropUnconvertedRx(SiblingData& d) {
@@ -84,19 +81,10 @@ bool ImportV10xxBody(V10xxModel model, std::span<const uint8_t> body, int versio
     if (!LoadV10xxBody(body, version, model, *data)) return false;
     const bool dropped = model == V10xxModel::K520RB && dropUnconvertedRx(*data);
     StandardTree tree;
-    try {
-        ConvertSiblingToStandard(*data, V10xxConversion(), tree);
-    } catch (const StandardTreeError&) {
-        showImportFailure();
-        return false;
-    }
+    if (!ConvertToStandard(*data, V10xxConversion(), tree)) return false;
     data.reset();  // the tree holds everything the apply needs
     if (dropped) platform::notify(GetLangText(302536, "OTHER"));
-    if (!DataFromStandard(tree, kOwnModelText, image)) {
-        showImportFailure();
-        return false;
-    }
-    return true;
+    return ApplyStandardTree(tree, image);
 }
 
 void RegisterK520RBAndTG950Importers() {

@@ -23,7 +23,7 @@ std::string_view V10xxBandText(int16_t band) {
         "UHF{400 - 520 MHz} MHF{220 - 225 MHz} VHF{136 - 174 MHz}",
         "UHF{430 - 440 MHz} MHF{222 - 225 MHz} VHF{144 - 148 MHz}",
     };
-    return band >= 0 && band < 16 ? kBands[band] : std::string_view{};
+    return band >= 0 && band < 16 ? kBands[band] : std::string_view("");
 }
 
 std::string_view V10xxPfKeyTag(int index) {
@@ -92,7 +92,7 @@ void option(TreeEmitter& e, const SiblingData& d) {
     const TxAliasData& a = x.TxAlias;
     VESPARIN_NODE(a, SctTxTalkAliasEn); VESPARIN_NODE(a, SctTxTalkAliasKind); VESPARIN_NODE(a, SctRxTalkAliasDis);
     VESPARIN_NODE(a, SctTalkAliasForm);
-    e.addText(s, "ExTxTalkAliasName", a.ExTxTalkAliasName);
+    e.addWholeText(s, "ExTxTalkAliasName", a.ExTxTalkAliasName);
 }
 
 void channelTail(TreeEmitter& e, int32_t s, const CHData& ch) {

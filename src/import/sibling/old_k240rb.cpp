@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "datafile/file_refusal.h"
 #include "datafile/legacy/legacy_loader.h"
 #include "datafile/legacy/record_forms.h"
 #include "import/data_from_standard.h"
 #include "import/sibling/sibling_importer.h"
 #include "model/conv/old_group_list.h"
 #include "model/packed_contact.h"
-#include "platform/lang_text.h"
 #include "platform/notifier.h"
 
 namespace vesparin::import {
@@ -318,7 +318,7 @@ bool LoadOldK240RBFile(std::span<const uint8_t> file, SiblingData& data, DataSet
         PayloadReader r(file);
         const OldLayoutFlags flags = readHeader(r, file.size() == kOldK240WholeFileBytes, data);
         if (CheckSiblingModel(K240RBFiles(), data.Header.Model.utf8(), data.Header.Version.utf8()) != 0) {
-            platform::notify(GetLangText(99113, "OTHER"));
+            datafile::ShowFileRefusal(datafile::FileRefusal::NotADataFile);
             return false;
         }
         if (flags.CountedLists == 1) {
@@ -328,8 +328,8 @@ bool LoadOldK240RBFile(std::span<const uint8_t> file, SiblingData& data, DataSet
         }
         cutRadioIdNames(data.RadioIds);
         return true;
-    } catch (const PayloadError&) {
-        platform::notify(GetLangText(99113, "OTHER"));
+    } catch (const PayloadError& e) {
+        datafile::ShowFileRefusal(datafile::FileRefusal::CutShort, e.what());
         return false;
     }
 }
@@ -344,16 +344,7 @@ void RegisterOldK240RBFormat() {
             auto data = MakeSiblingData(K240RBFiles().body.rxCapacity);
             if (!LoadOldK240RBFile(file, *data, image)) return false;
             StandardTree tree;
-            try {
-                ConvertSiblingToStandard(*data, OldK240RBConversion(), tree);
-            } catch (const StandardTreeError&) {
-                platform::notify(GetLangText(99113, "OTHER"));
-                return false;
-            }
-            if (!DataFromStandard(tree, kOwnModelText, image)) {
-                platform::notify(GetLangText(99113, "OTHER"));
-                return false;
-            }
+            if (!ConvertToStandard(*data, OldK240RBConversion(), tree) || !ApplyStandardTree(tree, image)) return false;
             // The file's band set becomes current with the data, only now that it opened.
             image.Header.Info.Band = data->Header.Band;
             return true;

@@ -37,7 +37,7 @@ struct SiblingExtras {
     int16_t ContactsPacked;  // K240RB from V1242: 1 the contacts are a packed block
     // K240RB settings bytes (whole bytes there, flag bits here).
     uint8_t AutoRepeaterB, BookOwnId;
-    uint8_t CallSignRedDis, MenuDisWorkContact, KeyVoiceSet, DisUnitSet, Knob_Lock, Keyboard_Lock, SideKey_Lock;
+    uint8_t CallSignRedDis, KeyVoiceSet, DisUnitSet, Knob_Lock, Keyboard_Lock, SideKey_Lock;
     uint8_t TxLastCallDis, ForcedLock, SmsFormat;
     uint8_t StartChUse, StartZone1, StartZone2, StartCurChan1, StartCurChan2, LastHeardChanSet;
     // VE-SPR second settings record after the auto-repeater ranges.

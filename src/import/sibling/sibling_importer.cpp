@@ -3,12 +3,10 @@
 #include <charconv>
 #include <string>
 
+#include "datafile/file_refusal.h"
 #include "datafile/rdt_container.h"
 #include "import/data_from_standard.h"
 #include "import/sibling/body_reader.h"
-#include "import/sibling/k410rb_files.h"
-#include "import/sibling/k520_tg950_importer.h"
-#include "import/sibling/old_k240rb.h"
 #include "model/band_rx_limits.h"
 #include "model/identity/model_identity.h"
 #include "model/conv/text_trim.h"
@@ -27,8 +25,6 @@ std::optional<int> SiblingVersionNumber(std::string_view v) {
 
 namespace {
 
-void showImportFailure() { platform::notify(GetLangText(99113, "OTHER")); }
-
 // The entries in use at or after position from.
 std::size_t UsedEntriesFrom(const std::vector<ContactData>& list, std::size_t from) {
     std::size_t n = 0;
@@ -42,7 +38,7 @@ std::optional<SiblingBody> SiblingBodyOf(std::span<const uint8_t> file) {
     const datafile::HeadCheck check = datafile::CheckFileHead(file);
     const std::optional<int> version = SiblingVersionNumber(check.head.fileVer);
     if (check.kind != datafile::FileKind::OtherModel || !version || check.head.payload.empty()) {
-        showImportFailure();
+        datafile::ShowFileRefusal(datafile::FileRefusal::CutShort);
         return std::nullopt;
     }
     return SiblingBody{check.head.payload, *version};
@@ -101,23 +97,32 @@ int CheckSiblingFileVersionRange(int oldest, int newest, std::string_view fileVe
     return 3;
 }
 
+bool ConvertToStandard(const SiblingData& data, const ConvertProfile& profile, StandardTree& tree) {
+    try {
+        ConvertSiblingToStandard(data, profile, tree);
+        return true;
+    } catch (const StandardTreeError& e) {
+        datafile::ShowFileRefusal(datafile::FileRefusal::RefusedValue, e.what());
+        return false;
+    }
+}
+
+bool ApplyStandardTree(const StandardTree& tree, DataSet& image) {
+    std::string fault;
+    if (DataFromStandard(tree, kOwnModelText, image, &fault)) return true;
+    datafile::ShowFileRefusal(datafile::FileRefusal::RefusedValue, fault);
+    return false;
+}
+
 bool ImportSiblingBody(const SiblingFileModel& files, std::span<const uint8_t> body, int version, DataSet& image) {
     auto data = MakeSiblingData(files.body.rxCapacity);
     if (!LoadSiblingBody(body, version, files.body, bandRxLimitsOf(ModelIdentity()), *data)) return false;
     StandardTree tree;
-    try {
-        ConvertSiblingToStandard(*data, files.conversion, tree);
-    } catch (const StandardTreeError&) {
-        showImportFailure();
-        return false;
-    }
+    if (!ConvertToStandard(*data, files.conversion, tree)) return false;
     const int16_t band = data->Header.Band;
     const std::size_t rxLeftOut = UsedEntriesFrom(data->RxContacts, files.conversion.rxContactsEmitted);
     data.reset();  // the tree holds everything the apply needs
-    if (!DataFromStandard(tree, kOwnModelText, image)) {
-        showImportFailure();
-        return false;
-    }
+    if (!ApplyStandardTree(tree, image)) return false;
     // Only now that the whole file has landed; a refused file leaves the band set alone.
     if (files.bandSetFromFile) image.Header.Info.Band = band;
     if (rxLeftOut > 0) platform::notify(GetLangText(99141, "OTHER") + " " + std::to_string(rxLeftOut));
@@ -126,14 +131,6 @@ bool ImportSiblingBody(const SiblingFileModel& files, std::span<const uint8_t> b
 
 std::unique_ptr<datafile::SiblingImporter> MakeSiblingImporter(const SiblingFileModel& files) {
     return std::make_unique<FileImporter>(files);
-}
-
-void RegisterSiblingImporters() {
-    datafile::RegisterSiblingImporter(datafile::SiblingModel::K240RB, MakeSiblingImporter(K240RBFiles()));
-    datafile::RegisterSiblingImporter(datafile::SiblingModel::VE_SPR, MakeSiblingImporter(VE_SPRFiles()));
-    RegisterOldK240RBFormat();
-    RegisterK410RBImporters();
-    RegisterK520RBAndTG950Importers();
 }
 
 }  // namespace vesparin::import

@@ -32,7 +32,7 @@ struct SiblingBody {
     std::span<const uint8_t> bytes;
     int version;  // the file version's number
 };
-// The body and file version of a sibling data file; nullopt after language text 99113 when
+// The body and file version of a sibling data file; nullopt after the refusal message when
 // the container does not hold one.
 std::optional<SiblingBody> SiblingBodyOf(std::span<const uint8_t> file);
 
@@ -44,13 +44,14 @@ int CheckSiblingModelText(std::string_view model, std::string_view headModel, st
 // version text.
 int CheckSiblingFileVersion(const SiblingFileModel& files, std::string_view fileVer);
 int CheckSiblingFileVersionRange(int oldest, int newest, std::string_view fileVer);
+// The conversion and the apply of every sibling import; false after the refusal message
+// that names the value refused.
+bool ConvertToStandard(const SiblingData& data, const ConvertProfile& profile, StandardTree& tree);
+bool ApplyStandardTree(const StandardTree& tree, DataSet& image);
 // Body into a fresh copy, tree, apply over image. False after the message: the body reader's
-// "Get_FileData_Ver_Error", or language text 99113 for a failed conversion or apply.
+// "Get_FileData_Ver_Error", or the refusal naming the value a conversion or apply refused.
 bool ImportSiblingBody(const SiblingFileModel& files, std::span<const uint8_t> body, int version, DataSet& image);
 
 std::unique_ptr<datafile::SiblingImporter> MakeSiblingImporter(const SiblingFileModel& files);
-
-// Registers the sibling importers and the older K240RBE format with the data file.
-void RegisterSiblingImporters();
 
 }  // namespace vesparin::import

@@ -368,8 +368,9 @@ void promptTones(TreeEmitter& e, const SiblingData& d) {
 // ---- the model switches ----
 
 using X = SiblingExtras;
+// After the call mode: CallSignRedDis, two general settings, then the rest.
+constexpr Leaf<O> kK240OptionAfterCallSign[] = {VESPARIN_NUM(O, MeasurePeriod), VESPARIN_NUM(O, MenuDisWorkContact)};
 constexpr Leaf<X> kK240AfterCallMode[] = {
-    VESPARIN_NUM(X, CallSignRedDis), Leaf<X>{"MeasurePeriod", nullptr}, VESPARIN_NUM(X, MenuDisWorkContact),
     VESPARIN_NUM(X, KeyVoiceSet), VESPARIN_NUM(X, DisUnitSet), VESPARIN_NUM(X, Knob_Lock),
     VESPARIN_NUM(X, Keyboard_Lock), VESPARIN_NUM(X, SideKey_Lock), VESPARIN_NUM(X, TxLastCallDis),
     VESPARIN_NUM(X, ForcedLock), VESPARIN_NUM(X, SmsFormat), VESPARIN_NUM(X, StartChUse),
@@ -396,13 +397,9 @@ const ConvertProfile kK240{
         },
     .optionAfterCallMode =
         [](TreeEmitter& e, int32_t s, const SiblingData& d) {
-            for (const Leaf<X>& l : kK240AfterCallMode) {
-                if (l.emit) {
-                    l.emit(e, s, l.tag, d.Extra);
-                } else {
-                    e.add(s, l.tag, d.Option.MeasurePeriod);
-                }
-            }
+            e.add(s, "CallSignRedDis", d.Extra.CallSignRedDis);
+            leaves<O>(e, s, d.Option, kK240OptionAfterCallSign);
+            leaves<X>(e, s, d.Extra, kK240AfterCallMode);
         },
     .channelTail =
         [](TreeEmitter& e, int32_t item, const CHData& ch) {

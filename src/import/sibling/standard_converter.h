@@ -1,10 +1,10 @@
 #pragma once
 // Writes a sibling model's copy of a configuration out as a Standard tree. The K240RB and
 // VE-SPR trees are one node sequence with a few model switches (ConvertProfile); a further
-// model adds a profile. Only what the file holds is emitted: fields a versioned body never
-// carries (the user-defined 5-tone standard, the 2-tone decode settings, the start and end
-// codes' numbers, names and types, a radio ID's colour code, the settings' APRS fields) are
-// left out, so the data that was open keeps them.
+// model adds a profile. The K240RB and VE-SPR trees carry only what their files hold: fields
+// their bodies never carry (the user-defined 5-tone standard, the 2-tone decode settings, the
+// start and end codes' numbers, names and types, a radio ID's colour code, the settings' APRS
+// fields) are left out, and the applier starts every imported record from its defaults.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +43,13 @@ public:
         }
         return add(parent, tag, std::string_view(ascii, value.size()));
     }
+    // The whole field, not trimmed: the text, one 0 character and blanks up to the width.
+    template <std::size_t N>
+    int32_t addWholeText(int32_t parent, std::string_view tag, const FixedText<N>& text) {
+        FixedText<N> whole;
+        whole.assignWithNul(text.value());
+        return add(parent, tag, utf16ToUtf8(whole.raw()));
+    }
 
 private:
     StandardTree& tree_;
@@ -50,8 +57,9 @@ private:
 
 struct ConvertProfile {
     // The older K240RB layout stores whole records, so every field of the node sequence is
-    // in the file; the versioned bodies leave out the fields named at the top. K520RB and
-    // TG950 trees carry those fields too, with the zero values their records hold.
+    // in the file; the K240RB and VE-SPR bodies leave out the fields named at the top. K520RB,
+    // TG950, K410RB and K410RBII trees carry those fields too, with the zero values their
+    // records hold.
     bool wholeRecords;
     void (*ownId)(TreeEmitter& e, int32_t fiveTone, const SiblingData& d);
     void (*optionAfterAutoRepeater)(TreeEmitter& e, int32_t option, const SiblingData& d);

@@ -213,7 +213,13 @@ std::vector<uint8_t> WriteV10xxBody(V10xxModel model, int v, const SiblingData& 
     // Digital contacts, the contact database (its length 4 bytes in K520RB files from V1035),
     // friend marks.
     if (contactsPacked) {
-        s.PackedContacts(std::vector<ContactData>(d.Contacts.begin(), d.Contacts.end()));
+        std::vector<ContactData> records(d.Contacts.begin(), d.Contacts.end());
+        if (damage == V10xxDamage::FirstContactRepeatedLast) {
+            ContactData again = d.Contacts[0];
+            again.Name.assignUtf8WithNul("Again");
+            records.push_back(again);
+        }
+        s.PackedContacts(records);
     } else {
         s.L(2, usedCount(d.Contacts));
         for (std::size_t i = 0; i < d.Contacts.size(); ++i) {

@@ -10,7 +10,9 @@
 
 namespace vesparin::import::testing {
 
-// Damage the writer can put into a body: the first entry of that list names this index.
+// Damage the writer can put into a body: the first entry of that list names this index (or,
+// for FirstContactRepeatedLast, the packed contact block ends with a second record of the
+// first contact's entry number, named "Again").
 enum class V10xxDamage {
     None,
     FiveToneCode101,
@@ -22,6 +24,7 @@ enum class V10xxDamage {
     FriendMarkPastList,
     RoamZoneRow64,
     SecondFmRow101,
+    FirstContactRepeatedLast,
 };
 
 // The body of a file of that model and file version holding d (lists: the entries in use).

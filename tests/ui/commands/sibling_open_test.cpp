@@ -5,6 +5,7 @@
 #include "datafile/data_copies.h"
 #include "datafile/data_file.h"
 #include "import/sibling/sibling_importer.h"
+#include "import/sibling/sibling_registry.h"
 #include "model/dataset.h"
 #include "ui/main/program_grid_texts.h"
 
