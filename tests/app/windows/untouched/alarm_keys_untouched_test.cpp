@@ -100,7 +100,7 @@ DialogCase OneTouchCase() {
             }};
 }
 
-TEST(UntouchedOk, AlarmAndOneTouchDialogsStoreBackWhatTheyShowed) {
+TEST(UntouchedDialogOk, AlarmAndOneTouchDialogsStoreBackWhatTheyShowed) {
     for (const DialogCase& c : {AlarmCase(), OneTouchCase()}) RunUntouchedOk(c);
 }
 

@@ -189,7 +189,7 @@ DialogCase TalkerAliasCase() {
             }};
 }
 
-TEST(UntouchedOk, SettingsDialogsStoreBackWhatTheyShowed) {
+TEST(UntouchedDialogOk, SettingsDialogsStoreBackWhatTheyShowed) {
     for (const DialogCase& c : {GeneralCase(), TalkerAliasCase(), AprsCase()}) RunUntouchedOk(c);
 }
 

@@ -206,7 +206,7 @@ DialogCase UserStandardCase() {
             {}};
 }
 
-TEST(UntouchedOk, SignallingDialogsStoreBackWhatTheyShowed) {
+TEST(UntouchedDialogOk, SignallingDialogsStoreBackWhatTheyShowed) {
     for (const DialogCase& c : {FiveToneCase(), UserStandardCase(), TwoToneCase(), DtmfCase()}) RunUntouchedOk(c);
 }
 
