@@ -134,19 +134,24 @@ TEST_F(SessionLink, ThreeLostRepliesGoToTheRetryQuestion) {
     }
 }
 
+// The one case on the link's own time-outs: a silent line always times out, however slow
+// the machine, and never before the time-out has passed.
 TEST_F(SessionLink, SilentRadioFailsWithinTheTimeouts) {
     sim::RadioSimOptions options;
     options.faults = {Fault{FaultKind::Silence, 0}};
     startRadio(options);
+    readsWait.reset();
+    LinkConfig().sessionReadMs = 10;
     notifier.answerNext(Answer::Cancel);
     sim::ScriptedSession s;
     plan(s);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(s.run());
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    // Three sends of "PROGRAM", each waiting 10 + 10 * 3 ms for its 3-byte reply.
-    EXPECT_GE(ms.count(), 110);
-    EXPECT_LT(ms.count(), 1000);
+    // Three sends of "PROGRAM", each waiting 10 + 10 * 3 ms for its 3-byte reply; the upper
+    // bound only says that the session did not hang.
+    EXPECT_GE(ms.count(), 120);
+    EXPECT_LT(ms.count(), 10 * kHangGuardMs);
     EXPECT_EQ(radio->commands(), std::vector<std::vector<uint8_t>>(3, MakeProgramFrame()));
     EXPECT_EQ(s.endedOk, false);
     EXPECT_EQ(notifier.texts(), std::vector<std::string>{GetLangText(2003, "OTHER")});
