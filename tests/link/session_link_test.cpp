@@ -157,6 +157,28 @@ TEST_F(SessionLink, SilentRadioFailsWithinTheTimeouts) {
     EXPECT_EQ(notifier.texts(), std::vector<std::string>{GetLangText(2003, "OTHER")});
 }
 
+// The wait rule decides when a silent read gives up; its slices count afresh in every read.
+TEST_F(SessionLink, WaitRuleEndsASilentReadAsItsTimeOutWould) {
+    sim::RadioSimOptions options;
+    options.faults = {Fault{FaultKind::Silence, 0}};
+    startRadio(options);
+    readsWait.reset();
+    std::vector<int> slices;
+    const CommReadWait previous = SetCommReadWait([&](int slice) {
+        slices.push_back(slice);
+        return slice < 1;
+    });
+    notifier.answerNext(Answer::Cancel);
+    sim::ScriptedSession s;
+    plan(s);
+    ASSERT_TRUE(s.run());
+    SetCommReadWait(previous);
+    EXPECT_EQ(slices, (std::vector<int>{0, 1, 0, 1, 0, 1}));
+    EXPECT_EQ(radio->commands(), std::vector<std::vector<uint8_t>>(3, MakeProgramFrame()));
+    EXPECT_EQ(s.endedOk, false);
+    EXPECT_EQ(notifier.texts(), std::vector<std::string>{GetLangText(2003, "OTHER")});
+}
+
 TEST_F(SessionLink, UnansweredEndOfAFinishedTransferCountsAsSuccess) {
     sim::RadioSimOptions options;
     options.faults = {Fault{FaultKind::Silence, 5}};
