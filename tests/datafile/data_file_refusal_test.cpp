@@ -74,6 +74,7 @@ Bytes* Refusal::payload_ = nullptr;
 TEST_F(Refusal, DamagedContainers) {
     const std::string fileError = GetLangText(99113, "OTHER");
     Bytes good = withPayload(*payload_);
+    ASSERT_FALSE(good.empty());
 
     Bytes truncated(good.begin(), good.end() - 1);
     expectRefused(truncated, fileError);

@@ -43,7 +43,7 @@ TEST(SiblingFuzzSeeds, SeedsAreLoadableFiles) {
                           Body{Sibling::K410RB, "k410rb_body", 1231}, Body{Sibling::K410RB, "k410rb_body", 1252},
                           Body{Sibling::K410RB, "k410rb_body", 1296}}) {
         const auto in = testing::SampleSiblingData(b.model);
-        const auto file = seed(b.target, "v" + std::to_string(b.version),
+        const auto file = seed(b.target, 'v' + std::to_string(b.version),
                                testing::WrapSiblingFile(b.version, testing::WriteSiblingBody(b.model, b.version, *in)));
         const auto body = bytesOf(file).subspan(9, file.size() - 14);
         const BodyProfile& profile = b.model == Sibling::K240RB ? K240RBProfile()

@@ -242,7 +242,9 @@ TEST(NewDataReset, LimitsNotKnownBuildNoNegativeFrequency) {
         for (auto [what, mhz] : builtFrequencies(*d)) EXPECT_GE(mhz, 0.0) << what;
         EXPECT_EQ(d->Channels[1].RX_Fre, c.vhfKnown ? 155.0 : 0.0);
         EXPECT_EQ(d->Channels[kVfoBEntry].RX_Fre, c.vhfKnown ? 155.0 : 0.0);
-        if (c.low[0] > 0) EXPECT_DOUBLE_EQ(d->RoamChannels[0].TX_Freq, 439.9);
+        if (c.low[0] > 0) {
+            EXPECT_DOUBLE_EQ(d->RoamChannels[0].TX_Freq, 439.9);
+        }
     }
 }
 
