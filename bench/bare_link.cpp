@@ -84,4 +84,24 @@ BareRun ReplayCommands(const std::string& devicePath, const std::vector<std::vec
     return run;
 }
 
+void PacedRatios::addSession(double seconds, uint64_t wireBytes) {
+    seconds_ += seconds;
+    wireSeconds_ += wireSeconds(wireBytes);
+}
+
+void PacedRatios::addBareReplay(benchmark::State& state, const std::string& devicePath,
+                                const std::vector<std::vector<uint8_t>>& commands) {
+    state.PauseTiming();
+    const BareRun bare = ReplayCommands(devicePath, commands);
+    if (!bare.ok) state.SkipWithError("bare replay failed");
+    bareSeconds_ += bare.seconds;
+    bareWireSeconds_ += wireSeconds(bare.wireBytes);
+    state.ResumeTiming();
+}
+
+void PacedRatios::report(benchmark::State& state) const {
+    state.counters["wire_ratio"] = wireSeconds_ > 0 ? seconds_ / wireSeconds_ : 0;
+    state.counters["floor_ratio"] = bareWireSeconds_ > 0 ? bareSeconds_ / bareWireSeconds_ : 0;
+}
+
 }  // namespace vesparin

@@ -1,10 +1,14 @@
 // Speed of the radio link against the simulated radio on a pseudo-terminal: unit reads as
 // fast as the link goes, and unit reads with the radio pacing its wire at 921600 baud,
-// where the link should add next to nothing to the wire time.
+// where the link should add next to nothing to the wire time (wire_ratio). floor_ratio is
+// the same figure for a bare client sending the same frames over the same simulated link:
+// what the pseudo-terminal itself costs on this machine, which no client can go below.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
+#include "bare_link.h"
 #include "radio/link/comm_log.h"
 #include "radio/link/link_settings.h"
 #include "radio/link/link_state.h"
@@ -14,11 +18,13 @@
 namespace vesparin {
 namespace {
 
-// Runs one session of `units` unit reads; the elapsed seconds and the wire bytes.
+// Runs one session of `units` unit reads; the elapsed seconds, the wire bytes and the frames
+// the radio took in.
 struct SessionRun {
     double seconds = 0;
     uint64_t wireBytes = 0;
     bool ok = false;
+    std::vector<std::vector<uint8_t>> commands;
 };
 
 SessionRun runReads(sim::RadioSim& radio, int units) {
@@ -28,11 +34,14 @@ SessionRun runReads(sim::RadioSim& radio, int units) {
     sim::ScriptedSession session;
     for (int i = 0; i < units; ++i) session.readUnits.push_back(0x800000u + 16u * static_cast<uint32_t>(i));
     const uint64_t before = radio.bytesIn() + radio.bytesOut();
+    const size_t commandsBefore = radio.commandCount();
     const auto start = std::chrono::steady_clock::now();
     session.run();
     const auto end = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double>(end - start).count(), radio.bytesIn() + radio.bytesOut() - before,
-            session.endedOk.value_or(false)};
+    SessionRun run{std::chrono::duration<double>(end - start).count(), radio.bytesIn() + radio.bytesOut() - before,
+                   session.endedOk.value_or(false), radio.commands()};
+    run.commands.erase(run.commands.begin(), run.commands.begin() + static_cast<ptrdiff_t>(commandsBefore));
+    return run;
 }
 
 void BM_LinkRoundTrip(benchmark::State& state) {
@@ -56,14 +65,14 @@ void BM_LinkPaced(benchmark::State& state) {
     options.baudRate = static_cast<uint32_t>(kBaud);
     sim::RadioSim radio(options);
     radio.start();
-    double seconds = 0, wireSeconds = 0;
+    PacedRatios ratios(kBaud);
     for (auto _ : state) {
         SessionRun run = runReads(radio, kUnits);
         if (!run.ok) state.SkipWithError("session failed");
-        seconds += run.seconds;
-        wireSeconds += static_cast<double>(run.wireBytes) * 10.0 / kBaud;
+        ratios.addSession(run.seconds, run.wireBytes);
+        ratios.addBareReplay(state, radio.devicePath(), run.commands);
     }
-    state.counters["wire_ratio"] = wireSeconds > 0 ? seconds / wireSeconds : 0;
+    ratios.report(state);
 }
 BENCHMARK(BM_LinkPaced)->Unit(benchmark::kMillisecond)->Iterations(3);
 

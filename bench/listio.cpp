@@ -30,7 +30,7 @@ void fillContactDb(DataSet& d) {
         c.Ring = static_cast<int16_t>(i % 3), c.MyFriend = static_cast<uint8_t>(i % 5 == 0);
         c.Name.assignUtf8WithNul("Operator " + n);
         c.City.assignUtf8WithNul("Springfield");
-        c.CallSign.assignUtf8WithNul("K" + n.substr(0, 5));
+        c.CallSign.assignUtf8WithNul('K' + n.substr(0, 5));
         c.Prov.assignUtf8WithNul("Province");
         c.Country.assignUtf8WithNul("Country");
         c.Remarks.assignUtf8WithNul("remark " + n);

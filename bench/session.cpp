@@ -95,22 +95,15 @@ struct Bench {
 
 void BM_TransferPaced(benchmark::State& state, int operation) {
     Bench bench(static_cast<uint32_t>(kBaud));
-    double seconds = 0, wireSeconds = 0, bareSeconds = 0, bareWireSeconds = 0;
+    PacedRatios ratios(kBaud);
     uint64_t units = 0;
     for (auto _ : state) {
         if (!bench.run(operation)) state.SkipWithError("session failed");
-        seconds += bench.view.seconds();
-        wireSeconds += static_cast<double>(bench.wireBytes()) * 10.0 / kBaud;
+        ratios.addSession(bench.view.seconds(), bench.wireBytes());
         units = bench.units;
-        state.PauseTiming();
-        const BareRun bare = ReplayCommands(bench.radio.devicePath(), bench.sessionCommands);
-        if (!bare.ok) state.SkipWithError("bare replay failed");
-        bareSeconds += bare.seconds;
-        bareWireSeconds += static_cast<double>(bare.wireBytes) * 10.0 / kBaud;
-        state.ResumeTiming();
+        ratios.addBareReplay(state, bench.radio.devicePath(), bench.sessionCommands);
     }
-    state.counters["wire_ratio"] = wireSeconds > 0 ? seconds / wireSeconds : 0;
-    state.counters["floor_ratio"] = bareWireSeconds > 0 ? bareSeconds / bareWireSeconds : 0;
+    ratios.report(state);
     state.counters["blocks"] = static_cast<double>(units);
 }
 BENCHMARK_CAPTURE(BM_TransferPaced, read, op::Read)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -102,7 +102,7 @@ void ShowChangedTexts(const ExportRun& run) {
     for (const ChangedEntries& c : run.changed) {
         text += u"\r\n" + GetListButtonCaption(c.type) + u":";
         for (size_t i = 0; i < c.entries.size() && i < kEntriesNamed; ++i)
-            text += u" " + utf8ToUtf16(std::to_string(c.entries[i]));
+            text += u' ' + utf8ToUtf16(std::to_string(c.entries[i]));
         if (c.entries.size() > kEntriesNamed)
             text += u" (+" + utf8ToUtf16(std::to_string(c.entries.size() - kEntriesNamed)) + u")";
         if (c.standInNames.empty()) continue;

@@ -40,10 +40,12 @@ struct FixedText {
     constexpr std::u16string_view value() const { return rtrimNul(raw()); }
     constexpr bool empty() const { return value().empty(); }
 
-    // Value cut to the width, padded with blanks.
+    // Value cut to the width, padded with blanks. Copied front to back, so a text taken from
+    // this field itself (a part of its own value) comes out right.
     constexpr void assign(std::u16string_view text) {
         const size_t n = std::min(text.size(), N);
-        for (size_t i = 0; i < N; ++i) chars[i] = i < n ? text[i] : u' ';
+        for (size_t i = 0; i < n; ++i) chars[i] = text[i];
+        for (size_t i = n; i < N; ++i) chars[i] = u' ';
     }
     // Value, one 0 character, blanks; a value of the full width (or longer, then cut) has no 0.
     constexpr void assignWithNul(std::u16string_view text) {

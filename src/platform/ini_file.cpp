@@ -168,7 +168,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     std::size_t i = 0;
     while (i < lines_.size() && !(lines_[i].isSection && lines_[i].section == wantedSection)) ++i;
     if (i == lines_.size()) {
-        lines_.push_back(classify("[" + std::string(section) + "]"));
+        lines_.push_back(classify('[' + std::string(section) + "]"));
         lines_.push_back(classify(newLine));
         return true;
     }

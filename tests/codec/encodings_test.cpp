@@ -87,8 +87,8 @@ TEST(Bitmaps, OrSetsBitsAndNeverClears) {
 TEST(HexDigitStrings, OneDigitPerByteThenFF) {
     CommImage img;
     SetHexStrToCommData16(img, 0x2500500, u"12A", 3);
-    std::vector<uint8_t> want = {0x01, 0x02, 0x0A};
-    want.resize(16, 0xFF);
+    std::vector<uint8_t> want(16, 0xFF);
+    want[0] = 0x01, want[1] = 0x02, want[2] = 0x0A;
     EXPECT_EQ(bytesAt(img, 0x2500500, 16), want);
     EXPECT_EQ(GetHexStrFromCommData16(img, 0x2500500), u"12A");
     // The length rules, not the text: digits beyond it are not stored.

@@ -75,6 +75,7 @@ Bytes* Refusal::payload_ = nullptr;
 TEST_F(Refusal, DamagedContainers) {
     const std::string fileError = FileRefusalText(FileRefusal::CutShort);
     Bytes good = withPayload(*payload_);
+    ASSERT_FALSE(good.empty());
 
     Bytes truncated(good.begin(), good.end() - 1);
     expectRefused(truncated, fileError);

@@ -144,7 +144,7 @@ TEST(SiblingFuzzSeeds, BodySeedsReadAsTheirTargetsTakeThem) {
         for (int version : m.versions) {
             const bool newest = version == m.versions.back();
             for (auto& [variant, in] : variantsOf([&] { return testing::SampleSiblingData(m.model); }, newest)) {
-                const std::string name = "v" + std::to_string(version) + variant;
+                const std::string name = 'v' + std::to_string(version) + variant;
                 const auto file = corpus.seed(
                     m.target, name, testing::WrapSiblingFile(version, testing::WriteSiblingBody(m.model, version, *in)));
                 const auto body = bytesOf(file).subspan(9, file.size() - 14);

@@ -1,6 +1,7 @@
 #pragma once
-// Link tests run the real port code against the simulated radio on a pseudo-terminal,
-// with time-outs shortened so silent-radio cases take a fraction of a second.
+// Link tests run the real port code against the simulated radio on a pseudo-terminal. The
+// radio is the link's clock (ReadsWaitForRadio): a read times out when the radio has nothing
+// more to say, so the long time-outs set here only guard against a hang.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,21 +25,25 @@ protected:
         ClearCommLog();
         TheCommLog().setClock([] { return std::string("T"); });
         LinkConfig() = LinkSettings{};
-        LinkConfig().sessionReadMs = 10;
-        LinkConfig().sessionWriteMs = 10;
-        LinkConfig().timedShortReadMs = 10;
-        LinkConfig().timedLongReadMs = 20;
+        LinkConfig().sessionReadMs = kHangGuardMs;
+        LinkConfig().sessionWriteMs = kHangGuardMs;
+        LinkConfig().timedShortReadMs = kHangGuardMs;
+        LinkConfig().timedLongReadMs = kHangGuardMs;
+        LinkConfig().timedWriteMs = kHangGuardMs;
         previousMirror_ = SetCommHandleMirror([this](int32_t h) { mirror.push_back(h); });
     }
     void TearDown() override {
         CloseCommPort();
         SetCommHandleMirror(previousMirror_);
         if (radio) radio->stop();
+        readsWait.reset();
     }
 
     sim::RadioSim& startRadio(sim::RadioSimOptions options = {}) {
+        readsWait.reset();
         radio = std::make_unique<sim::RadioSim>(std::move(options));
         radio->start();
+        readsWait = std::make_unique<sim::ReadsWaitForRadio>(*radio);
         LinkConfig().comPort = radio->devicePath();
         return *radio;
     }
@@ -51,7 +56,12 @@ protected:
     }
 
     ScriptedNotifier notifier;
+    // Every time-out of the link, in milliseconds: a machine at ten times its cores' load
+    // still answers well within it.
+    static constexpr int kHangGuardMs = 1000;
+
     std::unique_ptr<sim::RadioSim> radio;
+    std::unique_ptr<sim::ReadsWaitForRadio> readsWait;  // null: the link's own time-outs decide
     std::vector<int32_t> mirror;
 
 private:

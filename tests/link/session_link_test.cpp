@@ -35,6 +35,23 @@ protected:
         for (uint32_t i = 0; i < 32; ++i) ASSERT_EQ(s.image.get(kA + i), i + 1) << i;
         for (uint32_t i = 0; i < 16; ++i) ASSERT_EQ(radio->memory().get(kW + i), 0xC0 + i) << i;
     }
+    // A radio silent from the first command, without the radio as the link's clock.
+    void startSilentRadio() {
+        sim::RadioSimOptions options;
+        options.faults = {Fault{FaultKind::Silence, 0}};
+        startRadio(options);
+        readsWait.reset();
+    }
+    // "PROGRAM" goes out three times, then the user cancels at the retry question.
+    void runAgainstSilentRadio() {
+        notifier.answerNext(Answer::Cancel);
+        sim::ScriptedSession s;
+        plan(s);
+        ASSERT_TRUE(s.run());
+        EXPECT_EQ(radio->commands(), std::vector<std::vector<uint8_t>>(3, MakeProgramFrame()));
+        EXPECT_EQ(s.endedOk, false);
+        EXPECT_EQ(notifier.texts(), std::vector<std::string>{GetLangText(2003, "OTHER")});
+    }
     std::vector<uint8_t> writeFrame(const sim::ScriptedSession& s) {
         std::array<uint8_t, 16> d;
         s.image.read(kW, d);
@@ -134,22 +151,31 @@ TEST_F(SessionLink, ThreeLostRepliesGoToTheRetryQuestion) {
     }
 }
 
+// The one case on the link's own time-outs: a silent line always times out, however slow
+// the machine, and never before the time-out has passed.
 TEST_F(SessionLink, SilentRadioFailsWithinTheTimeouts) {
-    sim::RadioSimOptions options;
-    options.faults = {Fault{FaultKind::Silence, 0}};
-    startRadio(options);
-    notifier.answerNext(Answer::Cancel);
-    sim::ScriptedSession s;
-    plan(s);
+    startSilentRadio();
+    LinkConfig().sessionReadMs = 10;
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(s.run());
+    runAgainstSilentRadio();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    // Three sends of "PROGRAM", each waiting 10 + 10 * 3 ms for its 3-byte reply.
-    EXPECT_GE(ms.count(), 110);
-    EXPECT_LT(ms.count(), 1000);
-    EXPECT_EQ(radio->commands(), std::vector<std::vector<uint8_t>>(3, MakeProgramFrame()));
-    EXPECT_EQ(s.endedOk, false);
-    EXPECT_EQ(notifier.texts(), std::vector<std::string>{GetLangText(2003, "OTHER")});
+    // Three sends of "PROGRAM", each waiting 10 + 10 * 3 ms for its 3-byte reply; the upper
+    // bound only says that the session did not hang.
+    EXPECT_GE(ms.count(), 120);
+    EXPECT_LT(ms.count(), 10 * kHangGuardMs);
+}
+
+// The wait rule decides when a silent read gives up; its slices count afresh in every read.
+TEST_F(SessionLink, WaitRuleEndsASilentReadAsItsTimeOutWould) {
+    startSilentRadio();
+    std::vector<int> slices;
+    const CommReadWait previous = SetCommReadWait([&](int slice) {
+        slices.push_back(slice);
+        return slice < 1;
+    });
+    runAgainstSilentRadio();
+    SetCommReadWait(previous);
+    EXPECT_EQ(slices, (std::vector<int>{0, 1, 0, 1, 0, 1}));
 }
 
 TEST_F(SessionLink, UnansweredEndOfAFinishedTransferCountsAsSuccess) {

@@ -111,7 +111,7 @@ TEST_F(ImportConflicts, RenamesFitTheFieldAndCountOn) {
 
 TEST_F(ImportConflicts, TenThousandEqualContactNamesAreRenamedApart) {
     std::string file = "\"Radio ID\",\"Name\",\"Call Type\"\r\n";
-    for (int i = 0; i < kContactCount; ++i) file += "\"" + std::to_string(100 + i) + "\",\"Same\",\"Private Call\"\r\n";
+    for (int i = 0; i < kContactCount; ++i) file += '"' + std::to_string(100 + i) + "\",\"Same\",\"Private Call\"\r\n";
     notifier_.answerNext(Answer::Yes), notifier_.answerNext(Answer::Yes);
     ImportRun run;
     ASSERT_EQ(run.importFile(kPortContacts, write("k.csv", file)), FileResult::Read);

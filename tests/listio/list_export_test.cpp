@@ -86,7 +86,7 @@ TEST_F(ListExport, TextsTheFormatCannotCarryAreNamedAndNeverShiftColumns) {
 
     for (PortListType type : {kPortChannels, kPortZones, kPortScanLists, kPortMessages, kPortRadioIds, kPortContacts}) {
         ExportRun run;
-        const fs::path file = dir_ / ("t" + std::to_string(type) + ".csv");
+        const fs::path file = dir_ / ('t' + std::to_string(type) + ".csv");
         ASSERT_TRUE(ExportToFile(d(), type, file, run));
         const auto lines = splitFile(file, type);
         ASSERT_GT(lines.size(), 1u);

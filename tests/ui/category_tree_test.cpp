@@ -10,7 +10,7 @@
 namespace vesparin::ui {
 namespace {
 
-std::string textWithAll(int id) { return "T" + std::to_string(id); }
+std::string textWithAll(int id) { return 'T' + std::to_string(id); }
 std::string textWithoutOptional(int id) { return id >= 12021 && id <= 12039 ? "" : textWithAll(id); }
 
 std::vector<std::string> keysUnder(const std::vector<CategoryNode>& nodes, const std::string& parent) {

@@ -17,7 +17,7 @@ public:
     }
     std::string rowLabel(int listType, int row, int page) const override {
         if (delegate) return delegate->rowLabel(listType, row, page);
-        return "L" + std::to_string(page * 20000 + row);
+        return 'L' + std::to_string(page * 20000 + row);
     }
     void rowTexts(int listType, int entry, std::vector<std::string>& cells) const override {
         ++rowReads;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <set>
 #include <QGroupBox>
@@ -15,7 +16,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QScreen>
-#include <QThread>
 
 #include "fake_services.h"
 #include "platform/lang_text.h"
@@ -277,10 +277,12 @@ TEST_F(MainWindowTest, AStoredPositionBeyondTheScreenIsBroughtOntoIt) {
         store.setValue(QString("Settings/") + key, value);
     frmMain window(services);
     window.show();
-    for (int i = 0; i < 50 && !window.screen()->availableGeometry().contains(window.frameGeometry()); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
+    // The window fits itself from timers of its own once it is framed; the bound only
+    // guards against a hang.
+    QElapsedTimer clock;
+    clock.start();
+    while (!window.screen()->availableGeometry().contains(window.frameGeometry()) && clock.elapsed() < 10000)
+        QCoreApplication::processEvents();
     EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()))
         << window.frameGeometry().x() << "," << window.frameGeometry().y() << " " << window.frameGeometry().width()
         << "x" << window.frameGeometry().height();

@@ -90,7 +90,7 @@ bool FileCommands::mnuFileSave_Click() {
     showHelp("FileSave");
     const datafile::DocumentState& doc = datafile::CurrentDocument();
     if (doc.IsUntitled) return mnuFileSaveAs_Click();
-    const std::string question = "\"" + doc.CurrentFile.filename().string() + "\"" + text(kTextSaveQuestion);
+    const std::string question = '"' + doc.CurrentFile.filename().string() + "\"" + text(kTextSaveQuestion);
     if (platform::notify(question, platform::Buttons::OkCancel, platform::Icon::Question) != platform::Answer::Ok)
         return false;
     return SaveDataFile();

@@ -18,6 +18,7 @@ int32_t g_nextHandle = 1;
 platform::OpenError g_lastError = platform::OpenError::None;
 std::vector<uint8_t> g_readBuffer;
 CommHandleMirror g_mirror;
+CommReadWait g_readWait;
 
 platform::SerialPort* portFor(int32_t handle) {
     if (handle == 0 || handle != g_handle || !g_port) return nullptr;
@@ -73,8 +74,10 @@ size_t ReadCommPort(int32_t handle) {
         return 0;
     }
     std::shared_ptr<platform::SerialPort> port = g_port;
+    int slice = 0;
     size_t n = port->read(g_readBuffer, [&] {
         platform::processEvents();
+        if (g_readWait && !g_readWait(slice++)) return false;
         return port->isOpen() && g_handle == handle;
     });
     g_readBuffer.resize(n);
@@ -82,6 +85,8 @@ size_t ReadCommPort(int32_t handle) {
 }
 
 const std::vector<uint8_t>& CommReadBuffer() { return g_readBuffer; }
+
+CommReadWait SetCommReadWait(CommReadWait wait) { return std::exchange(g_readWait, std::move(wait)); }
 
 size_t WriteCommPort(int32_t handle, std::span<const uint8_t> bytes) {
     platform::SerialPort* port = portFor(handle);

@@ -35,6 +35,13 @@ void PurgeCommPort(int32_t handle, bool receive, bool transmit);
 size_t ReadCommPort(int32_t handle);
 const std::vector<uint8_t>& CommReadBuffer();
 
+// Asked about every 50 ms of a read's silent waiting (slice counts from 0 in each read):
+// false ends the read with what has arrived, as its time-out would. Unset, only the port's
+// time-outs end a wait. Tests set one that lets the simulated radio decide when the line
+// has fallen silent, so a slow machine never turns a late reply into a lost one.
+using CommReadWait = std::function<bool(int slice)>;
+CommReadWait SetCommReadWait(CommReadWait wait);
+
 size_t WriteCommPort(int32_t handle, std::span<const uint8_t> bytes);
 
 // Closes the port (when open), clears CommPumpStart and writes the handle 0 to the mirror.

@@ -45,7 +45,7 @@ std::vector<CategoryNode> BuildCategoryNodes(const std::function<std::string(int
 
     for (int n = 0; n <= 20; ++n) {
         if (n == 7 || (n >= 8 && n <= 11) || n == 14) continue;  // lists without a node
-        const std::string key = "N" + std::to_string(n);
+        const std::string key = 'N' + std::to_string(n);
         nodes.push_back({key, text(12000 + n), groupOfList(n), n == 17});
         if (n == 17) {
             for (int page = 0; page < kContactDbPages; ++page)
@@ -57,7 +57,7 @@ std::vector<CategoryNode> BuildCategoryNodes(const std::function<std::string(int
         std::string label = text(12000 + n);
         if (label.empty()) continue;  // the language file decides which of these exist
         if ((n == 29 || n == 32) && !aprsOn) continue;
-        nodes.push_back({"N" + std::to_string(n), std::move(label), groupOfWindowNode(n), false});
+        nodes.push_back({'N' + std::to_string(n), std::move(label), groupOfWindowNode(n), false});
     }
     return nodes;
 }

@@ -20,7 +20,7 @@ std::vector<uint8_t> WriteOlderPayload(const DataSet& data, int fileVersion, int
 
 std::vector<uint8_t> WriteOlderFile(const DataSet& data, int fileVersion, int fileEdition) {
     return datafile::WrapPayload(WriteOlderPayload(data, fileVersion, fileEdition),
-                                 "V" + std::to_string(fileVersion));
+                                 'V' + std::to_string(fileVersion));
 }
 
 }  // namespace vesparin::test

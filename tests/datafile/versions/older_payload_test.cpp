@@ -353,7 +353,7 @@ TEST_F(OlderVersions, GatesOpenAtTheirThresholds) {
          }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("V" + std::to_string(c.version));
+        SCOPED_TRACE('V' + std::to_string(c.version));
         test::ScriptedNotifier notes;
         ASSERT_TRUE(open(test::WriteOlderFile(*source_, c.version)))
             << ::testing::PrintToString(notes.texts());

@@ -468,7 +468,7 @@ std::vector<uint8_t> WriteSiblingBody(Sibling model, int v, const SiblingData& d
 
 std::vector<uint8_t> WrapSiblingFile(int version, const std::vector<uint8_t>& body) {
     ByteSink s;
-    const std::string v = "V" + std::to_string(version);
+    const std::string v = 'V' + std::to_string(version);
     s.F(5, v);
     s.L(4, static_cast<int64_t>(body.size()));
     s.bytes.insert(s.bytes.end(), body.begin(), body.end());

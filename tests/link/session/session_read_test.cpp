@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "model/band_rx_limits.h"
 #include "radio/link/session/transfer_plan.h"

@@ -88,7 +88,9 @@ TEST(DefaultChannel, SavingOverAnOlderFileKeepsTheBytesAfterTheRecord) {
         ASSERT_EQ(bytes->size(), c.newSize);
         const auto record = EncodeDefaultChannel(ch);
         EXPECT_EQ(bytes->substr(0, 220), std::string(record.begin(), record.end()));
-        if (c.oldSize > 220) EXPECT_EQ(bytes->substr(220), old.substr(220));
+        if (c.oldSize > 220) {
+            EXPECT_EQ(bytes->substr(220), old.substr(220));
+        }
     }
 }
 

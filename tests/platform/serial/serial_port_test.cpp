@@ -1,6 +1,7 @@
 #include "platform/serial/serial_port.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -54,6 +55,8 @@ TEST(SerialPort, LineSettingsAreRawAndKeepHardwareFlowControl) {
     EXPECT_FALSE(port->applyLineSettings({921600, 9, 0, 0, 26}));
 }
 
+// Upper bounds only guard against a hang; where a case shows that a rule ends the read early,
+// its bound lies far below the time-out that would end the read otherwise.
 TEST(SerialPort, ReadTimeouts) {
     PseudoTerminal pty;
     auto port = SerialPort::open(pty.devicePath());
@@ -62,28 +65,35 @@ TEST(SerialPort, ReadTimeouts) {
     port->setTimeouts({20, 20, 20, 20, 20});
     uint8_t buf[4];
 
-    // Silent line: the total time-out, 20 + 4 * 20 ms.
+    // Silent line: the total time-out, 20 + 4 * 20 ms, and never less.
     auto start = Clock::now();
     EXPECT_EQ(port->read(buf), 0u);
-    EXPECT_GE(msSince(start), 95);
-    EXPECT_LT(msSince(start), 400);
+    EXPECT_GE(msSince(start), 100);
+    EXPECT_LT(msSince(start), 10000);
 
-    // Two bytes and then silence: the interval time-out ends the read early.
+    // Two bytes and then silence: the interval time-out ends the read long before the total.
+    port->setTimeouts({20, 0, 30000, 0, 0});
     const uint8_t two[] = {0x11, 0x0D};
     ASSERT_EQ(::write(pty.masterFd(), two, 2), 2);
     start = Clock::now();
     EXPECT_EQ(port->read(buf), 2u);
-    EXPECT_LT(msSince(start), 90);
+    EXPECT_LT(msSince(start), 15000);
     EXPECT_EQ(buf[0], 0x11);
     EXPECT_EQ(buf[1], 0x0D);
 
     // The waiting hook runs while nothing comes and can end the read.
-    port->setTimeouts({1000, 1000, 1000, 0, 0});
+    port->setTimeouts({30000, 0, 30000, 0, 0});
     int calls = 0;
     start = Clock::now();
     EXPECT_EQ(port->read(buf, [&] { return ++calls < 2; }), 0u);
     EXPECT_EQ(calls, 2);
-    EXPECT_LT(msSince(start), 500);
+    EXPECT_LT(msSince(start), 15000);
+}
+
+// Waits (at most a hang guard's time) until fd has bytes to read.
+bool readable(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 10000) == 1 && (p.revents & POLLIN);
 }
 
 TEST(SerialPort, PurgeDropsPendingInput) {
@@ -94,14 +104,14 @@ TEST(SerialPort, PurgeDropsPendingInput) {
     port->setTimeouts({10, 10, 10, 10, 10});
     const uint8_t stale[] = {1, 2, 3};
     ASSERT_EQ(::write(pty.masterFd(), stale, 3), 3);
-    usleep(20000);
+    ASSERT_TRUE(readable(port->fd()));
     port->purge(true, true);
     uint8_t buf[3];
     EXPECT_EQ(port->read(buf), 0u);
     const uint8_t sent[] = {'E', 'N', 'D'};
     EXPECT_EQ(port->write(sent), 3u);
     uint8_t got[3] = {};
-    usleep(20000);
+    ASSERT_TRUE(readable(pty.masterFd()));
     EXPECT_EQ(::read(pty.masterFd(), got, 3), 3);
     EXPECT_EQ(got[2], 'D');
 }

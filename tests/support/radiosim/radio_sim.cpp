@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "radio/link/link_frames.h"
+#include "radio/link/link_state.h"
 
 namespace vesparin::sim {
 namespace {
@@ -201,6 +202,7 @@ void RadioSim::run() {
             arrivals.erase(arrivals.begin(), arrivals.begin() + length);
             if (bt) waitUntil(completeAt);
             serve(std::move(command), completeAt);
+            ++served_;
         }
     }
 }
@@ -314,6 +316,21 @@ void RadioSim::writeAll(const uint8_t* bytes, size_t n) {
     }
     bytesOut_ += done;
 }
+
+ReadsWaitForRadio::ReadsWaitForRadio(const RadioSim& radio) {
+    const uint64_t sentBefore = Link().framesSent;
+    bool servedAtLastLook = false;
+    previous_ = SetCommReadWait([&radio, sentBefore, servedAtLastLook](int slice) mutable {
+        const bool served = radio.commandsServed() >= Link().framesSent - sentBefore;
+        // The reply may have been written just after the line was last looked at: the read
+        // looks once more before the line counts as silent.
+        const bool silent = served && slice > 0 && servedAtLastLook;
+        servedAtLastLook = served;
+        return !silent;
+    });
+}
+
+ReadsWaitForRadio::~ReadsWaitForRadio() { SetCommReadWait(std::move(previous_)); }
 
 std::vector<uint8_t> RadioSim::replyTo(const std::vector<uint8_t>& c) {
     const std::vector<uint8_t> zrAck{'Z', 'R', kAck};

@@ -16,6 +16,7 @@
 
 #include "platform/serial/pseudo_terminal.h"
 #include "radio/codec/comm_data.h"
+#include "radio/link/comm_port.h"
 
 namespace vesparin::sim {
 
@@ -81,6 +82,8 @@ public:
     // Every complete command taken in, in order.
     std::vector<std::vector<uint8_t>> commands() const;
     size_t commandCount() const;
+    // Commands dealt with in full: the reply written, or withheld by a fault.
+    uint64_t commandsServed() const { return served_; }
     uint64_t bytesIn() const { return bytesIn_; }
     uint64_t bytesOut() const { return bytesOut_; }
 
@@ -113,8 +116,25 @@ private:
     std::atomic<bool> running_{false};
     std::atomic<uint64_t> bytesIn_{0};
     std::atomic<uint64_t> bytesOut_{0};
+    std::atomic<uint64_t> served_{0};
     Nanos inWireFree_ = 0;
     Nanos outWireFree_ = 0;
+};
+
+// While it lives, the radio is the link's clock: a read waits as long as the radio still owes
+// something for the frames sent since, and ends as if timed out once the radio has dealt with
+// every one of them (and the line was looked at once more after that). A reply is then never
+// late because the machine is slow, and a time-out comes exactly where the radio stays silent
+// or stops short; the link's own time-outs only guard against a hang.
+class ReadsWaitForRadio {
+public:
+    explicit ReadsWaitForRadio(const RadioSim& radio);
+    ~ReadsWaitForRadio();
+    ReadsWaitForRadio(const ReadsWaitForRadio&) = delete;
+    ReadsWaitForRadio& operator=(const ReadsWaitForRadio&) = delete;
+
+private:
+    CommReadWait previous_;
 };
 
 // The length of a command by its lead byte; 0 for a byte no command starts with.

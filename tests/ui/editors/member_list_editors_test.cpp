@@ -146,7 +146,7 @@ TEST_F(MemberListEditorsTest, ScanListAndRoamingZoneStoreTheirMembers) {
     DataSet& d = workingCopy();
     for (int k = 0; k < 3; ++k) {
         d.RoamChannels[static_cast<size_t>(k)].Valid = 1;
-        d.RoamChannels[static_cast<size_t>(k)].WCName.assign(utf8ToUtf16("R" + std::to_string(k + 1)));
+        d.RoamChannels[static_cast<size_t>(k)].WCName.assign(utf8ToUtf16('R' + std::to_string(k + 1)));
     }
     openFromGrid(kListScanLists, 2, [](QDialog* dialog) {
         selectAvailable(dialog, {0, 4});

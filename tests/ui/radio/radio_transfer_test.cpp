@@ -81,6 +81,7 @@ protected:
     ~RadioTransfer() override {
         CloseCommPort();
         if (radio) radio->stop();
+        readsWait_.reset();
         commands_.reset();
         session_.reset();
         window_.reset();
@@ -92,9 +93,12 @@ protected:
         InitNewData();
     }
 
+    // The radio is the link's clock, so a slow machine never makes a reply late.
     void startRadio(sim::RadioSimOptions options = {}) {
+        readsWait_.reset();
         radio = std::make_unique<sim::RadioSim>(std::move(options));
         radio->start();
+        readsWait_ = std::make_unique<sim::ReadsWaitForRadio>(*radio);
         LinkConfig().comPort = radio->devicePath();
     }
 
@@ -134,6 +138,7 @@ private:
     EnvScope env_;
     CodecStateData savedCodec_;
     CommHandleMirror previousMirror_;
+    std::unique_ptr<sim::ReadsWaitForRadio> readsWait_;
 
 protected:
     ui::AppServices services_;

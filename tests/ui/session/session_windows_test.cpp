@@ -65,9 +65,9 @@ TEST_F(SessionWindows, ReadUnderTheDialogThroughTheSimulatedRadio) {
     ResetLinkState();
     sim::RadioSim radio;
     radio.start();
+    const sim::ReadsWaitForRadio readsWait(radio);
     LinkConfig() = LinkSettings{};
     LinkConfig().comPort = radio.devicePath();
-    LinkConfig().sessionReadMs = 10;
     const auto saved = AppOptions();
     AppOptions().CommObjSel = {0, 0};
     CommImage image;

@@ -91,11 +91,12 @@ protected:
         }
     }
     static void click(FrmOpt& d, const char* name) { d.findChild<QPushButton*>(name)->click(); }
-    // Lets the window's timers run until the focus is on w (or a second has passed).
+    // Lets the window's timers run until the focus is on w; the bound only guards against a
+    // hang.
     static void waitForFocusOn(QWidget* w) {
         QElapsedTimer clock;
         clock.start();
-        while (QApplication::focusWidget() != w && clock.elapsed() < 1000) QApplication::processEvents();
+        while (QApplication::focusWidget() != w && clock.elapsed() < 10000) QApplication::processEvents();
     }
     static void retype(QLineEdit* box, const QString& text) {
         box->setFocus();

@@ -83,8 +83,7 @@ bool DecodeDefaultChannel(std::span<const uint8_t> bytes, CHData& ch) {
                 ch.*member = get<T>(bytes.data() + f.offset);
             },
             f.member);
-    const std::u16string name = platform::DecodeText(ansiCodePage(), bytes.subspan(kNameOffset, kNameBytes)).text;
-    ch.Name.assign(name);
+    ch.Name.assign(platform::DecodeText(ansiCodePage(), bytes.subspan(kNameOffset, kNameBytes)).text);
     std::copy_n(bytes.begin() + kTailOffset, ch.Reserved57.size(), ch.Reserved57.begin());
     return true;
 }

@@ -67,7 +67,7 @@ std::u16string GetCTCSSDCSText(int16_t toneType, int16_t ctcssIndex, int16_t dcs
             return fixed(customCtcss / 10.0, 1);
         case 2: {
             const int32_t code = static_cast<uint16_t>(dcsCode);
-            return u"D" + utf8ToUtf16(OctStr(code % 512, 3)) + (code / 512 > 0 ? u"I" : u"N");
+            return u'D' + utf8ToUtf16(OctStr(code % 512, 3)) + (code / 512 > 0 ? u"I" : u"N");
         }
         default: return {};
     }
@@ -75,9 +75,9 @@ std::u16string GetCTCSSDCSText(int16_t toneType, int16_t ctcssIndex, int16_t dcs
 
 std::u16string GetOptSignalText(int16_t signalType, int16_t dtmfIndex, int16_t twoToneNumber, int16_t fiveToneNumber) {
     std::u16string text = LangTextOf(kTextSignalTypes, signalType, 4);
-    if (signalType == 1) text += u" " + utf8ToUtf16(std::to_string(dtmfIndex + 1));
-    if (signalType == 2) text += u" " + utf8ToUtf16(std::to_string(twoToneNumber));
-    if (signalType == 3) text += u" " + utf8ToUtf16(std::to_string(fiveToneNumber));
+    if (signalType == 1) text += u' ' + utf8ToUtf16(std::to_string(dtmfIndex + 1));
+    if (signalType == 2) text += u' ' + utf8ToUtf16(std::to_string(twoToneNumber));
+    if (signalType == 3) text += u' ' + utf8ToUtf16(std::to_string(fiveToneNumber));
     return text;
 }
 
@@ -93,7 +93,7 @@ std::u16string GetDurationText(int32_t seconds) {
 
 std::u16string GetOneLineText(std::u16string_view fixedText) {
     std::u16string text(rtrimNul(fixedText));
-    for (size_t p = text.find(u"\r\n"); p != std::u16string::npos; p = text.find(u"\r\n", p + 1)) text.replace(p, 2, u"|");
+    for (size_t p = text.find(u"\r\n"); p != std::u16string::npos; p = text.find(u"\r\n", p + 1)) text.replace(p, 2, 1, u'|');
     return text;
 }
 

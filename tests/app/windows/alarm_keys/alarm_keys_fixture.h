@@ -20,7 +20,7 @@ namespace vesparin::special::test {
 
 // "T<number>" as UTF-16.
 inline std::u16string T(int id) {
-    return utf8ToUtf16("T" + std::to_string(id));
+    return utf8ToUtf16('T' + std::to_string(id));
 }
 
 class SpecialTest : public ::testing::Test {
@@ -50,7 +50,7 @@ protected:
                                    {30300, 30390}}) {
             for (int n = first; n <= last; ++n) {
                 const auto o = overrides.find(n);
-                out << n << "=" << (o != overrides.end() ? o->second : "T" + std::to_string(n)) << "\n";
+                out << n << "=" << (o != overrides.end() ? o->second : 'T' + std::to_string(n)) << "\n";
             }
         }
         out.close();

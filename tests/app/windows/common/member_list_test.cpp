@@ -22,7 +22,7 @@ struct Picker {
                       char digits[16];
                       std::snprintf(digits, sizeof digits, "%04d", index + 1);
                       const int32_t row = view.add(MemberKey(index), utf8ToUtf16(std::to_string(index + 1)));
-                      view.item(row).setColumn(kMemberNameColumn, utf8ToUtf16("E" + std::to_string(index)));
+                      view.item(row).setColumn(kMemberNameColumn, utf8ToUtf16('E' + std::to_string(index)));
                       view.item(row).setColumn(kMemberNumberColumn, utf8ToUtf16(digits));
                   });
     }

@@ -114,7 +114,7 @@ TEST_F(GroupListEditorTest, AnUnusedListOpensWithItsDefaultNameAndStaysUnusedWit
 
 TEST_F(GroupListEditorTest, SixtyMembersTakeFourOfTenSelected) {
     std::vector<int32_t> sixty;
-    for (int32_t k = 0; k < 70; ++k) contact(k, utf8ToUtf16("C" + std::to_string(k)), 1000 + k);
+    for (int32_t k = 0; k < 70; ++k) contact(k, utf8ToUtf16('C' + std::to_string(k)), 1000 + k);
     for (int32_t k = 0; k < 60; ++k) sixty.push_back(k);
     groupList(0, u"Big", sixty);
     GroupListEditor& editor = load(0);

@@ -108,7 +108,7 @@ TEST_F(TalkerAliasTest, AliasTextIsCutToTwentySevenBytes) {
         {u"  lead", u"  lead"},
         {kHan14, kHan14.substr(0, 13)},
         {u" " + kHan14, kHan14.substr(0, 13)},
-        {u"A" + kHan14, u"A" + kHan14.substr(0, 13)},
+        {u"A" + kHan14, u'A' + kHan14.substr(0, 13)},
     };
     for (const Case& c : cases) {
         dialog.load(record);
