@@ -7,7 +7,7 @@
 #include "dialog_cases.h"
 #include "model/maint/repair/ref_checks.h"
 
-namespace vesparin::test {
+namespace vesparin::test::dialogs {
 namespace {
 
 // The channel index names a memory channel in use of that kind (0 analog, 1 digital).
@@ -105,4 +105,4 @@ TEST(UntouchedDialogOk, AlarmAndOneTouchDialogsStoreBackWhatTheyShowed) {
 }
 
 }  // namespace
-}  // namespace vesparin::test
+}  // namespace vesparin::test::dialogs

@@ -9,7 +9,7 @@
 
 #include "untouched_ok.h"
 
-namespace vesparin::test {
+namespace vesparin::test::dialogs {
 
 inline bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -56,4 +56,4 @@ inline void RunUntouchedOk(const DialogCase& c) {
     }
 }
 
-}  // namespace vesparin::test
+}  // namespace vesparin::test::dialogs

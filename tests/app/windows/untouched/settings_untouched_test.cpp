@@ -12,7 +12,7 @@
 #include "model/maint/repair/ref_checks.h"
 #include "scripted_notifier.h"
 
-namespace vesparin::test {
+namespace vesparin::test::dialogs {
 namespace {
 
 ModelIdentityData Identity() {
@@ -194,4 +194,4 @@ TEST(UntouchedDialogOk, SettingsDialogsStoreBackWhatTheyShowed) {
 }
 
 }  // namespace
-}  // namespace vesparin::test
+}  // namespace vesparin::test::dialogs

@@ -13,7 +13,7 @@
 #include "model/fixed_text.h"
 #include "scripted_notifier.h"
 
-namespace vesparin::test {
+namespace vesparin::test::dialogs {
 namespace {
 
 // What Update_SignalRefs may re-point after every signalling OK.
@@ -211,4 +211,4 @@ TEST(UntouchedDialogOk, SignallingDialogsStoreBackWhatTheyShowed) {
 }
 
 }  // namespace
-}  // namespace vesparin::test
+}  // namespace vesparin::test::dialogs

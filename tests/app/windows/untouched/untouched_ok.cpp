@@ -16,7 +16,7 @@
 #include "radio/codec/driver.h"
 #include "scripted_notifier.h"
 
-namespace vesparin::test {
+namespace vesparin::test::dialogs {
 namespace {
 
 // A region of a data set that dialogs read or write: its name and its bytes in a given set.
@@ -274,4 +274,4 @@ void RegionSnapshot::expectSame(const DataSet& data) const {
     }
 }
 
-}  // namespace vesparin::test
+}  // namespace vesparin::test::dialogs

@@ -20,7 +20,7 @@
 
 #include "model/dataset.h"
 
-namespace vesparin::test {
+namespace vesparin::test::dialogs {
 
 // The bytes of one field of a data set.
 using Field = std::span<const std::byte>;
@@ -80,4 +80,4 @@ private:
     std::vector<std::byte> bytes_;
 };
 
-}  // namespace vesparin::test
+}  // namespace vesparin::test::dialogs
