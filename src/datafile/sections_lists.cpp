@@ -143,7 +143,8 @@ constexpr PayloadSection listSection(int number, std::string_view name) {
 
 const PayloadSection kSections[] = {
     listSection<CH, kChannelEntries, kChannels, &DataSet::Channels>(15, "channels"),
-    listSection<PersonData, kRadioIdCount, kRadioIds<gate::kRadioIdName26.presentFrom>, &DataSet::RadioIds>(16, "radio IDs"),
+    listSection<PersonData, kRadioIdCount, kRadioIds<gate::kRadioIdName26.presentFrom>, &DataSet::RadioIds>(
+        16, "radio IDs"),
     listSection<ZoneData, kZoneCount, kZones<kCleared>, &DataSet::Zones>(17, "zones"),
     listSection<ScanData, kScanListCount, kScanLists, &DataSet::ScanLists>(18, "scan lists"),
     listSection<CBData, kCallBookCount, kCallBook, &DataSet::CallBook>(19, "call book"),
@@ -162,7 +163,8 @@ const PayloadSection kSections[] = {
      }},
     listSection<EMGCode1Data, kEncryptCodeCount, kEncryptCodes, &DataSet::EncryptCodes>(26, "encryption codes"),
     listSection<double, kAutoRepFreqCount, kAutoRepFreqs, &DataSet::AutoRepFreqs>(27, "auto-repeater offsets"),
-    listSection<TwoToneDecodeData, kTwoToneDecodeCount, kTwoToneDecodes<kCleared>, &DataSet::TwoToneDecodes>(28, "two-tone decode codes"),
+    listSection<TwoToneDecodeData, kTwoToneDecodeCount, kTwoToneDecodes<kCleared>, &DataSet::TwoToneDecodes>(
+        28, "two-tone decode codes"),
 };
 
 }  // namespace

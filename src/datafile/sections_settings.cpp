@@ -50,7 +50,8 @@ constexpr Field<OD> kGeneralAfterCallMode[] = {
     Byte<&OD::OptFlags1>().gatedBy(gate::kOptFlags1), Byte<&OD::WanderEffectWait>().gatedBy(gate::kOptFlags1),
     Byte<&OD::OptFlags2>().gatedBy(gate::kOptFlags2),
 };
-constexpr auto kGeneral = JoinFields(kGeneralToAutoRepeater, kGeneralDigiMoniToCallMode, kGeneralAfterCallMode);
+constexpr auto kGeneral =
+    JoinFields(kGeneralToAutoRepeater, kGeneralDigiMoniToCallMode, kGeneralAfterCallMode);
 
 template <class T, std::size_t N> std::span<T> entries(IndexedArray<T, 1, N>& a) { return a.items; }
 template <class T, std::size_t N> std::span<const T> entries(const IndexedArray<T, 1, N>& a) { return a.items; }

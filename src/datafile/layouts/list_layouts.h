@@ -18,8 +18,9 @@ inline constexpr Field<CHData> kChannelToR2ToneDecGroup[] = {
     Dec<&CHData::RX_Fre>(5, 4), Byte<&CHData::Dup>(), Dec<&CHData::Offset_Fre>(5, 4),
     Byte<&CHData::Type>(), Byte<&CHData::Power>(), Byte<&CHData::WN>(), Byte<&CHData::Invert>(),
     Byte<&CHData::OVIE>(), Byte<&CHData::OacsuSet>(), Byte<&CHData::TalkAround>(), Byte<&CHData::Dec_Type>(),
-    Byte<&CHData::Dec_CTCSS>(), Word<&CHData::Dec_DCS>(), Byte<&CHData::Enc_Type>(), Byte<&CHData::Enc_CTCSS>(),
-    Word<&CHData::Enc_DCS>(), Word<&CHData::Define_CTCSS>(), Long<&CHData::Call_ID>(2),
+    Byte<&CHData::Dec_CTCSS>(), Word<&CHData::Dec_DCS>(), Byte<&CHData::Enc_Type>(),
+    Byte<&CHData::Enc_CTCSS>(), Word<&CHData::Enc_DCS>(), Word<&CHData::Define_CTCSS>(),
+    Long<&CHData::Call_ID>(2),
     Byte<&CHData::Own_ID>(), Byte<&CHData::Ptt_ID>(), Byte<&CHData::RepLock>(), Byte<&CHData::SQLCON>(),
     Byte<&CHData::ScanList>(), Byte<&CHData::GroupID>(), Byte<&CHData::RPGA>(), Byte<&CHData::RPGRCODE_2T>(),
     Byte<&CHData::RPGRCODE_5T>(), Byte<&CHData::DTMFCode>(), Byte<&CHData::CC>(), Byte<&CHData::Slot>(),
@@ -89,7 +90,8 @@ inline constexpr ListSection<ZoneData> kZones{
 // word each; a file kind may put its own fields between the two.
 inline constexpr Field<ScanData> kScanListSettings[] = {
     Text<&ScanData::Name>(16),
-    Byte<&ScanData::ScanSet, &ScanSetData::Scn_Mode>(), Byte<&ScanData::ScanSet, &ScanSetData::Scn_PriorityCh>(),
+    Byte<&ScanData::ScanSet, &ScanSetData::Scn_Mode>(),
+    Byte<&ScanData::ScanSet, &ScanSetData::Scn_PriorityCh>(),
     Word<&ScanData::ScanSet, &ScanSetData::Scn_PriorityCH1>(),
     Word<&ScanData::ScanSet, &ScanSetData::Scn_PriorityCH2>(),
     Byte<&ScanData::ScanSet, &ScanSetData::Scn_RevertCh>(),

@@ -22,19 +22,22 @@ inline constexpr Field<FiveToneData> kFiveToneBeforeOwnId[] = {
 inline constexpr Field<FiveToneData> kFiveToneAfterOwnId[] = {
     Byte<&FiveToneData::EncodeDelay>(), Byte<&FiveToneData::EndTM>(), Byte<&FiveToneData::LockOutTM>(),
     Byte<&FiveToneData::UncodeResetTime>(), Byte<&FiveToneData::FirstDelay>(), Byte<&FiveToneData::Beep>(),
-    Byte<&FiveToneData::ANI_InterChar>(), Byte<&FiveToneData::StopTimeCode>(), Byte<&FiveToneData::StopTime>(),
-    Byte<&FiveToneData::DecodeTime>(), Byte<&FiveToneData::FirstDelayAfterStop>(),
+    Byte<&FiveToneData::ANI_InterChar>(), Byte<&FiveToneData::StopTimeCode>(),
+    Byte<&FiveToneData::StopTime>(), Byte<&FiveToneData::DecodeTime>(),
+    Byte<&FiveToneData::FirstDelayAfterStop>(),
 };
 
 // The 5-tone status codes 1..16; the writer leaves out those at their defaults.
 inline constexpr Field<FiveToneInfoData> kStatusCodeFields[] = {
-    Byte<&FiveToneInfoData::CodeType>(), Byte<&FiveToneInfoData::UncodeAck>(), Byte<&FiveToneInfoData::ToneCount>(),
-    Text<&FiveToneInfoData::Tones>(13), Text<&FiveToneInfoData::ToneShow>(16),
+    Byte<&FiveToneInfoData::CodeType>(), Byte<&FiveToneInfoData::UncodeAck>(),
+    Byte<&FiveToneInfoData::ToneCount>(), Text<&FiveToneInfoData::Tones>(13),
+    Text<&FiveToneInfoData::ToneShow>(16),
 };
 inline constexpr ListSection<FiveToneInfoData> kStatusCodes{
     .firstIndex = 1,
     .stored = [](const FiveToneInfoData& e, int) {
-        return !(e.Tones.empty() && e.ToneShow.empty() && e.ToneCount == 0 && e.UncodeAck == 0 && e.CodeType == 0);
+        return !(e.Tones.empty() && e.ToneShow.empty() && e.ToneCount == 0 && e.UncodeAck == 0 &&
+                 e.CodeType == 0);
     },
     .clear = [](FiveToneInfoData& e, int) {  // Set5ToneCodeDefault
         e.CodeType = e.UncodeAck = e.ToneCount = 0;
@@ -54,8 +57,9 @@ inline constexpr Field<FiveToneCodeData> kStartEndCode[] = {
 
 // The 5-tone call codes 1..100.
 inline constexpr Field<FiveToneCodeData> kCallCodeFields[] = {
-    Byte<&FiveToneCodeData::CodeType>(), Byte<&FiveToneCodeData::ToneSet>(), Byte<&FiveToneCodeData::ToneCount>(),
-    Byte<&FiveToneCodeData::ToneLong>(), Text<&FiveToneCodeData::Tones>(40), Text<&FiveToneCodeData::ToneShow>(8),
+    Byte<&FiveToneCodeData::CodeType>(), Byte<&FiveToneCodeData::ToneSet>(),
+    Byte<&FiveToneCodeData::ToneCount>(), Byte<&FiveToneCodeData::ToneLong>(),
+    Text<&FiveToneCodeData::Tones>(40), Text<&FiveToneCodeData::ToneShow>(8),
 };
 template <ClearedText C>
 inline constexpr ListSection<FiveToneCodeData> kCallCodes{
@@ -87,8 +91,8 @@ inline constexpr Field<DTMFCodeData> kDtmfSpecialCode[] = {
     Text<&DTMFCodeData::Code>(16).onlyIfStoredNonZero<&DTMFCodeData::Length>(),
 };
 inline constexpr Field<DTMFData> kDtmf[] = {
-    Byte<&DTMFData::InterCode>(), Byte<&DTMFData::GroupCode>(), Byte<&DTMFData::UncodeAck>(), Byte<&DTMFData::TM>(),
-    Byte<&DTMFData::EncodeDelay>(), Byte<&DTMFData::DECTM>(), Fixed<&DTMFData::ID>(3),
+    Byte<&DTMFData::InterCode>(), Byte<&DTMFData::GroupCode>(), Byte<&DTMFData::UncodeAck>(),
+    Byte<&DTMFData::TM>(), Byte<&DTMFData::EncodeDelay>(), Byte<&DTMFData::DECTM>(), Fixed<&DTMFData::ID>(3),
     Byte<&DTMFData::Beep>(), Byte<&DTMFData::ENDTM>(), Byte<&DTMFData::LOCKOUTTM>(), Byte<&DTMFData::Speed>(),
     Byte<&DTMFData::PTTID>(), Byte<&DTMFData::D_Code>(),
 };
@@ -123,8 +127,9 @@ inline constexpr Field<OptionData> kGeneralToAutoRepeater[] = {
     Byte<&OptionData::Beep>(), Byte<&OptionData::DSP>(), Byte<&OptionData::KeyLock>(),
     Byte<&OptionData::AutoPowerOff>(), Byte<&OptionData::TOT>(), Byte<&OptionData::Language>(),
     Byte<&OptionData::StartDspSet>(), Byte<&OptionData::Password>(), Byte<&OptionData::Step>(),
-    Byte<&OptionData::SQL1>(), Byte<&OptionData::SQL2>(), Byte<&OptionData::PowerSave>(), Byte<&OptionData::VOX>(),
-    Byte<&OptionData::VOX_Delay>(), Byte<&OptionData::ScanType>(), Byte<&OptionData::MicLevel>(),
+    Byte<&OptionData::SQL1>(), Byte<&OptionData::SQL2>(), Byte<&OptionData::PowerSave>(),
+    Byte<&OptionData::VOX>(), Byte<&OptionData::VOX_Delay>(), Byte<&OptionData::ScanType>(),
+    Byte<&OptionData::MicLevel>(),
     Byte<&OptionData::KeyFunction, PF1_S>(), Byte<&OptionData::KeyFunction, PF2_S>(),
     Byte<&OptionData::KeyFunction, PF3_S>(), Byte<&OptionData::KeyFunction, P1_S>(),
     Byte<&OptionData::KeyFunction, P2_S>(), Byte<&OptionData::KeyFunction, PF1_L>(),
@@ -136,8 +141,9 @@ inline constexpr Field<OptionData> kGeneralToAutoRepeater[] = {
     Byte<&OptionData::FM_VFO>(), Byte<&OptionData::Work_Zone1>(), Byte<&OptionData::Work_Zone2>(),
     Byte<&OptionData::FM_En>(), Byte<&OptionData::Record_En>(), Byte<&OptionData::FailAlarm>(),
     Byte<&OptionData::MonType>(), Byte<&OptionData::Lightness>(), Byte<&OptionData::AutoBKLightTime>(),
-    Byte<&OptionData::Gps>(), Byte<&OptionData::MsgRing>(), Byte<&OptionData::FreqDis>(), Byte<&OptionData::FmMon>(),
-    Byte<&OptionData::MainState>(), Byte<&OptionData::SubMode>(), Byte<&OptionData::TBST>(),
+    Byte<&OptionData::Gps>(), Byte<&OptionData::MsgRing>(), Byte<&OptionData::FreqDis>(),
+    Byte<&OptionData::FmMon>(), Byte<&OptionData::MainState>(), Byte<&OptionData::SubMode>(),
+    Byte<&OptionData::TBST>(),
     Byte<&OptionData::CallRing>(), Byte<&OptionData::TmZone>(), Byte<&OptionData::TalkTips>(),
     Byte<&OptionData::OverVoice>(), Byte<&OptionData::VoxHeadset>(),
     Text<&OptionData::Start_Char>(14),
@@ -164,9 +170,10 @@ inline constexpr Field<OptionData> kGeneralDigiMoniToCallMode[] = {
 // The alarm: the alarm contact's name, city and ring and the four message texts are not
 // stored; CallType and CallCode are the alarm contact's Call_Type and Code.
 inline constexpr Field<AlertData> kAlarm[] = {
-    Byte<&AlertData::AnaKind>(), Byte<&AlertData::ToneType>(), Byte<&AlertData::Tone_ID>(), Byte<&AlertData::Time>(),
-    Byte<&AlertData::Tx_Time>(), Byte<&AlertData::Rx_Time>(), Word<&AlertData::AnaChan>(), Byte<&AlertData::Set>(),
-    Byte<&AlertData::Cycle>(), Byte<&AlertData::DigiKind>(), Word<&AlertData::DigiChan>(),
+    Byte<&AlertData::AnaKind>(), Byte<&AlertData::ToneType>(), Byte<&AlertData::Tone_ID>(),
+    Byte<&AlertData::Time>(), Byte<&AlertData::Tx_Time>(), Byte<&AlertData::Rx_Time>(),
+    Word<&AlertData::AnaChan>(), Byte<&AlertData::Set>(), Byte<&AlertData::Cycle>(),
+    Byte<&AlertData::DigiKind>(), Word<&AlertData::DigiChan>(),
     Byte<&AlertData::Digi_Time>(), Byte<&AlertData::Digi_Tx_Time>(), Byte<&AlertData::Digi_Rx_Time>(),
     Byte<&AlertData::Digi_Set>(), Byte<&AlertData::Digi_Cycle>(), Byte<&AlertData::AloneTime>(),
     Byte<&AlertData::AloneProTime>(), Byte<&AlertData::AloneAck>(), Byte<&AlertData::DigiAlarmRevEn>(),
@@ -198,8 +205,8 @@ inline constexpr Field<OneKeyEntry> kOneKeyFields[] = {
 };
 inline constexpr ListSection<OneKeyEntry> kOneKeys{
     .stored = [](const OneKeyEntry& e, int i) {
-        return !(e.Kind == 1 && e.MenuType == i % 13 + 1 && e.CallAttr == 1 && e.CallList == 0 && e.CallKind == 0 &&
-                 e.Content_ID == 0);
+        return !(e.Kind == 1 && e.MenuType == i % 13 + 1 && e.CallAttr == 1 && e.CallList == 0 &&
+                 e.CallKind == 0 && e.Content_ID == 0);
     },
     .clear = [](OneKeyEntry& e, int i) {  // SetOneKeyCallDefault
         e.Kind = 1;
@@ -214,6 +221,8 @@ inline constexpr ListSection<OneKeyEntry> kOneKeys{
 
 // One step of a prompt tone; the GPS example text after the tones.
 inline constexpr Field<ToneStep> kToneStep[] = {Long<&ToneStep::Freq>(2), Long<&ToneStep::Time>(2)};
-inline constexpr Field<GpsExampleTextData> kGpsExampleText[] = {SelfField<GpsExampleTextData>({Enc::Text, 32, 0})};
+inline constexpr Field<GpsExampleTextData> kGpsExampleText[] = {
+    SelfField<GpsExampleTextData>({Enc::Text, 32, 0}),
+};
 
 }  // namespace vesparin::datafile::layouts

@@ -84,7 +84,8 @@ namespace {
 void readDtmf(BodyContext& ctx) {
     DTMFData& d = ctx.data.DTMF;
     readList<DTMFCodeData>(ctx, d.EncInfo, kDtmfCodes);
-    for (DTMFCodeData* c : {&d.EncStart, &d.EncEnd, &d.Kill, &d.Stun}) ReadFieldsOf<DTMFCodeData>(ctx, *c, kDtmfSpecialCode);
+    for (DTMFCodeData* c : {&d.EncStart, &d.EncEnd, &d.Kill, &d.Stun})
+        ReadFieldsOf<DTMFCodeData>(ctx, *c, kDtmfSpecialCode);
     ReadFieldsOf<DTMFData>(ctx, d, kDtmf);
 }
 
