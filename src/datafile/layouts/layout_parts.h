@@ -19,6 +19,11 @@ inline constexpr Encoding kLong2{Enc::Long, 2, 0};
 
 template <class Rec> bool InUse(const Rec& e, int) { return e.Valid > 0; }
 template <class Rec> void MarkUsed(Rec& e, int) { e.Valid = 1; }
+// Entry i takes the number i + 1 and is unused.
+template <class Rec> void ClearNumbered(Rec& e, int i) {
+    e.ID = static_cast<int16_t>(i + 1);
+    e.Valid = 0;
+}
 
 // How a list's reset leaves the texts in which the file kinds part: blanks throughout (the
 // data file) or one 0 and then blanks (the sibling bodies).

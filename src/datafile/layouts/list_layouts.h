@@ -58,10 +58,7 @@ inline constexpr Field<PersonData> kRadioIdFields[] = {
 template <int WideNamesFrom>
 inline constexpr ListSection<PersonData> kRadioIds{
     .stored = InUse<PersonData>,
-    .clear = [](PersonData& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
-    },
+    .clear = ClearNumbered<PersonData>,  // the other fields are kept
     .onRead = MarkUsed<PersonData>,
     .fields = kRadioIdFields<WideNamesFrom>,
 };
@@ -159,10 +156,7 @@ constexpr ListSection<ContactData> UnpackedContactList(Encoding index) {
 inline constexpr Field<PreSMSData> kMessageFields[] = {Text<&PreSMSData::Context>(200)};
 inline constexpr ListSection<PreSMSData> kMessages{
     .stored = InUse<PreSMSData>,
-    .clear = [](PreSMSData& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
-    },
+    .clear = ClearNumbered<PreSMSData>,  // the other fields are kept
     .onRead = MarkUsed<PreSMSData>,
     .fields = kMessageFields,
 };
