@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "listio/list_export.h"
 #include "model/dataset.h"
 #include "model/utf16.h"
+#include "peak_memory.h"
 #include "platform/notifier.h"
 
 namespace vesparin::listio {
@@ -52,10 +54,14 @@ struct ExportFixture {
 
 void BM_ExportContactDb(benchmark::State& state) {
     ExportFixture f;
+    double peakMb = 0;
     for (auto _ : state) {
+        const bench::PeakAbove peak;
         ExportRun run;
         if (!ExportToFile(*f.data, kPortContactDb, f.file, run)) state.SkipWithError("export failed");
+        peakMb = std::max(peakMb, peak.mb());
     }
+    state.counters["peak_mb"] = peakMb;
     const double bytes = static_cast<double>(std::filesystem::file_size(f.file));
     state.counters["bytes"] = bytes;
     state.counters["mb_per_s"] = benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
@@ -69,11 +75,18 @@ void BM_ImportContactDb(benchmark::State& state) {
     ExportRun exported;
     if (!ExportToFile(*f.data, kPortContactDb, f.file, exported)) state.SkipWithError("export failed");
     auto working = makeDataSet();
+    double peakMb = 0;
     for (auto _ : state) {
-        ImportRun run;
-        if (run.importFile(kPortContactDb, f.file) != FileResult::Read) state.SkipWithError("import failed");
-        run.commit(*working);
+        const bench::PeakAbove peak;
+        {
+            ImportRun run;
+            if (run.importFile(kPortContactDb, f.file) != FileResult::Read) state.SkipWithError("import failed");
+            run.commit(*working);
+        }
+        peakMb = std::max(peakMb, peak.mb());
     }
+    // Above the data set: the file and the staging of the run.
+    state.counters["peak_mb"] = peakMb;
     if (working->ContactDb[kContactDbCount - 1].Valid != 1) state.SkipWithError("the last entry was not imported");
     const double bytes = static_cast<double>(std::filesystem::file_size(f.file));
     state.counters["bytes"] = bytes;

@@ -86,6 +86,7 @@ def build(li, texts, eng):
         w=add(n,t[li]); nodes[prevtop][2]=w; prevtop=w
         if n=="FrmChannelInformation": chain(w,controls(texts,eng,li,chitems))
         if n=="FrmOptSetting": chain(w,controls(texts,eng,li,settings_controls()))
+        if n in EDITOR_CONTROLS: chain(w,[(k,t[li]) for k,t in EDITOR_CONTROLS[n]])
     lines=["%d,%d"%(len(nodes),len(nodes))]
     for i,(name,text,nx,fc) in enumerate(nodes):
         lines.append('%d,"%s","%s",0,%d,0,%d,0'%(i,name,text,nx,fc))

@@ -222,12 +222,24 @@ MAIN_CHILDREN = [
   "Auto-Repeater-Ablagen: Ablagen für Relaiskanäle.",
   "Сдвиги автоповторителя: сдвиги для каналов ретранслятора.",
   "Desplazamientos de repetidor: desplazamientos de los canales de repetidor.")),
-("ListRoamingChannel", ("Roaming Channels: repeaters the radio may roam to; position-based zones share this help.",
-  "漫游信道：电台可漫游到的中继；位置区域也使用此帮助。",
-  "漫遊通道：電台可漫遊到的中繼；位置區域也使用此說明。",
-  "Roaming-Kanäle: Relais, zu denen das Funkgerät wechseln darf; positionsbasierte Zonen teilen diese Hilfe.",
-  "Каналы роуминга: ретрансляторы, на которые может переходить рация; зоны по положению используют эту справку.",
-  "Canales de itinerancia: repetidores a los que puede pasar la radio; las zonas por posición comparten esta ayuda.")),
+("ListRoamingChannel", ("Roaming Channels: repeaters the radio may roam to.",
+  "漫游信道：电台可漫游到的中继。",
+  "漫遊通道：電台可漫遊到的中繼。",
+  "Roaming-Kanäle: Relais, zu denen das Funkgerät wechseln darf.",
+  "Каналы роуминга: ретрансляторы, на которые может переходить рация.",
+  "Canales de itinerancia: repetidores a los que puede pasar la radio.")),
+("ListZoneBars", ("Position-Based Zones: up to 16 areas, each given by its latitude and longitude. For an area that is switched on, the radio changes to the zone chosen for it when it is inside the area.",
+  "位置区域：最多 16 个地理范围，每个由纬度和经度确定。范围开启后，电台位于其中时切换到为其选择的区域。",
+  "位置區域：最多 16 個地理範圍，每個由緯度和經度確定。範圍開啟後，電台位於其中時切換到為其選擇的區域。",
+  "Positionsabhängige Zonen: bis zu 16 Gebiete, jedes durch Breite und Länge bestimmt. Ist ein Gebiet eingeschaltet, wechselt das Funkgerät darin zu der dafür gewählten Zone.",
+  "Зоны по местоположению: до 16 областей, каждая задана широтой и долготой. Если область включена, рация в ней переходит на выбранную для неё зону.",
+  "Zonas por posición: hasta 16 áreas, cada una definida por su latitud y longitud. Si un área está activada, la radio cambia dentro de ella a la zona elegida para ella.")),
+("ListEMGCode1", ("Encryption Codes: 32 codes of four hexadecimal digits. A digital channel chooses one of them under Digital Encryption while the radio encrypts with codes rather than with the key list.",
+  "加密码：32 个四位十六进制码。电台使用加密码而非密钥列表加密时，数字信道在“数字加密”中选择其中之一。",
+  "加密碼：32 個四位十六進位碼。電台使用加密碼而非金鑰清單加密時，數字通道在「數字加密」中選擇其中之一。",
+  "Verschlüsselungscodes: 32 Codes aus vier Hexadezimalziffern. Verschlüsselt das Funkgerät mit Codes statt mit der Schlüsselliste, wählt ein digitaler Kanal unter Digitale Verschlüsselung einen davon.",
+  "Коды шифрования: 32 кода из четырёх шестнадцатеричных цифр. Когда рация шифрует кодами, а не списком ключей, цифровой канал выбирает один из них в пункте «Цифровое шифрование».",
+  "Códigos de cifrado: 32 códigos de cuatro dígitos hexadecimales. Cuando la radio cifra con códigos en lugar de con la lista de claves, un canal digital elige uno de ellos en Cifrado digital.")),
 ]
 
 # Top-level topics of the dialog windows, by window tag.
@@ -445,3 +457,37 @@ TAB = ("{}: the settings of this page.",
   "{}: die Einstellungen dieser Seite.",
   "{}: настройки этой страницы.",
   "{}: los ajustes de esta página.")
+
+# Controls of the record editors with a topic of their own, under their window's topic.
+EDITOR_CONTROLS = {
+    'FrmZone': [
+        ('ZoneName', ('Zone Name: type the name (at most 16 bytes).', '区域名称：输入名称（最多 16 字节）。', '區域名稱：輸入名稱（最多 16 位元組）。', 'Zonenname: Namen eingeben (höchstens 16 Byte).', 'Имя зоны: введите имя (не более 16 байт).', 'Nombre de la zona: escriba el nombre (16 bytes como máximo).')),
+        ('AvailableChannels', ('Available Channels: select channels and press >> to move them in.', '可选信道：选择信道后按 >> 加入。', '可選通道：選擇通道後按 >> 加入。', 'Verfügbare Kanäle: Kanäle auswählen und mit >> übernehmen.', 'Доступные каналы: выберите каналы и нажмите >>, чтобы добавить их.', 'Canales disponibles: seleccione canales y pulse >> para añadirlos.')),
+        ('ZoneChannelMember', ('Zone Members: the order shown is the order stored; select a channel to move it out with << or up and down.', '区域成员：按显示的顺序保存；选择一个信道，可用 << 移出，或上移、下移。', '區域成員：依顯示的順序儲存；選擇一個通道，可用 << 移出，或上移、下移。', 'Zonenmitglieder: die gezeigte Reihenfolge wird gespeichert; einen Kanal auswählen, um ihn mit << zu entfernen oder nach oben und unten zu verschieben.', 'Каналы зоны: сохраняется показанный порядок; выберите канал, чтобы убрать его кнопкой << или переместить вверх и вниз.', 'Miembros de la zona: se guarda el orden mostrado; seleccione un canal para quitarlo con << o moverlo arriba y abajo.')),
+        ('AChannel', ('Channel A: choose a value from the list.', 'A 信道：从列表中选择一个值。', 'A 通道：從清單中選擇一個值。', 'Kanal A: wählen Sie einen Wert aus der Liste.', 'Канал A: выберите значение из списка.', 'Canal A: elija un valor de la lista.')),
+        ('BChannel', ('Channel B: choose a value from the list.', 'B 信道：从列表中选择一个值。', 'B 通道：從清單中選擇一個值。', 'Kanal B: wählen Sie einen Wert aus der Liste.', 'Канал B: выберите значение из списка.', 'Canal B: elija un valor de la lista.')),
+    ],
+    'FrmScan': [
+        ('ScanListName', ('Scan List Name: type the name (at most 16 bytes).', '扫描列表名称：输入名称（最多 16 字节）。', '掃描清單名稱：輸入名稱（最多 16 位元組）。', 'Name der Suchlaufliste: Namen eingeben (höchstens 16 Byte).', 'Имя списка сканирования: введите имя (не более 16 байт).', 'Nombre de la lista de rastreo: escriba el nombre (16 bytes como máximo).')),
+        ('AvailableChannels', ('Available Channels: select channels and press >> to move them in.', '可选信道：选择信道后按 >> 加入。', '可選通道：選擇通道後按 >> 加入。', 'Verfügbare Kanäle: Kanäle auswählen und mit >> übernehmen.', 'Доступные каналы: выберите каналы и нажмите >>, чтобы добавить их.', 'Canales disponibles: seleccione canales y pulse >> para añadirlos.')),
+        ('ScanChannelMember', ('Scan Members: the order shown is the order stored; select a channel to move it out with << or up and down.', '扫描成员：按显示的顺序保存；选择一个信道，可用 << 移出，或上移、下移。', '掃描成員：依顯示的順序儲存；選擇一個通道，可用 << 移出，或上移、下移。', 'Suchlaufmitglieder: die gezeigte Reihenfolge wird gespeichert; einen Kanal auswählen, um ihn mit << zu entfernen oder nach oben und unten zu verschieben.', 'Каналы сканирования: сохраняется показанный порядок; выберите канал, чтобы убрать его кнопкой << или переместить вверх и вниз.', 'Miembros del rastreo: se guarda el orden mostrado; seleccione un canal para quitarlo con << o moverlo arriba y abajo.')),
+        ('PriorityChannelSelect', ('Priority Channel Mode: choose a value from the list.', '优先信道模式：从列表中选择一个值。', '優先通道模式：從清單中選擇一個值。', 'Prioritätskanal-Modus: wählen Sie einen Wert aus der Liste.', 'Режим приоритетного канала: выберите значение из списка.', 'Modo de canal prioritario: elija un valor de la lista.')),
+        ('PriorityChannel1', ('Priority Channel 1: choose a value from the list.', '优先信道 1：从列表中选择一个值。', '優先通道 1：從清單中選擇一個值。', 'Prioritätskanal 1: wählen Sie einen Wert aus der Liste.', 'Приоритетный канал 1: выберите значение из списка.', 'Canal prioritario 1: elija un valor de la lista.')),
+        ('PriorityChannel2', ('Priority Channel 2: choose a value from the list.', '优先信道 2：从列表中选择一个值。', '優先通道 2：從清單中選擇一個值。', 'Prioritätskanal 2: wählen Sie einen Wert aus der Liste.', 'Приоритетный канал 2: выберите значение из списка.', 'Canal prioritario 2: elija un valor de la lista.')),
+        ('RevertChannel', ('Revert Channel: choose a value from the list.', '回退信道：从列表中选择一个值。', '回退通道：從清單中選擇一個值。', 'Rückfallkanal: wählen Sie einen Wert aus der Liste.', 'Канал возврата: выберите значение из списка.', 'Canal de retorno: elija un valor de la lista.')),
+        ('LookBackTimeA', ('Look Back Time A (s): choose a value from the list.', '回看时间 A (秒)：从列表中选择一个值。', '回看時間 A (秒)：從清單中選擇一個值。', 'Rückblickzeit A (s): wählen Sie einen Wert aus der Liste.', 'Время возврата A (с): выберите значение из списка.', 'Tiempo de revisión A (s): elija un valor de la lista.')),
+        ('LookBackTimeB', ('Look Back Time B (s): choose a value from the list.', '回看时间 B (秒)：从列表中选择一个值。', '回看時間 B (秒)：從清單中選擇一個值。', 'Rückblickzeit B (s): wählen Sie einen Wert aus der Liste.', 'Время возврата B (с): выберите значение из списка.', 'Tiempo de revisión B (s): elija un valor de la lista.')),
+        ('DropoutDelayTime', ('Drop-out Delay (s): choose a value from the list.', '掉落延迟 (秒)：从列表中选择一个值。', '掉落延遲 (秒)：從清單中選擇一個值。', 'Abfallverzögerung (s): wählen Sie einen Wert aus der Liste.', 'Задержка выпадения (с): выберите значение из списка.', 'Retardo de caída (s): elija un valor de la lista.')),
+        ('DwellTime', ('Dwell Time (s): choose a value from the list.', '驻留时间 (秒)：从列表中选择一个值。', '駐留時間 (秒)：從清單中選擇一個值。', 'Verweilzeit (s): wählen Sie einen Wert aus der Liste.', 'Время задержки (с): выберите значение из списка.', 'Tiempo de permanencia (s): elija un valor de la lista.')),
+    ],
+    'FrmXRomaZone': [
+        ('RoamingZoneName', ('Roaming Zone Name: type the name (at most 16 bytes).', '漫游区域名称：输入名称（最多 16 字节）。', '漫遊區域名稱：輸入名稱（最多 16 位元組）。', 'Roaming-Zonenname: Namen eingeben (höchstens 16 Byte).', 'Имя зоны роуминга: введите имя (не более 16 байт).', 'Nombre de la zona de itinerancia: escriba el nombre (16 bytes como máximo).')),
+    ],
+    'Frmxwanderch': [
+        ('ReceiveFrequency', ('RX Frequency (MHz): type the value; a value the radio cannot take is refused when you leave the box.', '接收频率 (MHz)：输入数值；离开此框时，电台无法接受的值会被拒绝。', '接收頻率 (MHz)：輸入數值；離開此框時，電台無法接受的值會被拒絕。', 'RX-Frequenz (MHz): Wert eingeben; ein Wert, den das Funkgerät nicht annimmt, wird beim Verlassen abgewiesen.', 'Частота RX (MHz): введите значение; недопустимое значение отклоняется при выходе из поля.', 'Frecuencia RX (MHz): escriba el valor; un valor que la radio no admite se rechaza al salir de la casilla.')),
+        ('TransmitFrequency', ('TX Frequency (MHz): type the value; a value the radio cannot take is refused when you leave the box.', '发射频率 (MHz)：输入数值；离开此框时，电台无法接受的值会被拒绝。', '發射頻率 (MHz)：輸入數值；離開此框時，電台無法接受的值會被拒絕。', 'TX-Frequenz (MHz): Wert eingeben; ein Wert, den das Funkgerät nicht annimmt, wird beim Verlassen abgewiesen.', 'Частота TX (MHz): введите значение; недопустимое значение отклоняется при выходе из поля.', 'Frecuencia TX (MHz): escriba el valor; un valor que la radio no admite se rechaza al salir de la casilla.')),
+        ('RoamingChannelName', ('Roaming Channel Name: type the name (at most 16 bytes).', '漫游信道名称：输入名称（最多 16 字节）。', '漫遊通道名稱：輸入名稱（最多 16 位元組）。', 'Roaming-Kanalname: Namen eingeben (höchstens 16 Byte).', 'Имя канала роуминга: введите имя (не более 16 байт).', 'Nombre del canal de itinerancia: escriba el nombre (16 bytes como máximo).')),
+        ('ColorCode', ('Colour Code: choose a value from the list.', '色码：从列表中选择一个值。', '色碼：從清單中選擇一個值。', 'Farbcode: wählen Sie einen Wert aus der Liste.', 'Цветовой код: выберите значение из списка.', 'Código de color: elija un valor de la lista.')),
+        ('Slot', ('Time Slot: choose a value from the list.', '时隙：从列表中选择一个值。', '時隙：從清單中選擇一個值。', 'Zeitschlitz: wählen Sie einen Wert aus der Liste.', 'Тайм-слот: выберите значение из списка.', 'Ranura de tiempo: elija un valor de la lista.')),
+    ],
+}

@@ -28,11 +28,15 @@ struct CsvFields {
 
 // Splits one line (without its line end). Only the last field is trimmed (RTrimNul).
 CsvFields SplitCsvLine(std::u16string_view line, PortListType type);
+// The same into out, whose field texts keep their storage from line to line.
+void SplitCsvLine(std::u16string_view line, PortListType type, CsvFields& out);
 
 // The text between double quotes, each quote inside it doubled.
 std::u16string QuoteCsvField(std::u16string_view text);
 
 // The quoted fields joined by commas; trailingComma adds one more comma after the last.
 std::u16string JoinCsvFields(std::span<const std::u16string> fields, bool trailingComma);
+// The same appended to line.
+void AppendCsvFields(std::u16string& line, std::span<const std::u16string> fields, bool trailingComma);
 
 }  // namespace vesparin::listio

@@ -1,5 +1,7 @@
 #include "listio/export_lines.h"
 
+#include <algorithm>
+
 #include "listio/csv_line.h"
 
 namespace vesparin::listio {
@@ -7,7 +9,7 @@ namespace {
 
 // CR, LF and a CR LF pair each become one blank.
 bool replaceLineBreaks(std::u16string& text) {
-    if (text.find_first_of(u"\r\n") == std::u16string::npos) return false;
+    if (std::none_of(text.begin(), text.end(), [](char16_t c) { return c == u'\r' || c == u'\n'; })) return false;
     std::u16string out;
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
@@ -32,21 +34,34 @@ std::u16string ListLineWriter::header() {
     return JoinCsvFields(fields, set_.headerTrailingComma);
 }
 
-std::u16string ListLineWriter::dataLine(int32_t entry, bool* textChanged) {
-    if (!data_ || entry < 1 || entry > capacity_ || !set_.hasLine) return {};
+std::u16string ListLineWriter::dataLine(int32_t entry, bool* textChanged, std::vector<std::u16string>* standInNames) {
+    std::u16string line;
+    appendDataLine(entry, line, textChanged, standInNames);
+    return line;
+}
+
+size_t ListLineWriter::linesFrom(int32_t entry) const {
+    if (!data_ || !set_.hasLine) return 0;
+    size_t lines = 0;
+    for (int32_t index = std::max(entry, 1) - 1; index < capacity_; ++index) lines += set_.hasLine(*data_, index) ? 1 : 0;
+    return lines;
+}
+
+bool ListLineWriter::appendDataLine(int32_t entry, std::u16string& line, bool* textChanged,
+                                    std::vector<std::u16string>* standInNames) {
+    if (!data_ || entry < 1 || entry > capacity_ || !set_.hasLine) return false;
     const int32_t index = entry - 1;
-    if (!set_.hasLine(*data_, index)) return {};
+    if (!set_.hasLine(*data_, index)) return false;
     bool changed = false;
-    const ExportRow row{*data_, index, texts_, &changed};
-    std::vector<std::u16string> fields;
-    fields.reserve(columns_.size());
-    for (const ListColumn* c : columns_) {
-        std::u16string value = c->value(row);
-        if (replaceLineBreaks(value)) changed = true;
-        fields.push_back(std::move(value));
+    const ExportRow row{*data_, index, texts_, &changed, standInNames};
+    fields_.resize(columns_.size());
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        fields_[i] = columns_[i]->value(row);
+        if (replaceLineBreaks(fields_[i])) changed = true;
     }
     if (changed && textChanged) *textChanged = true;
-    return JoinCsvFields(fields, set_.dataTrailingComma);
+    AppendCsvFields(line, fields_, set_.dataTrailingComma);
+    return true;
 }
 
 std::u16string GetExportHeaderLine(PortListType type) {

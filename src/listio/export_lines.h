@@ -23,8 +23,15 @@ public:
     std::u16string header();
     // The line of entry 1..capacity, empty when the entry gets none. textChanged is set when a
     // text had to be written changed: a line break (read back as the end of the line) becomes
-    // a blank, a "|" inside a member name becomes kMemberSeparatorStandIn.
-    std::u16string dataLine(int32_t entry, bool* textChanged = nullptr);
+    // a blank, a "|" inside a member name becomes kMemberSeparatorStandIn (and standInNames
+    // gets that name once).
+    std::u16string dataLine(int32_t entry, bool* textChanged = nullptr,
+                            std::vector<std::u16string>* standInNames = nullptr);
+    // How many entries from entry on get a line.
+    size_t linesFrom(int32_t entry) const;
+    // The same appended to line; false when the entry gets none.
+    bool appendDataLine(int32_t entry, std::u16string& line, bool* textChanged = nullptr,
+                        std::vector<std::u16string>* standInNames = nullptr);
 
 private:
     const DataSet* data_;
@@ -32,6 +39,7 @@ private:
     std::vector<const ListColumn*> columns_;
     int32_t capacity_;
     ListTexts texts_;
+    std::vector<std::u16string> fields_;  // of the line being built
 };
 
 // With the switches in force now; empty texts for a type outside 0..19 or an entry that

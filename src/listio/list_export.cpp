@@ -1,5 +1,8 @@
 #include "listio/list_export.h"
 
+#include <algorithm>
+
+#include "listio/columns/export_values.h"
 #include "listio/export_lines.h"
 #include "model/conv/radio_text.h"
 #include "model/maint/render/value_text.h"
@@ -15,9 +18,14 @@ namespace {
 constexpr size_t kEntriesNamed = 20;
 
 void appendLine(std::vector<uint8_t>& bytes, std::u16string_view line, bool* unmappable) {
-    platform::EncodedText encoded = platform::EncodeText(CurrentRadioTextRule().codePage, line);
-    if (!encoded.ok() && unmappable) *unmappable = true;
-    bytes.insert(bytes.end(), encoded.bytes.begin(), encoded.bytes.end());
+    // Every code page of list files spells the ASCII characters as ASCII bytes.
+    if (std::all_of(line.begin(), line.end(), [](char16_t c) { return c < 0x80; })) {
+        bytes.insert(bytes.end(), line.begin(), line.end());
+    } else {
+        platform::EncodedText encoded = platform::EncodeText(CurrentRadioTextRule().codePage, line);
+        if (!encoded.ok() && unmappable) *unmappable = true;
+        bytes.insert(bytes.end(), encoded.bytes.begin(), encoded.bytes.end());
+    }
     bytes.push_back('\r');
     bytes.push_back('\n');
 }
@@ -30,16 +38,20 @@ void showFileError(PortListType type, const std::filesystem::path& path) {
 }  // namespace
 
 std::vector<uint8_t> BuildListFile(const DataSet& data, PortListType type, const ColumnSwitches& switches,
-                                   std::vector<int32_t>* changed) {
+                                   ChangedEntries* changed) {
     ListLineWriter writer(&data, type, switches);
     std::vector<uint8_t> bytes;
     appendLine(bytes, writer.header(), nullptr);
+    std::u16string line;
     for (int32_t entry = 1; entry <= writer.capacity(); ++entry) {
         bool entryChanged = false;
-        const std::u16string line = writer.dataLine(entry, &entryChanged);
-        if (line.empty()) continue;
+        line.clear();
+        if (!writer.appendDataLine(entry, line, &entryChanged, changed ? &changed->standInNames : nullptr)) continue;
+        // The first line tells about how large the file grows: one allocation for the rest.
+        if (bytes.capacity() < bytes.size() + line.size() + 2)
+            bytes.reserve(bytes.size() + (line.size() + 2) * writer.linesFrom(entry) * 5 / 4);
         appendLine(bytes, line, &entryChanged);
-        if (entryChanged && changed) changed->push_back(entry);
+        if (entryChanged && changed) changed->entries.push_back(entry);
     }
     return bytes;
 }
@@ -50,8 +62,8 @@ bool ExportToFile(const DataSet& data, PortListType type, const std::filesystem:
         run.allWritten = false;
         return false;
     }
-    ChangedEntries changed{type, {}};
-    const std::vector<uint8_t> bytes = BuildListFile(data, type, CurrentColumnSwitches(), &changed.entries);
+    ChangedEntries changed{type, {}, {}};
+    const std::vector<uint8_t> bytes = BuildListFile(data, type, CurrentColumnSwitches(), &changed);
     if (!platform::WriteFileAtomically(path, bytes)) {
         showFileError(type, path);
         run.allWritten = false;
@@ -93,6 +105,12 @@ void ShowChangedTexts(const ExportRun& run) {
             text += u" " + utf8ToUtf16(std::to_string(c.entries[i]));
         if (c.entries.size() > kEntriesNamed)
             text += u" (+" + utf8ToUtf16(std::to_string(c.entries.size() - kEntriesNamed)) + u")";
+        if (c.standInNames.empty()) continue;
+        text += u"\r\n" + LangText16(kTextStandInNames);
+        for (size_t i = 0; i < c.standInNames.size() && i < kEntriesNamed; ++i)
+            text += (i ? u", " : u" ") + c.standInNames[i] + u" \u2192 " + WithMemberStandIn(c.standInNames[i]);
+        if (c.standInNames.size() > kEntriesNamed)
+            text += u" (+" + utf8ToUtf16(std::to_string(c.standInNames.size() - kEntriesNamed)) + u")";
     }
     platform::notify(utf16ToUtf8(text), platform::Buttons::Ok, platform::Icon::Warning);
 }

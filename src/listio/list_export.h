@@ -19,11 +19,13 @@ class DataSet;
 namespace vesparin::listio {
 
 inline constexpr int kTextChangedTexts = 29140;  // texts written changed, followed by the entries
+inline constexpr int kTextStandInNames = 29142;  // followed by the member names written changed
 
 // Entries of one list whose texts were written changed (characters the file cannot carry).
 struct ChangedEntries {
     PortListType type = 0;
     std::vector<int32_t> entries;  // entry numbers, rising
+    std::vector<std::u16string> standInNames;  // member names holding "|", each once
 };
 
 struct ExportRun {
@@ -31,9 +33,9 @@ struct ExportRun {
     std::vector<ChangedEntries> changed;
 };
 
-// The bytes of a list file; changed gets the entries written changed.
+// The bytes of a list file; changed gets the entries and member names written changed.
 std::vector<uint8_t> BuildListFile(const DataSet& data, PortListType type, const ColumnSwitches& switches,
-                                   std::vector<int32_t>* changed = nullptr);
+                                   ChangedEntries* changed = nullptr);
 
 // Writes one list file. A type outside 0..19 or a failed write shows
 // "ExportToFileError---<type>--<path>" and gives false.

@@ -50,6 +50,13 @@ struct FixedText {
         assign(text);
         if (text.size() < N) chars[text.size()] = u'\0';
     }
+    // assign(text), unless the field already reads as that value: then its stored form (a 0,
+    // what lies behind it) stays, so storing back an unchanged text changes no byte.
+    constexpr void assignUnlessSame(std::u16string_view text) {
+        FixedText next = *this;
+        next.assign(text);
+        if (next.value() != value()) *this = next;
+    }
     constexpr void setNulEmpty() { assignWithNul({}); }
     constexpr void setBlank() { assign({}); }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "model/app_options.h"
 #include "model/dataset.h"
 #include "model/grid_labels.h"
 #include "model/identity/model_identity.h"
@@ -10,6 +11,7 @@
 #include "model/list_types.h"
 #include "model/program_records.h"
 #include "model/settings_resets.h"
+#include "platform/lang_text.h"
 
 namespace vesparin {
 
@@ -75,6 +77,8 @@ void InitNewData(DataSet& working, DataSet& image, const NewDataInputs& inputs) 
     InitRecordingList();
     InitGCallData(working);
     InitAutoRepFreqData(working);
+    if (inputs.ChineseEdition) working.Header.Option.Language = 1;
+    if (!inputs.GpsSwitchOn) working.APRS.FixPoinsion = 1;
     TakeFileSnapshot(working, image, inputs.BandSet);
 }
 
@@ -94,6 +98,8 @@ NewDataInputs CurrentNewDataInputs() {
     inputs.Limits = bandRxLimitsOf(ModelIdentity());
     inputs.BandSet = ModelIdentity().BandSet;
     inputs.ChannelTemplate = DefaultChannel();
+    inputs.ChineseEdition = LangState().IsChineseEdition;
+    inputs.GpsSwitchOn = AppOptions().ExtFlags[5] != 0;  // the GPS/APRS switch
     return inputs;
 }
 

@@ -16,6 +16,11 @@ struct NewDataInputs {
     BandRxLimits Limits;     // receive limits of the current band set
     CHData ChannelTemplate;  // DefaultChannel, freshly loaded
     int16_t BandSet = 0;     // current band-set code
+    // What the settings dialogs store whatever the data holds, so a new data set holds it too:
+    // the Chinese edition fixes the radio language to 1; without the GPS/APRS switch (byte 5
+    // of the extended functions) the fixed location beacon is on.
+    bool ChineseEdition = false;
+    bool GpsSwitchOn = true;
 };
 
 // The own data header: Model "VESPARIN", Version "V100", Band = bandSet.

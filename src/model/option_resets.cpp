@@ -22,10 +22,14 @@ void resetOptionRecord(OptionData& o, const BandRxLimits& limits) {
     o.Step = 1;
     o.VOX_Delay = 10;
     for (int k = 0; k < kOptionKeyCount; ++k) o.KeyFunction[static_cast<size_t>(k)] = static_cast<int16_t>(k);
+    // Code 9 is not offered for a long press: the general settings show and store it as off,
+    // so a new data set holds off there, and an untouched dialog leaves it unchanged.
+    o.KeyFunction[P2_L] = 0;
     o.GroupTalkHold = 1;
     o.PersonTalkHold = 1;
     o.Start_Char.setBlank();
-    o.Password_Char.setBlank();
+    // Empty as the general settings store it: a 0, then blanks.
+    o.Password_Char.setNulEmpty();
     o.IdleWait = 5;
     o.ContactOutSetEn = 1;
     o.Start_Char2.setBlank();
@@ -82,6 +86,9 @@ constexpr uint8_t Option2Data::*kOption2ZeroedBytes[] = {
 void resetOption2(Option2Data& o2, const BandRxLimits& limits) {
     o2.AutoRepFreq = {limits.low(kBandVhf), limits.high(kBandVhf), limits.low(kBandUhf), limits.high(kBandUhf)};
     for (auto member : kOption2ZeroedBytes) o2.*member = 0;
+    // The tail-elimination time (ExtraSet11) is kept, but 0 is no time the general settings
+    // offer: they show it as the first time and store 1, so a data set never set holds 1.
+    if (o2.ExtraSet11 == 0) o2.ExtraSet11 = 1;
 }
 
 }  // namespace

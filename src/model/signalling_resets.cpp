@@ -44,8 +44,11 @@ void InitFiveToneData(DataSet& data) {
         info.Tones.setNulEmpty();
         info.ToneShow.setNulEmpty();
     }
-    t.InfoStart.Valid = 0;
-    t.InfoEnd.Valid = 0;
+    // The PTT-ID codes are codes like those of the table: period 70 ms in a new data set.
+    for (FiveToneCodeData* ptt : {&t.InfoStart, &t.InfoEnd}) {
+        ptt->Valid = 0;
+        ptt->ToneLong = 70;
+    }
     for (int n = t.Info.first; n <= t.Info.last; ++n) {
         FiveToneCodeData& code = t.Info[n];
         code.ID = static_cast<int16_t>(n);
@@ -75,9 +78,11 @@ void InitDTMFData(DataSet& data) {
     d.ID.assign(u"000");
     d.Beep = 0;
     d.ENDTM = 20;
-    d.LOCKOUTTM = 10;
+    // Off, as the DTMF dialog stores them: with the reset time 0.0 its pause list offers
+    // nothing but off, and its PTT ID box takes 0 or 1.
+    d.LOCKOUTTM = 0;
     d.Speed = 1;
-    d.PTTID = 10;
+    d.PTTID = 0;
     d.D_Code = 10;
 }
 

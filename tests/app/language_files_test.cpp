@@ -112,5 +112,21 @@ TEST(LanguageFiles, EveryFileIsUtf8AndHoldsEveryEnglishText) {
     for (const auto& [name, list] : faults) ADD_FAILURE() << name << ":\n" << listOf(list);
 }
 
+// A text that the program puts right after another one (the save question after the quoted
+// file name) starts with its blank; the file quotes it, since a lookup trims surrounding
+// blanks.
+TEST(LanguageFiles, TextsThatFollowAnotherKeepTheirLeadingBlank) {
+    const int followingTexts[] = {99114};
+    for (const auto& file : shippedLanguageFiles()) {
+        platform::setLanguageFiles(file, kLanguageFolder / "english.ini");
+        for (int id : followingTexts) {
+            const std::string text = GetLangText(id, "OTHER");
+            EXPECT_TRUE(text.size() > 1 && text[0] == ' ' && text[1] != ' ')
+                << file.filename() << " " << id << ": \"" << text << "\"";
+        }
+    }
+    platform::setLanguageFiles(kLanguageFolder / "english.ini", kLanguageFolder / "english.ini");
+}
+
 }  // namespace
 }  // namespace vesparin

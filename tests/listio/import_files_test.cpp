@@ -59,7 +59,6 @@ TEST_F(ImportFiles, EveryFailureEndsTheRunWithItsFileAndLine) {
          "Line 2"},
         {"an offset without unit", kPortAutoRepFreqs, "a.csv", "\"No.\",\"Offset\"\r\n\"1\",\"5\"\r\n", "ImportFromFileErrorr---16--"},
         {"entry number 0", kPortRadioIds, "r.csv", "\"No.\",\"Radio ID\",\"Name\"\r\n\"0\",\"5\",\"A\"\r\n", "entry number"},
-        {"a line of 100 fields", kPortChannels, "c.csv", std::string(kChannelHeader) + manyFields(100), "Data Error,"},
         {"a line of 101 fields", kPortChannels, "c.csv", std::string(kChannelHeader) + manyFields(101), "Data Error,"},
         {"a downloaded list of 100 items without a separator", kPortContactDb, "d.cgi", manyFields(100),
          "ImportFromFileError---15--"},
@@ -68,8 +67,6 @@ TEST_F(ImportFiles, EveryFailureEndsTheRunWithItsFileAndLine) {
         {"a line-feed channel file", kPortChannels, "lf.csv", lfOnlyChannels, "ImportFromFileError"},
         {"a header of another language", kPortChannels, "c.csv", "\"Nr.\",\"Kanalname\"\r\n\"1\",\"A\"\r\n",
          "ImportFromFileError---0--"},
-        {"contact call types in another language", kPortContacts, "k.csv",
-         "\"Nr.\",\"Radio ID\",\"Name\",\"Rufart\"\r\n\"1\",\"5\",\"A\",\"Gruppenruf\"\r\n", "call types"},
         {"more zone members than a zone holds", kPortZones, "z.csv",
          "\"No.\",\"Zone Name\",\"Channel Members\"\r\n\"1\",\"Z\",\"" + [] {
              std::string m;
@@ -131,17 +128,24 @@ TEST_F(ImportFiles, ContactDatabaseInEveryFileKind) {
         {"a file with a byte-order mark", "bom.csv", "\xEF\xBB\xBF\"Radio ID\",\"Name\"\r\n\"9\",\"Z\xC3\xBCrich\"\r\n",
          {{9, u"Z\u00fcrich"}}},
     };
-    for (const Case& c : cases) {
-        ImportRun run;
-        notifier_.clear();
-        ASSERT_EQ(run.importFile(kPortContactDb, write(c.name, c.bytes)), FileResult::Read) << c.what;
-        EXPECT_TRUE(notifier_.messages().empty()) << c.what << ": " << (notifier_.messages().empty() ? "" : notifier_.messages()[0].text);
-        const DataSet& d = *run.staging().lists;
-        for (size_t i = 0; i < c.entries.size(); ++i) {
-            EXPECT_EQ(d.ContactDb[i].Code, c.entries[i].first) << c.what << " entry " << i + 1;
-            EXPECT_EQ(d.ContactDb[i].Name.value(), c.entries[i].second) << c.what << " entry " << i + 1;
+    for (bool inMemory : {false, true}) {
+        for (const Case& c : cases) {
+            ImportRun run;
+            notifier_.clear();
+            // From the file, and from bytes already read (as a caller holding them passes them).
+            const FileResult result = inMemory ? run.importBytes(kPortContactDb, c.name, c.bytes)
+                                               : run.importFile(kPortContactDb, write(c.name, c.bytes));
+            ASSERT_EQ(result, FileResult::Read) << c.what << (inMemory ? " (bytes)" : "");
+            // None of these files has a call-type column: the one message says so.
+            ASSERT_EQ(notifier_.messages().size(), 1u) << c.what;
+            EXPECT_TRUE(notifier_.saw("imported as private calls")) << c.what << ": " << notifier_.messages()[0].text;
+            const DataSet& d = *run.staging().lists;
+            for (size_t i = 0; i < c.entries.size(); ++i) {
+                EXPECT_EQ(d.ContactDb[i].Code, c.entries[i].first) << c.what << " entry " << i + 1;
+                EXPECT_EQ(d.ContactDb[i].Name.value(), c.entries[i].second) << c.what << " entry " << i + 1;
+            }
+            EXPECT_EQ(d.ContactDb[c.entries.size()].Valid, 0) << c.what;
         }
-        EXPECT_EQ(d.ContactDb[c.entries.size()].Valid, 0) << c.what;
     }
 }
 

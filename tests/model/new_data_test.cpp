@@ -79,7 +79,8 @@ TEST_F(NewDataSet, HoldsTheDefaultValues) {
         {"5-tone tone length", [](const DataSet& d) { return d.Header.FiveTone.Info[1].ToneLong; }, 70},
         {"DefineTS digit E", [](const DataSet& d) { return d.Header.FiveTone.DefineTS[14]; }, 26000},
         {"ANI inter char", [](const DataSet& d) { return d.Header.FiveTone.ANI_InterChar; }, 13},
-        {"DTMF PTTID", [](const DataSet& d) { return d.Header.DTMF.PTTID; }, 10},
+        {"DTMF PTTID", [](const DataSet& d) { return d.Header.DTMF.PTTID; }, 0},
+        {"DTMF pause time", [](const DataSet& d) { return d.Header.DTMF.LOCKOUTTM; }, 0},
         {"DTMF speed", [](const DataSet& d) { return d.Header.DTMF.Speed; }, 1},
         {"2-tone first decode", [](const DataSet& d) { return d.Header.TwoTone.Decode_FirstTone; }, 321.7},
         {"2-tone code ID", [](const DataSet& d) { return d.Header.TwoTone.Inf[24].ID; }, 24},
@@ -90,7 +91,9 @@ TEST_F(NewDataSet, HoldsTheDefaultValues) {
         {"VFO scan 3", [](const DataSet& d) { return d.Header.Option.VfoScanFreq[3]; }, 174},
         {"auto-rep range 0", [](const DataSet& d) { return d.Option2.AutoRepFreq[0]; }, 136},
         {"auto-rep range 3", [](const DataSet& d) { return d.Option2.AutoRepFreq[3]; }, 480},
-        {"key P2_L", [](const DataSet& d) { return d.Header.Option.KeyFunction[P2_L]; }, 9},
+        {"key P1_L", [](const DataSet& d) { return d.Header.Option.KeyFunction[P1_L]; }, 8},
+        {"key P2_L", [](const DataSet& d) { return d.Header.Option.KeyFunction[P2_L]; }, 0},
+        {"tail elimination time", [](const DataSet& d) { return d.Option2.ExtraSet11; }, 1},
         {"step", [](const DataSet& d) { return d.Header.Option.Step; }, 1},
         {"APRS freq in option", [](const DataSet& d) { return d.Header.Option.AprsTxFreq; }, 445.0},
         {"roam channel RX", [](const DataSet& d) { return d.RoamChannels[0].RX_Freq; }, 440.0},
@@ -219,6 +222,30 @@ std::vector<std::pair<const char*, double>> builtFrequencies(const DataSet& d) {
 }
 
 // Limits not known yet (or a band the set lacks) build 0 MHz, never a negative frequency.
+// A new data set holds what the settings dialogs store for it, so a look at them changes
+// nothing: the language the Chinese edition fixes, the fixed beacon the GPS switch forces on,
+// and a tail-elimination time the dialog offers (a time kept from before stays).
+TEST(NewDataReset, HoldsWhatTheEditionAndTheSwitchesMakeTheDialogsStore) {
+    auto d = makeDataSet();
+    auto image = makeDataSet();
+    struct Case {
+        bool chinese, gps;
+        int16_t language, fixedBeacon;
+    };
+    for (const Case& c : {Case{false, true, 0, 0}, Case{true, true, 1, 0}, Case{false, false, 0, 1}}) {
+        NewDataInputs in = test::standardNewDataInputs();
+        in.ChineseEdition = c.chinese;
+        in.GpsSwitchOn = c.gps;
+        InitNewData(*d, *image, in);
+        EXPECT_EQ(d->Header.Option.Language, c.language) << c.chinese;
+        EXPECT_EQ(d->APRS.FixPoinsion, c.fixedBeacon) << c.gps;
+    }
+    EXPECT_EQ(d->Option2.ExtraSet11, 1);
+    d->Option2.ExtraSet11 = 4;
+    InitNewData(*d, *image, test::standardNewDataInputs());
+    EXPECT_EQ(d->Option2.ExtraSet11, 4);
+}
+
 TEST(NewDataReset, LimitsNotKnownBuildNoNegativeFrequency) {
     struct Case {
         const char* name;
@@ -242,7 +269,9 @@ TEST(NewDataReset, LimitsNotKnownBuildNoNegativeFrequency) {
         for (auto [what, mhz] : builtFrequencies(*d)) EXPECT_GE(mhz, 0.0) << what;
         EXPECT_EQ(d->Channels[1].RX_Fre, c.vhfKnown ? 155.0 : 0.0);
         EXPECT_EQ(d->Channels[kVfoBEntry].RX_Fre, c.vhfKnown ? 155.0 : 0.0);
-        if (c.low[0] > 0) EXPECT_DOUBLE_EQ(d->RoamChannels[0].TX_Freq, 439.9);
+        if (c.low[0] > 0) {
+            EXPECT_DOUBLE_EQ(d->RoamChannels[0].TX_Freq, 439.9);
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+
+#include "ui/main/grid_shapes.h"
 
 namespace vesparin::ui {
 namespace {
@@ -79,10 +82,31 @@ TEST(CategoryTree, HelpOfTheSelectedNode) {
     EXPECT_EQ(HelpForSelectedNode("N5")->listType, 5);
     EXPECT_EQ(HelpForSelectedNode("N29")->kind, NodeHelp::Kind::AprsWindow);
     EXPECT_EQ(HelpForSelectedNode("N21")->kind, NodeHelp::Kind::MainTopic);
+    EXPECT_EQ(HelpForSelectedNode("N32")->listType, 20);  // position-based zones
+    EXPECT_EQ(HelpForSelectedNode("N33")->listType, 7);   // encryption codes
     const auto page = HelpForSelectedNode("C1712");
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ(page->listType, 17);
     EXPECT_EQ(page->contactDbPage, 12);
+}
+
+// Each list the tree shows has a quick-help topic of its own: two lists sharing a tag would
+// show one list's help for the other.
+TEST(CategoryTree, EveryListShownHasItsOwnHelpTopic) {
+    std::map<std::string, int> listOfTag;
+    for (const auto& node : BuildCategoryNodes(textWithAll, true)) {
+        const NodeAction act = DecideNodeClick(node.key);
+        if (act.kind != NodeAction::Kind::ShowList) continue;
+        const std::string tag(GridHelpTag(act.listType));
+        EXPECT_FALSE(tag.empty()) << node.key;
+        const auto [it, added] = listOfTag.emplace(tag, act.listType);
+        EXPECT_TRUE(added || it->second == act.listType) << tag << " is the topic of lists " << it->second << " and "
+                                                         << act.listType;
+        const auto help = HelpForSelectedNode(node.key);
+        ASSERT_TRUE(help.has_value()) << node.key;
+        EXPECT_EQ(help->listType, act.listType) << node.key;
+    }
+    EXPECT_GE(listOfTag.size(), 15u);
 }
 
 }  // namespace

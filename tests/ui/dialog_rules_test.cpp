@@ -118,9 +118,9 @@ TEST(FontChoice, TypedNameMatchesIgnoringCaseAndTheLastMatchWins) {
     EXPECT_EQ(SelectTypedFont(fonts, "Comic"), -1);
 }
 
-TEST(MainCaption, PiecesInOrderEndingInFourBlanks) {
+TEST(MainCaption, PiecesInOrderEndingWithTheVersion) {
     EXPECT_EQ(MainWindowCaption("UHF{400 - 480 MHz} VHF{136 - 174 MHz}", "File", "new.rdt", "Version"),
-              "VESPARIN[TORVEN:UHF{400 - 480 MHz} VHF{136 - 174 MHz}][File:new.rdt] Version 1.00    ");
+              "VESPARIN[TORVEN:UHF{400 - 480 MHz} VHF{136 - 174 MHz}][File:new.rdt] Version 1.00");
     EXPECT_EQ(VersionNumberText({3, 2, 7}), "3.27");
     EXPECT_EQ(VersionNumberText({3, 2, 12}), "3.212");
     EXPECT_EQ(AboutVersionLine("Version"), "Version 1.00");

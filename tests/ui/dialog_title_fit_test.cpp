@@ -4,10 +4,12 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "qt_app.h"
+#include "ui/common/qt_notifier.h"
 #include "ui/dialogs/option_dialogs.h"
 #include "ui/radio/frm_pass_word.h"
 
@@ -35,6 +37,20 @@ TEST(DialogTitleFit, ShownDialogsAreAtLeastAsWideAsTheirTitleBar) {
         dialog->setWindowTitle(dialog->windowTitle() + " with a much longer ending added later on");
         EXPECT_GE(dialog->width(), TitleBarWidthFor(dialog.get()));
         dialog->hide();
+    }
+}
+
+// A message box sizes itself to its text when shown; a short text keeps the title whole.
+TEST(DialogTitleFit, MessageBoxesWithAShortTextShowTheirWholeTitle) {
+    QApplication& app = test::EnsureQtApp();
+    InstallDialogTitleFit(app);
+    for (const char* text : {"Save File OK", "Load File OK", "OK"}) {
+        QMessageBox box(QMessageBox::Information, "VESPARIN", text, QMessageBox::Ok);
+        KeepTitleInView(box);
+        box.show();
+        QApplication::processEvents();
+        EXPECT_GE(box.width(), TitleBarWidthFor(&box)) << text;
+        box.hide();
     }
 }
 

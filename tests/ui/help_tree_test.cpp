@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/help/control_help_keys.h"
 #include "app/windows/editors/channel_editor.h"
 #include "app/windows/settings/option_catalogue.h"
 #include "app/windows/settings/option_lists.h"
@@ -161,7 +162,7 @@ AskedTopics askedTopics() {
         if (!GridHelpTag(t).empty()) asked.mainKeys.emplace_back(GridHelpTag(t));
 
     // Window tags: the literal of each SetHelpForm call and the named topic constants.
-    const std::regex literalTag(R"re(SetHelpForm\("([^"]+)"\))re");
+    const std::regex literalTag(R"re([Ss]etHelpForm\("([^"]+)"\))re");
     const std::regex namedTag(R"re((?:HelpTopic|HelpTag)\s*=\s*"([^"]+)")re");
     std::set<std::string> windowTags;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(VESPARIN_SOURCE_DIR) / "src")) {
@@ -179,6 +180,10 @@ AskedTopics askedTopics() {
          {std::regex(R"re(\{k\w+, k(?:Common|Analog|Digital), "([^"]*)"\})re"), std::regex(R"re(\btag\(\w+, "([^"]+)")re"),
           std::regex(R"re(\btag\(\w+, \w+ \? "([^"]+)" : "([^"]+)"\))re"), std::regex(R"re(\{&c\.\w+, "([^"]+)"\})re")})
         for (const auto& key : matchesOf(channelView, pattern)) channel.push_back(key);
+
+    // The windows whose frame tags their controls by name.
+    for (const WindowControlHelpKeys& w : ControlHelpKeyTables())
+        for (const ControlHelpKeyRow& row : w.controls) asked.controlKeys[std::string(w.topic)].emplace_back(row.key);
 
     // The general settings: every list, text box and tone box, and every page.
     auto& options = asked.controlKeys[std::string(kFormHelpTag)];

@@ -1,20 +1,39 @@
 #include "qt_app.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace vesparin::test {
+namespace {
+
+// The offscreen platform of the widget tests gets one screen of the smallest size the
+// windows are made for, so a window that would not fit it shows in the tests.
+void useSmallOffscreenScreen(const QTemporaryDir& dir) {
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen")) return;
+    const QString path = dir.filePath("screens.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(R"({"screens": [{"name": "Small", "x": 0, "y": 0, "width": )" +
+               QByteArray::number(kTestScreenWidth) + R"(, "height": )" + QByteArray::number(kTestScreenHeight) +
+               R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
+}
+
+}  // namespace
 
 QApplication& EnsureQtApp() {
     static int argc = 1;
     static char name[] = "ui_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
+        static QTemporaryDir settingsDir;
+        useSmallOffscreenScreen(settingsDir);
         auto* a = new QApplication(argc, argv);
         QCoreApplication::setOrganizationName("VESPARIN");
         QCoreApplication::setApplicationName("VESPARIN");
-        static QTemporaryDir settingsDir;
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
         return a;

@@ -25,6 +25,27 @@ std::u16string repeaterLock(R r) {
     return MapValue(r, c.RepLock, {{1, 20066}, {2, 20067}}, kTextOff);
 }
 
+// The import sets the TDMA and simplex switches from the TDMA setting it reads (0 simplex,
+// 1 neither, 2 TDMA; any other value leaves both as their own columns gave them). So the
+// setting written is the channel's own when that reads back as its switches, else the one
+// that does, else 3.
+std::u16string tdmaSetting(R r) {
+    const CHData& c = ch(r);
+    const bool tdma = c.TDMA == 1, simplex = c.simplex == 1;
+    const auto readsBack = [&](int setting) {
+        switch (setting) {
+            case 0: return !tdma && simplex;
+            case 1: return !tdma && !simplex;
+            case 2: return tdma && !simplex;
+            default: return true;
+        }
+    };
+    if (readsBack(c.set_tdma_item_en)) return Digits(c.set_tdma_item_en);
+    for (int setting = 0; setting <= 2; ++setting)
+        if (readsBack(setting)) return Digits(setting);
+    return Digits(3);
+}
+
 }  // namespace
 
 ListColumnSet ChannelColumns() {
@@ -93,7 +114,7 @@ ListColumnSet ChannelColumns() {
         {42, {20012}, ColumnGate::Always, [](R r) { return GetValueX10Text(ch(r).Offset_Fre_Ex); }},
         {44, {19901}, ColumnGate::Always, [](R r) { return onOff(r, ch(r).Response); }},
         {45, {20157}, ColumnGate::Always, [](R r) { return Digits(ch(r).roam_forbid); }},
-        {46, {20156}, ColumnGate::Always, [](R r) { return Digits(ch(r).set_tdma_item_en); }},
+        {46, {20156}, ColumnGate::Always, tdmaSetting},
         {43, {20155}},  // read only
     };
     return set;

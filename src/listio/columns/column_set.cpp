@@ -53,9 +53,13 @@ ColumnSwitches CurrentColumnSwitches() {
 }
 
 const std::u16string& ListTexts::get(int id, std::string_view section) {
-    auto& cache = section == "OPTION" ? option_ : other_;
+    const bool option = section == "OPTION";
+    Recent& recent = recent_[static_cast<size_t>(id) % recent_.size()];
+    if (recent.text && recent.id == id && recent.option == option) return *recent.text;
+    auto& cache = option ? option_ : other_;
     auto it = cache.find(id);
     if (it == cache.end()) it = cache.emplace(id, utf8ToUtf16(GetLangText(id, section))).first;
+    recent = {id, option, &it->second};  // a map's elements stay where they are
     return it->second;
 }
 

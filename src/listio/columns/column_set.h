@@ -2,6 +2,7 @@
 // The columns of every list file as data: per list type, the header of each column, the
 // switch that adds it, its column id (the number the import maps the header to) and the
 // text the export writes for an entry. Export and import go by the same table.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,6 +46,13 @@ public:
 private:
     std::unordered_map<int, std::u16string> other_;
     std::unordered_map<int, std::u16string> option_;
+    // The texts asked for last, by id: a line asks for the same few again and again.
+    struct Recent {
+        int id = 0;
+        bool option = false;
+        const std::u16string* text = nullptr;
+    };
+    std::array<Recent, 64> recent_{};
 };
 
 // The entry an export value is asked for (index 0-based in its list).
@@ -53,6 +61,7 @@ struct ExportRow {
     int32_t index;
     ListTexts& texts;
     bool* textChanged = nullptr;  // set when a text had to be written changed
+    std::vector<std::u16string>* standInNames = nullptr;  // member names written with a stand-in
     const std::u16string& text(int id) const { return texts.get(id); }
 };
 

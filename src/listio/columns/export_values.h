@@ -22,6 +22,9 @@ struct ValueText {
 // The text of an enumerated value: the listed text, else otherTextId's.
 std::u16string MapValue(const ExportRow& row, int value, std::initializer_list<ValueText> map, int otherTextId);
 
+// A member name as a member list writes it: every "|" replaced by the stand-in.
+std::u16string WithMemberStandIn(std::u16string_view name);
+
 // One member of a member list, with "|" replaced (and the row marked as changed).
 std::u16string MemberItem(const ExportRow& row, std::u16string_view item);
 

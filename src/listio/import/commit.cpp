@@ -42,19 +42,21 @@ double autoRepValue(const DataSet& d, uint8_t number) {
     return number >= 1 && number <= kAutoRepFreqCount ? d.AutoRepFreqs[number - 1] : 0.0;
 }
 
+void captureChannel(ImportStaging& s, const DataSet& w, size_t i) {
+    const CHData& ch = w.Channels[i];
+    if (ch.Valid <= 0) return;
+    ChannelRefs& r = s.channels[i];
+    r.contact = contactRefOf(w, ch.Call_ID);
+    r.radioIdName = GetRadioIdName(w, ch.Own_ID);
+    r.scanListName = GetScanListName(w, ch.ScanList);
+    r.groupListName = GetRxGroupListName(w, ch.GroupID);
+    r.roamZoneName = GetRoamZoneNameText(w, ch.CurRoamZone, LangText16(kTextNoRoamZone));
+}
+
 void capture(ImportStaging& s, PortListType type, const DataSet& w) {
     switch (type) {
         case kPortChannels:
-            for (size_t i = 0; i < w.Channels.size(); ++i) {
-                const CHData& ch = w.Channels[i];
-                if (ch.Valid <= 0) continue;
-                ChannelRefs& r = s.channels[i];
-                r.contact = contactRefOf(w, ch.Call_ID);
-                r.radioIdName = GetRadioIdName(w, ch.Own_ID);
-                r.scanListName = GetScanListName(w, ch.ScanList);
-                r.groupListName = GetRxGroupListName(w, ch.GroupID);
-                r.roamZoneName = GetRoamZoneNameText(w, ch.CurRoamZone, LangText16(kTextNoRoamZone));
-            }
+            for (size_t i = 0; i < w.Channels.size(); ++i) captureChannel(s, w, i);
             break;
         case kPortZones:
             for (size_t i = 0; i < w.Zones.size(); ++i) {
@@ -121,8 +123,37 @@ void keepUncarried(std::array<Record, N>& staged, const std::array<Record, N>& w
     }
 }
 
+// The text columns of a contact file that the working copy's entry of the same ID, or else of
+// the same name, keeps when the file does not carry them.
+void keepUncarriedContactTexts(std::span<ContactData> staged, std::span<const ContactData> working,
+                               const ColumnsRead& read) {
+    // Column ids of the texts: Callsign 2, City 4, State 5, Country 6, Remarks 7.
+    if (read.test(2) && read.test(4) && read.test(5) && read.test(6) && read.test(7)) return;
+    const auto keep = [&read](ContactData& to, const ContactData& from) {
+        if (!read.test(2)) to.CallSign = from.CallSign;
+        if (!read.test(4)) to.City = from.City;
+        if (!read.test(5)) to.Prov = from.Prov;
+        if (!read.test(6)) to.Country = from.Country;
+        if (!read.test(7)) to.Remarks = from.Remarks;
+    };
+    std::unordered_map<int32_t, size_t> byId;
+    std::unordered_map<std::u16string, size_t> byName;
+    for (size_t i = 0; i < working.size(); ++i) {
+        if (working[i].Valid <= 0) continue;
+        byId.emplace(working[i].Code, i);
+        byName.emplace(working[i].Name.value(), i);
+    }
+    for (ContactData& c : staged) {
+        if (c.Valid <= 0) continue;
+        if (auto id = byId.find(c.Code); id != byId.end()) keep(c, working[id->second]);
+        else if (auto name = byName.find(std::u16string(c.Name.value())); name != byName.end())
+            keep(c, working[name->second]);
+    }
+}
+
 void keepUncarriedFields(ImportStaging& s, const DataSet& w) {
     DataSet& d = *s.lists;
+    if (s.imported[kPortContacts]) keepUncarriedContactTexts(d.Contacts, w.Contacts, s.columnsRead[kPortContacts]);
     if (s.imported[kPortChannels]) {
         keepUncarried(d.Channels, w.Channels, [](const CHData& c) { return c.Name.value(); },
                       [](CHData& to, const CHData& from) {
@@ -218,8 +249,8 @@ int16_t rebuildMembers(std::array<int16_t, N>& slots, const std::array<ChannelRe
     for (const ChannelRef& r : refs) {
         if (r.name.empty()) continue;
         int32_t ch = -1;
-        if (!sameName) ch = index.channelByName(r.name);
-        else if (r.rx > 0 && r.tx > 0) ch = index.channelByNameFre(r.name, r.rx, r.tx);
+        if (!sameName) ch = index.memberChannel(r.name);
+        else if (r.rx > 0 && r.tx > 0) ch = index.memberChannel(r.name, r.rx, r.tx);
         if (ch >= 0) slots[static_cast<size_t>(count++)] = static_cast<int16_t>(ch);
     }
     for (size_t m = static_cast<size_t>(count); m < N; ++m) slots[m] = -1;
@@ -353,9 +384,15 @@ void resolve(ImportStaging& s, DataSet& w, const RefIndex& refs, const HeldSetti
 
 void ImportRun::commit(DataSet& working) {
     if (!anyImported()) return;
+    // The capture and the kept fields write into the staging.
+    staging_.atDefaults.fill(false);
     const bool sameName = AppOptions().SameName > 0;
     for (PortListType t = 0; t < kPortListTypeCount; ++t)
         if (!staging_.imported[static_cast<size_t>(t)]) capture(staging_, t, working);
+    // A VFO row the channel file did not carry stays, and so do its references.
+    if (staging_.imported[kPortChannels])
+        for (size_t i : {size_t{kVfoAEntry}, size_t{kVfoBEntry}})
+            if (staging_.lists->Channels[i].Valid < 1) captureChannel(staging_, working, i);
     keepUncarriedFields(staging_, working);
     HeldSettings held;
     for (PortListType t = 0; t < kPortListTypeCount; ++t)

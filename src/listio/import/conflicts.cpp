@@ -83,7 +83,14 @@ std::u16string GetConflictMessage(int code, ListTexts& texts) {
     }
 }
 
-void ConflictIndex::clear(PortListType type) { keys_.erase(type); }
+void ConflictIndex::clear(PortListType type) {
+    keys_.erase(type);
+    forgetRenames(type);
+}
+
+void ConflictIndex::forgetRenames(PortListType type) {
+    std::erase_if(renames_, [type](const auto& r) { return r.first.first == type; });
+}
 
 void ConflictIndex::remove(const ImportStaging& s, PortListType type, int32_t index) {
     update(s, type, index, false);
@@ -98,14 +105,18 @@ void ConflictIndex::update(const ImportStaging& s, PortListType type, int32_t in
     bool hasId = false;
     if (!stagedKeys(s, type, index, name, id, hasId)) return;
     Keys& k = keys_[type];
+    // True when the key is no longer held by any entry.
     const auto change = [&](auto& map, const auto& key) {
         if (add) {
             map[key].insert(index);
         } else if (auto it = map.find(key); it != map.end() && it->second.erase(index) && it->second.empty()) {
             map.erase(it);
+            return true;
         }
+        return false;
     };
-    change(k.names, name);
+    // A freed name may be a counter a rename passed over: the next rename searches from 1.
+    if (change(k.names, name)) forgetRenames(type);
     if (hasId) change(k.ids, id);
 }
 

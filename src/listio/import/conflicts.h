@@ -29,7 +29,7 @@ std::u16string GetConflictMessage(int code, ListTexts& texts);
 
 class ConflictIndex {
 public:
-    // Forgets the entries of a type (its staging list was reset).
+    // Forgets the entries and renames of a type (its staging list was reset).
     void clear(PortListType type);
     // Before a record is stored into an entry / after it.
     void remove(const ImportStaging& s, PortListType type, int32_t index);
@@ -51,6 +51,7 @@ private:
         std::unordered_map<int32_t, std::set<int32_t>> ids;
     };
     void update(const ImportStaging& s, PortListType type, int32_t index, bool add);
+    void forgetRenames(PortListType type);
     std::map<PortListType, Keys> keys_;
     // Where the last rename of a name stopped: the next search goes on from there instead of
     // walking every taken counter again (10000 equal names would cost 50 million steps).

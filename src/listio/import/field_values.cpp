@@ -1,10 +1,10 @@
 #include "listio/import/field_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "model/conv/number_text.h"
-#include "model/conv/text_trim.h"
 #include "model/utf16.h"
 
 namespace vesparin::listio {
@@ -32,13 +32,35 @@ std::vector<std::u16string> parts(std::u16string_view field) {
 
 }  // namespace
 
-std::u16string ImportTrim(std::u16string_view text) { return TrimNul(text); }
+std::u16string ImportTrim(std::u16string_view text) { return std::u16string(ImportTrimmed(text)); }
+
+std::u16string_view ImportTrimmed(std::u16string_view text) {
+    while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
+    return text.substr(0, text.find(u'\0'));
+}
 
 std::optional<double> ReadNumber(std::u16string_view text) {
+    // Plain digits, the form of every entry number and ID a list file carries, read directly;
+    // nine of them always fit the double exactly.
+    if (!text.empty() && text.size() <= 9 &&
+        std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
+        int32_t value = 0;
+        for (char16_t c : text) value = value * 10 + (c - u'0');
+        return value;
+    }
     // Only ASCII can spell a number; anything else would only confuse the narrowing.
-    for (char16_t c : text)
-        if (c > 0x7F) return std::nullopt;
-    return ParseNumber(utf16ToUtf8(text));
+    char ascii[64];
+    if (text.size() > sizeof ascii) {
+        for (char16_t c : text)
+            if (c > 0x7F) return std::nullopt;
+        return ParseNumber(utf16ToUtf8(text));
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] > 0x7F) return std::nullopt;
+        ascii[i] = static_cast<char>(text[i]);
+    }
+    return ParseNumber(std::string_view(ascii, text.size()));
 }
 
 int16_t WholeInt16(double value) { return whole<int16_t>(value, "16-bit"); }

@@ -2,6 +2,7 @@
 // The value forms of imported fields: numbers, whole numbers of a width, choices by language
 // text, texts cut to their field and member lists. A value that does not fit where no
 // fallback is allowed ends the file with an ImportFailure.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ struct ImportFailure {
 
 // Trimmed at both ends, then cut before the first NUL.
 std::u16string ImportTrim(std::u16string_view text);
+// The same as a part of text.
+std::u16string_view ImportTrimmed(std::u16string_view text);
 
 std::optional<double> ReadNumber(std::u16string_view text);
 // Rounded, a half to the even neighbour; outside the width: ImportFailure.
@@ -29,9 +32,16 @@ double NumberNoTest(std::u16string_view field);
 
 // Text (n): cut to the width, padded with blanks. With end mark: followed by one 0 first.
 template <size_t N>
-void StoreText(FixedText<N>& target, std::u16string_view field) { target.assign(field); }
+void StoreText(FixedText<N>& target, std::u16string_view field) {
+    const size_t n = std::min(field.size(), N);
+    std::copy_n(field.data(), n, target.chars.data());
+    std::fill(target.chars.data() + n, target.chars.data() + N, u' ');
+}
 template <size_t N>
-void StoreTextWithEnd(FixedText<N>& target, std::u16string_view field) { target.assignWithNul(field); }
+void StoreTextWithEnd(FixedText<N>& target, std::u16string_view field) {
+    StoreText(target, field);
+    if (field.size() < N) target.chars[field.size()] = u'\0';
+}
 
 // The field split at "|", each part trimmed, empty parts dropped; more than positions parts:
 // ImportFailure.

@@ -5,6 +5,7 @@
 #include "listio/csv_line.h"
 #include "listio/import/field_store.h"
 #include "listio/import/field_values.h"
+#include "listio/import/file_lines.h"
 #include "listio/import/import_columns.h"
 #include "listio/list_index.h"
 #include "model/app_options.h"
@@ -29,12 +30,14 @@ struct FileFailure {
     std::string reason;
 };
 
-std::u16string decodeFile(const std::string& bytes) {
+// A byte-order mark says the file is UTF-8 whatever the code page of list files.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+std::u16string decodeFile(std::string_view bytes) {
+    const bool marked = bytes.starts_with(kUtf8Mark);
+    if (marked) bytes.remove_prefix(kUtf8Mark.size());
     std::span<const uint8_t> raw(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    // A byte-order mark says the file is UTF-8 whatever the code page of list files.
-    if (raw.size() >= 3 && raw[0] == 0xEF && raw[1] == 0xBB && raw[2] == 0xBF)
-        return platform::DecodeText(platform::kCodePageUtf8, raw.subspan(3)).text;
-    return platform::DecodeText(CurrentRadioTextRule().codePage, raw).text;
+    return platform::DecodeText(marked ? platform::kCodePageUtf8 : CurrentRadioTextRule().codePage, raw).text;
 }
 
 bool anyNotEmpty(const std::vector<std::u16string>& fields) {
@@ -48,14 +51,24 @@ std::string shortened(std::u16string_view line) {
 
 }  // namespace
 
-// The reading of one file: its text, the position, the row counter and the column map.
+// The reading of one file: its lines, the row counter and the column map. A file read as
+// one text (a downloaded list, the line-feed pass) is decoded whole into text.
 struct ImportRun::FileReader {
     ImportRun& run;
     PortListType type;
     std::filesystem::path path;
+    FileLines& source;
+    int codePage = CurrentRadioTextRule().codePage;
+    std::u16string lineText{};  // the line being read, decoded
+    CsvFields split{};          // and split
     std::u16string text{};
+    bool textLoaded = false;
     size_t pos = 0;
-    size_t line = 0;  // lines started so far, for the messages
+    size_t line = 0;        // lines started so far
+    size_t recordLine = 0;  // the file's line of the record being read, for the messages
+    int32_t leftOut = 0;    // records past the end of the list
+    size_t firstLeftOutLine = 0;
+    bool callTypeUnread = false;
     bool afterComma = false;
     int32_t capacity = 0;
     std::vector<int16_t> columns{};
@@ -63,16 +76,11 @@ struct ImportRun::FileReader {
 
     bool atEnd() const { return pos >= text.size(); }
 
-    // Up to a CR or CR LF; a lone LF belongs to the line.
-    std::u16string_view nextLine() {
-        const size_t start = pos;
-        const size_t cr = text.find(u'\r', pos);
-        const size_t end = cr == std::u16string::npos ? text.size() : cr;
-        pos = end;
-        if (pos < text.size()) ++pos;
-        if (pos < text.size() && text[pos] == u'\n' && end < text.size()) ++pos;
-        ++line;
-        return std::u16string_view(text).substr(start, end - start);
+    void loadText() {
+        if (textLoaded) return;
+        lineText = {};
+        text = decodeFile(source.whole());
+        textLoaded = true;
     }
 
     // One comma-separated item: it ends at a comma or a CR (a following LF is taken with it);
@@ -118,23 +126,37 @@ struct ImportRun::FileReader {
         std::fill(columns.begin(), columns.end(), int16_t{-1});
         for (size_t i = 0; i < kRecordItems && i < columns.size(); ++i) columns[i] = static_cast<int16_t>(i + 1);
     }
-    // A contact file whose call types cannot be read would make every contact private.
-    void checkCallTypeColumn(const std::vector<std::u16string>& fields) const {
-        if (type != kPortContacts && type != kPortContactDb) return;
-        if (std::find(columns.begin(), columns.end(), int16_t{8}) != columns.end()) return;
-        const size_t known = std::min(fields.size(), columns.size());
-        for (size_t i = 0; i < known; ++i)
-            if (columns[i] < 0 && !ImportTrim(fields[i]).empty())
-                throw FileFailure{utf16ToUtf8(run.texts_.get(kTextCallTypeUnreadable))};
-    }
     void begin() {
-        ImportInitStaging(run.staging_, type);
+        ImportStageList(run.staging_, type);
         run.conflicts_.clear(type);
         run.staging_.imported[static_cast<size_t>(type)] = true;
+        ColumnsRead& read = run.staging_.columnsRead[static_cast<size_t>(type)];
+        read.reset();
+        for (int16_t c : columns)
+            if (c > 0 && static_cast<size_t>(c) < read.size()) read.set(static_cast<size_t>(c));
+        // Without the call-type column every contact becomes a private call: said once.
+        constexpr size_t kCallTypeColumn = 8;
+        callTypeUnread = (type == kPortContacts || type == kPortContactDb) && !read.test(kCallTypeColumn);
+    }
+    // A record past the end of the list is left out; the user is told how many, once.
+    void leaveOut() {
+        if (leftOut++ == 0) firstLeftOutLine = recordLine;
+    }
+    void showNotes() {
+        const std::string where = path.string() + "\r\n";
+        if (callTypeUnread)
+            platform::notify(where + utf16ToUtf8(run.texts_.get(kTextDefaultCallType)), platform::Buttons::Ok,
+                             platform::Icon::Warning);
+        if (leftOut > 0)
+            platform::notify(where + utf16ToUtf8(run.texts_.get(kTextEntriesLeftOut)) + "\r\n" +
+                                 utf16ToUtf8(run.texts_.get(kTextLeftOutCount)) + " " + std::to_string(leftOut) + ", " +
+                                 utf16ToUtf8(run.texts_.get(kTextFromLine)) + " " + std::to_string(firstLeftOutLine),
+                             platform::Buttons::Ok, platform::Icon::Warning);
     }
 
     void storeDownRecord(int32_t row, const std::array<std::u16string, kRecordItems>& items) {
         if (std::all_of(items.begin(), items.end(), [](const std::u16string& t) { return t.empty(); })) return;
+        if (row > capacity) return leaveOut();
         for (size_t i = 0; i < kRecordItems && i < columns.size(); ++i)
             if (columns[i] > 0) ImportStoreField(run.staging_, type, row, columns[i], items[i], options, run.texts_);
     }
@@ -155,7 +177,7 @@ void ImportRun::addConflictLine(std::string line) {
 }
 
 int32_t ImportRun::rowNumber(PortListType type, std::u16string_view text) {
-    const std::u16string t = ImportTrim(text);
+    const std::u16string_view t = ImportTrimmed(text);
     if (type == kPortOneTouch) {
         for (int32_t n = 1; n <= 18; ++n)
             if (t == GetKeyNameText(n)) return n;
@@ -214,10 +236,18 @@ bool ImportRun::importRecord(FileReader& r, std::vector<std::u16string>& fields,
 
 FileResult ImportRun::FileReader::readLines() {
     int32_t row = 0;
-    while (!atEnd() && row <= capacity) {
-        const std::u16string_view current = nextLine();
-        if (current.empty()) continue;
-        CsvFields split = SplitCsvLine(current, type);
+    while (const std::optional<std::string_view> next = source.next()) {
+        ++line;
+        std::string_view bytes = *next;
+        if (line == 1 && bytes.starts_with(kUtf8Mark)) {
+            codePage = platform::kCodePageUtf8;
+            bytes.remove_prefix(kUtf8Mark.size());
+        }
+        if (bytes.empty()) continue;
+        recordLine = line;
+        DecodeListLine(bytes, codePage, lineText);
+        const std::u16string_view current = lineText;
+        SplitCsvLine(current, type, split);
         if (split.tooManyFields) throw ImportFailure{"Data Error," + shortened(current)};
         if (split.tooLong) throw ImportFailure{"the line is too long"};
         if (row == 0) {
@@ -245,7 +275,6 @@ FileResult ImportRun::FileReader::readLines() {
                 defaultContactColumns();
                 headerIsData = true;
             }
-            checkCallTypeColumn(split.fields);
             begin();
             row = 1;
             if (headerIsData) {
@@ -259,7 +288,10 @@ FileResult ImportRun::FileReader::readLines() {
             lineFeedPass(row);
             return FileResult::Read;
         }
-        if (split.fields.size() >= kMaxCsvFields) throw ImportFailure{"Data Error," + shortened(current)};
+        if (row > capacity) {
+            if (anyNotEmpty(split.fields)) leaveOut();
+            continue;
+        }
         if (anyNotEmpty(split.fields) && !run.importRecord(*this, split.fields, row)) return FileResult::Refused;
         platform::Next_Show_Progress_Item();
         ++row;
@@ -269,11 +301,14 @@ FileResult ImportRun::FileReader::readLines() {
 
 FileResult ImportRun::FileReader::readDownloaded() {
     const std::u16string_view separator = u"<br/>";
+    loadText();
     std::vector<std::u16string> fields;
     int32_t row = 0;
-    while (row <= capacity) {
+    line = 1;  // records run on over lines: the line a record ends on
+    for (;;) {
         std::optional<std::u16string> item = nextItem();
         if (!item) break;
+        recordLine = line;
         const size_t first = item->find(separator);
         if (first == std::u16string::npos) {
             fields.push_back(std::move(*item));
@@ -295,7 +330,6 @@ FileResult ImportRun::FileReader::readDownloaded() {
                 defaultContactColumns();
                 raw = true;
             }
-            checkCallTypeColumn(fields);
             begin();
             if (raw) {
                 // The first record is data: the whole file is read again as records.
@@ -303,6 +337,8 @@ FileResult ImportRun::FileReader::readDownloaded() {
                 lineFeedPass(1);
                 return FileResult::Read;
             }
+        } else if (row > capacity) {
+            if (anyNotEmpty(fields)) leaveOut();
         } else {
             if (!run.importRecord(*this, fields, row)) return FileResult::Refused;
             platform::Next_Show_Progress_Item();
@@ -316,15 +352,18 @@ FileResult ImportRun::FileReader::readDownloaded() {
 // Seven items a record, records ended by a line feed inside the seventh item. The end of the
 // file ends the last record; fewer than seven items there cannot be read.
 void ImportRun::FileReader::lineFeedPass(int32_t row) {
+    loadText();
     pos = 0, line = 1, afterComma = false;
     std::u16string carried;
     while (!atEnd()) {
+        recordLine = line;
         std::array<std::u16string, kRecordItems> items;
         size_t from = 0;
         if (!carried.empty()) items[0] = std::move(carried), from = 1;
         carried.clear();
         for (size_t i = from; i < kRecordItems; ++i) {
             std::optional<std::u16string> item = nextItem();
+            if (!item && row > capacity) return leaveOut();
             if (!item) throw ImportFailure{"a record of fewer than 7 items"};
             items[i] = std::move(*item);
         }
@@ -346,10 +385,7 @@ void ImportRun::FileReader::lineFeedPass(int32_t row) {
 }
 
 void ImportRun::restart() {
-    // Only the lists a run can have written: the imported ones and those whose references the
-    // commit captured; the others still hold their defaults.
-    for (PortListType t = 0; t < kPortListTypeCount; ++t)
-        if (staging_.imported[static_cast<size_t>(t)] || t != kPortContactDb) ImportInitStaging(staging_, t);
+    // A list is reset when the next file of its type is read.
     staging_.imported.fill(false);
     conflicts_ = {};
     idConflictShown_ = nameConflictAsked_ = false;
@@ -370,37 +406,44 @@ void showFailure(const char* prefix, const std::string& where, const std::string
 FileResult ImportRun::importFile(PortListType type, const std::filesystem::path& path) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    const auto bytes = !ec && size <= kMaxListFileBytes ? platform::ReadWholeFile(path) : std::nullopt;
-    if (!bytes) {
-        const std::string reason = !ec && size > kMaxListFileBytes ? "the file is too large for a list file"
-                                                                    : "the file cannot be read";
+    const bool fits = !ec && size <= kMaxListFileBytes;
+    const std::unique_ptr<FileLines> lines =
+        fits && std::filesystem::is_regular_file(path, ec) ? FileLines::open(path) : nullptr;
+    if (!lines) {
+        const std::string reason = !ec && !fits ? "the file is too large for a list file" : "the file cannot be read";
         showFailure("ImportFromFileErrorr---", std::to_string(type) + "--" + path.string(),
                     utf16ToUtf8(texts_.get(kTextLine)), 0, reason);
         return FileResult::Failed;
     }
-    return importBytes(type, path, *bytes);
+    return readFile(type, path, *lines);
 }
 
 FileResult ImportRun::importBytes(PortListType type, const std::filesystem::path& path, const std::string& bytes) {
+    FileLines lines(bytes);
+    return readFile(type, path, lines);
+}
+
+FileResult ImportRun::readFile(PortListType type, const std::filesystem::path& path, FileLines& lines) {
     const std::string where = std::to_string(type) + "--" + path.string();
     if (GetListCapacity(type) < 0) {
         platform::notify("ImportFromFileError---" + where, platform::Buttons::Ok, platform::Icon::Critical);
         return FileResult::Failed;
     }
-    FileReader r{*this, type, path};
+    FileReader r{*this, type, path, lines};
     r.capacity = GetListCapacity(type);
     r.options.sameName = AppOptions().SameName > 0;
     r.columns.assign(ImportColumnMapSize(type, r.options.sameName), int16_t{-1});
     const std::string lineText = utf16ToUtf8(texts_.get(kTextLine));
     try {
-        r.text = decodeFile(bytes);
         const std::u16string p = path.u16string();
         const bool downloaded = p.size() >= 4 && p.substr(p.size() - 4) == u".cgi";
-        return downloaded ? r.readDownloaded() : r.readLines();
+        const FileResult result = downloaded ? r.readDownloaded() : r.readLines();
+        if (result == FileResult::Read) r.showNotes();
+        return result;
     } catch (const FileFailure& f) {
-        showFailure("ImportFromFileError---", where, lineText, r.line, f.reason);
+        showFailure("ImportFromFileError---", where, lineText, r.recordLine, f.reason);
     } catch (const ImportFailure& f) {
-        showFailure("ImportFromFileErrorr---", where, lineText, r.line, f.reason);
+        showFailure("ImportFromFileErrorr---", where, lineText, r.recordLine, f.reason);
     }
     return FileResult::Failed;
 }

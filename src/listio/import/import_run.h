@@ -18,9 +18,14 @@ class DataSet;
 
 namespace vesparin::listio {
 
+class FileLines;
+
 inline constexpr int kTextImportProgress = 30603;
-inline constexpr int kTextCallTypeUnreadable = 29105;
 inline constexpr int kTextLine = 29106;
+inline constexpr int kTextEntriesLeftOut = 29107;
+inline constexpr int kTextLeftOutCount = 29108;
+inline constexpr int kTextFromLine = 29109;
+inline constexpr int kTextDefaultCallType = 29141;
 // Files larger than this are not list files of this radio.
 inline constexpr size_t kMaxListFileBytes = 512u << 20;
 
@@ -53,6 +58,7 @@ private:
     struct FileReader;
     friend struct FileReader;
 
+    FileResult readFile(PortListType type, const std::filesystem::path& path, FileLines& lines);
     // The record held in fields: target entry, conflicts, store. False when refused.
     bool importRecord(FileReader& r, std::vector<std::u16string>& fields, int32_t row);
     int32_t rowNumber(PortListType type, std::u16string_view text);

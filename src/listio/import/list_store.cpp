@@ -208,7 +208,7 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
                       const StoreOptions& o, ListTexts& texts) {
     if (entry < 1 || entry > GetListCapacity(type)) throw ImportFailure{"entry number outside the list"};
     const size_t i = static_cast<size_t>(entry - 1);
-    const std::u16string field = ImportTrim(asRead);
+    const std::u16string_view field = ImportTrimmed(asRead);
     DataSet& d = *s.lists;
     switch (type) {
         case kPortChannels: StoreChannelField(s, i, column, asRead, field, texts); break;
@@ -238,7 +238,10 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
             break;
         }
         case kPortContacts: storeContact(d.Contacts[i], column, field, texts); break;
-        case kPortContactDb: storeContact(d.ContactDb[i], column, field, texts); break;
+        case kPortContactDb:
+            s.contactDbTouched = std::max(s.contactDbTouched, i + 1);
+            storeContact(d.ContactDb[i], column, field, texts);
+            break;
         case kPortMessages:
             if (column == 1) StoreTextWithEnd(d.Messages[i].Context, field), d.Messages[i].Valid = field.empty() ? 0 : 1;
             break;

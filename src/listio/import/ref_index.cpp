@@ -1,5 +1,6 @@
 #include "listio/import/ref_index.h"
 
+#include "listio/columns/export_values.h"
 #include "model/dataset.h"
 #include "model/maint/render/value_text.h"
 
@@ -14,6 +15,18 @@ std::u16string ChannelFreKey(std::u16string_view name, double rx, double tx) {
     return std::u16string(name) + u'\0' + GetFreText(rx) + u'\0' + GetFreText(tx);
 }
 
+void RefIndex::addStandIn(StandIns& standIns, std::u16string_view name) {
+    if (name.find(u'|') != std::u16string_view::npos) standIns.emplace(WithMemberStandIn(name), name);
+}
+
+template <class Map>
+std::u16string RefIndex::memberKey(std::u16string_view text, const Map& names, const StandIns& standIns) {
+    std::u16string key(rtrimNul(text));
+    if (names.count(key)) return key;
+    const auto it = standIns.find(key);
+    return it == standIns.end() ? key : it->second;
+}
+
 RefIndex::RefIndex(const DataSet& d) : data_(d) {
     for (size_t i = 0; i < d.Contacts.size(); ++i) {
         const ContactData& c = d.Contacts[i];
@@ -21,7 +34,10 @@ RefIndex::RefIndex(const DataSet& d) : data_(d) {
         const auto index = static_cast<int32_t>(i);
         if (firstContact_ < 0) firstContact_ = index;
         contacts_[std::u16string(c.Name.value())].push_back(index);
-        if (c.Call_Type == 1) groupContacts_[std::u16string(c.Name.value())].push_back(index);
+        if (c.Call_Type == 1) {
+            groupContacts_[std::u16string(c.Name.value())].push_back(index);
+            addStandIn(groupContactStandIns_, c.Name.value());
+        }
     }
     for (size_t i = 0; i < d.Channels.size(); ++i) {
         const CHData& ch = d.Channels[i];
@@ -30,11 +46,15 @@ RefIndex::RefIndex(const DataSet& d) : data_(d) {
         if (firstChannel_ < 0) firstChannel_ = index;
         if (firstDigitalChannel_ < 0 && passes(ch, 1)) firstDigitalChannel_ = index;
         channels_[std::u16string(ch.Name.value())].push_back(index);
+        addStandIn(channelStandIns_, ch.Name.value());
         const double tx = ch.Dup == 1 ? ch.RX_Fre + ch.Offset_Fre : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre : ch.RX_Fre;
         channelsFre_[ChannelFreKey(ch.Name.value(), ch.RX_Fre, tx)].push_back(index);
     }
-    for (size_t i = 0; i < d.RoamChannels.size(); ++i)
-        if (d.RoamChannels[i].Valid > 0) roamChannels_.emplace(d.RoamChannels[i].WCName.value(), static_cast<int32_t>(i));
+    for (size_t i = 0; i < d.RoamChannels.size(); ++i) {
+        if (d.RoamChannels[i].Valid <= 0) continue;
+        roamChannels_.emplace(d.RoamChannels[i].WCName.value(), static_cast<int32_t>(i));
+        addStandIn(roamChannelStandIns_, d.RoamChannels[i].WCName.value());
+    }
 }
 
 int32_t RefIndex::findContact(std::u16string_view name, int32_t def, bool fallBack, int32_t id, int16_t callType) const {
@@ -47,25 +67,30 @@ int32_t RefIndex::findContact(std::u16string_view name, int32_t def, bool fallBa
 }
 
 int32_t RefIndex::findGroupContact(std::u16string_view name) const {
-    const auto it = groupContacts_.find(std::u16string(rtrimNul(name)));
+    const auto it = groupContacts_.find(memberKey(name, groupContacts_, groupContactStandIns_));
     return it == groupContacts_.end() ? -1 : it->second.front();
 }
 
 int32_t RefIndex::findGroupContact(std::u16string_view name, int32_t id) const {
-    if (auto it = groupContacts_.find(std::u16string(rtrimNul(name))); it != groupContacts_.end())
+    if (auto it = groupContacts_.find(memberKey(name, groupContacts_, groupContactStandIns_)); it != groupContacts_.end())
         for (int32_t i : it->second)
             if (data_.Contacts[static_cast<size_t>(i)].Code == id) return i;
     return -1;
 }
 
-int32_t RefIndex::channelByName(std::u16string_view name) const {
-    const auto it = channels_.find(std::u16string(rtrimNul(name)));
-    return it == channels_.end() ? -1 : it->second.front();
-}
 
 int32_t RefIndex::channelByNameFre(std::u16string_view name, double rx, double tx) const {
     const auto it = channelsFre_.find(ChannelFreKey(rtrimNul(name), rx, tx));
     return it == channelsFre_.end() ? -1 : it->second.front();
+}
+
+int32_t RefIndex::memberChannel(std::u16string_view name) const {
+    const auto it = channels_.find(memberKey(name, channels_, channelStandIns_));
+    return it == channels_.end() ? -1 : it->second.front();
+}
+
+int32_t RefIndex::memberChannel(std::u16string_view name, double rx, double tx) const {
+    return channelByNameFre(memberKey(name, channels_, channelStandIns_), rx, tx);
 }
 
 int32_t RefIndex::findChannel(std::u16string_view name, int32_t def, int16_t filter) const {
@@ -85,7 +110,7 @@ int32_t RefIndex::findChannelFre(std::u16string_view name, double rx, double tx,
 }
 
 int32_t RefIndex::roamChannelByName(std::u16string_view name) const {
-    const auto it = roamChannels_.find(std::u16string(rtrimNul(name)));
+    const auto it = roamChannels_.find(memberKey(name, roamChannels_, roamChannelStandIns_));
     return it == roamChannels_.end() ? -1 : it->second;
 }
 

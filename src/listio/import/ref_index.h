@@ -20,25 +20,38 @@ public:
     // The first used contact with that name (and call type when >= 0, ID when > 0); none:
     // the first used contact when fallBack, else def.
     int32_t findContact(std::u16string_view name, int32_t def, bool fallBack, int32_t id, int16_t callType) const;
-    // The first used group-call contact with that name (and ID); -1 when none.
+    // The first used group-call contact with that name (and ID), a member text as above; -1
+    // when none.
     int32_t findGroupContact(std::u16string_view name) const;
     int32_t findGroupContact(std::u16string_view name, int32_t id) const;
-    // The first used channel with that name (and RX and TX texts); -1 when none.
-    int32_t channelByName(std::u16string_view name) const;
+    // The first used channel with that name and RX and TX texts; -1 when none.
     int32_t channelByNameFre(std::u16string_view name, double rx, double tx) const;
+    // The first used channel that a member text of a zone or scan list names (and with those
+    // RX and TX texts); -1 when none. A member list writes a "|" inside a name as a stand-in,
+    // so a text no channel has exactly is tried as that stand-in.
+    int32_t memberChannel(std::u16string_view name) const;
+    int32_t memberChannel(std::u16string_view name, double rx, double tx) const;
     // Among used channels passing the filter (<= 0 all, 1 digital): the first with that name
     // (and frequencies); none: the first passing the filter; none at all: def.
     int32_t findChannel(std::u16string_view name, int32_t def, int16_t filter) const;
     int32_t findChannelFre(std::u16string_view name, double rx, double tx, int32_t def, int16_t filter) const;
+    // A roaming-zone member, a member text as above.
     int32_t roamChannelByName(std::u16string_view name) const;
 
 private:
+    // Names holding "|", under the form a member list writes them in: stand-in form to name.
+    using StandIns = std::unordered_map<std::u16string, std::u16string>;
+    template <class Map>
+    static std::u16string memberKey(std::u16string_view text, const Map& names, const StandIns& standIns);
+    static void addStandIn(StandIns& standIns, std::u16string_view name);
+
     const DataSet& data_;
     std::unordered_map<std::u16string, std::vector<int32_t>> contacts_;
     std::unordered_map<std::u16string, std::vector<int32_t>> groupContacts_;
     std::unordered_map<std::u16string, std::vector<int32_t>> channels_;
     std::unordered_map<std::u16string, std::vector<int32_t>> channelsFre_;
     std::unordered_map<std::u16string, int32_t> roamChannels_;
+    StandIns channelStandIns_, groupContactStandIns_, roamChannelStandIns_;
     int32_t firstContact_ = -1;
     int32_t firstChannel_ = -1;
     int32_t firstDigitalChannel_ = -1;

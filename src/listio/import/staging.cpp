@@ -34,7 +34,9 @@ ImportStaging::ImportStaging()
       groups(kGroupListCount),
       keys(18),
       roamZones(kRoamZoneCount) {
-    ImportResetAll(*this);
+    // The lists are reset when a file of their type is read (ImportStageList); the references
+    // a commit captures for the other lists start at their defaults here.
+    for (GroupRefs& g : groups) g.ids.fill(-1);
 }
 
 void ImportInitStaging(ImportStaging& s, PortListType type) {
@@ -85,7 +87,10 @@ void ImportInitStaging(ImportStaging& s, PortListType type) {
             }
             break;
         case kPortContacts: resetContacts(d.Contacts); break;
-        case kPortContactDb: resetContacts(d.ContactDb); break;
+        case kPortContactDb:
+            resetContacts(std::span(d.ContactDb).first(s.contactDbTouched));
+            s.contactDbTouched = 0;
+            break;
         case kPortMessages: numbered(d.Messages); break;
         case kPortFM:
             for (int i = 0; i < kFmChannelCount; ++i) {
@@ -148,13 +153,15 @@ void ImportInitStaging(ImportStaging& s, PortListType type) {
             }
             std::fill(s.roamZones.begin(), s.roamZones.end(), RoamZoneRefs{});
             break;
-        default: break;
+        default: return;
     }
+    s.atDefaults[static_cast<size_t>(type)] = true;
 }
 
-void ImportResetAll(ImportStaging& s) {
-    s.imported.fill(false);
-    for (PortListType t = 0; t < kPortListTypeCount; ++t) ImportInitStaging(s, t);
+void ImportStageList(ImportStaging& s, PortListType type) {
+    if (!IsPortListType(type)) return;
+    if (!s.atDefaults[static_cast<size_t>(type)]) ImportInitStaging(s, type);
+    s.atDefaults[static_cast<size_t>(type)] = false;
 }
 
 }  // namespace vesparin::listio

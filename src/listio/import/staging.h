@@ -3,6 +3,7 @@
 // some of them the references read as texts (names, and for channels frequencies), turned
 // into indexes only after every file was read. Nothing here touches the working copy.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ struct RoamZoneRefs {
     std::array<std::u16string, kRoamZoneMemberSlots> names;
 };
 
+// The data columns (by column id) the header of a list's file named.
+using ColumnsRead = std::bitset<80>;
+
 struct ImportStaging {
     ImportStaging();
     std::unique_ptr<DataSet> lists = makeDataSet();
@@ -60,13 +64,20 @@ struct ImportStaging {
     std::vector<ContactRef> keys;  // one-touch targets (name holds the target text)
     std::vector<RoamZoneRefs> roamZones;
     std::array<bool, kPortListTypeCount> imported{};
+    std::array<ColumnsRead, kPortListTypeCount> columnsRead{};
+    // Lists (with their references) known to hold their defaults. A list is reset only when
+    // a file of its type is read, so a run touches no more of the large staging than it uses.
+    std::array<bool, kPortListTypeCount> atDefaults{};
+    // Contact-database entries from the first on that may differ from their defaults: a reset
+    // rewrites only these, so a file of a few records does not cost half a million.
+    size_t contactDbTouched = kContactDbCount;
     // Whether a channel file carried the roaming-zone column (a file our export wrote does not).
     bool channelRoamZoneRead = false;
 };
 
 // The staging list of a type and its references at their defaults.
 void ImportInitStaging(ImportStaging& s, PortListType type);
-// Every list at its defaults, no list imported.
-void ImportResetAll(ImportStaging& s);
+// The same for a list about to receive a file's records, unless it still holds its defaults.
+void ImportStageList(ImportStaging& s, PortListType type);
 
 }  // namespace vesparin::listio

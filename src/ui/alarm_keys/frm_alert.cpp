@@ -95,11 +95,11 @@ FrmAlert::FrmAlert(DataSet& data, QWidget* parent) : EditorDialog(parent), data_
     groupKey_ = "";
     auto* manDown = new QCheckBox(general);
     manDown->setObjectName("CheckBox1");
-    SetLangIds(manDown, 30153);
+    SetLangIds(manDown, special::kManDownCaptionText);
     generalGrid->addWidget(manDown, 0, 1);
     watchFocus(manDown, "ManDown", "");
     binder().bind(manDown, rules_.manDown());
-    addList(generalGrid, "ComboBox4", "Label5", 30194, "ManDownDelay", rules_.manDownDelay());
+    addList(generalGrid, "ComboBox4", "Label5", special::kManDownDelayLabelText, "ManDownDelay", rules_.manDownDelay());
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(addButton("CommandOK", LangText(90000), [this] {

@@ -3,6 +3,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "app/help/control_help_keys.h"
+#include "ui/common/help_tags.h"
+#include "ui/help/help_tree.h"
+
 namespace vesparin::ui {
 
 EditorDialog::EditorDialog(QWidget* parent) : QDialog(parent), binder_(new ModelBinder(this)) {
@@ -23,6 +27,25 @@ void EditorDialog::focusControl(const std::string& objectName) {
     if (auto* w = findChild<QWidget*>(QString::fromStdString(objectName))) w->setFocus(Qt::OtherFocusReason);
 }
 
+void EditorDialog::setHelpForm(const char* topic) {
+    helpForm_ = topic;
+    QuickHelp().SetHelpForm(helpForm_);
+}
+
+HelpOnFocus& EditorDialog::help() {
+    if (!help_) help_ = new HelpOnFocus(this);
+    return *help_;
+}
+
+void EditorDialog::tagControlsForHelp() {
+    controlsTagged_ = true;
+    if (helpForm_.empty()) return;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const std::string key(ControlHelpKey(helpForm_, w->objectName().toStdString()));
+        if (!key.empty() && !HelpOnFocus::isTagged(w)) help().tag(w, key.c_str());
+    }
+}
+
 void EditorDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         QWidget* focused = focusWidget();
@@ -38,6 +61,7 @@ void EditorDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void EditorDialog::showEvent(QShowEvent* event) {
+    if (!controlsTagged_) tagControlsForHelp();
     for (auto* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
         button->setDefault(false);

@@ -13,6 +13,10 @@
 //     }
 //   };
 // Opening changes nothing; only the rules' store writes the data; Cancel just rejects.
+//
+// Quick help: setHelpForm("FrmZone") makes the window's topic current and, when the window
+// shows, tags each control that the window's key table (app/help/control_help_keys.h) names
+// by its object name, so entering it shows its own topic.
 #include <functional>
 #include <string>
 
@@ -24,6 +28,8 @@ class QPushButton;
 
 namespace vesparin::ui {
 
+class HelpOnFocus;
+
 class EditorDialog : public QDialog {
     Q_OBJECT
 public:
@@ -34,13 +40,22 @@ public:
     QPushButton* addButton(const char* objectName, const QString& caption, std::function<void()> action);
     // Focuses the child with that object name (a refusal's control); nothing when empty.
     void focusControl(const std::string& objectName);
+    // The window's quick-help topic (SetHelpForm), and with it the topics of its controls.
+    void setHelpForm(const char* topic);
+    // The window's control tags, for a window that tags controls itself.
+    HelpOnFocus& help();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void tagControlsForHelp();
+
     ModelBinder* binder_;
+    HelpOnFocus* help_ = nullptr;
+    std::string helpForm_;
+    bool controlsTagged_ = false;
 };
 
 }  // namespace vesparin::ui

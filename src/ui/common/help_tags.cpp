@@ -15,11 +15,14 @@ constexpr size_t kMostTags = 6;
 
 HelpOnFocus::HelpOnFocus(QWidget* form) : QObject(form), form_(form) {}
 
-void HelpOnFocus::tag(QWidget* widget, const char* helpTag) {
+void HelpOnFocus::tag(QWidget* widget, const char* helpTag, std::function<bool()> quiet) {
     if (*helpTag == '\0') return;
     widget->setProperty(kHelpTagProperty, QString::fromUtf8(helpTag));
+    if (quiet) quiet_.insert(widget, std::move(quiet));
     if (widget->focusPolicy() != Qt::NoFocus) widget->installEventFilter(this);
 }
+
+bool HelpOnFocus::isTagged(const QWidget* widget) { return widget->property(kHelpTagProperty).isValid(); }
 
 std::vector<std::string> HelpOnFocus::tagsOf(const QWidget* widget) const {
     std::vector<std::string> tags;
@@ -32,8 +35,11 @@ std::vector<std::string> HelpOnFocus::tagsOf(const QWidget* widget) const {
 }
 
 bool HelpOnFocus::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn)
-        if (auto* w = qobject_cast<QWidget*>(watched)) QuickHelp().ShowHelpByControl(tagsOf(w));
+    if (event->type() == QEvent::FocusIn) {
+        const auto quiet = quiet_.constFind(watched);
+        const bool silent = quiet != quiet_.constEnd() && quiet.value()();
+        if (auto* w = qobject_cast<QWidget*>(watched); w && !silent) QuickHelp().ShowHelpByControl(tagsOf(w));
+    }
     return QObject::eventFilter(watched, event);
 }
 

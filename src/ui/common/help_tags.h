@@ -7,9 +7,12 @@
 //   auto* help = new HelpOnFocus(this);
 //   help->tag(SSTab1, "ddd.ddddd");     // a container: its tag is part of the path
 //   help->tag(latitudeBox, "Latitude"); // entering the box shows ddd.ddddd / Latitude
+//   help->tag(list, "ChannelType", [&] { return rules.helpSuppressed(); });  // quiet while true
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <QHash>
 #include <QObject>
 
 class QWidget;
@@ -20,8 +23,11 @@ class HelpOnFocus final : public QObject {
     Q_OBJECT
 public:
     explicit HelpOnFocus(QWidget* form);
-    // Gives the widget its tag; a control (one that takes the focus) is watched.
-    void tag(QWidget* widget, const char* helpTag);
+    // Gives the widget its tag; a control (one that takes the focus) is watched. While quiet
+    // answers true, entering the control shows nothing.
+    void tag(QWidget* widget, const char* helpTag, std::function<bool()> quiet = {});
+    // The widget carries a tag (given here or by the window's own tagging).
+    static bool isTagged(const QWidget* widget);
     // The tags of the widget and its containers up to the window, innermost first.
     std::vector<std::string> tagsOf(const QWidget* widget) const;
 
@@ -30,6 +36,7 @@ protected:
 
 private:
     QWidget* form_;
+    QHash<QObject*, std::function<bool()>> quiet_;
 };
 
 }  // namespace vesparin::ui

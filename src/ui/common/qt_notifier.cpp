@@ -1,7 +1,11 @@
 #include "ui/common/qt_notifier.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+
+#include "ui/dialogs/dialog_title_fit.h"
 
 namespace vesparin::ui {
 namespace {
@@ -52,9 +56,21 @@ Answer answerOf(int button, Buttons set) {
 
 }  // namespace
 
+void KeepTitleInView(QMessageBox& box) {
+    // The box fixes its own width from its contents when it is shown, so a short text would
+    // cut its title; a blank row as wide as the title bar needs keeps the title whole.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = TitleBarWidthFor(&box) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 platform::Answer QtNotifier::ask(const platform::Message& message) {
     QMessageBox box(iconOf(message.icon), QString::fromStdString(message.title.empty() ? "VESPARIN" : message.title),
                     QString::fromStdString(message.text), buttonsOf(message.buttons), QApplication::activeWindow());
+    KeepTitleInView(box);
     return answerOf(box.exec(), message.buttons);
 }
 

@@ -2,7 +2,12 @@
 // Messages of the core shown as message boxes over the active window.
 #include "platform/notifier.h"
 
+class QMessageBox;
+
 namespace vesparin::ui {
+
+// Widens the box, before it is shown, to the width its title bar needs.
+void KeepTitleInView(QMessageBox& box);
 
 class QtNotifier final : public platform::Notifier {
 public:

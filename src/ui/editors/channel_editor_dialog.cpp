@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 #include "ui/common/form_language.h"
 #include "ui/editors/contact_picker_dialog.h"
 #include "ui/editors/editor_registration.h"
+#include "ui/common/help_tags.h"
 #include "ui/help/help_tree.h"
 
 namespace vesparin::ui {
@@ -67,17 +67,15 @@ const ControlPlace kSwitchPlaces[] = {
 
 FrmXCH::FrmXCH(ChannelEditor& rules, QWidget* parent) : RecordEditorDialog(rules, parent), rules_(rules) {
     setObjectName("Frm_X_CH");
-    QuickHelp().SetHelpForm(kChannelHelpTopic);
+    setHelpForm(kChannelHelpTopic);
     build();
     binder().afterUserAction = [this] { showExtras(); };
     start();
 }
 
 void FrmXCH::tag(QWidget* control, const char* helpKey, bool quiet) {
-    if (*helpKey == '\0') return;
-    helpKeys_.insert(control, QString::fromLatin1(helpKey));
-    quietWhenSuppressed_.insert(control, quiet);
-    control->installEventFilter(this);
+    // The lists of a digital channel stay quiet once the contact picker was opened.
+    help().tag(control, helpKey, quiet ? std::function<bool()>([this] { return rules_.helpSuppressed(); }) : nullptr);
 }
 
 void FrmXCH::build() {
@@ -196,15 +194,6 @@ void FrmXCH::pickContact() {
     if (auto picked = PickContact(this, rules_.data(), false, rules_.contact())) rules_.chooseContact(picked->contact);
     QuickHelp().SetHelpForm(kChannelHelpTopic);
     showExtras();
-}
-
-bool FrmXCH::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        const auto key = helpKeys_.constFind(watched);
-        if (key != helpKeys_.constEnd() && !(quietWhenSuppressed_.value(watched) && rules_.helpSuppressed()))
-            QuickHelp().ShowHelpByControl({key.value().toStdString()});
-    }
-    return RecordEditorDialog::eventFilter(watched, event);
 }
 
 void RegisterChannelEditors(GridCommands& grids, frmMain& window) {

@@ -25,7 +25,6 @@ public:
 
 protected:
     void showFromRules() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -37,8 +36,6 @@ private:
     QWidget* frame_ = nullptr;
     QPushButton* contact_ = nullptr;
     QHash<int, QLabel*> choiceLabels_;
-    QHash<QObject*, QString> helpKeys_;
-    QHash<QObject*, bool> quietWhenSuppressed_;
 };
 
 class GridCommands;

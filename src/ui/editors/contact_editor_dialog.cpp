@@ -5,13 +5,12 @@
 #include <QLineEdit>
 
 #include "ui/editors/editor_registration.h"
-#include "ui/help/help_tree.h"
 
 namespace vesparin::ui {
 
 FrmXContact::FrmXContact(windows::ContactEditor& rules, QWidget* parent) : RecordEditorDialog(rules, parent) {
     setObjectName(QStringLiteral("Frm_X_Contact"));
-    QuickHelp().SetHelpForm(windows::kContactHelpTopic);
+    setHelpForm(windows::kContactHelpTopic);
     addTextField("TextBox1_0", 20510, rules.id);
     addTextField("TextBox1_1", 20511, rules.name);
     for (size_t i = 0; i < rules.optional.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "model/maint/render/value_text.h"
+#include "ui/common/screen_fit.h"
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
 
@@ -67,7 +68,7 @@ FrmContactSel::FrmContactSel(const DataSet& data, bool showNone, int32_t current
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
-    resize(Twips(this, 2920) * windows::ContactPicker::kColumns + 40, 400);
+    ResizeWithinScreen(this, QSize(Twips(this, 2920) * windows::ContactPicker::kColumns + 40, 400));
 }
 
 void FrmContactSel::pickCurrentCell() {

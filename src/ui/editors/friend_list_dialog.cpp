@@ -1,5 +1,7 @@
 #include "ui/editors/friend_list_dialog.h"
 
+#include <algorithm>
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,12 +10,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "model/dataset.h"
 #include "ui/common/form_language.h"
-#include "ui/help/help_tree.h"
 #include "ui/main/frm_main.h"
 
 namespace vesparin::ui {
@@ -29,7 +31,7 @@ constexpr int kColumnTexts[] = {10500, 10503, 10501, 10506};
 FrmFriend::FrmFriend(windows::FriendListEditor& rules, QWidget* parent) : EditorDialog(parent), rules_(rules) {
     setObjectName(QStringLiteral("Frm_Friend"));
     setWindowTitle(LangText(30900));
-    QuickHelp().SetHelpForm(windows::kFriendHelpTopic);
+    setHelpForm(windows::kFriendHelpTopic);
     build();
     rules_.load();
     binder().refresh();
@@ -119,6 +121,19 @@ void FrmFriend::showFriends() {
     list_->addTopLevelItems(items);
     if (rules_.friends.current > 0 && rules_.friends.current <= items.size())
         list_->setCurrentItem(items[rules_.friends.current - 1]);
+    fitColumns();
+}
+
+void FrmFriend::fitColumns() {
+    // Every column as wide as its header and its texts, and the list wide enough for all.
+    QHeaderView* header = list_->header();
+    header->setStretchLastSection(false);  // the last column measured too, then it stretches
+    header->resizeSections(QHeaderView::ResizeToContents);
+    int total = 0;
+    for (int c = 0; c < header->count(); ++c) total += header->sectionSize(c);
+    header->setStretchLastSection(true);
+    const int bar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+    list_->setMinimumWidth(std::max(list_->minimumWidth(), total + 2 * list_->frameWidth() + bar));
 }
 
 void RegisterFriendList(frmMain& window) {

@@ -21,6 +21,7 @@ public:
 private:
     void build();
     void showFriends();
+    void fitColumns();
 
     windows::FriendListEditor& rules_;
     QTreeWidget* list_ = nullptr;

@@ -2,13 +2,12 @@
 
 #include <QLineEdit>
 
-#include "ui/help/help_tree.h"
 
 namespace vesparin::ui {
 
 FrmXCB::FrmXCB(windows::CallBookEditor& rules, QWidget* parent) : RecordEditorDialog(rules, parent) {
     setObjectName(QStringLiteral("Frm_X_CB"));
-    QuickHelp().SetHelpForm("FrmAnalogAddressBook");
+    setHelpForm("FrmAnalogAddressBook");
     addTextField("Text1_0", 20410, rules.number);
     addTextField("Text1_1", 20411, rules.name);
     start();

@@ -6,13 +6,12 @@
 #include <QPushButton>
 
 #include "ui/common/form_language.h"
-#include "ui/help/help_tree.h"
 
 namespace vesparin::ui {
 
 FrmXSMS::FrmXSMS(windows::MessageEditor& rules, QWidget* parent) : RecordEditorDialog(rules, parent) {
     setObjectName(QStringLiteral("Frm_X_SMS"));
-    QuickHelp().SetHelpForm("FrmPrefabricatedSMS");
+    setHelpForm("FrmPrefabricatedSMS");
     addTextField("Text1_0", 20910, rules.number);
     auto* message = new QPlainTextEdit(this);
     message->setObjectName(QStringLiteral("Text1_1"));

@@ -3,13 +3,12 @@
 #include <QFormLayout>
 
 #include "ui/editors/member_list_panel.h"
-#include "ui/help/help_tree.h"
 
 namespace vesparin::ui {
 
 FrmXGCall::FrmXGCall(windows::GroupListEditor& rules, QWidget* parent) : RecordEditorDialog(rules, parent) {
     setObjectName(QStringLiteral("Frm_X_GCall"));
-    QuickHelp().SetHelpForm("FrmReceiveGroupCallList");
+    setHelpForm("FrmReceiveGroupCallList");
     addTextField("Text1", 21503, rules.name);
     const MemberColumns columns{{QStringLiteral("Name"), QStringLiteral("ID")},
                                 {windows::kGroupMemberNameColumn, windows::kGroupMemberIdColumn}};

@@ -48,11 +48,14 @@ QWidget* orderRow(const std::vector<QPushButton*>& buttons, QWidget* parent) {
     return row;
 }
 
+constexpr int kTextNumberHeader = 10000;
+constexpr int kTextChannelNameHeader = 10008;
+
 }  // namespace
 
 MemberColumns NumberAndNameColumns() {
-    return {{QStringLiteral("ChannelID"), QStringLiteral("ChannelName")},
-            {0, windows::kMemberNameColumn}};
+    // Worded as the channel grid's headers: the number, then the channel name.
+    return {{LangText(kTextNumberHeader), LangText(kTextChannelNameHeader)}, {0, windows::kMemberNameColumn}};
 }
 
 MemberListPanel::MemberListPanel(windows::MemberList& model, ModelBinder& binder, const MemberColumns& columns,

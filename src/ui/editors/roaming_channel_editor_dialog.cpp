@@ -1,13 +1,11 @@
 #include "ui/editors/roaming_channel_editor_dialog.h"
 
-#include "ui/help/help_tree.h"
-
 namespace vesparin::ui {
 
 FrmXWanderCH::FrmXWanderCH(windows::RoamingChannelEditor& rules, QWidget* parent)
     : RecordEditorDialog(rules, parent) {
     setObjectName(QStringLiteral("Frm_X_WanderCH"));
-    QuickHelp().SetHelpForm("Frmxwanderch");
+    setHelpForm("Frmxwanderch");
     addTextField("TextBox1_0", 21901, rules.receive);
     addTextField("TextBox1_1", 21902, rules.transmit);
     addChoiceField("ComboBox1_0", 21903, rules.colourCode);

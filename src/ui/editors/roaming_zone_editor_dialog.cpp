@@ -3,13 +3,12 @@
 #include <QFormLayout>
 
 #include "ui/editors/member_list_panel.h"
-#include "ui/help/help_tree.h"
 
 namespace vesparin::ui {
 
 FrmXRomaZone::FrmXRomaZone(windows::RoamingZoneEditor& rules, QWidget* parent) : RecordEditorDialog(rules, parent) {
     setObjectName(QStringLiteral("Frm_X_RomaZone"));
-    QuickHelp().SetHelpForm("FrmXRomaZone");
+    setHelpForm("FrmXRomaZone");
     addTextField("TextBox1_0", 20610, rules.name);
     members_ = new MemberListPanel(rules.picker, binder(), NumberAndNameColumns(), 20601, 20602,
                                    {[&rules] { return rules.moveIn(); }, [&rules] { return rules.moveOut(); },

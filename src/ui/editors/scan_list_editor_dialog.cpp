@@ -8,14 +8,13 @@
 
 #include "ui/common/form_language.h"
 #include "ui/editors/member_list_panel.h"
-#include "ui/help/help_tree.h"
 
 namespace vesparin::ui {
 
 FrmXScan::FrmXScan(windows::ScanListEditor& rules, QWidget* parent)
     : RecordEditorDialog(rules, parent), rules_(rules) {
     setObjectName(QStringLiteral("Frm_X_Scan"));
-    QuickHelp().SetHelpForm("FrmScan");
+    setHelpForm("FrmScan");
     addTextField("Text1", 20301, rules.name);
 
     frame_ = new QGroupBox(this);

@@ -3,13 +3,12 @@
 #include <QFormLayout>
 
 #include "ui/editors/member_list_panel.h"
-#include "ui/help/help_tree.h"
 
 namespace vesparin::ui {
 
 FrmXZone::FrmXZone(windows::ZoneEditor& rules, QWidget* parent) : RecordEditorDialog(rules, parent) {
     setObjectName(QStringLiteral("Frm_X_Zone"));
-    QuickHelp().SetHelpForm("FrmZone");
+    setHelpForm("FrmZone");
     addTextField("TextBox1_1", 20211, rules.name);
     members_ = new MemberListPanel(rules.picker, binder(), NumberAndNameColumns(), 20201, 20202,
                                    {[&rules] { return rules.moveIn(); }, [&rules] { return rules.moveOut(); },

@@ -93,6 +93,9 @@ std::optional<NodeHelp> HelpForSelectedNode(std::string_view key) {
     const auto n = numberOf(t);
     if (!n) return std::nullopt;
     if (*n >= 0 && *n <= 19) return NodeHelp{NodeHelp::Kind::ListGrid, *n, std::nullopt};
+    // The two lists whose nodes come after the windows' have their own grid topics too.
+    if (*n == 32) return NodeHelp{NodeHelp::Kind::ListGrid, 20, std::nullopt};
+    if (*n == 33) return NodeHelp{NodeHelp::Kind::ListGrid, 7, std::nullopt};
     if (*n == 29) return NodeHelp{NodeHelp::Kind::AprsWindow, -1, std::nullopt};
     return NodeHelp{};
 }

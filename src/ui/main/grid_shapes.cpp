@@ -32,6 +32,35 @@ GridShape GridShapeOf(int listType, const std::array<uint8_t, 100>& ext) {
     }
 }
 
+std::vector<int> GridColumnValueTexts(int listType, int column) {
+    const auto run = [](int first, int count) {
+        std::vector<int> ids;
+        for (int i = 0; i < count; ++i) ids.push_back(first + i);
+        return ids;
+    };
+    switch (listType) {
+        case 0:
+            if (column == 2) return run(10053, 4);   // channel type
+            if (column == 3) return run(10057, 4);   // power
+            if (column == 4) return run(10061, 2);   // bandwidth
+            if (column == 10) return run(10063, 4);  // signalling, a code number after it
+            return {};
+        case 5:
+        case 17:
+            if (column == 1) return {10553, 10554, 20557, 20558};  // alert
+            if (column == 4) return run(10550, 3);                 // call type
+            return {};
+        case 13: return column == 1 ? run(11350, 2) : std::vector<int>{};
+        case 19: return column == 3 ? run(11910, 3) : std::vector<int>{};
+        case 20:
+            if (column == 0) return run(299978, 2);
+            if (column == 5) return run(22040, 2);
+            if (column == 9) return run(22042, 2);
+            return {};
+        default: return {};
+    }
+}
+
 std::string_view GridHelpTag(int listType) {
     switch (listType) {
         case 0: return "ListChannel";
@@ -41,14 +70,15 @@ std::string_view GridHelpTag(int listType) {
         case 4: return "ListAnalogAddressBook";
         case 5: return "ListTalkGroup";
         case 6: return "ListRoamingZone";
+        case 7: return "ListEMGCode1";  // the codes; "ListEncryptionCode" is the key list's
         case 12: return "ListPrefabricatedSMS";
         case 13: return "ListFM";
         case 15: return "ListReceiveGroupCallList";
         case 16: return "ListEncryptionCode";
         case 17: return "ListDigitalContact";
         case 18: return "ListAutoRepeaterOffsetFrequency";
-        case 19:
-        case 20: return "ListRoamingChannel";
+        case 19: return "ListRoamingChannel";
+        case 20: return "ListZoneBars";
         default: return {};
     }
 }

@@ -21,6 +21,11 @@ struct GridShape {
 // bytes 0 to 4 (city, call sign, state, country, remarks).
 GridShape GridShapeOf(int listType, const std::array<uint8_t, 100>& extFlags);
 
+// The language texts (section "OTHER") an enumerated column of a list grid can show, by
+// the column's index after the label column; empty for the other columns. The grid makes
+// such a column as wide as its widest text.
+std::vector<int> GridColumnValueTexts(int listType, int column);
+
 // Quick-help tag of a list grid; empty for the grids without a topic.
 std::string_view GridHelpTag(int listType);
 

@@ -5,10 +5,14 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionHeader>
 #include <QWheelEvent>
 
+#include "model/list_types.h"
+#include "platform/lang_text.h"
 #include "ui/common/twips.h"
+#include "ui/main/category_tree.h"
 #include "ui/main/grid_wheel.h"
 
 namespace vesparin::ui {
@@ -45,10 +49,9 @@ void ListGridView::applyShape() {
         const bool filler = c + 1 == static_cast<int>(widths.size());
         setColumnHidden(c, !filler && widths[static_cast<size_t>(c)] == 0);
     }
-    fitColumnsToHeaders();
     horizontalHeader()->setFixedHeight(Twips(this, kHeaderRowTwips));
-    verticalHeader()->setFixedWidth(Twips(this, kLabelColumnTwips));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    fitColumnsToHeaders();
     updateCorner();
 }
 
@@ -58,15 +61,28 @@ void ListGridView::updateCorner() {
 }
 
 void ListGridView::fitColumnsToHeaders() {
-    // The designed width, or wider where the header text of this language needs it.
+    // The designed width, or wider where the header text or a value text of this language
+    // needs it.
     const auto& widths = model_->shape().widths;
+    const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 8;
     for (int c = 0; c + 1 < static_cast<int>(widths.size()); ++c) {
         const int designed = widths[static_cast<size_t>(c)];
         if (designed == 0) continue;
         const QString text = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        const int header = horizontalHeader()->fontMetrics().horizontalAdvance(text) + 16;
-        setColumnWidth(c, std::max(Twips(this, designed), header));
+        int needed = std::max(Twips(this, designed), horizontalHeader()->fontMetrics().horizontalAdvance(text) + 16);
+        for (int id : GridColumnValueTexts(model_->listType(), c)) {
+            // Room for a code number after the text, as the signalling column writes.
+            const QString value = QString::fromStdString(GetLangText(id, "OTHER")) + QStringLiteral(" 000");
+            needed = std::max(needed, fontMetrics().horizontalAdvance(value) + cellMargin);
+        }
+        setColumnWidth(c, needed);
     }
+    // The row labels: the widest is the last row's, the contact database's on its last page.
+    const int lastEntry = model_->listType() == kListContactDb ? kContactDbPages * kContactDbPageRows : 0;
+    QString widestLabel = model_->headerData(model_->rowCount() - 1, Qt::Vertical, Qt::DisplayRole).toString();
+    if (lastEntry > 0) widestLabel = QString::number(lastEntry);
+    const int label = verticalHeader()->fontMetrics().horizontalAdvance(widestLabel) + 16;
+    verticalHeader()->setFixedWidth(std::max(Twips(this, kLabelColumnTwips), label));
 }
 
 int ListGridView::currentGridRow() const {

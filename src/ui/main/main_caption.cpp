@@ -10,7 +10,7 @@ std::string MainWindowCaption(std::string_view bandText, std::string_view fileLa
                               std::string_view versionLabel, AppVersion version) {
     std::string caption = "VESPARIN[TORVEN:";
     caption.append(bandText).append("][").append(fileLabel).append(":").append(filePath).append("] ");
-    caption.append(versionLabel).append(" ").append(VersionNumberText(version)).append("    ");
+    caption.append(versionLabel).append(" ").append(VersionNumberText(version));
     return caption;
 }
 

@@ -13,7 +13,7 @@ inline constexpr AppVersion kAppVersion{1, 0, 0};
 // Major, ".", then minor and revision written one after the other: 1.0.5 gives "1.05".
 std::string VersionNumberText(AppVersion v);
 
-// "VESPARIN[TORVEN:<band>][<file label>:<path>] <version label> <version>    "
+// "VESPARIN[TORVEN:<band>][<file label>:<path>] <version label> <version>", nothing after it
 std::string MainWindowCaption(std::string_view bandText, std::string_view fileLabel, std::string_view filePath,
                               std::string_view versionLabel, AppVersion version = kAppVersion);
 

@@ -1,5 +1,7 @@
 #include "ui/settings/aprs_dialog.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -64,7 +66,8 @@ QLabel* AddLabel(QGridLayout* grid, int row, int textId, QWidget* buddy, int wid
     auto* label = new QLabel(grid->parentWidget());
     SetLangIds(label, textId);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(Twips(label, widthTwips));
+    // The designed width, or the text's where this language needs more.
+    label->setMinimumWidth(std::max(Twips(label, widthTwips), label->sizeHint().width()));
     label->setBuddy(buddy);
     grid->addWidget(label, row, 0);
     return label;

@@ -17,6 +17,7 @@
 #include "app/windows/settings/settings_text_rules.h"
 #include "platform/tone_preview.h"
 #include "ui/common/form_language.h"
+#include "ui/common/screen_fit.h"
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
 #include "ui/settings/frm_opt_layout.h"
@@ -79,8 +80,9 @@ FrmOpt::FrmOpt(DataSet& data, ModelIdentityData& identity, const settings::Gener
         pageShown(page);
         QuickHelp().ShowHelpByIndex(page);
     });
-    // Larger than the designed 11040 x 7995 twips: the longest tabs scroll instead of crowding.
-    resize(Twips(this, kWindowWidthTwips), Twips(this, kWindowHeightTwips));
+    // Larger than the designed 11040 x 7995 twips, so that the longest tabs scroll instead of
+    // crowding, but never larger than the screen: OK and Cancel stay in view.
+    ResizeWithinScreen(this, QSize(Twips(this, kWindowWidthTwips), Twips(this, kWindowHeightTwips)));
     binder().refresh();
     showFrames();
 }

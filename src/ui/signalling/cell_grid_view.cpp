@@ -1,5 +1,7 @@
 #include "ui/signalling/cell_grid_view.h"
 
+#include <algorithm>
+
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHeaderView>
@@ -71,7 +73,8 @@ void CellGridView::setColumnTwips(const std::vector<int>& widths) {
     for (size_t c = 0; c < widths.size(); ++c) {
         const int col = static_cast<int>(c);
         setColumnHidden(col, widths[c] == 0);
-        if (widths[c] > 0) setColumnWidth(col, Twips(this, widths[c]));
+        // A column is at least as wide as its header text, whatever the language.
+        if (widths[c] > 0) setColumnWidth(col, std::max(Twips(this, widths[c]), horizontalHeader()->sectionSizeHint(col)));
         total += widths[c] > 0 ? columnWidth(col) : 0;
     }
     // Wide enough for every column next to the scroll bar.

@@ -1,5 +1,7 @@
 #include "ui/signalling/frm_5tone.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -9,9 +11,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTextDocument>
 
 #include "model/dataset.h"
 #include "ui/common/form_language.h"
+#include "ui/common/screen_fit.h"
 #include "ui/help/help_tree.h"
 #include "ui/signalling/cell_grid_view.h"
 #include "ui/signalling/frm_5tone_def_ts.h"
@@ -31,6 +36,7 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
     QuickHelp().SetHelpForm(kHelpTopic);
     setWindowTitle(OptionLangText(60052));
     ModelBinder& b = binder();
+    auto* body = new QWidget;  // scrolls on a screen too small for it
 
     // Own ID and its settings.
     auto* ownFrame = new QGroupBox(this);
@@ -75,7 +81,7 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
     // The code table with its overlay editors.
     grid_ = new CellGridView(rules_.grid, this);
     grid_->setObjectName(QStringLiteral("MSHFlexGrid1"));
-    grid_->setColumnTwips({400, 0, 5500, 1600, 1800, 1050});
+    grid_->setColumnTwips({400, 0, 2600, 1600, 1800, 1050});
     auto* codeBox = new QLineEdit;
     codeBox->setObjectName(QStringLiteral("Text3"));
     auto* standardList = new QComboBox;
@@ -88,10 +94,10 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
     b.bind(standardList, rules_.standardEditor);
     b.bind(periodList, rules_.periodEditor);
     b.bind(textBox, rules_.textEditor);
-    grid_->setEditorFrame(windows::kColCode, MakeEditorFrame(this, "Frame_Text3", codeBox), codeBox);
-    grid_->setEditorFrame(windows::kColStandard, MakeEditorFrame(this, "Frame_Combo2", standardList), standardList);
-    grid_->setEditorFrame(windows::kColPeriod, MakeEditorFrame(this, "Frame_Combo3", periodList), periodList);
-    grid_->setEditorFrame(windows::kColText, MakeEditorFrame(this, "Frame_Text6", textBox), textBox);
+    grid_->setEditorFrame(windows::kColCode, MakeEditorFrame(body, "Frame_Text3", codeBox), codeBox);
+    grid_->setEditorFrame(windows::kColStandard, MakeEditorFrame(body, "Frame_Combo2", standardList), standardList);
+    grid_->setEditorFrame(windows::kColPeriod, MakeEditorFrame(body, "Frame_Combo3", periodList), periodList);
+    grid_->setEditorFrame(windows::kColText, MakeEditorFrame(body, "Frame_Text6", textBox), textBox);
     grid_->onDoubleClick = [this](int row, int col) { run([&] { rules_.doubleClick(row, col); }); };
     grid_->onScroll = [this] { run([&] { rules_.scrolled(); }); };
     grid_->onEditorEnter = [this] { run([&] { rules_.editorEnter(); }); };
@@ -106,24 +112,31 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
     table_->setReadOnly(true);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(ownFrame);
-    left->addWidget(infoFrame_);
-    auto* right = new QVBoxLayout;
-    right->addWidget(grid_, 1);
-    right->addWidget(closeCode, 0, Qt::AlignLeft);
-    right->addLayout(pttRow);
-    auto* centre = new QHBoxLayout;
-    centre->addLayout(left);
-    centre->addLayout(right, 1);
-    centre->addWidget(table_);
+    table_->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    // The settings, the code table and the tone table side by side; below them the
+    // information code and the two PTT-ID codes, so the window fits a small screen.
+    auto* codes = new QVBoxLayout;
+    codes->addWidget(grid_, 1);
+    codes->addWidget(closeCode, 0, Qt::AlignLeft);
+    auto* top = new QHBoxLayout;
+    top->addWidget(ownFrame);
+    top->addLayout(codes, 1);
+    top->addWidget(table_);
+    pttRow->insertWidget(0, infoFrame_);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addLayout(top, 1);
+    bodyLayout->addLayout(pttRow);
+    QScrollArea* scroll = MakeScrollingBody(body, this);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(centre, 1);
+    layout->addWidget(scroll, 1);
     layout->addLayout(OkCancelRow(this, [this] { return rules_.ok(); }));
 
     b.afterUserAction = [this] { showRest(); };
     b.refresh();
     showRest();
+    ResizeToShowBodyWhenShown(this, scroll);
 }
 
 void Frm5Tone::run(const std::function<void()>& action) {
@@ -134,6 +147,12 @@ void Frm5Tone::run(const std::function<void()>& action) {
 void Frm5Tone::showRest() {
     grid_->refresh();
     table_->setPlainText(QString::fromStdU16String(rules_.referenceTable));
+    // As wide as its longest line, so no line wraps or hides.
+    int widest = 0;
+    for (const QString& line : table_->toPlainText().split('\n'))
+        widest = std::max(widest, table_->fontMetrics().horizontalAdvance(line));
+    const int margins = 2 * (table_->frameWidth() + static_cast<int>(table_->document()->documentMargin())) + 12;
+    table_->setFixedWidth(widest + margins);
     infoFrame_->setTitle(QString::fromStdU16String(rules_.infoCaption));
 }
 

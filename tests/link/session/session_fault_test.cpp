@@ -69,13 +69,15 @@ TEST_F(SessionFault, SilenceGarbageAndDropsEndAfterTheRetryQuestion) {
         const char* name;
         int operation;
         Fault fault;
+        bool partlyWritten;  // units went to the radio before the drop
     };
     const Case cases[] = {
-        {"silent from the start", op::Read, {FaultKind::Silence, 0}},
-        {"garbage for identify", op::Read, {FaultKind::Garbage, 1}},
-        {"unit replies for other units", op::Read, {FaultKind::WrongAddress, 4}},
-        {"drop in the middle of a read", op::Read, {FaultKind::Silence, 40}},
-        {"drop in the middle of a write", op::Write, {FaultKind::Silence, 40}},
+        {"silent from the start", op::Read, {FaultKind::Silence, 0}, false},
+        {"garbage for identify", op::Read, {FaultKind::Garbage, 1}, false},
+        {"unit replies for other units", op::Read, {FaultKind::WrongAddress, 4}, false},
+        {"drop in the middle of a read", op::Read, {FaultKind::Silence, 40}, false},
+        {"write to a silent radio", op::Write, {FaultKind::Silence, 0}, false},
+        {"drop in the middle of a write", op::Write, {FaultKind::Silence, 40}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +89,14 @@ TEST_F(SessionFault, SilenceGarbageAndDropsEndAfterTheRetryQuestion) {
         notifier.answerNext(Answer::Cancel);
         view = RecordingView{};
         EXPECT_EQ(run(c.operation), SessionEnd::NoAnswer);
-        EXPECT_EQ(notifier.texts(), texts({2003, c.operation == op::Read ? 2006 : 2007}));
+        EXPECT_EQ(commandsLed('W').empty(), !c.partlyWritten);
+        if (c.partlyWritten) {
+            // The failure says that the radio may hold part of the data, and how to mend it.
+            const std::string both = GetLangText(2007, "OTHER") + "\n\n" + GetLangText(2011, "OTHER");
+            EXPECT_EQ(notifier.texts(), (std::vector<std::string>{GetLangText(2003, "OTHER"), both}));
+        } else {
+            EXPECT_EQ(notifier.texts(), texts({2003, c.operation == op::Read ? 2006 : 2007}));
+        }
         expectEndedCleanly();
         EXPECT_EQ(working->Channels[0].ID, keep);
         // After the failing command the radio only saw it again (the resends).

@@ -186,11 +186,11 @@ TEST(SettingsRepair, FmOffsetsSignalsAndRoamZones) {
     d.Header.OneKey.Q_Call[0] = {1, 4};
     d.Header.OneKey.Q_Call[1] = {2, 1};
     Update_SignalRefs(d);
-    // A reference to a code out of use becomes none; it is not moved to another code.
-    EXPECT_EQ(ch.DTMFCode, 0);
-    EXPECT_EQ(ch.RPGRCODE_2T, 0);
+    // A reference to a code out of use moves to the first code in use of its list, 0 when none is.
+    EXPECT_EQ(ch.DTMFCode, 3);
+    EXPECT_EQ(ch.RPGRCODE_2T, 4);
     EXPECT_EQ(ch.RPGRCODE_5T, 0);
-    EXPECT_EQ(ch.R2ToneDecGroup, 0);
+    EXPECT_EQ(ch.R2ToneDecGroup, 3);
     EXPECT_EQ(d.Header.OneKey.Q_Call[0].Call_ID, 4);
     EXPECT_EQ(d.Header.OneKey.Q_Call[1].Call_ID, 0);  // no fallback for quick calls
 

@@ -134,6 +134,9 @@ TEST_F(RowTexts, OtherListsColumns) {
 
     d().EncryptCodes[0].Code_N = 65535;
     EXPECT_EQ(ShowGridRowByData(d(), kListEncryptCodes, 1)[1], u"FFFF");
+    d().EncryptKeys[2].Key_ID = 9;
+    d().EncryptKeys[2].Key_Text.assign(u"0A1B2");
+    EXPECT_EQ(ShowGridRowByData(d(), kListEncryptKeys, 3), (std::vector<std::u16string>{u"", u"9", u"*****"}));
 
     WanderCHData& w = t.roamChannel(0, u"R");
     w.RX_Freq = 440, w.TX_Freq = 439.9, w.CC = 16, w.Slot = 0;

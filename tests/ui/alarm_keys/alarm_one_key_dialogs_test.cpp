@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -70,6 +71,11 @@ TEST_F(AlarmOneKeyDialogsTest, TheAlarmDialogOpensFromItsTreeNodeAndStoresOnOk) 
     withDialog<FrmAlert>([&] { window->tvTreeView_NodeClick("N26"); },
                          [&](FrmAlert& d) {
                              EXPECT_EQ(d.windowTitle(), text(2600));
+                             // The man-down controls have their own captions, not "Reserved".
+                             EXPECT_EQ(d.CheckBox1()->text(), text(special::kManDownCaptionText));
+                             EXPECT_EQ(d.findChild<QLabel*>("Label5")->text(), text(special::kManDownDelayLabelText));
+                             EXPECT_FALSE(d.CheckBox1()->text().isEmpty());
+                             EXPECT_NE(d.CheckBox1()->text(), text(30153));
                              EXPECT_EQ(d.ComboBox1(2)->currentText(), "3");
                              EXPECT_TRUE(d.ComboBox1(3)->isEnabled());
                              EXPECT_FALSE(d.ComboBox1(1)->isEnabled());

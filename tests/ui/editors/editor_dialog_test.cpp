@@ -10,7 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <fstream>
+
 #include "../qt_app.h"
+#include "temp_dir.h"
+#include "ui/common/help_tags.h"
+#include "ui/help/help_tree.h"
 
 namespace vesparin::ui {
 namespace {
@@ -108,6 +113,54 @@ TEST_F(EditorDialogTest, APickRunsTheChangeRuleAndEveryControlIsReshown) {
     dlg.choice.enabled = false;
     dlg.binder().refresh();
     EXPECT_FALSE(dlg.list->isEnabled());
+}
+
+// The frame tags the controls its window's key table names, by object name only: entering
+// one shows its topic below the window's; a control the table does not name keeps the pane.
+TEST(EditorDialogHelp, EnteringANamedControlShowsItsTopic) {
+    test::EnsureQtApp();
+    struct Pane : HelpPane {
+        void setHelpCaption(const std::string&) override {}
+        void setHelpText(const std::string& t) override { text = t; }
+        std::string text;
+    } pane;
+    test::TempDir dir;
+    const auto file = dir / "english.HPT";
+    std::ofstream(file, std::ios::binary) << "3,3\n"
+                                             "0,\"Main\",\"main\",0,1,0,-1,0\n"
+                                             "1,\"FrmZone\",\"zone window\",0,-1,0,2,0\n"
+                                             "2,\"AChannel\",\"channel A\",0,-1,0,-1,0\n";
+    HelpTopics& help = QuickHelp();
+    ASSERT_TRUE(help.LoadHelpTipFile(file));
+    help.setLoaded(true);
+    help.setPane(&pane);
+
+    EditorDialog dialog;
+    auto* channelA = new QComboBox(&dialog);
+    channelA->setObjectName(QStringLiteral("ComboBox1_1"));
+    auto* other = new QLineEdit(&dialog);
+    other->setObjectName(QStringLiteral("TextBox1_9"));
+    dialog.setHelpForm("FrmZone");
+    EXPECT_EQ(pane.text, "zone window");
+    dialog.show();
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(channelA, &in);
+    EXPECT_EQ(pane.text, "channel A");
+    pane.text.clear();
+    QApplication::sendEvent(other, &in);
+    EXPECT_EQ(pane.text, "");
+
+    // A window's own tag, quiet while its rule says so.
+    bool quiet = true;
+    dialog.help().tag(other, "AChannel", [&quiet] { return quiet; });
+    QApplication::sendEvent(other, &in);
+    EXPECT_EQ(pane.text, "");
+    quiet = false;
+    QApplication::sendEvent(other, &in);
+    EXPECT_EQ(pane.text, "channel A");
+
+    help.setPane(nullptr);
+    help.setLoaded(false);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The friend list dialog opened from the category tree: it lists the marked entries, finds
 // and adds a private call, removes a listed one, and stores the marks on OK only.
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -85,6 +86,23 @@ TEST_F(FriendListDialogTest, CancelKeepsEveryMarkAndASearchWithoutCriteriaSaysSo
         button(d, "CommandCancel")->click();
     });
     EXPECT_EQ(marked(), (std::vector<size_t>{2, 6}));
+}
+
+// The longest name, radio ID and call sign are shown whole, every column in view at once.
+TEST_F(FriendListDialogTest, EveryColumnShowsItsLongestTextInView) {
+    PutDatabaseEntry(workingCopy(), 12, u"Wolfgang-Maximil", 16776415, u"DL1ABCDEFG", 0, 1);
+    openFromTree([&](QDialog* d) {
+        auto* list = d->findChild<QTreeWidget*>(QStringLiteral("ListView1_0"));
+        QApplication::processEvents();
+        ASSERT_EQ(list->topLevelItemCount(), 3);
+        for (int c = 0; c < list->columnCount(); ++c)
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                const QString text = list->topLevelItem(i)->text(c);
+                EXPECT_GE(list->columnWidth(c), list->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+            }
+        EXPECT_LE(list->header()->length(), list->viewport()->width());
+        button(d, "CommandCancel")->click();
+    });
 }
 
 }  // namespace

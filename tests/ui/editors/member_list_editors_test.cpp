@@ -12,6 +12,7 @@
 #include "model/dataset.h"
 #include "model/identity/model_identity.h"
 #include "model/maint/lists/list_state.h"
+#include "platform/lang_text.h"
 #include "ui/commands/grid_commands.h"
 #include "ui/main/list_grid_model.h"
 #include "ui/main/list_grid_view.h"
@@ -83,6 +84,12 @@ protected:
 TEST_F(MemberListEditorsTest, ZoneMembersMoveInOrderAndAreStoredOnOk) {
     openFromGrid(kListZones, 3, [](QDialog* dialog) {
         EXPECT_TRUE(dialog->windowTitle().endsWith(QStringLiteral("---3")));
+        // Both lists head their columns as the channel grid does.
+        for (const char* name : {"ListView1_0", "ListView1_1"}) {
+            QTreeWidgetItem* header = child<QTreeWidget>(dialog, name)->headerItem();
+            EXPECT_EQ(header->text(0).toStdString(), GetLangText(10000, "OTHER"));
+            EXPECT_EQ(header->text(1).toStdString(), GetLangText(10008, "OTHER"));
+        }
         selectAvailable(dialog, {3, 1});
         click(dialog, "CommandIn");
         EXPECT_EQ(memberTexts(dialog), (QStringList{"Ch2", "Ch4"}));

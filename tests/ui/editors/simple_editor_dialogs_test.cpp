@@ -78,7 +78,7 @@ TEST_F(SimpleEditorDialogsTest, OkChangesTheGridRowAndCancelChangesNothing) {
         {kListEncryptCodes, 4, "Text1_0", "7fff", 1, "7FFF"},
         {kListPreSMS, 1, "Text1_1", "Hi there", 4, "Hi there"},
         {kListFM, 3, "Text1_0", "99.5", 1, "99.50"},
-        {kListEncryptKeys, 2, "txtText1_0", "ab12", 2, "AB12 "},
+        {kListEncryptKeys, 2, "txtText1_0", "ab12", 2, "****"},  // the grid masks keys
         {kListAutoRepFreqs, 5, "Text1_0", "5", 1, "5.00000"},
     };
     for (const auto& c : cases) {

@@ -53,7 +53,7 @@ TEST_F(Frm5ToneTest, OpensFromTheTreeNodeAndOkStores) {
     EXPECT_EQ(t.Info[2].Valid, 1);
     EXPECT_EQ(t.UncodeToneSet, 6);
     EXPECT_EQ(t.UncodeToneLong, 100);
-    EXPECT_EQ(workingCopy().Channels[0].RPGRCODE_5T, 0);
+    EXPECT_EQ(workingCopy().Channels[0].RPGRCODE_5T, 1);  // the first code in use, code 2
 }
 
 TEST_F(Frm5ToneTest, OpensFromTheMenuAndCancelLeavesTheDataByteIdentical) {

@@ -93,7 +93,7 @@ TEST_F(SignallingDialogsTest, DtmfOpensFromItsNodeAndOkStoresAtOnce) {
     EXPECT_EQ(t.EncInfo[4].Code.value(), u"450E123");
     EXPECT_EQ(t.EncInfo[1].Length, 0);
     EXPECT_EQ(t.Kill.Code.value(), u"99");
-    EXPECT_EQ(workingCopy().Channels[0].DTMFCode, 0);  // its code went out of use
+    EXPECT_EQ(workingCopy().Channels[0].DTMFCode, 4);  // its code went out of use: M5, the first in use
 }
 
 TEST_F(SignallingDialogsTest, DtmfFromTheMenuCancelLeavesTheDataByteIdentical) {

@@ -38,11 +38,6 @@ int16_t secondsOf(const windows::ChoiceModel& list) {
     return static_cast<int16_t>(list.position + 1);
 }
 
-template <size_t N>
-void normaliseText(FixedText<N>& text) {
-    text.assign(std::u16string(text.value()));
-}
-
 }  // namespace
 
 AlarmSettings::AlarmSettings() {
@@ -130,19 +125,15 @@ void AlarmSettings::show(const DataSet& data) {
 }
 
 // The codes in use of the chosen tone type, with the code of the record as it was opened
-// chosen. A code no longer in use shows as none (no entry chosen, stored as 0) rather than
-// as whichever code happens to be first.
+// chosen; a code no longer in use shows as the first code in use (Tone_ID 0 is code 1, so
+// there is no "none" to fall back on), and an empty list chooses nothing.
 void AlarmSettings::showToneCodes() {
     windows::ChoiceModel& codes = analog_[kToneCodeList];
     codes.clear();
     const int32_t type = analog_[kToneTypeList].position;
     if (type == 1) AddDtmfCodeItems(*data_, codes);
     if (type == 2) Add5ToneCodeItems(*data_, codes);
-    const std::u16string wanted = windows::FormatBoxInt(copy_.Tone_ID + 1);
-    int32_t chosen = -1;
-    for (int32_t i = 0; i < codes.count() && chosen < 0; ++i)
-        if (codes.entries[static_cast<size_t>(i)].text == wanted) chosen = i;
-    codes.select(chosen);
+    SetComboText(codes, windows::FormatBoxInt(copy_.Tone_ID + 1), {});
 }
 
 void AlarmSettings::showChannel(windows::ChoiceModel& list, int16_t channelIndex) {
@@ -182,9 +173,8 @@ void AlarmSettings::store(DataSet& data) {
     a.Digi_Cycle = positionOf(digital_[kDigiCycleList]);
     // A number that is no 32-bit whole number stores 0, like an empty box.
     a.AlertContact.Code = NumberOr(callCode_.text, 0);
-    normaliseText(a.AlertContact.Name);
-    normaliseText(a.AlertContact.City);
-    for (auto& text : a.AlertText) normaliseText(text);
+    // The name, city and four messages are held as read (RTrimNul) and no control edits them,
+    // so their fields keep every byte.
     data.Header.Option.FailAlarm = manDown_.checked() ? 1 : 0;
     a.DigiAlarmRevEn = receiveAlarm_.checked() ? 1 : 0;
     data.Header.Option.ManDownWait = static_cast<uint8_t>(manDownDelay_.position);

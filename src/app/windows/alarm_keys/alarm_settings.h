@@ -50,6 +50,11 @@ enum LoneWorkerList : int {
     kLoneWorkerListCount = 3,
 };
 
+// The captions of the man-down switch and delay (section "OTHER"): their own texts, not the
+// ones of the general settings' reserved controls.
+inline constexpr int kManDownCaptionText = 30251;
+inline constexpr int kManDownDelayLabelText = 30252;
+
 // The box of the call number holds at most this many characters.
 inline constexpr int kCallCodeChars = 8;
 

@@ -29,6 +29,12 @@ bool hasContent(int16_t kind) {
     return kind == kCallKindMessage || kind == kCallKindStatus;
 }
 
+// The contact index a key's CallList names (CallList - 1), -1 for none: imported data can
+// carry any 32-bit value, the lowest of which has no index below it.
+int32_t contactIndexOf(int32_t callList) {
+    return callList > 0 ? callList - 1 : -1;
+}
+
 bool contactInUse(const DataSet& data, int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(data.Contacts.size()) &&
            data.Contacts[static_cast<size_t>(index)].Valid > 0;
@@ -115,7 +121,7 @@ std::u16string HotKeyTable::GetCallListText(int row) {
         return LangText16(kTextNone);
     }
     if (k.CallAttr == kCallAttrContact && k.CallList > 0) {
-        const int32_t contact = k.CallList - 1;
+        const int32_t contact = contactIndexOf(k.CallList);
         keyContactId_[i] = GetContactId(*data_, contact);
         keyContactType_[i] = GetContactCallTypeText(*data_, contact);
         return GetContactName(*data_, contact);
@@ -161,7 +167,7 @@ void HotKeyTable::applyEnableRules(int row) {
             set(kContentColumn, kContentColumn, hasContent(k.CallKind));
             if (isContactCallKind(k.CallKind)) {
                 // The call follows the contact's call type (none once the contact is gone).
-                k.CallKind = static_cast<int16_t>(GetContactCallKind(*data_, k.CallList - 1) + 1);
+                k.CallKind = static_cast<int16_t>(GetContactCallKind(*data_, contactIndexOf(k.CallList)) + 1);
                 grid_.text(row, kCallKindColumn) = GetComboItem(callKinds_, k.CallKind);
             }
             break;
@@ -208,7 +214,7 @@ CellEditor HotKeyTable::open(int row, int column) {
             return CellEditor::KeyCallList;
         }
         case kCallKindColumn:
-            ShowCBL_CallKind(GetContactCallKind(*data_, k.CallList - 1));
+            ShowCBL_CallKind(GetContactCallKind(*data_, contactIndexOf(k.CallList)));
             editors_.combo2.selectByData(k.CallKind);
             return CellEditor::KeyCallKind;
         case kContentColumn:
@@ -238,7 +244,7 @@ void HotKeyTable::store(int row, CellEditor editor) {
             k.CallAttr = position(combo[4]);
             if (k.CallAttr == kCallAttrNone) k.CallList = 0;
             if (k.CallAttr == kCallAttrQuickCall && !quickCallHasKind(block_, k.CallList)) k.CallList = 0;
-            if (k.CallAttr == kCallAttrContact && !contactInUse(*data_, k.CallList - 1)) k.CallList = 0;
+            if (k.CallAttr == kCallAttrContact && !contactInUse(*data_, contactIndexOf(k.CallList))) k.CallList = 0;
             break;
         case CellEditor::KeyCallList:
         case CellEditor::KeyContact:

@@ -81,8 +81,7 @@ void OneTouchSettings::showRow(int tab, int row) {
     if (tab == kQuickCallTab) {
         const QuickCallData& call = copy_.Q_Call[static_cast<size_t>(row - 1)];
         g.text(row, 1) = GetComboItem(editors_.combo1[0], call.Kind);
-        // A code no longer in use in the list of the call's kind shows as none.
-        const int16_t code = CheckQuickCallCode(*data_, call.Kind, call.Call_ID);
+        const int16_t code = shownCallId(call);
         g.text(row, 2) = code > 0 ? windows::FormatBoxInt(code) : LangText16(kTextNone);
     } else if (tab == kStatusTextTab) {
         const StatusTextData& s = copy_.S_Content[static_cast<size_t>(row - 1)];
@@ -168,8 +167,14 @@ void OneTouchSettings::storeEditor(int tab, int row, CellEditor editor) {
     }
 }
 
+// A code no longer in use in the list of the call's kind shows as none, and OK stores it so.
+int16_t OneTouchSettings::shownCallId(const QuickCallData& call) const {
+    return CheckQuickCallCode(*data_, call.Kind, call.Call_ID);
+}
+
 void OneTouchSettings::store(DataSet& data) {
     saveEditValue();
+    for (QuickCallData& call : copy_.Q_Call) call.Call_ID = shownCallId(call);
     data.Header.OneKey = copy_;
 }
 

@@ -3,7 +3,8 @@
 // calls, the status texts and the hot keys) edited cell by cell. A double click opens the
 // cell's editor; the value is stored into the copy when the focus goes back to a grid, to the
 // tabs or to a button (saveEditValue), and the row is shown again. OK writes the copy back
-// whole; opening and Cancel change nothing.
+// whole, a quick call's code stored as its cell shows it (none for a code out of use);
+// opening and Cancel change nothing.
 //
 // Use:
 //   OneTouchSettings rules;
@@ -63,6 +64,7 @@ private:
     void showRow(int tab, int row);
     CellEditor prepare(int tab, int row, int column);
     void storeEditor(int tab, int row, CellEditor editor);
+    int16_t shownCallId(const QuickCallData& call) const;
 
     const DataSet* data_ = nullptr;
     OneKeyData copy_{};

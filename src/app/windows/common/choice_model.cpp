@@ -3,6 +3,7 @@
 namespace vesparin::windows {
 
 void ChoiceModel::select(int32_t p) {
+    kept_.reset();
     position = p >= 0 && p < count() ? p : -1;
     changed();
 }
@@ -10,8 +11,19 @@ void ChoiceModel::select(int32_t p) {
 void ChoiceModel::selectItem(int32_t p) { select(count() == 0 ? -1 : (p >= 0 && p < count() ? p : 0)); }
 
 void ChoiceModel::selectByData(int32_t d) {
+    kept_.reset();
     SetComboByData(*this, d);
     changed();
+}
+
+void ChoiceModel::showStored(int32_t p) {
+    selectItem(p);
+    if (count() > 0 && (p < 0 || p >= count())) kept_ = p;
+}
+
+void ChoiceModel::showStoredData(int32_t d) {
+    selectByData(d);
+    if (count() > 0 && position >= 0 && entries[static_cast<size_t>(position)].data != d) kept_ = d;
 }
 
 int32_t ChoiceModel::data(int32_t def) const { return GetComboData(*this, def); }

@@ -14,6 +14,7 @@
 // serves both. Filling (clear/add) runs no rule; call select() afterwards.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +37,24 @@ struct ChoiceModel : ComboModel {
     void selectByData(int32_t data);
     // The data number of the chosen entry, def when none is chosen.
     int32_t data(int32_t def) const;
+
+    // Showing a stored value: as selectItem / selectByData, but a value no entry stands for
+    // is kept, so storedPosition() / storedData() give it back until the next select() (a
+    // user's pick or a rule) chooses an entry. Values read from a radio or a file survive an
+    // OK without an edit.
+    void showStored(int32_t position);
+    void showStoredData(int32_t data);
+    // The kept value, else the chosen position (0 when none) / data number (def when none).
+    int32_t storedPosition() const { return kept_ ? *kept_ : (position < 0 ? 0 : position); }
+    int32_t storedData(int32_t def) const { return kept_ ? *kept_ : data(def); }
     // Fills the entries from texts, data = position; chooses none and runs no rule.
     void setItems(const std::vector<std::u16string>& texts);
     void changed() const {
         if (onChange) onChange();
     }
+
+private:
+    std::optional<int32_t> kept_;
 };
 
 // A check box or option button: its 0/1 value (as the records store it), enabled, visible,

@@ -26,6 +26,7 @@ void CallBookEditor::show() {
     }
     number.set(GetFixedTextLeft(e.CallID.raw(), e.Num));
     name.set(e.CBName.value());
+    shownNumber_ = number.text;
 }
 
 StoreResult CallBookEditor::store() {
@@ -36,9 +37,15 @@ StoreResult CallBookEditor::store() {
         e.Valid = 0;
         return StoreResult::Stored();
     }
-    if (auto refused = refuseUnlessIdUnique(digits, 0, "Text1_0"); !refused.stored()) return refused;
+    // A number or name as loaded is kept: a duplicate the user did not make does not block
+    // the row.
+    if (e.Valid < 1 || number.text != shownNumber_) {
+        if (auto refused = refuseUnlessIdUnique(digits, 0, "Text1_0"); !refused.stored()) return refused;
+    }
     const std::u16string entryName = RTrimNul(name.text);
-    if (auto refused = refuseUnlessNameUnique(entryName, "Text1_1"); !refused.stored()) return refused;
+    if (e.Valid < 1 || entryName != e.CBName.value()) {
+        if (auto refused = refuseUnlessNameUnique(entryName, "Text1_1"); !refused.stored()) return refused;
+    }
     e.Num = static_cast<int16_t>(digits.size());
     e.CallID.assignWithNul(digits);
     e.CBName.assignWithNul(entryName);

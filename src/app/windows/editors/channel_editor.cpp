@@ -198,10 +198,9 @@ void ChannelEditor::showChoices() {
     SelectChoiceText(choice[kChoiceGroupList], GetRxGroupListName(data(), work_.GroupID));
     choice[kChoiceEncryptionCode].selectItem(work_.NormalEmgCode);
 
-    // The key list holds entry numbers; a key that is not listed shows as off, and off is
-    // what OK stores.
+    // The key list holds entry numbers; a key that is not listed shows as off and is kept
+    // until the user picks one.
     choice[kChoiceEncryptionKey].selectByData(work_.EMG_Key);
-    work_.EMG_Key = toInt16(choice[kChoiceEncryptionKey].data(0));
 
     choice[kChoiceAnalogAprsPtt].selectItem(work_.AprsUpDate);
     choice[kChoiceDigitalAprsPtt].selectItem(work_.DigiAprsUpDate);

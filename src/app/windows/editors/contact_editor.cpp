@@ -103,10 +103,12 @@ void ContactEditor::show() {
         id.set(FormatBoxInt(e.Code));
         name.set(e.Name.value());
         for (size_t i = 0; i < optional.size(); ++i) optional[i].set(kOptionalFields[i].value(e));
-        callType.selectItem(e.Call_Type);
+        callType.showStored(e.Call_Type);
         if (e.MyFriend == 1 && e.Call_Type == kPrivateCall) ring.entries[2].text = LangText16(kRingFriendText);
-        ring.selectItem(e.Ring);
+        ring.showStored(e.Ring);
     }
+    shownId_ = id.text;
+    shownCallType_ = callType.position;
     if (id.text == kAllCallText) id.enabled = false;
 }
 
@@ -117,6 +119,11 @@ void ContactEditor::applyCallTypeRules() {
         ring.enabled = false;
     } else {
         ring.enabled = true;
+    }
+    // Showing a stored contact changes none of its values: the ID rules are for a pick.
+    if (loading()) {
+        id.enabled = true;
+        return;
     }
     if (type == kAllCall) {
         if (!isAllCallIdFree()) {
@@ -139,6 +146,11 @@ void ContactEditor::normaliseId() {
         id.set(value ? FormatBoxInt(std::clamp(*value, 1, kHighestContactId)) : std::u16string());
         return;
     }
+    // The all-call ID as loaded, with its call type, stays whoever else holds it.
+    if (text == shownId_ && callType.position == shownCallType_) {
+        id.set(text);
+        return;
+    }
     if (isAllCallIdFree()) {
         id.set(text);
         callType.select(kAllCall);
@@ -152,7 +164,7 @@ StoreResult ContactEditor::store() {
     id.leave();
     const std::u16string idText = id.text;
     const std::u16string entryName = RTrimNul(name.text);
-    const int16_t chosenType = static_cast<int16_t>(std::max(callType.position, 0));
+    const int16_t chosenType = static_cast<int16_t>(callType.storedPosition());
     oldValid_ = edit_->Valid;
     oldCallType_ = edit_->Call_Type;
     if (listType() == kListContacts && IsLastOfCallType1(data(), entryIndex()) &&
@@ -160,14 +172,20 @@ StoreResult ContactEditor::store() {
         return StoreResult::Refused(kTextLastGroupCall, "ComboBox1_1");
     ContactData& e = *edit_;
     if (!entryName.empty() && !idText.empty()) {
-        if (auto refused = refuseUnlessIdUnique(idText, chosenType, "TextBox1_0"); !refused.stored()) return refused;
+        // A (call type, ID) pair as loaded is kept: a duplicate the user did not make does
+        // not block the row.
+        const bool idAsLoaded = e.Valid > 0 && idText == shownId_ && chosenType == e.Call_Type;
+        if (!idAsLoaded) {
+            if (auto refused = refuseUnlessIdUnique(idText, chosenType, "TextBox1_0"); !refused.stored())
+                return refused;
+        }
         if (AppOptions().SameName < 1) {
             if (auto refused = refuseUnlessNameUnique(entryName, "TextBox1_1"); !refused.stored()) return refused;
         }
         e.Code = BoxInt32(idText).value_or(1);
         e.Name.assignWithNul(entryName);
         for (size_t i = 0; i < optional.size(); ++i) kOptionalFields[i].store(e, RTrimNul(optional[i].text));
-        e.Ring = static_cast<int16_t>(std::max(ring.position, 0));
+        e.Ring = static_cast<int16_t>(ring.storedPosition());
         e.Call_Type = chosenType;
         if (chosenType != kPrivateCall) e.MyFriend = 0;
         e.Valid = 1;

@@ -7,6 +7,7 @@
 // group or all call clears it.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "app/windows/common/choice_model.h"
 #include "app/windows/common/edited_copy.h"
@@ -51,6 +52,9 @@ private:
     void normaliseId();
 
     EditedCopy<ContactData> edit_;
+    // The ID box and call type as the show left them.
+    std::u16string shownId_;
+    int32_t shownCallType_ = -1;
     int16_t oldValid_ = 0;
     int16_t oldCallType_ = 0;
 };

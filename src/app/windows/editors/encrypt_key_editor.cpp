@@ -48,12 +48,17 @@ void EncryptKeyEditor::show() {
     else entry_.emplace(original);
     keyId.selectItem((*entry_)->Key_ID);
     key.set(TrimNul((*entry_)->Key_Text.raw()));
+    shownKey_ = key.text;
 }
 
 StoreResult EncryptKeyEditor::store() {
     const std::u16string keyText = TrimNul(key.text);
     const auto id = static_cast<uint8_t>(keyId.position < 0 ? 0 : keyId.position);
-    if (id != 0 && !IsAllowedKeyText(keyText)) return StoreResult::Refused(kKeyTextInvalidText, "txtText1_0");
+    // Only a key the user typed must be whole bytes; one read from the radio or a file (the
+    // codec carries odd digit counts) is stored as it came.
+    if (id != 0 && key.text != shownKey_ && !IsAllowedKeyText(keyText))
+        return StoreResult::Refused(kKeyTextInvalidText, "txtText1_0");
+    turnedOff_ = id == 0 && (*entry_)->Key_ID != 0;
     (*entry_)->Key_Text.assign(keyText);
     (*entry_)->Key_ID = id;
     (*entry_)->Key_Len = static_cast<uint8_t>(std::min<size_t>(keyText.size(), 64));
@@ -61,6 +66,9 @@ StoreResult EncryptKeyEditor::store() {
     return StoreResult::Stored();
 }
 
-void EncryptKeyEditor::repair() { Update_EncryptKeyRef(data(), entryIndex() + 1); }
+// Only a key the user turned off: channels naming an entry that was already off keep it.
+void EncryptKeyEditor::repair() {
+    if (turnedOff_) Update_EncryptKeyRef(data(), entryIndex() + 1);
+}
 
 }  // namespace vesparin::windows

@@ -3,8 +3,10 @@
 // (off or 1..255; an ID another entry holds is refused with text 21700 the moment it is
 // picked) and the key text (hex digits, masked until revealed). A key that is on must be an
 // even number of 2..64 hex digits (whole bytes, as the radio stores them), else the store is
-// refused with text 21701. Turning a key off repairs the channels that named it.
+// refused with text 21701; a key text not edited is stored as it came. Turning a key off
+// repairs the channels that named it.
 #include <optional>
+#include <string>
 
 #include "app/windows/common/choice_model.h"
 #include "app/windows/common/edited_copy.h"
@@ -36,6 +38,8 @@ protected:
 
 private:
     std::optional<EditedCopy<EMGCodeData>> entry_;
+    std::u16string shownKey_;  // the key box as the show left it
+    bool turnedOff_ = false;
 };
 
 }  // namespace vesparin::windows

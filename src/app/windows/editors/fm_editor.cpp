@@ -33,7 +33,7 @@ void FmEditor::show() {
         frequency.set({});
     } else {
         frequency.set(FormatBoxFixed(e.RxFre, 2));
-        scan.selectItem(e.Scan);
+        scan.showStored(e.Scan);
     }
     // The FM band setting of the stored second settings record; 0 is 87.5 to 108 MHz.
     ModelIdentity().FmLow = data().Option2.ExtraSet19 == 0 ? 87.5 : 76.0;
@@ -46,7 +46,7 @@ StoreResult FmEditor::store() {
     const std::u16string text = RTrimNul(frequency.text);
     if (!text.empty()) {
         e.RxFre = BoxNumber(text).value_or(e.RxFre);
-        e.Scan = static_cast<int16_t>(scan.position < 0 ? 0 : scan.position);
+        e.Scan = static_cast<int16_t>(scan.storedPosition());
         e.Valid = 1;
     } else if (!vfoRow()) {
         e.Valid = 0;

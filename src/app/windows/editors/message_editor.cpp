@@ -73,8 +73,8 @@ void MessageEditor::show() {
     }
     number.set(FormatBoxInt(e.SMS_Number));
     text.set(e.Context.value());
-    choice1.selectItem(e.SMS_Choice1);
-    choice2.selectItem(e.SMS_Choice2);
+    choice1.showStored(e.SMS_Choice1);
+    choice2.showStored(e.SMS_Choice2);
 }
 
 StoreResult MessageEditor::store() {
@@ -87,8 +87,8 @@ StoreResult MessageEditor::store() {
         number.leave();
         entry.SMS_Number = BoxInt32(number.text).value_or(0);
         entry.Context.assignWithNul(message);
-        entry.SMS_Choice1 = static_cast<int16_t>(std::max(choice1.position, 0));
-        entry.SMS_Choice2 = static_cast<int16_t>(std::max(choice2.position, 0));
+        entry.SMS_Choice1 = static_cast<int16_t>(choice1.storedPosition());
+        entry.SMS_Choice2 = static_cast<int16_t>(choice2.storedPosition());
         entry.Valid = 1;
     }
     data().Messages[static_cast<size_t>(entryIndex())] = entry;

@@ -44,7 +44,7 @@ void PersonEditor::show() {
         return;
     }
     id.set(FormatBoxInt(e.Code));
-    colour.selectItem(e.CC);
+    colour.showStored(e.CC);
     name.set(e.Name.value());
 }
 
@@ -62,7 +62,7 @@ StoreResult PersonEditor::store() {
     if (auto refused = refuseUnlessNameUnique(entryName, "Text1_1"); !refused.stored()) return refused;
     if (entryName.empty()) entryName = NewRadioIdName(data(), entryIndex());
     e.Code = BoxInt32(idText).value_or(1);
-    e.CC = static_cast<int16_t>(std::max(colour.position, 0));
+    e.CC = static_cast<int16_t>(colour.storedPosition());
     e.Name.assignWithNul(entryName);
     e.Valid = 1;
     return StoreResult::Stored();

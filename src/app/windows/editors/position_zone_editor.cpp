@@ -60,20 +60,20 @@ void PositionZoneEditor::fillChoices() {
 
 void PositionZoneEditor::show() {
     edit_ = data().ZoneBars.at(static_cast<size_t>(entryIndex()));
-    onOff.selectItem(edit_.ZB_On);
+    onOff.showStored(edit_.ZB_On);
     // A zone that is not offered (out of use) shows nothing and is stored unchanged.
     int32_t zonePosition = -1;
     for (int32_t i = 0; i < zone.count(); ++i)
         if (zone.entries[static_cast<size_t>(i)].data == edit_.ZB_Zone) zonePosition = i;
     zone.select(zonePosition);
-    latitudeHemisphere.selectItem(edit_.ZB_LatiKind);
-    longitudeHemisphere.selectItem(edit_.ZB_LongtiKind);
+    latitudeHemisphere.showStored(edit_.ZB_LatiKind);
+    longitudeHemisphere.showStored(edit_.ZB_LongtiKind);
     const double latMinutes = JoinMinutes(edit_.ZB_LatiMinInt, edit_.ZB_LatiMinMark);
     const double lonMinutes = JoinMinutes(edit_.ZB_LongtiMinInt, edit_.ZB_LongtiMinMark);
     latitudeMinutes.set(utf8ToUtf16(FormatMinutesText(latMinutes)));
     longitudeMinutes.set(utf8ToUtf16(FormatMinutesText(lonMinutes)));
-    latitudeDegrees.selectItem(edit_.ZB_LatiDegree);
-    longitudeDegrees.selectItem(edit_.ZB_LongtiDegree);
+    latitudeDegrees.showStored(edit_.ZB_LatiDegree);
+    longitudeDegrees.showStored(edit_.ZB_LongtiDegree);
     latitudeDecimal.set(utf8ToUtf16(FormatDecimalDegreesText(ToDecimalDegrees(edit_.ZB_LatiDegree, latMinutes))));
     longitudeDecimal.set(
         utf8ToUtf16(FormatDecimalDegreesText(ToDecimalDegrees(edit_.ZB_LongtiDegree, lonMinutes))));
@@ -183,12 +183,12 @@ StoreResult PositionZoneEditor::store() {
     // The boxes of the tab shown are normalised first (OK needs it; after Previous and Next,
     // whose boxes were normalised when left, it changes nothing).
     if (const int32_t refusal = leaveShownTab(); refusal != 0) return StoreResult::Refused(refusal);
-    if (onOff.position >= 0) edit_.ZB_On = static_cast<uint8_t>(onOff.position);
+    if (onOff.position >= 0) edit_.ZB_On = static_cast<uint8_t>(onOff.storedPosition());
     if (zone.position >= 0) edit_.ZB_Zone = static_cast<uint8_t>(zone.data(kZoneOff));
-    edit_.ZB_LatiDegree = static_cast<int16_t>(latitudeDegrees.position);
-    edit_.ZB_LongtiDegree = static_cast<int16_t>(longitudeDegrees.position);
-    edit_.ZB_LatiKind = static_cast<int16_t>(latitudeHemisphere.position);
-    edit_.ZB_LongtiKind = static_cast<int16_t>(longitudeHemisphere.position);
+    edit_.ZB_LatiDegree = static_cast<int16_t>(latitudeDegrees.storedPosition());
+    edit_.ZB_LongtiDegree = static_cast<int16_t>(longitudeDegrees.storedPosition());
+    edit_.ZB_LatiKind = static_cast<int16_t>(latitudeHemisphere.storedPosition());
+    edit_.ZB_LongtiKind = static_cast<int16_t>(longitudeHemisphere.storedPosition());
     const auto minutes = [](const TextFieldModel& t) {
         return SplitMinutes(std::clamp(numberIn(t), 0.0, kMinutesHighest));
     };

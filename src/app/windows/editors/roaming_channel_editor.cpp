@@ -52,8 +52,8 @@ void RoamingChannelEditor::show() {
         receive.set(utf8ToUtf16(FormatFreValue(copy_.RX_Freq)));
         transmit.set(utf8ToUtf16(FormatFreValue(copy_.TX_Freq)));
         name.set(copy_.WCName.value());
-        colourCode.selectItem(copy_.CC);
-        slot.selectItem(copy_.Slot);
+        colourCode.showStored(copy_.CC);
+        slot.showStored(copy_.Slot);
     } else {
         receive.set({});
         transmit.set({});
@@ -85,8 +85,8 @@ StoreResult RoamingChannelEditor::store() {
         copy_.Valid = 1;
         copy_.RX_Freq = rxMhz;
         copy_.TX_Freq = txMhz;
-        copy_.CC = static_cast<uint8_t>(colourCode.position < 0 ? 0 : colourCode.position);
-        copy_.Slot = static_cast<uint8_t>(slot.position < 0 ? 0 : slot.position);
+        copy_.CC = static_cast<uint8_t>(colourCode.storedPosition());
+        copy_.Slot = static_cast<uint8_t>(slot.storedPosition());
     }
     data().RoamChannels.at(static_cast<size_t>(entryIndex())) = copy_;
     return StoreResult::Stored();

@@ -30,7 +30,8 @@ void RoamingZoneEditor::show() {
 
 StoreResult RoamingZoneEditor::store() {
     RomaZoneData& zone = data().RoamZones.at(static_cast<size_t>(entryIndex()));
-    // A name of blanks counts as no name: the zone is deleted, not stored nameless.
+    // A name of blanks counts as no name: the zone is deleted, not stored nameless (the zone
+    // editor has the same rule).
     const std::u16string trimmed(rtrimNul(name.text));
     wentOutOfUse_ = false;
     if (trimmed.empty() || picker.members.count() == 0) {

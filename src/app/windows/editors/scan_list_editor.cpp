@@ -74,18 +74,19 @@ void ScanListEditor::fillPriorityLists() {
     CopyComboList(priority1, priority2);
 }
 
-// The settings copy into the lists; a stored value a list does not hold shows its first entry.
+// The settings copy into the lists; a stored value a list does not hold shows its first entry
+// and is kept until the user picks. The revert channel is the exception: the mode settles it.
 void ScanListEditor::showSettings() {
-    priorityMode.selectItem(settings_.Scn_PriorityCh);
-    priority1.selectByData(settings_.Scn_PriorityCH1);
-    priority2.selectByData(settings_.Scn_PriorityCH2);
+    priorityMode.showStored(settings_.Scn_PriorityCh);
+    priority1.showStoredData(settings_.Scn_PriorityCH1);
+    priority2.showStoredData(settings_.Scn_PriorityCH2);
     priority1.enabled = priority2.enabled = false;
     initRevertList();
     revert.selectByData(settings_.Scn_RevertCh);
-    lookBackA.selectItem(settings_.Scn_LookBackTimeA - kLookBackLowest);
-    lookBackB.selectItem(settings_.Scn_LookBackTimeB - kLookBackLowest);
-    dropoutDelay.selectItem(settings_.Scn_DropoutDelay - kDelayLowest);
-    dwellTime.selectItem(settings_.Scn_DwellTime - kDelayLowest);
+    lookBackA.showStoredData(settings_.Scn_LookBackTimeA);
+    lookBackB.showStoredData(settings_.Scn_LookBackTimeB);
+    dropoutDelay.showStoredData(settings_.Scn_DropoutDelay);
+    dwellTime.showStoredData(settings_.Scn_DwellTime);
 }
 
 // The mode enables the priority lists it uses and never disables one.
@@ -138,14 +139,14 @@ StoreResult ScanListEditor::store() {
     } else {
         if (StoreResult r = refuseUnlessNameUnique(trimmed, "Text1"); !r.stored()) return r;
         record_.Name.assignWithNul(trimmed);
-        settings_.Scn_PriorityCh = static_cast<uint8_t>(priorityMode.position < 0 ? 0 : priorityMode.position);
-        settings_.Scn_PriorityCH1 = static_cast<int16_t>(priority1.data(0));
-        settings_.Scn_PriorityCH2 = static_cast<int16_t>(priority2.data(0));
+        settings_.Scn_PriorityCh = static_cast<uint8_t>(priorityMode.storedPosition());
+        settings_.Scn_PriorityCH1 = static_cast<int16_t>(priority1.storedData(0));
+        settings_.Scn_PriorityCH2 = static_cast<int16_t>(priority2.storedData(0));
         settings_.Scn_RevertCh = static_cast<uint8_t>(revert.data(0));
-        settings_.Scn_LookBackTimeA = static_cast<uint8_t>(lookBackA.data(kLookBackLowest));
-        settings_.Scn_LookBackTimeB = static_cast<uint8_t>(lookBackB.data(kLookBackLowest));
-        settings_.Scn_DropoutDelay = static_cast<uint8_t>(dropoutDelay.data(kDelayLowest));
-        settings_.Scn_DwellTime = static_cast<uint8_t>(dwellTime.data(kDelayLowest));
+        settings_.Scn_LookBackTimeA = static_cast<uint8_t>(lookBackA.storedData(kLookBackLowest));
+        settings_.Scn_LookBackTimeB = static_cast<uint8_t>(lookBackB.storedData(kLookBackLowest));
+        settings_.Scn_DropoutDelay = static_cast<uint8_t>(dropoutDelay.storedData(kDelayLowest));
+        settings_.Scn_DwellTime = static_cast<uint8_t>(dwellTime.storedData(kDelayLowest));
         record_.ScanSet = settings_;
         record_.CHs = WriteMemberSlots<int16_t>(picker.memberIndexes(), record_.CH_Index);
         record_.Valid = 1;

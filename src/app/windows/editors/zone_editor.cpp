@@ -61,6 +61,8 @@ int32_t ZoneEditor::moveOut() {
 
 StoreResult ZoneEditor::store() {
     ZoneData& zone = data().Zones.at(static_cast<size_t>(entryIndex()));
+    // A name of blanks counts as no name: the zone is deleted, not stored nameless (the
+    // roaming-zone editor has the same rule).
     const std::u16string trimmed(rtrimNul(name.text));
     if (trimmed.empty() || picker.members.count() == 0) {
         zone.Valid = 0;

@@ -54,15 +54,10 @@ void FillTexts(ChoiceModel& list, std::initializer_list<int> textIds) {
 // Call signs: digits and capitals; a lower-case letter is dropped, not converted.
 char16_t CallSignChar(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') ? c : 0; }
 
-std::u16string UpperAscii(std::u16string text) {
-    for (char16_t& c : text)
-        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-    return text;
-}
-
+// Padded with blanks; an unchanged value keeps its stored form.
 template <size_t N>
 void StoreText(FixedText<N>& field, std::u16string_view text) {
-    field.assign(rtrimNul(text));
+    field.assignUnlessSame(rtrimNul(text));
 }
 
 }  // namespace
@@ -112,7 +107,11 @@ void AprsSettings::setUpModels() {
     TextFieldModel& frequency = box(kAprsFrequencyBox);
     frequency.onLeave = [this] { leaveFrequency(); };
     // A new text, or a new visit of the box, is warned about again.
-    frequency.onChange = frequency.onFocus = [this] { frequencyWarned_ = false; };
+    frequency.onChange = [this] {
+        frequencyWarned_ = false;
+        frequencyEdited_ = true;
+    };
+    frequency.onFocus = [this] { frequencyWarned_ = false; };
     box(kAprsTargetIdBox).onLeave = [this] { leaveTargetId(); };
 
     list(kAprsFixedBeaconList).onChange = [this] {
@@ -180,7 +179,7 @@ void AprsSettings::show(const DataSet& data) {
     list(16).selectItem(r.AprsPrewave);
     box(kAprsFrequencyBox).set(GetFreText(r.AprsTxFreq));
     lastFrequency_ = r.AprsTxFreq;
-    frequencyWarned_ = false;
+    frequencyWarned_ = frequencyEdited_ = false;
     box(1).set(r.DestAdd.value());
     box(2).set(r.SourceAdd.value());
     box(3).set(r.GateAdd.value());
@@ -202,7 +201,10 @@ void AprsSettings::show(const DataSet& data) {
     box(kAprsTargetIdBox).set(LongToText(r.DigiUpId));
 }
 
+// The frequency read from the record goes back as it was until the user types into the box:
+// a value out of band, or off the 50 Hz grid, from a file or radio never blocks OK.
 void AprsSettings::leaveFrequency() {
+    if (!frequencyEdited_) return;
     TextFieldModel& b = box(kAprsFrequencyBox);
     const std::optional<double> mhz = windows::BoxNumber(b.text);
     if (!mhz) {
@@ -220,6 +222,7 @@ void AprsSettings::leaveFrequency() {
 }
 
 bool AprsSettings::frequencyRefused() const {
+    if (!frequencyEdited_) return false;
     const std::optional<double> mhz = windows::BoxNumber(boxes_[kAprsFrequencyBox].text);
     return mhz && !IsFreInBand(identity_, *mhz, false);
 }
@@ -266,13 +269,9 @@ windows::StoreResult AprsSettings::ok(DataSet& data) {
     return result;
 }
 
-std::u16string AprsSettings::storedText(int i) const {
-    const TextFieldModel& b = boxes_.at(static_cast<size_t>(i));
-    // Text set from code (the record as it was read) meets the box's filter here; a call
-    // sign read in small letters keeps its letters as capitals.
-    const bool callSign = i == kDestinationBox || i == kSourceBox;
-    return b.accepted(callSign ? UpperAscii(b.text) : b.text);
-}
+// The box's text as it stands: the filters act on what the user types, so a text read from
+// the record ("Café", "BG-1", a small-letter call sign) is stored back as it was shown.
+std::u16string AprsSettings::storedText(int i) const { return boxes_.at(static_cast<size_t>(i)).text; }
 
 void AprsSettings::store(DataSet& data) {
     APRSData& r = data.APRS;
@@ -290,7 +289,8 @@ void AprsSettings::store(DataSet& data) {
     r.SourceId = index(14);
     r.AprsTxPower = byte(15);
     r.AprsPrewave = byte(16);
-    r.AprsTxFreq = windows::BoxNumber(box(kAprsFrequencyBox).text).value_or(lastFrequency_);
+    r.AprsTxFreq =
+        frequencyEdited_ ? windows::BoxNumber(box(kAprsFrequencyBox).text).value_or(lastFrequency_) : lastFrequency_;
     StoreText(r.DestAdd, storedText(1));
     StoreText(r.SourceAdd, storedText(2));
     StoreText(r.GateAdd, storedText(3));

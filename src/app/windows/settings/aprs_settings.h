@@ -2,8 +2,9 @@
 // The rules of the APRS dialog over the APRS record: the analog beacon, the intervals, the
 // fixed location beacon with its position (AprsPosition), and the digital report table.
 // Opening and Cancel change nothing; OK repairs the boxes, refuses an empty target ID or a
-// transmit frequency outside every transmit band, and otherwise stores the record field by
-// field, leaving the fields the dialog does not show as they were.
+// typed transmit frequency outside every transmit band, and otherwise stores the record field
+// by field, leaving the fields the dialog does not show as they were. Texts are stored as the
+// boxes hold them: the boxes' filters act on what is typed, not on what was read.
 //
 // Controls keep the numbers of the dialog: list(j) is ComboBox1(j), box(i) TextBox1(i),
 // reportChannel(r) ComboBox2(r), reportSlot(r) ComboBox3(r).
@@ -82,6 +83,8 @@ private:
     double lastFrequency_ = 0;
     // The frequency box's out-of-band warning was shown for its present text.
     bool frequencyWarned_ = false;
+    // The user typed into the frequency box since it was shown.
+    bool frequencyEdited_ = false;
     std::array<windows::ChoiceModel, kAprsListCount> lists_;
     std::array<windows::TextFieldModel, kAprsBoxCount> boxes_;
     std::array<windows::ChoiceModel, kAprsReportRows> reportChannels_;

@@ -233,7 +233,7 @@ const std::vector<ListDef>& ListTable() {
         /*148*/ Items(13, {N(0, 1)}),
         /*149*/ Items(1, {T(302012), NS(1, 3, 1, "min")}),
         /*150*/ Items(11, {TR(302013, 302015)}),
-        /*151*/ Items(2, {NS(10, 1000, 10, "MS")}),
+        /*151*/ Items(2, {NS(10, 1000, 10, "ms")}),  // the unit as every other list writes it
         /*152*/ OffOn(11),
         /*153*/ OffOn(11),
         /*154*/ Items(6, {T(302023), T(302024)}),

@@ -27,17 +27,11 @@ int TalkerAliasListLabelText(int i) { return kListLabelFirst + i; }
 TalkerAliasSettings::TalkerAliasSettings() {
     alias_.maxChars = alias_.byteLimit = kTalkerAliasBytes;
     alias_.visible = false;
-    alias_.onChange = [this] { aliasEdited_ = true; };
     list(kTalkerAliasKindList).visible = false;
-    list(kTalkerAliasKindList).onChange = [this] {
-        if (!loading_) kindEdited_ = true;
-    };
 }
 
 void TalkerAliasSettings::load(const TxAliasData& r) {
-    loading_ = true;
     alias_.codePage = platform::CurrentSystemLocale().ansiCodePage;
-    kindEdited_ = aliasEdited_ = false;
     for (int i = 0; i < kTalkerAliasListCount; ++i) {
         std::vector<std::u16string> texts;
         for (int id : kEntries[static_cast<size_t>(i)]) texts.push_back(LangText16(id));
@@ -49,16 +43,15 @@ void TalkerAliasSettings::load(const TxAliasData& r) {
     list(3).selectItem(r.SctTalkAliasForm);
     // What the box would show: the stored alias under the byte rule of an edit.
     alias_.set(alias_.accepted(r.ExTxTalkAliasName.value()));
-    loading_ = false;
 }
 
 void TalkerAliasSettings::store(TxAliasData& r) const {
     const auto index = [this](int i) { return static_cast<uint8_t>(std::max(lists_[static_cast<size_t>(i)].position, 0)); };
     r.SctTxTalkAliasEn = index(0);
-    if (kindEdited_) r.SctTxTalkAliasKind = index(kTalkerAliasKindList);
+    r.SctTxTalkAliasKind = index(kTalkerAliasKindList);
     r.SctRxTalkAliasDis = index(2);
     r.SctTalkAliasForm = index(3);
-    if (aliasEdited_) r.ExTxTalkAliasName.assign(rtrimNul(alias_.text));
+    r.ExTxTalkAliasName.assignUnlessSame(rtrimNul(alias_.text));
 }
 
 }  // namespace vesparin::settings

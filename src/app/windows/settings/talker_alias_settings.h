@@ -1,8 +1,9 @@
 #pragma once
 // The rules of the talker alias dialog over the talker alias record: whether the alias is
 // sent, how a received alias is shown and its data format. The transmit type and the alias
-// text are held as hidden controls and written back only when edited, so OK never changes
-// what the dialog cannot show. Opening and Cancel change nothing; OK refuses nothing.
+// text are held as hidden controls; OK stores them like the shown ones, so a transmit type
+// no entry offers becomes 0 and an alias longer than 27 bytes is stored cut to them.
+// Opening and Cancel change nothing; OK refuses nothing.
 #include <array>
 
 #include "app/windows/common/choice_model.h"
@@ -40,9 +41,6 @@ public:
 private:
     std::array<windows::ChoiceModel, kTalkerAliasListCount> lists_;
     windows::TextFieldModel alias_;
-    bool loading_ = false;
-    bool kindEdited_ = false;
-    bool aliasEdited_ = false;
 };
 
 }  // namespace vesparin::settings

@@ -29,14 +29,6 @@ char16_t codeChar(char16_t c) {
     return 0;
 }
 
-std::u16string checkedCode(std::u16string_view text, size_t max) {
-    std::u16string code;
-    for (char16_t c : text)
-        if (const char16_t k = codeChar(c)) code += k;
-    if (code.size() > max) code.resize(max);
-    return code;
-}
-
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool allDigits(std::u16string_view t) { return std::all_of(t.begin(), t.end(), isDigit); }
 
@@ -214,8 +206,9 @@ void DtmfDialog::store() {
     d.Beep = BoolToCheck(options[0].value);
     d.PTTID = BoolToCheck(options[1].value);
     for (int box = 0; box < kDtmfCodeBoxes; ++box) {
-        const TextFieldModel& field = codes[static_cast<size_t>(box)];
-        const std::u16string shown = checkedCode(field.text, kCodeChars);
+        // The box's filter acts on what is typed; a code read from the record goes back as shown.
+        const std::u16string_view text = codes[static_cast<size_t>(box)].text;
+        const std::u16string_view shown = text.substr(0, std::min(text.size(), kCodeChars));
         DTMFCodeData& code = codeOf(d, box);
         code.Length = static_cast<int16_t>(shown.size());
         code.Code.assign(DTMFShowToCode(shown));

@@ -252,17 +252,18 @@ void FiveToneDialog::updateRowFlags(int r) {
 void FiveToneDialog::showPtt(int i, FiveToneCodeData& code) {
     if (code.ToneCount > kCodeChars) code.ToneCount = 0;
     if (code.ToneSet > kUserToneStandard) code.ToneSet = 0;
-    shownPtt_[i] = fitToCount(codeText(code.Tones.raw()), code.ToneCount);
-    pttCode[i].set(shownPtt_[i]);
+    pttCode[i].set(fitToCount(codeText(code.Tones.raw()), code.ToneCount));
     pttStandard[i].selectItem(code.ToneSet);
     SelectText(pttPeriod[i], LongToText(isPeriod(code.ToneLong) ? code.ToneLong : kDefaultTonePeriod));
 }
 
 void FiveToneDialog::save() {
     FiveToneData& d = copy_;
-    std::u16string id = FilterText(CharFilter::Digits, ownId.text);
+    // The box's digit filter acts on what is typed: an own ID read with letters ("EB" from a
+    // file) is stored as it is shown. Texts that read as before keep their stored bytes.
+    std::u16string id = ownId.text;
     if (id.size() > kOwnIdChars) id.resize(kOwnIdChars);
-    d.UncodeTones2.assign(id);
+    d.UncodeTones2.assignUnlessSame(id);
     d.UncodeToneCount = static_cast<uint8_t>(id.size());
     d.UncodeToneSet = positionByte(settings[kStandard]);
     d.UncodeAck = positionByte(settings[kResponse]);
@@ -284,12 +285,12 @@ void FiveToneDialog::save() {
 }
 
 void FiveToneDialog::savePtt(int i, FiveToneCodeData& code) {
-    // The box shows a short code padded with repeat tones; an untouched box keeps the code.
-    if (pttCode[i].text != shownPtt_[i]) {
-        const std::u16string tones = checkedCode(pttCode[i].text, 24);
-        code.Tones.assign(tones);
-        code.ToneCount = static_cast<uint8_t>(tones.size());
-    }
+    // As the code table stores its codes: with the repeat tones made ("1111" is "1E1E"). The
+    // box's filter acts on what is typed; a code read from the record is stored as shown.
+    std::u16string tones = Get5ToneShowCode(pttCode[i].text, {});
+    if (tones.size() > kCodeChars) tones.resize(kCodeChars);
+    code.Tones.assignUnlessSame(tones);
+    code.ToneCount = static_cast<uint8_t>(tones.size());
     code.ToneSet = positionByte(pttStandard[i]);
     code.ToneLong = periodOf(pttPeriod[i].text());
 }
@@ -306,7 +307,7 @@ void FiveToneDialog::saveRow(int r) {
     code.ToneCount = static_cast<uint8_t>(code.Tones.value().size());
     code.ToneSet = static_cast<uint8_t>(FindComboIndex(standardEditor, grid.text(r, kColStandard), 0));
     code.ToneLong = periodOf(grid.text(r, kColPeriod));
-    code.ToneShow.assign(rtrimNul(grid.text(r, kColText)));
+    code.ToneShow.assignUnlessSame(rtrimNul(grid.text(r, kColText)));
 }
 
 void FiveToneDialog::doubleClick(int row, int col) {
@@ -410,11 +411,12 @@ void FiveToneDialog::saveInfoCode(int entry) {
     FiveToneInfoData& info = copy_.InfoCode[entry];
     info.CodeType = positionByte(infoFunction);
     info.UncodeAck = positionByte(infoResponse);
-    std::u16string code = FilterText(CharFilter::Hex, infoCode.text);
+    // The box's hex filter acts on what is typed; a code read from the record goes back as shown.
+    std::u16string code = infoCode.text;
     if (code.size() > kInfoToneChars) code.resize(kInfoToneChars);
-    info.Tones.assign(code);
+    info.Tones.assignUnlessSame(code);
     info.ToneCount = static_cast<uint8_t>(code.size());
-    info.ToneShow.assign(rtrimNul(infoName.text));
+    info.ToneShow.assignUnlessSame(rtrimNul(infoName.text));
 }
 
 void FiveToneDialog::functionChanged() {

@@ -106,7 +106,6 @@ private:
     FiveToneData copy_{};
     bool loaded_ = false;
     int16_t curInfoCodeId_ = 0;
-    std::array<std::u16string, 2> shownPtt_;  // what show put into Text4(i)
 };
 
 }  // namespace vesparin::windows

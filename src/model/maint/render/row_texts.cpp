@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/conv/number_text.h"
+#include "model/conv/text_trim.h"
 #include "model/dataset.h"
 #include "model/maint/lookups/list_lookups.h"
 #include "model/maint/render/value_text.h"
@@ -145,9 +146,11 @@ Cells groupListRow(const DataSet& d, int32_t i) {
     return {{}, text(g.G_Name.value()), num(g.G_Count), members};
 }
 
+// The key text is masked, one mark per digit: the key editor's reveal is the one place that
+// shows a key.
 Cells encryptKeyRow(const DataSet& d, int32_t i) {
     const EMGCodeData& k = d.EncryptKeys[static_cast<size_t>(i)];
-    return {{}, num(k.Key_ID), text(k.Key_Text.raw())};
+    return {{}, num(k.Key_ID), std::u16string(TrimNul(k.Key_Text.raw()).size(), u'*')};
 }
 
 Cells roamChannelRow(const DataSet& d, int32_t i) {

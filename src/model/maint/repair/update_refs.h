@@ -28,6 +28,9 @@ void Update_FMRef(DataSet& data);
 void Update_AutoRepOffsetRef(DataSet& data);
 // Key entry keyNumber (1-based) holds no key any more: channels naming it lose their key.
 void Update_EncryptKeyRef(DataSet& data, int32_t keyNumber);
+// After a signalling edit: a channel's or the alarm's 0-based code index naming a code out of
+// use moves to the first code in use of its list (0 when none is), a decode entry number to
+// the first entry in use; a quick call naming a code out of use loses it (0).
 void Update_SignalRefs(DataSet& data);
 void Update_ScanPriorityRefs(DataSet& data);
 // A roaming channel was cut or deleted.

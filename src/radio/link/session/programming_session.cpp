@@ -163,6 +163,7 @@ void ProgrammingSessionMachine::SendWriteNextBlock() {
         if (plan_.IsCountedPass(operation_)) plan_.StepProgress();
         std::array<uint8_t, kUnitBytes> data{};
         ctx_.image.read(static_cast<uint32_t>(commAddress_), data);
+        if (operation_ == op::Write) dataUnitSent_ = true;
         SendCommand(MakeWriteUnitFrame(static_cast<uint32_t>(commAddress_), data), kWriteUnitReplyLength);
         return;
     }

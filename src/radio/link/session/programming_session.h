@@ -111,6 +111,7 @@ private:
     std::optional<IdentifyReply> identify_;
     bool identityAccepted_ = false;
     bool passwordChecked_ = false;
+    bool dataUnitSent_ = false;  // a data write has sent a unit: the radio's memory has changed
     PictureBuffer* picture_ = nullptr;
     int32_t pictureOffset_ = kNoUnit;  // offset in the picture of the unit in flight
     int lastPicturePercent_ = -1;

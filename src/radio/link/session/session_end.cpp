@@ -22,6 +22,7 @@ void tell(int text, platform::Icon icon = platform::Icon::Warning) {
 }
 
 constexpr int kEndNotConfirmedText = 2009;
+constexpr int kPartlyWrittenText = 2011;
 
 int failureText(int operation) {
     switch (operation) {
@@ -88,7 +89,13 @@ void ProgrammingSessionMachine::finish(SessionEnd end) {
 
 void ProgrammingSessionMachine::showFailure(SessionEnd end) {
     if (end == SessionEnd::BadRadioData) tell(2002, platform::Icon::Critical);
-    tell(failureText(operation_));
+    if (dataUnitSent_) {
+        // The radio kept what arrived before the failure: say how to make it whole again.
+        platform::notify(GetLangText(failureText(operation_), "OTHER") + "\n\n" + GetLangText(kPartlyWrittenText, "OTHER"),
+                         platform::Buttons::Ok, platform::Icon::Warning);
+    } else {
+        tell(failureText(operation_));
+    }
     if (end == SessionEnd::EncodeFailed) tell(99005);
 }
 

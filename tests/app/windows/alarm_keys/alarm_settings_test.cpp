@@ -96,7 +96,8 @@ TEST_F(AlarmSettingsTest, StoredValuesShowThroughTheirListsAndOutOfRangeOnesFall
     }
 }
 
-TEST_F(AlarmSettingsTest, TheCodeListOffersTheCodesInUseAndADanglingCodeShowsAsNone) {
+// Tone_ID is a 0-based code index, so a code out of use falls back to the first code in use.
+TEST_F(AlarmSettingsTest, TheCodeListOffersTheCodesInUseAndADanglingCodeShowsTheFirstInUse) {
     for (int n : {2, 4, 9}) useDtmfCode(n);
     for (int n : {3, 7}) useFiveToneCode(n);
     struct Case {
@@ -106,9 +107,10 @@ TEST_F(AlarmSettingsTest, TheCodeListOffersTheCodesInUseAndADanglingCodeShowsAsN
         int16_t stored;
     } const cases[] = {
         {1, 3, {u"2", u"4", u"9"}, u"4", 3},  // DTMF code 4 has digits
-        {1, 4, {u"2", u"4", u"9"}, u"", 0},   // DTMF code 5 has none: none, not another code
+        {1, 4, {u"2", u"4", u"9"}, u"2", 1},  // DTMF code 5 has none: the first code in use
         {2, 6, {u"3", u"7"}, u"7", 6},
-        {2, 0, {u"3", u"7"}, u"", 0},
+        {2, 0, {u"3", u"7"}, u"3", 2},
+        {2, -9, {u"3", u"7"}, u"3", 2},
         {0, 3, {}, u"", 0},
         {7, 3, {}, u"", 0},  // an unknown tone type shows as "none"
     };
@@ -141,7 +143,7 @@ TEST_F(AlarmSettingsTest, ChangingTheToneTypeRefillsTheCodeListAndPreselectsTheC
     rules->analog(kToneCodeList).select(1);  // DTMF code 6, not stored yet
     rules->analog(kToneTypeList).select(2);
     ASSERT_EQ(rules->analog(kToneCodeList).count(), 2);
-    EXPECT_EQ(shown(rules->analog(kToneCodeList)), u"") << "5-tone code 1 is not in use";
+    EXPECT_EQ(shown(rules->analog(kToneCodeList)), u"2") << "5-tone code 1 is not in use";
     data.Header.Alert.Tone_ID = 5;
     rules = opened();  // DTMF code 6 as opened
     rules->analog(kToneTypeList).select(2);
@@ -260,18 +262,19 @@ TEST_F(AlarmSettingsTest, TheCallNumberIsAWholeNumberOrZero) {
     EXPECT_EQ(rules->callCode().text, u"12345678");
 }
 
-TEST_F(AlarmSettingsTest, UnshownTextsAreCutAtTheirZeroCharacterAndPaddedWithBlanksOnOk) {
+// No control edits the name, city or the four messages: OK stores them back byte for byte,
+// whatever lies behind a 0 character (they read the same either way).
+TEST_F(AlarmSettingsTest, UnshownTextsComeBackFromOkByteForByte) {
     AlertData& a = data.Header.Alert;
     a.AlertText[0].assign(std::u16string(u"Help\0rest", 9));
     a.AlertText[3].assignWithNul(u"Wake");
     a.AlertContact.Name.assign(std::u16string(u"Boss\0x", 6));
     a.AlertContact.City.assign(u"Town");
+    const AlertData before = a;
     opened()->store(data);
-    EXPECT_EQ(a.AlertText[0].raw(), u"Help" + std::u16string(246, u' '));
-    EXPECT_EQ(a.AlertText[3].raw(), u"Wake" + std::u16string(246, u' '));
-    EXPECT_EQ(a.AlertText[1].raw(), std::u16string(250, u' '));
-    EXPECT_EQ(a.AlertContact.Name.raw(), u"Boss" + std::u16string(12, u' '));
-    EXPECT_EQ(a.AlertContact.City.value(), u"Town");
+    for (size_t i = 0; i < a.AlertText.size(); ++i) EXPECT_EQ(a.AlertText[i], before.AlertText[i]) << i;
+    EXPECT_EQ(a.AlertContact.Name, before.AlertContact.Name);
+    EXPECT_EQ(a.AlertContact.City, before.AlertContact.City);
 }
 
 TEST_F(AlarmSettingsTest, SwitchesAreStoredAsOneOrZeroAndTheManDownSettingsGoToTheGeneralSettings) {

@@ -1,5 +1,7 @@
 #include "app/windows/alarm_keys/hot_key_table.h"
 
+#include <limits>
+
 #include "app/windows/editors/contact_picker.h"
 #include "app/windows/alarm_keys/one_touch_settings.h"
 #include "alarm_keys_fixture.h"
@@ -143,6 +145,23 @@ TEST_F(HotKeyTest, AChangedCallAttributeRevalidatesTheCallTarget) {
         edit(kCallAttrColumn, [&](CellEditors& e) { e.combo1[4].select(c.newAttr); });
         EXPECT_EQ(edited().CallList, c.kept);
         EXPECT_EQ(grid().text(kRow, kCallListColumn), c.cell);
+    }
+}
+
+// Imported data can carry any CallList; the lowest ones name no contact (and must not wrap
+// round when the table looks for the contact below them).
+TEST_F(HotKeyTest, ACallListAtTheBottomOfItsRangeNamesNoContact) {
+    for (int32_t callList : {std::numeric_limits<int32_t>::min(), -1, 0}) {
+        SCOPED_TRACE(callList);
+        stored() = {0, 0, 2, callList, 1, 0, -1, -1};
+        open();
+        EXPECT_EQ(grid().text(kRow, kCallListColumn), T(30350));
+        EXPECT_EQ(edited().CallKind, 0) << "no contact, no call type to follow";
+        ASSERT_TRUE(rules->openCell(kHotKeyTab, kRow, kCallKindColumn));
+        EXPECT_EQ(texts(editors().combo2).size(), 4u) << "none and the three content kinds";
+        rules->saveEditValue();
+        edit(kCallAttrColumn, [](CellEditors& e) { e.combo1[4].select(2); });
+        EXPECT_EQ(edited().CallList, 0);
     }
 }
 

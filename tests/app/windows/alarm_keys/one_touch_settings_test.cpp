@@ -109,6 +109,25 @@ TEST_F(OneTouchTest, TheCodeEditorOffersTheCodesInUseAndADanglingCodeShowsAsNone
     EXPECT_EQ(rules->copy().Q_Call[1].Call_ID, 0);
 }
 
+// OK stores the code the cell shows: a dangling code shown as none is stored as 0, even when
+// its cell was never opened; codes in use and calls without a code list keep their numbers.
+TEST_F(OneTouchTest, OkStoresADanglingCodeAsTheNoneItShows) {
+    useDtmfCode(3);
+    OneKeyData& b = data.Header.OneKey;
+    b.Q_Call[0] = {1, 7};   // DTMF code 7 has no digits
+    b.Q_Call[1] = {1, 3};
+    b.Q_Call[2] = {0, 9};   // no code list: shown and kept as it is
+    b.Q_Call[3] = {3, -4};
+    auto rules = opened();
+    EXPECT_EQ(rules->grid(kQuickCallTab).text(1, 2), T(30350));
+    EXPECT_EQ(rules->grid(kQuickCallTab).text(3, 2), u"9");
+    rules->store(data);
+    EXPECT_EQ(b.Q_Call[0].Call_ID, 0);
+    EXPECT_EQ(b.Q_Call[1].Call_ID, 3);
+    EXPECT_EQ(b.Q_Call[2].Call_ID, 9);
+    EXPECT_EQ(b.Q_Call[3].Call_ID, 0);
+}
+
 TEST_F(OneTouchTest, StatusTextsAreCutTo32BytesStoredWithAZeroAndAnEmptyTextGoesOutOfUse) {
     StatusTextData& s = data.Header.OneKey.S_Content[4];
     s.Valid = 1;
@@ -154,7 +173,7 @@ TEST_F(OneTouchTest, OnlyOneEditorIsOpenAndOkStoresTheOpenOneFirst) {
     EXPECT_EQ(rules->copy().S_Content[1].Valid, 1);
 }
 
-TEST_F(OneTouchTest, CancelLeavesTheDataByteIdenticalAndOkWithoutEditsChangesOnlyRepairedCallKinds) {
+TEST_F(OneTouchTest, CancelLeavesTheDataByteIdenticalAndOkWithoutEditsChangesOnlyWhatTheCellsRepair) {
     useContact(0, 100, 1, u"Group");
     OneKeyData& b = data.Header.OneKey;
     for (size_t k = 0; k < b.OneKeys.size(); ++k)
@@ -172,7 +191,9 @@ TEST_F(OneTouchTest, CancelLeavesTheDataByteIdenticalAndOkWithoutEditsChangesOnl
 
     opened()->store(data);
     EXPECT_EQ(data.Header.OneKey.OneKeys[3].CallKind, 1) << "repaired to the contact's group call";
+    EXPECT_EQ(data.Header.OneKey.Q_Call[0].Call_ID, 0) << "the dangling code shown as none";
     data.Header.OneKey.OneKeys[3].CallKind = 2;
+    data.Header.OneKey.Q_Call[0].Call_ID = 9;
     EXPECT_TRUE(headerUnchanged(before));
 }
 

@@ -64,12 +64,12 @@ TEST_F(ChannelEditorTest, LoadingNeverChangesTheChannelAndCancelLeavesItByteIden
     }
     auto editor = open(4);
     ASSERT_TRUE(editor->ok().stored());
-    // OK stores what was shown for the tones, flags and key; the lists the user did not touch
-    // keep their stored values.
+    // OK stores what was shown for the tones and flags; the lists the user did not touch,
+    // the key among them, keep their stored values.
     EXPECT_EQ(ch.Dec_CTCSS, 0);
     EXPECT_EQ(ch.Enc_DCS, 0);
     EXPECT_EQ(ch.Invert, 1);
-    EXPECT_EQ(ch.EMG_Key, 0);
+    EXPECT_EQ(ch.EMG_Key, 200);
     EXPECT_EQ(ch.Power, 9);
     EXPECT_EQ(ch.SQLCON, 3);
     EXPECT_EQ(ch.R2ToneDecGroup, 0);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <span>
+#include <tuple>
+#include <vector>
 
 #include "app/windows/editors/contact_editor.h"
 #include "editor_fixture.h"
@@ -321,6 +323,37 @@ TEST_F(ContactEditorTest, OpeningAndEditingWithoutAStoreChangesNothing) {
     }
     EXPECT_EQ(std::memcmp(contacts.get(), &data->Contacts, sizeof data->Contacts), 0);
     EXPECT_EQ(std::memcmp(database.get(), &data->ContactDb, sizeof data->ContactDb), 0);
+}
+
+TEST_F(ContactEditorTest, ContactsSharingTheAllCallIdAreKeptWhenWalkedOver) {
+    listed(0, u"All", kAllCall, kAllCallId);
+    listed(1, u"All too", kAllCall, kAllCallId);
+    listed(2, u"Group", kGroupCall, kAllCallId);
+    listed(3, u"Team", kGroupCall, 9);
+    const std::vector<ContactData> before(data->Contacts.begin(), data->Contacts.begin() + 3);
+    auto editor = open<ContactEditor>(kListContacts, 1);
+    ASSERT_TRUE(editor->next().stored());
+    EXPECT_EQ(editor->callType.position, kAllCall);  // the second all call is shown as it is
+    EXPECT_EQ(editor->id.text, u"16777215");
+    ASSERT_TRUE(editor->next().stored());
+    EXPECT_EQ(editor->callType.position, kGroupCall);
+    EXPECT_EQ(editor->id.text, u"16777215");
+    ASSERT_TRUE(editor->ok().stored());
+    EXPECT_TRUE(shown().empty());
+    for (size_t i = 0; i < 3; ++i) {  // the texts are rewritten, nothing else changes
+        const ContactData &now = data->Contacts[i], &was = before[i];
+        EXPECT_EQ(std::tie(now.Valid, now.Code, now.Call_Type, now.Ring), std::tie(was.Valid, was.Code, was.Call_Type, was.Ring));
+        EXPECT_EQ(now.Name.value(), was.Name.value());
+    }
+
+    // A pick still follows the rules: all call is taken, so the choice falls back.
+    editor = open<ContactEditor>(kListContacts, 4);
+    editor->callType.select(kAllCall);
+    EXPECT_EQ(editor->callType.position, kGroupCall);
+    editor->callType.select(kPrivateCall);
+    editor->id.edit(u"16777215");
+    editor->id.leave();
+    EXPECT_TRUE(editor->id.text.empty());
 }
 
 }  // namespace

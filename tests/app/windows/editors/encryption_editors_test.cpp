@@ -127,6 +127,34 @@ TEST_F(EncryptKeyEditorTest, AKeyThatIsOnMustBeWholeHexBytes) {
     EXPECT_EQ(other->keyId.position, 12);
 }
 
+TEST_F(EncryptKeyEditorTest, AStoredKeyOfOddLengthPassesUntilItIsEdited) {
+    data->EncryptKeys[1].Key_ID = 12;
+    data->EncryptKeys[1].Key_Text.assign(u"ABC");  // the radio and files carry digit counts
+    data->EncryptKeys[1].Key_Len = 3;
+    data->EncryptKeys[2].Key_ID = 13;
+    data->EncryptKeys[2].Key_Text.assign(u"ABCDE");
+    data->EncryptKeys[2].Key_Len = 5;
+    const auto before = bytes();
+    auto editor = open<EncryptKeyEditor>(kListEncryptKeys, 2);
+    ASSERT_TRUE(editor->next().stored());
+    ASSERT_TRUE(editor->ok().stored());
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(bytes(), before);
+
+    editor = open<EncryptKeyEditor>(kListEncryptKeys, 2);
+    editor->key.edit(u"ABD");
+    EXPECT_FALSE(editor->ok().stored());
+    EXPECT_EQ(shown(), std::vector<std::string>{"T21701"});
+}
+
+TEST_F(EncryptKeyEditorTest, AnEntryThatWasOffLeavesTheChannelsNamingIt) {
+    data->Channels[0].Valid = 1;
+    data->Channels[0].EMG_Key = 2;  // entry 2 holds no key
+    auto editor = open<EncryptKeyEditor>(kListEncryptKeys, 2);
+    ASSERT_TRUE(editor->ok().stored());
+    EXPECT_EQ(data->Channels[0].EMG_Key, 2);
+}
+
 TEST_F(EncryptKeyEditorTest, TheKeyIsMaskedUntilRevealedAndTurningItOffRepairsChannels) {
     data->Channels[0].Valid = 1;
     data->Channels[0].EMG_Key = 5;  // entry 5

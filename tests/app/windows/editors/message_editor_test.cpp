@@ -61,5 +61,22 @@ TEST_F(MessageEditorTest, TheOtherListsAreShownLockedAndOnlyMoved) {
     EXPECT_FALSE(open<MessageEditor>(kListPreSMS, 100)->nextEnabled());
 }
 
+TEST_F(MessageEditorTest, StoredChoicesOutsideTheListsAreKept) {
+    PreSMSData& m = data->Messages[0];
+    m.Valid = 1;
+    m.Context.assignWithNul(u"Hello");
+    m.SMS_Choice1 = 3;
+    m.SMS_Choice2 = 7;
+    auto editor = open<MessageEditor>(kListPreSMS, 1);
+    EXPECT_EQ(editor->choice2.position, 0);  // shown as the first entry
+    ASSERT_TRUE(editor->ok().stored());
+    EXPECT_EQ(m.SMS_Choice1, 3);
+    EXPECT_EQ(m.SMS_Choice2, 7);
+    editor = open<MessageEditor>(kListPreSMS, 1);
+    editor->choice2.select(1);
+    ASSERT_TRUE(editor->ok().stored());
+    EXPECT_EQ(m.SMS_Choice2, 1);
+}
+
 }  // namespace
 }  // namespace vesparin::windows

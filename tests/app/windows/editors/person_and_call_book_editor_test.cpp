@@ -141,5 +141,36 @@ TEST_F(CallBookEditorTest, TheNameIsLimitedByTheBytesItsRecordHolds) {
     EXPECT_FALSE(last->nextEnabled());
 }
 
+TEST_F(CallBookEditorTest, DuplicatesAsLoadedPassUntilTheUserTypesOne) {
+    for (size_t i : {0u, 1u}) {  // a radio or a file can hold the same entry twice
+        CBData& e = data->CallBook[i];
+        e.Valid = 1;
+        e.CallID.assignWithNul(u"555");
+        e.Num = 3;
+        e.CBName.assignWithNul(u"Twice");
+    }
+    const auto before = bytes();
+    auto editor = open<CallBookEditor>(kListCallBook, 1);
+    ASSERT_TRUE(editor->next().stored());
+    ASSERT_TRUE(editor->ok().stored());
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(bytes(), before);
+
+    // A value the user changes is checked: another number, then the name of the first.
+    editor = open<CallBookEditor>(kListCallBook, 3);
+    editor->number.edit(u"555");
+    editor->name.edit(u"Third");
+    EXPECT_FALSE(editor->ok().stored());
+    EXPECT_EQ(shown(), std::vector<std::string>{"T99001"});
+    editor = open<CallBookEditor>(kListCallBook, 2);
+    editor->name.edit(u"Twice ");  // the same name once trimmed: as loaded
+    ASSERT_TRUE(editor->ok().stored());
+    editor = open<CallBookEditor>(kListCallBook, 2);
+    editor->number.edit(u"556");  // the name stays as loaded: its duplicate is not the user's
+    ASSERT_TRUE(editor->ok().stored());
+    EXPECT_EQ(data->CallBook[1].CallID.value(), u"556");
+    EXPECT_TRUE(shown().empty());
+}
+
 }  // namespace
 }  // namespace vesparin::windows

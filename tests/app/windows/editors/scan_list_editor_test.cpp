@@ -60,19 +60,27 @@ TEST_F(ScanListEditorTest, AModeChangeOffersItsRevertEntriesAndLeavesThePriority
     EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_RevertCh, 0);
 }
 
-TEST_F(ScanListEditorTest, StoredSettingsOutsideTheirListsShowAndStoreAsTheFirstEntry) {
+TEST_F(ScanListEditorTest, StoredSettingsOutsideTheirListsShowTheFirstEntryAndAreKept) {
     ScanData& s = scan(0, u"Odd", {1});
     s.ScanSet = {9, 1, 0, 0, 3, 0, 60, 0, 0};  // revert 3 is not offered in mode 1
     ScanListEditor& editor = load(0);
+    EXPECT_EQ(GetComboItem(editor.lookBackA, editor.lookBackA.position), u"0.5");
     ASSERT_EQ(editor.ok().textId, 0);
     const ScanSetData& set = d.ScanLists[0].ScanSet;
     EXPECT_EQ(set.Scn_Mode, 9);  // passes through
-    EXPECT_EQ(set.Scn_RevertCh, 0);
-    EXPECT_EQ(set.Scn_LookBackTimeA, 5);
-    EXPECT_EQ(set.Scn_LookBackTimeB, 5);
-    EXPECT_EQ(set.Scn_DropoutDelay, 1);
-    EXPECT_EQ(set.Scn_DwellTime, 1);
-    EXPECT_EQ(GetComboItem(editor.lookBackA, 0), u"0.5");
+    EXPECT_EQ(set.Scn_RevertCh, 0);  // the mode settles the revert channel
+    EXPECT_EQ(set.Scn_LookBackTimeA, 0);
+    EXPECT_EQ(set.Scn_LookBackTimeB, 60);
+    EXPECT_EQ(set.Scn_DropoutDelay, 0);
+    EXPECT_EQ(set.Scn_DwellTime, 0);
+}
+
+TEST_F(ScanListEditorTest, APickReplacesAKeptValue) {
+    scan(0, u"Odd", {1}).ScanSet = {0, 0, 0, 0, 0, 0, 60, 0, 0};
+    ScanListEditor& editor = load(0);
+    editor.lookBackB.select(2);
+    ASSERT_EQ(editor.ok().textId, 0);
+    EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_LookBackTimeB, 7);
 }
 
 TEST_F(ScanListEditorTest, AListWithoutNameOrMembersIsStoredUnusedAndChannelsLoseTheirReference) {

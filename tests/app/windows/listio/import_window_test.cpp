@@ -86,8 +86,6 @@ TEST_F(ImportWindowTest, AFailedOrRefusedRunChangesNothing) {
          "ImportFromFileErrorr---5--"},
         {"a missing file", "", {}, "ImportFromFileErrorr---5--"},
         {"a line of 100 fields", "\"Radio ID\",\"Name\"\r\n" + std::string(199, ',') + "\r\n", {}, "Data Error,"},
-        {"call types in another language", "\"Radio ID\",\"Name\",\"Rufart\"\r\n\"1\",\"A\",\"Gruppenruf\"\r\n", {},
-         "call types"},
         {"a header of another language", "\"Funk-ID\",\"Rufname\"\r\n\"1\",\"A\"\r\n", {}, "ImportFromFileError---5--"},
     };
     for (const Case& c : cases) {

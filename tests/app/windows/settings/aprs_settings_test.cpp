@@ -222,14 +222,23 @@ TEST_F(AprsSettingsTest, OutOfBandFrequencyKeepsTheDialogOpenWithTheUsersTextAnd
     EXPECT_EQ(data->APRS.AprsTxText.value(), u"kept");
 }
 
-TEST_F(AprsSettingsTest, StoredFrequencyOutsideTheBandsShowsUncheckedUntilOk) {
+// A frequency read from a file or radio is checked only once the user types into its box.
+TEST_F(AprsSettingsTest, StoredFrequencyOutsideTheBandsIsKeptUntilItIsEdited) {
+    for (double mhz : {100.0, 144.391234}) {
+        SCOPED_TRACE(mhz);
+        data->APRS.AprsTxFreq = mhz;
+        open();
+        EXPECT_EQ(text(0), mhz == 100.0 ? "100.00000" : "144.39123");
+        dialog->box(kAprsFrequencyBox).leave();
+        EXPECT_TRUE(dialog->ok(*data).stored());
+        EXPECT_TRUE(notifier.messages().empty());
+        EXPECT_EQ(data->APRS.AprsTxFreq, mhz);
+    }
     data->APRS.AprsTxFreq = 100.0;
     open();
-    EXPECT_EQ(text(0), "100.00000");
-    EXPECT_TRUE(notifier.messages().empty());
+    dialog->box(kAprsFrequencyBox).edit(u"100.0");
     EXPECT_FALSE(dialog->ok(*data).stored());
     EXPECT_TRUE(notifier.saw(GetLangText(2001)));
-    EXPECT_EQ(data->APRS.AprsTxFreq, 100.0);
 }
 
 TEST_F(AprsSettingsTest, TargetIdIsRewrittenHeldAndSwitchesTheCallType) {
@@ -324,7 +333,7 @@ TEST_F(AprsSettingsTest, ReportChannelsListDigitalChannelsAndDropAnyOtherReferen
     EXPECT_EQ(data->APRS.DigiAprsSlot[4], 2);
 }
 
-TEST_F(AprsSettingsTest, TextBoxesFilterWhatIsTypedOrPastedAndOkRechecksTheRest) {
+TEST_F(AprsSettingsTest, TextBoxesFilterWhatIsTypedOrPastedAndOkKeepsTheTextsAsRead) {
     struct Case {
         int box;
         std::string typed;
@@ -342,13 +351,17 @@ TEST_F(AprsSettingsTest, TextBoxesFilterWhatIsTypedOrPastedAndOkRechecksTheRest)
         dialog->box(c.box).edit(utf8ToUtf16(c.typed));
         EXPECT_EQ(text(c.box), c.shown) << c.box << " " << c.typed;
     }
-    // Texts that never met a filter (read from a file) are cleaned on OK.
-    data->APRS.SourceAdd.assign(u"bg1a-b");
+    // Texts read from a file or radio never met a filter: OK stores them as they are shown.
+    data->APRS.SourceAdd.assign(u"bg1-a");
+    data->APRS.DestAdd.assign(u"BG-1");
     data->APRS.GateAdd.assign(u"WIDE\u00e9");
+    data->APRS.AprsTxText.assign(u"Caf\u00e9 \u4e00");
     open();
     const APRSData out = stored();
-    EXPECT_EQ(out.SourceAdd.value(), u"BG1AB");
-    EXPECT_EQ(out.GateAdd.value(), u"WIDE");
+    EXPECT_EQ(out.SourceAdd.value(), u"bg1-a");
+    EXPECT_EQ(out.DestAdd.value(), u"BG-1");
+    EXPECT_EQ(out.GateAdd.value(), u"WIDE\u00e9");
+    EXPECT_EQ(out.AprsTxText.value(), u"Caf\u00e9 \u4e00");
 }
 
 TEST_F(AprsSettingsTest, PositionIsStoredFromTheDecimalTab) {

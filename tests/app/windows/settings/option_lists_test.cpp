@@ -38,7 +38,7 @@ TEST(OptionLists, ItemCountsAndTheItemsThatAreEasyToGetWrong) {
         {141, 34, 31, u"60s"},
         {142, 11, 1, u"30ms"},
         {142, 11, 3, u"1.5s"},
-        {151, 100, 99, u"1000MS"},
+        {151, 100, 99, u"1000ms"},
         {158, 2, 0, u"87.5-108MHz "},
         {91, 3, 0, L(390601)},
         {91, 3, 2, L(39060)},

@@ -1,5 +1,5 @@
-// The talker alias dialog's rules: the shown lists, the 27-byte alias rule, and that the
-// transmit type and the alias text, which the dialog does not show, survive OK untouched.
+// The talker alias dialog's rules: the shown lists, the 27-byte alias rule, and what OK makes
+// of the transmit type and the alias text, which the dialog holds but does not show.
 #include "app/windows/settings/talker_alias_settings.h"
 
 #include <gtest/gtest.h>
@@ -64,23 +64,36 @@ TEST_F(TalkerAliasTest, ListsShowTheirBytesAndOkStoresThem) {
     EXPECT_EQ(out.SctTxTalkAliasEn, 0);
 }
 
-TEST_F(TalkerAliasTest, HeldTypeAndAliasComeBackFromOkAsTheyWere) {
+// OK stores the held controls like the shown ones: a transmit type without an entry becomes
+// 0, and the alias is stored as the box holds it (cut to 27 bytes, padded with blanks); an
+// alias that reads the same keeps its stored form, a 0 and what lies behind it included.
+TEST_F(TalkerAliasTest, HeldTypeAndAliasAreStoredAsTheHiddenControlsHoldThem) {
     struct Case {
         uint8_t kind;
         std::u16string alias;
+        uint8_t storedKind;
+        std::u16string storedAlias;
     };
     const Case cases[] = {
-        {5, u"BG1AB Ann"},
-        {0, std::u16string(27, u'x')},
-        {1, kHan14},                 // 28 bytes: the box would cut it
-        {1, u"  lead"},              // leading blanks
-        {1, u" " + kHan14},          // cut and trimmed in the box
-        {1, std::u16string(u"AB\0CD", 5)},
+        {5, u"BG1AB Ann", 0, u"BG1AB Ann"},
+        {1, u"BG1AB Ann", 1, u"BG1AB Ann"},
+        {0, std::u16string(27, u'x'), 0, std::u16string(27, u'x')},
+        {1, kHan14, 1, kHan14.substr(0, 13)},  // 28 bytes: cut to 27
+        {1, u"  lead", 1, u"  lead"},          // leading blanks stay within the limit
+        {1, u" " + kHan14, 1, kHan14.substr(0, 13)},
+        {1, std::u16string(u"AB\0CD", 5), 1, std::u16string(u"AB\0CD", 5)},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(utf16ToUtf8(c.alias));
         record.SctTxTalkAliasKind = c.kind;
         record.ExTxTalkAliasName.assign(c.alias);
-        EXPECT_TRUE(unchangedByOk()) << utf16ToUtf8(c.alias);
+        dialog.load(record);
+        const TxAliasData out = stored();
+        EXPECT_EQ(out.SctTxTalkAliasKind, c.storedKind);
+        TxAliasData expected = record;
+        expected.SctTxTalkAliasKind = c.storedKind;
+        expected.ExTxTalkAliasName.assign(c.storedAlias);
+        EXPECT_EQ(std::memcmp(&out, &expected, sizeof out), 0) << "nothing else, the reserved bytes included";
     }
 }
 
@@ -115,7 +128,7 @@ TEST_F(TalkerAliasTest, AnEditedTransmitTypeIsStored) {
     record.SctTxTalkAliasKind = 9;
     dialog.load(record);
     EXPECT_EQ(dialog.list(kTalkerAliasKindList).position, 0);
-    EXPECT_EQ(stored().SctTxTalkAliasKind, 9);
+    EXPECT_EQ(stored().SctTxTalkAliasKind, 0);
     dialog.list(kTalkerAliasKindList).select(1);
     EXPECT_EQ(stored().SctTxTalkAliasKind, 1);
 }

@@ -65,7 +65,9 @@ TEST_F(DtmfTest, LoadNormalisesTheCopyOnlyAndCancelKeepsTheData) {
     EXPECT_EQ(d.DECTM, 0);
     EXPECT_EQ(d.D_Code, 0);
     EXPECT_EQ(d.InterCode, 14);
-    EXPECT_EQ(d.EncInfo[0].Length, 4);  // the blanks shown are no digits
+    // The box's filter acts on typing: the code as shown (its length cut to the field's 16
+    // characters, blanks included) goes back.
+    EXPECT_EQ(d.EncInfo[0].Length, 16);
     EXPECT_EQ(d.EncInfo[0].Code.raw(), u"1E2F" + std::u16string(12, u' '));
 }
 

@@ -113,26 +113,33 @@ TEST_F(FiveToneTest, ShowFitsCodesToTheirCountAndSaveReChecksThem) {
     EXPECT_EQ(record().Info[6].ToneLong, 70);
 }
 
-TEST_F(FiveToneTest, PttCodesKeepTheirCodeUnlessTheBoxIsEdited) {
-    setCode(record().InfoStart, u"12", 4);
+// OK stores the PTT-ID codes as the code table stores its codes: the box's text with the
+// repeat tones made, and ToneCount its length.
+TEST_F(FiveToneTest, PttCodesAreStoredWithTheirRepeatTones) {
+    setCode(record().InfoStart, u"1111", 4);
     record().InfoEnd.Tones.assignWithNul(u"45");
     record().InfoEnd.Tones.chars[5] = u'6';  // behind the NUL: not part of the code
     record().InfoEnd.ToneCount = 2;
     record().InfoEnd.ToneSet = 200;
     record().InfoEnd.ToneLong = 10;
     auto rules = open();
-    EXPECT_EQ(rules->pttCode[0].text, u"12EE");
+    EXPECT_EQ(rules->pttCode[0].text, u"1111");
     EXPECT_EQ(rules->pttCode[1].text, u"45");
     EXPECT_EQ(rules->pttStandard[1].position, 0);
     EXPECT_EQ(rules->pttPeriod[1].text(), u"70");
-    rules->pttCode[0].focus();
-    rules->pttCode[0].leave();  // visited, not changed
     ASSERT_TRUE(rules->ok().stored());
-    EXPECT_EQ(record().InfoStart.Tones.value(), u"12");
+    EXPECT_EQ(record().InfoStart.Tones.value(), u"1E1E");
     EXPECT_EQ(record().InfoStart.ToneCount, 4);
     EXPECT_EQ(record().InfoEnd.Tones.value(), u"45");
     EXPECT_EQ(record().InfoEnd.ToneSet, 0);
     EXPECT_EQ(record().InfoEnd.ToneLong, 70);
+
+    setCode(record().InfoStart, u"12", 4);  // filled with repeat tones to its count
+    rules = open();
+    EXPECT_EQ(rules->pttCode[0].text, u"12EE");
+    ASSERT_TRUE(rules->ok().stored());
+    EXPECT_EQ(record().InfoStart.Tones.value(), u"12EE");
+    EXPECT_EQ(record().InfoStart.ToneCount, 4);
 
     rules = open();
     rules->pttCode[1].edit(u"4556x7");
@@ -267,13 +274,14 @@ TEST_F(FiveToneTest, EnterInTheEditorsMovesTheCurrentCell) {
     EXPECT_TRUE(rules->grid.editorOpen());
 }
 
-TEST_F(FiveToneTest, OkStoresTheCopyAndClearsDanglingChannelReferences) {
-    setCode(record().Info[1], u"12", 2);
+// A channel's code index out of use moves to the first code in use (index 0 is code 1).
+TEST_F(FiveToneTest, OkStoresTheCopyAndMovesDanglingChannelReferencesToTheFirstCodeInUse) {
+    setCode(record().Info[2], u"12", 2);
     setCode(record().Info[3], u"34", 2);
     data->Channels[0].Valid = 1;
     data->Channels[0].RPGRCODE_5T = 2;  // code 3
     data->Channels[1].Valid = 1;
-    data->Channels[1].RPGRCODE_5T = 0;  // code 1
+    data->Channels[1].RPGRCODE_5T = 0;  // code 1, not in use
     auto rules = open();
     typeCell(*rules, 3, kColCode, u"");
     rules->ownId.edit(u"1234567");
@@ -284,8 +292,8 @@ TEST_F(FiveToneTest, OkStoresTheCopyAndClearsDanglingChannelReferences) {
     EXPECT_EQ(record().UncodeTones2.value(), u"1234567");
     EXPECT_EQ(record().UncodeToneCount, 7);
     EXPECT_EQ(record().Beep, 1);
-    EXPECT_EQ(data->Channels[0].RPGRCODE_5T, 0);
-    EXPECT_EQ(data->Channels[1].RPGRCODE_5T, 0);
+    EXPECT_EQ(data->Channels[0].RPGRCODE_5T, 1);
+    EXPECT_EQ(data->Channels[1].RPGRCODE_5T, 1);
 }
 
 TEST_F(FiveToneTest, LeavingTheOwnIdStoresAndReShowsTheCopy) {
@@ -301,6 +309,28 @@ TEST_F(FiveToneTest, LeavingTheOwnIdStoresAndReShowsTheCopy) {
     EXPECT_EQ(rules->settings[4].text(), u"100");
     EXPECT_EQ(rules->infoEntry.position, 0);  // back on the first entry, the fifth kept
     EXPECT_EQ(rules->record().InfoCode[5].Tones.value(), u"77");
+}
+
+// The own ID and information-code boxes filter what is typed; a text read from the record
+// with characters they would not take ("EB" from a file) is kept unless edited.
+TEST_F(FiveToneTest, TextsReadWithCharactersTheBoxesRefuseAreKeptUnlessEdited) {
+    record().UncodeTones2.assign(u"EB");
+    record().UncodeToneCount = 2;
+    record().InfoCode[1].Tones.assign(u"1G2");
+    record().InfoCode[1].ToneCount = 3;
+    auto rules = open();
+    EXPECT_EQ(rules->ownId.text, u"EB");
+    EXPECT_EQ(rules->infoCode.text, u"1G2");
+    ASSERT_TRUE(rules->ok().stored());
+    EXPECT_EQ(record().UncodeTones2.value(), u"EB");
+    EXPECT_EQ(record().UncodeToneCount, 2);
+    EXPECT_EQ(record().InfoCode[1].Tones.value(), u"1G2");
+    EXPECT_EQ(record().InfoCode[1].ToneCount, 3);
+    rules = open();
+    rules->ownId.edit(u"E4B5");
+    ASSERT_TRUE(rules->ok().stored());
+    EXPECT_EQ(record().UncodeTones2.value(), u"45");
+    EXPECT_EQ(record().UncodeToneCount, 2);
 }
 
 struct InfoCase {

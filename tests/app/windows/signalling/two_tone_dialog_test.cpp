@@ -111,7 +111,7 @@ TEST_F(TwoToneTest, TheFirstToneDecidesWhetherAnEntryIsInUse) {
     EXPECT_EQ(record().Inf[3].Valid, 0);
     EXPECT_EQ(record().Inf[4].FirstTone, 700.0);
     EXPECT_EQ(data->TwoToneDecodes[0].Decode_ACK, 2);
-    EXPECT_EQ(data->Channels[0].RPGRCODE_2T, 0);   // code 3 went out of use
+    EXPECT_EQ(data->Channels[0].RPGRCODE_2T, 3);   // code 3 went out of use: code 4, the first in use
     EXPECT_EQ(data->Channels[0].R2ToneDecGroup, 1);
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// The memory an operation takes on top of what the process held before it (Linux /proc):
+// reset the peak, note the resident size, run, read the peak.
+#include <fstream>
+#include <string>
+
+namespace vesparin::bench {
+
+// Resident (VmRSS) or peak resident (VmHWM) memory of the process in kB.
+inline long StatusKb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
+    return 0;
+}
+
+class PeakAbove {
+public:
+    PeakAbove() {
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from the resident size
+        before_ = StatusKb("VmRSS");
+    }
+    double mb() const { return static_cast<double>(StatusKb("VmHWM") - before_) / 1024.0; }
+
+private:
+    long before_ = 0;
+};
+
+}  // namespace vesparin::bench

@@ -1,0 +1,100 @@
+#include "listio/import/file_lines.h"
+
+#include <span>
+
+#include "listio/import/field_values.h"
+#include "platform/code_page.h"
+
+namespace vesparin::listio {
+namespace {
+
+constexpr size_t kBlockBytes = 1u << 20;
+
+// Plain loops over unaliased arrays, which the compiler makes wide.
+unsigned char highBits(const unsigned char* __restrict bytes, size_t n) {
+    unsigned char high = 0;
+    for (size_t i = 0; i < n; ++i) high |= bytes[i];
+    return high & 0x80;
+}
+
+void widen(const unsigned char* __restrict bytes, char16_t* __restrict out, size_t n) {
+    for (size_t i = 0; i < n; ++i) out[i] = bytes[i];
+}
+
+}  // namespace
+
+FileLines::FileLines(std::string_view bytes) : memoryWhole_(bytes), memory_(bytes) {}
+
+FileLines::FileLines(std::unique_ptr<std::ifstream> file) : file_(std::move(file)) {}
+
+std::unique_ptr<FileLines> FileLines::open(const std::filesystem::path& path) {
+    auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*in) return nullptr;
+    return std::unique_ptr<FileLines>(new FileLines(std::move(in)));
+}
+
+std::string_view FileLines::unread() const {
+    return file_ ? std::string_view(buffer_).substr(begin_) : memory_;
+}
+
+void FileLines::consume(size_t bytes) {
+    if (file_) begin_ += bytes;
+    else memory_.remove_prefix(bytes);
+}
+
+void FileLines::readBlock() {
+    buffer_.erase(0, begin_);
+    begin_ = 0;
+    const size_t kept = buffer_.size();
+    buffer_.resize(kept + kBlockBytes);
+    file_->read(buffer_.data() + kept, static_cast<std::streamsize>(kBlockBytes));
+    buffer_.resize(kept + static_cast<size_t>(file_->gcount()));
+    if (file_->bad()) throw ImportFailure{"the file cannot be read"};
+}
+
+std::optional<std::string_view> FileLines::next() {
+    for (;;) {
+        const std::string_view rest = unread();
+        const size_t cr = rest.find('\r');
+        // A CR at the end of what was read may have its LF in the next block.
+        if (cr != std::string_view::npos && (cr + 1 < rest.size() || atEnd())) {
+            size_t used = cr + 1;
+            if (used < rest.size() && rest[used] == '\n') ++used;
+            consume(used);
+            return rest.substr(0, cr);
+        }
+        if (atEnd()) {
+            if (rest.empty()) return std::nullopt;
+            consume(rest.size());
+            return rest;
+        }
+        readBlock();
+    }
+}
+
+std::string_view FileLines::whole() {
+    if (!file_) return memoryWhole_;
+    buffer_.clear(), buffer_.shrink_to_fit(), begin_ = 0;
+    file_->clear();
+    file_->seekg(0, std::ios::end);
+    const std::streamoff size = file_->tellg();
+    file_->seekg(0);
+    whole_.resize(size > 0 ? static_cast<size_t>(size) : 0);
+    file_->read(whole_.data(), static_cast<std::streamsize>(whole_.size()));
+    if (file_->bad() || static_cast<size_t>(file_->gcount()) != whole_.size())
+        throw ImportFailure{"the file cannot be read"};
+    return whole_;
+}
+
+void DecodeListLine(std::string_view bytes, int codePage, std::u16string& out) {
+    // Every code page of list files spells the ASCII characters as ASCII bytes.
+    const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (!highBits(raw, bytes.size())) {
+        out.resize(bytes.size());
+        widen(raw, out.data(), bytes.size());
+        return;
+    }
+    out = platform::DecodeText(codePage, std::span(raw, bytes.size())).text;
+}
+
+}  // namespace vesparin::listio

@@ -1,0 +1,69 @@
+#include "ui/common/screen_fit.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWidget>
+
+namespace vesparin::ui {
+
+QSize ScreenRoomFor(const QWidget* window) {
+    const QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const QSize available = screen->availableGeometry().size();
+    return {available.width() - kWindowFrameWidth, available.height() - kWindowFrameHeight};
+}
+
+void ResizeWithinScreen(QWidget* window, QSize wanted) {
+    window->resize(wanted.boundedTo(ScreenRoomFor(window)));
+}
+
+QScrollArea* MakeScrollingBody(QWidget* body, QWidget* window) {
+    auto* scroll = new QScrollArea(window);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(body);
+    return scroll;
+}
+
+namespace {
+
+void resizeToShowBody(QWidget* window, QScrollArea* scroll) {
+    const QSize rest = window->sizeHint() - scroll->sizeHint();
+    QWidget* body = scroll->widget();
+    body->setMinimumSize(QSize());
+    // Lists that measured their items on being shown have not told their layouts yet.
+    for (QWidget* w : body->findChildren<QWidget*>()) w->updateGeometry();
+    for (QLayout* layout : body->findChildren<QLayout*>()) layout->invalidate();
+    const QSize wanted = body->sizeHint();
+    // The body scrolls rather than squeezing its lists below their texts' width.
+    body->setMinimumSize(wanted);
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    ResizeWithinScreen(window, rest + wanted + QSize(bar, bar));
+}
+
+class BodyFitOnShow final : public QObject {
+public:
+    BodyFitOnShow(QWidget* window, QScrollArea* scroll) : QObject(window), scroll_(scroll) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) resizeToShowBody(static_cast<QWidget*>(watched), scroll_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QScrollArea* scroll_;
+};
+
+}  // namespace
+
+void ResizeToShowBodyWhenShown(QWidget* window, QScrollArea* scroll) {
+    window->installEventFilter(new BodyFitOnShow(window, scroll));
+}
+
+}  // namespace vesparin::ui

@@ -1,0 +1,314 @@
+// Imports at the edges: lists longer than their capacity, channel files without the VFO rows,
+// member names holding "|", contact files without call types, the TDMA setting, field counts,
+// entry numbers and rename counters.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "listio/import/import_run.h"
+#include "listio/list_export.h"
+#include "listio_fixture.h"
+#include "model/utf16.h"
+#include "scripted_notifier.h"
+#include "temp_dir.h"
+
+namespace vesparin::listio {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+
+constexpr const char* kLeftOut = "Entries left out:";
+constexpr const char* kPrivateCalls = "imported as private calls";
+
+class ImportEdges : public test::ListioTest {
+protected:
+    fs::path write(const std::string& name, const std::string& bytes) {
+        const fs::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+    // Imports one file and commits it as the import window does: only when it was read.
+    FileResult importAndCommit(PortListType type, const std::string& bytes) {
+        ImportRun run;
+        const FileResult result = run.importFile(type, write("list.csv", bytes));
+        if (result == FileResult::Read) run.commit(d());
+        return result;
+    }
+    void exportAndImportAll(DataSet& data) {
+        ExportRun exported;
+        ASSERT_TRUE(ExportToFileList(data, dir_ / "all.LST", DefaultListIndex(), exported));
+        ShowChangedTexts(exported);
+        ImportRun run;
+        ASSERT_TRUE(run.importFileList(dir_ / "all.LST"));
+        run.commit(data);
+    }
+    test::ScriptedNotifier notifier_;
+    test::TempDir dir_;
+};
+
+// A contact database of n records, with line-feed line ends and no header, or with CR LF
+// line ends under a header naming the call type. Record k has the radio ID k.
+std::string contactDatabase(int records, bool lineFeeds) {
+    std::string file = lineFeeds ? "" : "\"Radio ID\",\"Name\",\"Call Type\"\r\n";
+    file.reserve(static_cast<size_t>(records) * 16);
+    for (int k = 1; k <= records; ++k) file += std::to_string(k) + (lineFeeds ? ",,,,,,\n" : ",,\r\n");
+    return file;
+}
+
+TEST_F(ImportEdges, AListTakesTheEntriesThatFitAndSaysOnceHowManyWereLeftOut) {
+    struct Case {
+        int records;
+        bool lineFeeds;
+        std::string leftOut;  // the part of the message naming the count and line; empty: none
+    };
+    const Case cases[] = {
+        {499999, true, ""},
+        {500000, true, ""},
+        {500001, true, "Entries left out: 1, from line 500001"},
+        {499999, false, ""},
+        {500000, false, ""},
+        {500001, false, "Entries left out: 1, from line 500002"},  // the header is line 1
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.records) + (c.lineFeeds ? " LF" : " CR LF");
+        notifier_.clear();
+        ImportRun run;
+        ASSERT_EQ(run.importFile(kPortContactDb, write("db.csv", contactDatabase(c.records, c.lineFeeds))), FileResult::Read)
+            << what << ": " << (notifier_.messages().empty() ? "" : notifier_.messages()[0].text);
+        const DataSet& d = *run.staging().lists;
+        const int fit = std::min(c.records, kContactDbCount);
+        EXPECT_EQ(d.ContactDb[static_cast<size_t>(fit - 1)].Code, fit) << what;
+        EXPECT_EQ(d.ContactDb[static_cast<size_t>(fit - 1)].Valid, 1) << what;
+        if (fit < kContactDbCount) {
+            EXPECT_EQ(d.ContactDb[static_cast<size_t>(fit)].Valid, 0) << what;
+        }
+        // Records of seven items name no call type: that is said as well.
+        EXPECT_EQ(notifier_.saw(kPrivateCalls), c.lineFeeds) << what;
+        EXPECT_EQ(notifier_.saw(kLeftOut), !c.leftOut.empty()) << what;
+        if (!c.leftOut.empty()) {
+            EXPECT_TRUE(notifier_.saw(c.leftOut)) << what << ": " << notifier_.texts().back();
+        }
+        EXPECT_EQ(notifier_.messages().size(), (c.lineFeeds ? 1u : 0u) + (c.leftOut.empty() ? 0u : 1u)) << what;
+    }
+
+    // Any list read by lines: the channels, two rows past the last one, a blank line between.
+    std::string channels = "\"Channel Name\",\"RX Frequency\"\r\n";
+    for (int k = 1; k <= kChannelEntries + 2; ++k) channels += "\"C" + std::to_string(k) + "\",\"145.5\"\r\n" + (k == kChannelEntries ? "\r\n" : "");
+    notifier_.clear();
+    ImportRun run;
+    ASSERT_EQ(run.importFile(kPortChannels, write("c.csv", channels)), FileResult::Read);
+    EXPECT_EQ(run.staging().lists->Channels[kVfoBEntry].Name.value(), u"C4002");
+    ASSERT_EQ(notifier_.messages().size(), 1u);
+    EXPECT_TRUE(notifier_.saw("Entries left out: 2, from line 4005")) << notifier_.texts()[0];
+
+    // A downloaded list, its records on one line.
+    std::string downloaded = "Radio ID,Name<br/>";
+    for (int k = 1; k <= kRadioIdCount + 1; ++k) downloaded += std::to_string(k) + ",N" + std::to_string(k) + "<br/>";
+    notifier_.clear();
+    ImportRun down;
+    ASSERT_EQ(down.importFile(kPortRadioIds, write("ids.cgi", downloaded)), FileResult::Read);
+    EXPECT_EQ(down.staging().lists->RadioIds[kRadioIdCount - 1].Code, kRadioIdCount);
+    ASSERT_EQ(notifier_.messages().size(), 1u);
+    EXPECT_TRUE(notifier_.saw("Entries left out: 1, from line 1")) << notifier_.texts()[0];
+}
+
+TEST_F(ImportEdges, AChannelFileLeavesTheVfoRowsItDoesNotCarry) {
+    test::FillListSample(d());
+    // The VFO rows point at entries that are not the first of their lists.
+    for (size_t vfo : {size_t{kVfoAEntry}, size_t{kVfoBEntry}}) {
+        CHData& ch = d().Channels[vfo];
+        ch.Valid = 1, ch.Call_ID = 2, ch.Own_ID = 1, ch.ScanList = 1, ch.GroupID = 1, ch.CurRoamZone = 1;
+    }
+    d().Channels[kVfoBEntry].Name.assignWithNul(u"VFO B");
+    const std::string header = "\"No.\",\"Channel Name\",\"RX Frequency\",\"Contact\",\"Radio ID\"\r\n";
+    const std::string channel1 = "\"1\",\"One\",\"145.5\",\"Alice\",\"Home\"\r\n";
+    struct Case {
+        const char* what;
+        std::string file;
+        std::u16string vfoA;  // the name VFO A ends with
+        int32_t contact;      // and its contact
+        int16_t radioId;
+    };
+    const Case cases[] = {
+        {"without the VFO rows", header + channel1, u"VFO", 2, 1},
+        {"with VFO A", header + channel1 + "\"4001\",\"New VFO\",\"146.5\",\"Region\",\"Home\"\r\n", u"New VFO", 1, 0},
+    };
+    for (const Case& c : cases) {
+        auto start = makeDataSet();
+        *start = d();
+        ASSERT_EQ(importAndCommit(kPortChannels, c.file), FileResult::Read) << c.what;
+        const CHData& a = d().Channels[kVfoAEntry];
+        EXPECT_EQ(a.Name.value(), c.vfoA) << c.what;
+        EXPECT_EQ(a.Call_ID, c.contact) << c.what;
+        EXPECT_EQ(a.Own_ID, c.radioId) << c.what;
+        // VFO B is in neither file: it keeps every reference.
+        const CHData& b = d().Channels[kVfoBEntry];
+        const CHData& before = start->Channels[kVfoBEntry];
+        EXPECT_EQ(b.Name.value(), u"VFO B") << c.what;
+        EXPECT_EQ(b.Call_ID, before.Call_ID) << c.what;
+        EXPECT_EQ(b.Own_ID, before.Own_ID) << c.what;
+        EXPECT_EQ(b.ScanList, before.ScanList) << c.what;
+        EXPECT_EQ(b.GroupID, before.GroupID) << c.what;
+        EXPECT_EQ(b.CurRoamZone, before.CurRoamZone) << c.what;
+        d() = *start;
+    }
+
+    // With the contact list in the same run, a kept VFO row follows its contact by name.
+    ImportRun run;
+    ASSERT_EQ(run.importFile(kPortChannels, write("c.csv", header + channel1)), FileResult::Read);
+    ASSERT_EQ(run.importFile(kPortContacts, write("k.csv", "\"Radio ID\",\"Name\",\"Call Type\"\r\n"
+                                                            "\"16777215\",\"Everyone\",\"All Call\"\r\n")),
+              FileResult::Read);
+    run.commit(d());
+    EXPECT_EQ(d().Channels[kVfoBEntry].Call_ID, 0);
+    EXPECT_EQ(d().Contacts[0].Name.value(), u"Everyone");
+}
+
+TEST_F(ImportEdges, MemberNamesHoldingABarComeBackAsMembers) {
+    for (bool sameName : {false, true}) {
+        setSameName(sameName);
+        auto data = makeDataSet();
+        test::FillListSample(*data);
+        data->Channels[1].Name.assignWithNul(u"A|B");  // Simplex: a member of zone Local and scan list Scan All
+        ZoneData& only = data->Zones[1];
+        only.Valid = 1, only.ZoneName.assignWithNul(u"Only"), only.CHs = 1, only.CH_Index.fill(-1), only.CH_Index[0] = 1;
+        only.CurWorkCH = 1, only.CurWorkCH_Sub = 1;
+        data->Contacts[1].Name.assignWithNul(u"Re|gion");  // a member of group list Friends
+        data->GroupLists[0].G_Count = 2, data->GroupLists[0].ContactID[1] = 1;
+        data->RoamChannels[0].WCName.assignWithNul(u"Hi|ll");  // a member of roaming zone Trip
+        notifier_.clear();
+
+        exportAndImportAll(*data);
+        ASSERT_EQ(notifier_.messages().size(), 1u) << sameName;
+        const std::string& warning = notifier_.messages()[0].text;
+        EXPECT_NE(warning.find("A|B \u2192 A/B"), std::string::npos) << warning;
+        EXPECT_NE(warning.find("Re|gion \u2192 Re/gion"), std::string::npos) << warning;
+        EXPECT_NE(warning.find("Hi|ll \u2192 Hi/ll"), std::string::npos) << warning;
+
+        EXPECT_EQ(data->Channels[1].Name.value(), u"A|B");
+        const ZoneData& z = data->Zones[1];
+        EXPECT_EQ(z.Valid, 1) << sameName;
+        EXPECT_EQ(z.CHs, 1) << sameName;
+        EXPECT_EQ(z.CH_Index[0], 1) << sameName;
+        EXPECT_EQ(z.CurWorkCH, 1) << sameName;
+        // Local named Repeater, an unused channel and A|B; Scan All Repeater and A|B.
+        EXPECT_EQ(data->Zones[0].CHs, 2) << sameName;
+        EXPECT_EQ(data->Zones[0].CH_Index[1], 1) << sameName;
+        EXPECT_EQ(data->ScanLists[0].CHs, 2) << sameName;
+        EXPECT_EQ(data->ScanLists[0].CH_Index[1], 1) << sameName;
+        // Friends keeps its one group-call contact (Alice is a private call).
+        EXPECT_EQ(data->GroupLists[0].G_Count, 1) << sameName;
+        EXPECT_EQ(data->GroupLists[0].ContactID[0], 1) << sameName;
+        EXPECT_EQ(data->RoamZones[0].RomaCH_Count, 2) << sameName;
+        EXPECT_EQ(data->RoamZones[0].RomaCH_Index[1], 0) << sameName;
+    }
+}
+
+TEST_F(ImportEdges, AContactFileWithoutReadableCallTypesImportsPrivateCallsAndSaysSo) {
+    struct Case {
+        const char* header;
+        const char* line;
+        int16_t callType;
+        bool said;
+    };
+    const Case cases[] = {
+        {"\"Radio ID\",\"Name\"", "\"5\",\"A\"", 0, true},
+        {"\"Radio ID\",\"Name\",\"Rufart\"", "\"5\",\"A\",\"Gruppenruf\"", 0, true},
+        {"\"Radio ID\",\"Name\",\"Call Type\"", "\"5\",\"A\",\"Group Call\"", 1, false},
+    };
+    for (const Case& c : cases) {
+        notifier_.clear();
+        ImportRun run;
+        ASSERT_EQ(run.importFile(kPortContacts, write("k.csv", std::string(c.header) + "\r\n" + c.line + "\r\n")),
+                  FileResult::Read)
+            << c.header;
+        EXPECT_EQ(run.staging().lists->Contacts[0].Call_Type, c.callType) << c.header;
+        EXPECT_EQ(run.staging().lists->Contacts[0].Valid, 1) << c.header;
+        EXPECT_EQ(notifier_.messages().size(), c.said ? 1u : 0u) << c.header;
+        EXPECT_EQ(notifier_.saw(kPrivateCalls), c.said) << c.header;
+    }
+}
+
+TEST_F(ImportEdges, ExportThenImportKeepsTheTdmaSwitchesAndTheContactTexts) {
+    struct Case {
+        uint8_t setting, tdma, simplex;
+        uint8_t settingAfter;  // TDMA and simplex always come back as they were
+    };
+    const Case cases[] = {
+        {0, 0, 1, 0}, {1, 0, 0, 1}, {2, 1, 0, 2},  // settings that agree with the switches
+        {0, 0, 0, 1},                              // a new channel: neither switch on
+        {2, 1, 1, 3},                              // both on: no setting gives that back
+        {7, 1, 1, 7},                              // a setting that sets no switch
+    };
+    auto data = makeDataSet();
+    test::FillListSample(*data);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        CHData& ch = data->Channels[10 + i];
+        ch = data->Channels[1];
+        ch.Name.assignWithNul(u"T" + utf8ToUtf16(std::to_string(i)));
+        ch.set_tdma_item_en = cases[i].setting, ch.TDMA = cases[i].tdma, ch.simplex = cases[i].simplex;
+    }
+    // Contact texts the digital-contact file carries only with the extra columns on.
+    data->Contacts[2].City.assignWithNul(u"Lyon");
+    exportAndImportAll(*data);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const CHData& ch = data->Channels[10 + i];
+        EXPECT_EQ(ch.TDMA, cases[i].tdma) << i;
+        EXPECT_EQ(ch.simplex, cases[i].simplex) << i;
+        EXPECT_EQ(ch.set_tdma_item_en, cases[i].settingAfter) << i;
+    }
+    EXPECT_EQ(data->Contacts[1].City.value(), u"Bern");
+    EXPECT_EQ(data->Contacts[1].CallSign.value(), u"HB9X");
+    EXPECT_EQ(data->Contacts[1].Remarks.value(), u"weekly");
+    EXPECT_EQ(data->Contacts[2].City.value(), u"Lyon");
+
+    // Matched by ID first, then by name; a contact matching neither has no city.
+    d() = *data;
+    ASSERT_EQ(importAndCommit(kPortContacts, "\"Radio ID\",\"Name\",\"Call Type\"\r\n"
+                                             "\"91\",\"Renamed\",\"Group Call\"\r\n"
+                                             "\"42\",\"Everyone\",\"All Call\"\r\n"
+                                             "\"43\",\"Nobody\",\"Private Call\"\r\n"),
+              FileResult::Read);
+    EXPECT_EQ(d().Contacts[0].City.value(), u"Bern");
+    EXPECT_EQ(d().Contacts[1].City.value(), u"Lyon");
+    EXPECT_EQ(d().Contacts[2].City.value(), u"");
+}
+
+TEST_F(ImportEdges, FieldCountsEntryNumbersAndRenameCounters) {
+    // A line of exactly 100 fields is a line; the first ones are stored.
+    std::string hundred = "\"1\",\"Hundred\",\"145.5\"";
+    for (int i = 3; i < 100; ++i) hundred += ",\"x\"";
+    ImportRun run;
+    ASSERT_EQ(run.importFile(kPortChannels, write("c.csv", "\"No.\",\"Channel Name\",\"RX Frequency\"\r\n" + hundred + "\r\n")),
+              FileResult::Read);
+    EXPECT_EQ(run.staging().lists->Channels[0].Name.value(), u"Hundred");
+
+    // Entry numbers outside the list fall back to the running row, -32768 like any other.
+    for (const char* number : {"-32768", "-1", "251", "99999"}) {
+        ImportRun ids;
+        ASSERT_EQ(ids.importFile(kPortRadioIds, write("r.csv", std::string("\"No.\",\"Radio ID\",\"Name\"\r\n\"") + number +
+                                                                   "\",\"5\",\"A\"\r\n")),
+                  FileResult::Read)
+            << number;
+        EXPECT_EQ(ids.staging().lists->RadioIds[0].Code, 5) << number;
+        EXPECT_EQ(ids.staging().lists->RadioIds[249].Valid, 0) << number;
+    }
+
+    // Rename counters start afresh with each file and take a counter an overwritten entry freed.
+    notifier_.answerNext(Answer::Yes), notifier_.answerNext(Answer::Yes);
+    ImportRun renames;
+    const std::string header = "\"No.\",\"Channel Name\",\"RX Frequency\"\r\n";
+    ASSERT_EQ(renames.importFile(kPortChannels, write("a.csv", header + "\"1\",\"Ch\",\"1\"\r\n\"2\",\"Ch\",\"1\"\r\n")),
+              FileResult::Read);
+    ASSERT_EQ(renames.importFile(kPortChannels, write("b.csv", header + "\"1\",\"Ch\",\"1\"\r\n\"2\",\"Ch\",\"1\"\r\n"
+                                                               "\"2\",\"Other\",\"1\"\r\n\"3\",\"Ch\",\"1\"\r\n")),
+              FileResult::Read);
+    // In b.csv the second row is Ch1 again, and Ch1, freed by Other, is what the last row gets.
+    const DataSet& staged = *renames.staging().lists;
+    EXPECT_EQ(staged.Channels[1].Name.value(), u"Other");
+    EXPECT_EQ(staged.Channels[2].Name.value(), u"Ch1");
+}
+
+}  // namespace
+}  // namespace vesparin::listio

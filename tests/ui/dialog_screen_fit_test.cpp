@@ -1,0 +1,235 @@
+// Every window the program opens fits a 1024x700 screen in every shipped language: the whole
+// window, title bar included, is on the screen, its buttons lie inside it, and no label,
+// check box, list or column header is narrower than its text. The windows are opened as a user
+// opens them: from the menus, from the category tree and from the grids; the few that only
+// open from inside another window are built directly.
+// With VESPARIN_SCREENSHOT_DIR set, each window is saved there as "<language>-<name>.png".
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands/commands_fixture.h"
+#include "shipped_language.h"
+#include "app/windows/signalling/dtmf_dialog.h"
+#include "app/windows/signalling/dtmf_extra_codes.h"
+#include "app/windows/signalling/five_tone_dialog.h"
+#include "app/windows/signalling/user_tone_standard.h"
+#include "model/app_options.h"
+#include "model/identity/model_identity.h"
+#include "model/radio_info.h"
+#include "radio/link/comm_log.h"
+#include "model/dataset.h"
+#include "platform/lang_text.h"
+#include "ui/commands/grid_commands.h"
+#include "ui/common/form_language.h"
+#include "ui/dialogs/frm_font.h"
+#include "ui/dialogs/frm_language.h"
+#include "ui/dialogs/frm_show_log.h"
+#include "ui/dialogs/option_dialogs.h"
+#include "ui/editors/contact_picker_dialog.h"
+#include "ui/listio/frm_conflict.h"
+#include "ui/main/list_grid_view.h"
+#include "ui/progress/frm_progress.h"
+#include "ui/radio/frm_emg.h"
+#include "ui/radio/frm_pass_word.h"
+#include "ui/signalling/frm_5tone_def_ts.h"
+#include "ui/signalling/frm_dtmf.h"
+#include "ui/tools/frm_auto_test.h"
+
+namespace vesparin::test {
+namespace {
+
+constexpr int kScreenWidth = kTestScreenWidth;
+constexpr int kScreenHeight = kTestScreenHeight;
+constexpr int kTitleBarHeight = 32;  // the window manager's frame above the window
+
+// Width a caption needs: without its access-key marks.
+int textWidth(const QWidget& w, const QString& text) {
+    int widest = 0;
+    for (const QString& line : ui::ToolTipText(text).split('\n'))
+        widest = std::max(widest, w.fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+bool insideScrollArea(const QWidget* w, const QWidget* top) {
+    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+        if (qobject_cast<const QScrollArea*>(p)) return true;
+    return false;
+}
+
+// What does not fit, one line per fault.
+std::vector<std::string> fitFaults(QDialog& dialog) {
+    std::vector<std::string> faults;
+    const auto add = [&faults](const QString& what) { faults.push_back(what.toStdString()); };
+    if (dialog.width() > kScreenWidth || dialog.height() + kTitleBarHeight > kScreenHeight)
+        add(QString("window %1x%2 is larger than the screen").arg(dialog.width()).arg(dialog.height()));
+    const QRect inside = dialog.rect();
+    for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&dialog) || insideScrollArea(b, &dialog) || qobject_cast<QHeaderView*>(b->parentWidget()))
+            continue;
+        const QRect place(b->mapTo(&dialog, QPoint(0, 0)), b->size());
+        if (!inside.contains(place)) add("button outside the window: " + b->text());
+        if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && !b->text().isEmpty() &&
+            b->width() < b->sizeHint().width())
+            add("check box clipped: " + b->text());
+    }
+    for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
+        if (!combo->isVisibleTo(&dialog) || combo->count() == 0) continue;
+        if (combo->width() < combo->sizeHint().width())
+            add("list narrower than its items: " + combo->objectName() + " showing " + combo->currentText());
+    }
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&dialog) || label->wordWrap() || label->text().isEmpty() ||
+            label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+            continue;
+        if (label->contentsRect().width() < textWidth(*label, label->text()))
+            add("label clipped: " + label->objectName() + " " + label->text());
+    }
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+        if (!view->isVisibleTo(&dialog) || !view->model()) continue;
+        for (QHeaderView* header : view->findChildren<QHeaderView*>()) {
+            if (header->isHidden() || header->orientation() != Qt::Horizontal) continue;
+            const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i) || header->sectionSize(i) == 0) continue;
+                const QString text = view->model()->headerData(i, Qt::Horizontal).toString();
+                if (header->sectionSize(i) < textWidth(*header, text) + margin) add("column header clipped: " + text);
+            }
+        }
+    }
+    return faults;
+}
+
+class DialogScreenFit : public CommandsFixture, public ::testing::WithParamInterface<int> {
+protected:
+    DialogScreenFit() {
+        UseShippedLanguage(GetParam());
+        AppOptions().ExtFlags.fill(1);  // every optional control and node shown
+        window->LoadShowTree();
+        window->resize(1000, 650);
+        window->show();
+    }
+
+    void SetUp() override {
+        const QSize screen = QApplication::primaryScreen()->size();
+        ASSERT_EQ(screen, QSize(kScreenWidth, kScreenHeight)) << "the tests' screen is not the small one";
+    }
+
+    void check(QDialog& dialog, const std::string& name) {
+        QApplication::processEvents();
+        for (const std::string& fault : fitFaults(dialog))
+            ADD_FAILURE() << ShippedLanguageName(GetParam()) << ", " << name << " (" << dialog.windowTitle().toStdString()
+                          << "): " << fault;
+        if (const char* dir = std::getenv("VESPARIN_SCREENSHOT_DIR"))
+            dialog.grab().save(QString("%1/%2-%3.png").arg(dir, QString::fromStdString(ShippedLanguageName(GetParam())),
+                                                          QString::fromStdString(name)));
+    }
+
+    // Runs open(); a modal window that comes up is checked and closed. Returns whether one came.
+    bool checkOpened(const std::string& name, const std::function<void()>& open) {
+        auto seen = std::make_shared<bool>(false);
+        QTimer::singleShot(0, window.get(), [this, seen, name] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            *seen = true;
+            check(*dialog, name);
+            dialog->reject();
+        });
+        open();
+        QApplication::processEvents();
+        return *seen;
+    }
+
+    void checkBuilt(QDialog& dialog, const std::string& name) {
+        dialog.show();
+        check(dialog, name);
+        dialog.hide();
+    }
+};
+
+TEST_P(DialogScreenFit, EveryWindowFitsTheScreenWithItsTextsWhole) {
+    const char* menuWindows[] = {"MnuModelInfo",  "MnuViewSetMode",  "MnuViewAlert",    "MnuSetCom",
+                                 "MnuSetLanguage", "MnuToolRec",     "MnuToolIn",       "MnuToolOut",
+                                 "MnuToolMode",   "MnuToolExtended", "MnuToolUpdate",   "MnuToolBootImage",
+                                 "MnuToolDefaultCH", "MnuToolAnnex", "MnuToolCHPic",    "MnuToolFont",
+                                 "MnuViewDTMF",   "MnuView2Tone",    "MnuView5Tone",    "MnuHelpAbout",
+                                 "MnuHelpAutoTest"};
+    int opened = 0;
+    for (const char* name : menuWindows) {
+        QAction* action = window->action(name);
+        if (!action || !action->isEnabled()) continue;  // not offered in this edition; built below
+        opened += checkOpened(name, [action] { action->trigger(); });
+    }
+    EXPECT_GE(opened, 15);
+
+    for (int node = 20; node <= 31; ++node) {
+        const QString key = QString("N%1").arg(node);
+        if (!window->treeItem(key)) continue;
+        checkOpened(key.toStdString(), [this, key] { window->tvTreeView_NodeClick(key); });
+    }
+
+    int editors = 0;
+    for (ListType type = 0; type <= 20; ++type) {
+        if (type == 14 || !window->grid(type)) continue;
+        window->ShowGrid(type);
+        ui::ListGridView* view = window->grid(type);
+        view->setCurrentIndex(view->gridModel()->index(0, 1));
+        editors += checkOpened("list " + std::to_string(type), [this, type] { commands->grids().MSHFlexGrid1_DblClick(type); });
+    }
+    EXPECT_GE(editors, 14);
+
+    ui::FrmPassWord password;
+    checkBuilt(password, "password");
+    ui::Frm_Comm_Obj target(QString(), false);
+    checkBuilt(target, "write target");
+    ui::FrmContactSel picker(workingCopy(), true, 0);
+    checkBuilt(picker, "contact picker");
+    ui::Frm_Conflict conflict({"Line 3: the name \"Repeater 12\" is used twice"}, QString());
+    checkBuilt(conflict, "import conflicts");
+    ui::FrmProgress progress(0);
+    checkBuilt(progress, "progress");
+    ui::FrmLanguage language(GetParam(), QString());
+    checkBuilt(language, "language");
+    ui::Frm_Font font(QString(), QFontDatabase::families());
+    checkBuilt(font, "font");
+    ui::Frm_AutoTest factoryTest;
+    checkBuilt(factoryTest, "factory test");
+    ui::Frm_ShowLog log(TheCommLog(), QString());
+    checkBuilt(log, "communication log");
+    ui::FrmEMG radioInformation(radioInfo(), ModelIdentity(), GetParam());
+    checkBuilt(radioInformation, "radio information");
+    windows::FiveToneDialog fiveTone(workingCopy());
+    fiveTone.load();
+    windows::UserToneStandard standard(fiveTone.record().DefineTS);
+    ui::Frm5ToneDefTS userStandard(standard);
+    checkBuilt(userStandard, "user tone standard");
+    windows::DtmfDialog dtmf(workingCopy());
+    dtmf.load();
+    windows::DtmfSpecial special(dtmf);
+    ui::FrmDTMFSpecial extraCodes(special);
+    checkBuilt(extraCodes, "DTMF extra codes");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, DialogScreenFit, ::testing::Range(1, 7), LanguageParamName);
+
+}  // namespace
+}  // namespace vesparin::test
