@@ -36,8 +36,7 @@ constexpr ListSection<CHData> ChannelList(std::span<const Field<CHData>> fields,
         .index = kWord,
         .stored = InUse<CHData>,
         .clear = [](CHData& e, int i) {
-            e.ID = static_cast<int16_t>(i + 1);
-            e.Valid = 0;
+            ClearNumbered(e, i);
             e.Call_ID_Raw = -1;
             e.Spare_Link = -1;
         },
@@ -71,8 +70,7 @@ template <ClearedText C>
 inline constexpr ListSection<ZoneData> kZones{
     .stored = InUse<ZoneData>,
     .clear = [](ZoneData& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
+        ClearNumbered(e, i);
         e.CHs = 0;
         e.CH_Index.fill(-1);
         e.CurWorkCH = 0;
@@ -105,8 +103,7 @@ constexpr ListSection<ScanData> ScanList(std::span<const Field<ScanData>> fields
     return {
         .stored = InUse<ScanData>,
         .clear = [](ScanData& e, int i) {  // Zone_Index is kept
-            e.ID = static_cast<int16_t>(i + 1);
-            e.Valid = 0;
+            ClearNumbered(e, i);
             e.CHs = 0;
             e.CH_Index.fill(-1);
             ClearText<C>(e.Name);
@@ -125,8 +122,7 @@ constexpr ListSection<CBData> CallBookList(std::span<const Field<CBData>> fields
     return {
         .stored = InUse<CBData>,
         .clear = [](CBData& e, int i) {
-            e.ID = static_cast<int16_t>(i + 1);
-            e.Valid = 0;
+            ClearNumbered(e, i);
             e.Num = 0;
             e.CallID.setNulEmpty();
             e.CBName.setNulEmpty();
@@ -165,8 +161,7 @@ inline constexpr Field<FMData> kFmFields[] = {Byte<&FMData::Scan>(), Dec<&FMData
 inline constexpr ListSection<FMData> kFmChannels{
     .stored = InUse<FMData>,
     .clear = [](FMData& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
+        ClearNumbered(e, i);
         e.Scan = 0;
     },
     .onRead = MarkUsed<FMData>,
@@ -181,8 +176,7 @@ template <ClearedText C>
 inline constexpr ListSection<GCallData> kGroupLists{
     .stored = InUse<GCallData>,
     .clear = [](GCallData& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
+        ClearNumbered(e, i);
         ClearText<C>(e.G_Name);
         e.G_Count = 0;
         e.ContactID.fill(-1);

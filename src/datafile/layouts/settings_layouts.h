@@ -66,8 +66,7 @@ inline constexpr ListSection<FiveToneCodeData> kCallCodes{
     .firstIndex = 1,
     .stored = InUse<FiveToneCodeData>,
     .clear = [](FiveToneCodeData& e, int i) {  // ToneShow is kept
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
+        ClearNumbered(e, i);
         e.CodeType = e.ToneSet = e.ToneCount = 0;
         e.ToneLong = 70;
         ClearText<C>(e.Tones);
@@ -112,8 +111,7 @@ inline constexpr ListSection<TwoToneCodeData> kTwoToneCodes{
     .firstIndex = 1,
     .stored = InUse<TwoToneCodeData>,
     .clear = [](TwoToneCodeData& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
+        ClearNumbered(e, i);
         e.FirstTone = e.SecondTone = 0;
         ClearText<C>(e.ToneShow);
     },
@@ -192,8 +190,7 @@ template <ClearedText C>
 inline constexpr ListSection<StatusTextData> kStatusTexts{
     .stored = InUse<StatusTextData>,
     .clear = [](StatusTextData& e, int i) {
-        e.Valid = 0;
-        e.ID = static_cast<int16_t>(i + 1);
+        ClearNumbered(e, i);
         ClearText<C>(e.Content);
     },
     .onRead = MarkUsed<StatusTextData>,
