@@ -1,11 +1,18 @@
-// Saving and opening data files with the contact database filled.
+// Saving and opening data files with the contact database filled. The full save and open
+// print their time as a ratio to a reference run beside them (a copy of the data set, a fresh
+// data set) and the memory they take above the data sets already there.
 #include <benchmark/benchmark.h>
 
 #include "../tests/datafile/populated_data.h"
+#include "data_set_reference.h"
 #include "datafile/data_file.h"
 #include "model/dataset.h"
+#include "peak_memory.h"
 #include "platform/notifier.h"
+#include <malloc.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace vesparin::datafile {
 namespace {
@@ -31,18 +38,45 @@ struct Fixture {
     std::unique_ptr<DataSet> working = makeDataSet(), image = makeDataSet();
 };
 
+// The peak from here on, with what earlier runs freed given back first, so that it does not
+// count as already there.
+bench::PeakAbove freshPeak() {
+    malloc_trim(0);
+    return {};
+}
+
+// Reference: the file image becomes a copy of the working copy (what every save ends with).
 void BM_SaveFull(benchmark::State& state) {
     Fixture f(kContactDbCount);
-    for (auto _ : state) benchmark::DoNotOptimize(SaveCurAllData(f.file, *f.working, *f.image, {}));
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(f.file));
+    bench::RatioToReference ratio([&] { *f.image = *f.working; });
+    double peakMb = 0;
+    for (auto _ : state) {
+        const bench::PeakAbove peak = freshPeak();
+        ratio.Time(state, [&] { benchmark::DoNotOptimize(SaveCurAllData(f.file, *f.working, *f.image, {})); });
+        peakMb = std::max(peakMb, peak.mb());
+    }
+    ratio.Report(state);
+    state.counters["peak_mb"] = peakMb;
+    state.counters["file_mb"] = static_cast<double>(std::filesystem::file_size(f.file)) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_SaveFull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFull)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Reference: a fresh data set in both copies (BM_InitNewData).
 void BM_OpenFull(benchmark::State& state) {
     Fixture f(kContactDbCount);
-    for (auto _ : state) benchmark::DoNotOptimize(OpenDataFile(f.file, true, *f.working, *f.image));
+    const NewDataInputs fresh = bench::ReferenceNewDataInputs();
+    bench::RatioToReference ratio([&] { InitNewData(*f.working, *f.image, fresh); });
+    double peakMb = 0;
+    for (auto _ : state) {
+        const bench::PeakAbove peak = freshPeak();
+        ratio.Time(state, [&] { benchmark::DoNotOptimize(OpenDataFile(f.file, true, *f.working, *f.image)); });
+        peakMb = std::max(peakMb, peak.mb());
+    }
+    ratio.Report(state);
+    state.counters["peak_mb"] = peakMb;
+    state.counters["file_mb"] = static_cast<double>(std::filesystem::file_size(f.file)) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_OpenFull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFull)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_OpenContacts(benchmark::State& state) {
     Fixture f(static_cast<int>(state.range(0)));

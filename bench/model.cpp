@@ -1,6 +1,7 @@
 // Building the default data set and copying the working copy into the file image.
 #include <benchmark/benchmark.h>
 
+#include "data_set_reference.h"
 #include "model/dataset.h"
 #include "model/new_data.h"
 
@@ -8,17 +9,10 @@ namespace {
 
 using namespace vesparin;
 
-NewDataInputs benchInputs() {
-    NewDataInputs in;
-    in.Limits.RxLow = {400.0, 136.0, -299.0};
-    in.Limits.RxHigh = {480.0, 174.0, -299.0};
-    return in;
-}
-
 void BM_InitNewData(benchmark::State& state) {
     auto working = makeDataSet();
     auto image = makeDataSet();
-    const NewDataInputs in = benchInputs();
+    const NewDataInputs in = bench::ReferenceNewDataInputs();
     for (auto _ : state) {
         InitNewData(*working, *image, in);
         benchmark::DoNotOptimize(image->Contacts[0].Valid);
@@ -30,7 +24,7 @@ BENCHMARK(BM_InitNewData)->Unit(benchmark::kMillisecond);
 void BM_CopyDataSet(benchmark::State& state) {
     auto working = makeDataSet();
     auto image = makeDataSet();
-    InitNewData(*working, *image, benchInputs());
+    InitNewData(*working, *image, bench::ReferenceNewDataInputs());
     for (auto _ : state) {
         *image = *working;
         benchmark::ClobberMemory();

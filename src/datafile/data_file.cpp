@@ -104,9 +104,11 @@ bool OpenDataFile(const std::filesystem::path& file, bool quiet, DataSet& workin
 
 bool SaveCurAllData(const std::filesystem::path& file, DataSet& working, DataSet& image, const SaveSettings& settings) {
     StampOwnHeader(working.Header.Info, settings.bandSet);
-    const auto payload = MakeFileData(working, settings.fileEdition, settings.maxPayloadBytes);
-    if (!payload) return false;
-    if (!platform::WriteFileAtomically(file, WrapPayload(*payload))) {
+    const auto bytes = BuildFile([&](PayloadWriter& w) {
+        return AppendFileData(w, working, settings.fileEdition, settings.maxPayloadBytes);
+    });
+    if (!bytes) return false;
+    if (!platform::WriteFileAtomically(file, *bytes)) {
         showFileError();
         return false;
     }

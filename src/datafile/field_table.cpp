@@ -60,4 +60,8 @@ std::u16string decodeText(PayloadReader& r, Encoding e) {
     return e.kind == Enc::Fixed ? r.File_Get_Byte_Data_Str(e.width, 0) : r.File_Get_Byte_Data_Str(0, e.width);
 }
 
+std::span<const uint8_t> textBytes(PayloadReader& r, Encoding e) {
+    return e.kind == Enc::Fixed ? r.File_Get_Byte_Data_Bytes(e.width, 0) : r.File_Get_Byte_Data_Bytes(0, e.width);
+}
+
 }  // namespace vesparin::datafile::detail

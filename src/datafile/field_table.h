@@ -19,6 +19,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "datafile/file_text.h"
 #include "datafile/file_version.h"
 #include "datafile/payload_reader.h"
 #include "datafile/payload_writer.h"
@@ -70,6 +71,7 @@ int64_t decodeNumber(PayloadReader& r, Encoding e);
 double decodeReal(PayloadReader& r, Encoding e);
 void encodeText(PayloadWriter& w, Encoding e, std::u16string_view text);
 std::u16string decodeText(PayloadReader& r, Encoding e);
+std::span<const uint8_t> textBytes(PayloadReader& r, Encoding e);
 
 template <class T> void putValue(PayloadWriter& w, Encoding e, const T& v) {
     if constexpr (IsText<T>::value) {
@@ -85,7 +87,7 @@ template <class T> void putValue(PayloadWriter& w, Encoding e, const T& v) {
 
 template <class T> void getValue(PayloadReader& r, Encoding e, T& v) {
     if constexpr (IsText<T>::value) {
-        v.assign(decodeText(r, e));  // the text read and its NUL, then blanks
+        DecodeFileText(textBytes(r, e), v);  // the text read and its NUL, then blanks
     } else if (e.kind == Enc::Dec) {
         v = static_cast<T>(decodeReal(r, e));
     } else {

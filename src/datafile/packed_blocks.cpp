@@ -12,6 +12,10 @@ std::span<ContactData> list(DataSet& d, ContactList which) {
     if (which == ContactList::Contacts) return d.Contacts;
     return d.ContactDb;
 }
+std::span<const ContactData> list(const DataSet& d, ContactList which) {
+    if (which == ContactList::Contacts) return d.Contacts;
+    return d.ContactDb;
+}
 }  // namespace
 
 void ClearContact(ContactData& e, int index) {
@@ -29,15 +33,14 @@ void ClearContact(ContactData& e, int index) {
 }
 
 void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which) {
-    PackedContactBuffer buffer;
-    const bool packed = which == ContactList::Contacts ? WriteCompressedContacts(d, buffer)
-                                                       : WriteCompressedContactDb(d, buffer);
-    if (!packed) throw PayloadError("contacts could not be packed");
-    const auto block = buffer.block();
+    // The block is packed straight after its length, which is filled in once it is known.
     const int n = lengthBytes(which);
-    if (n < 4 && block.size() >= (std::size_t{1} << (8 * n))) throw PayloadError("packed contacts too long for their length");
-    w.File_Set_Long(static_cast<int64_t>(block.size()), n);
-    w.File_Set_Bytes(block);
+    const std::size_t lengthAt = w.size();
+    w.File_Set_Long(0, n);
+    if (!AppendCompressedContacts(list(d, which), w.buffer())) throw PayloadError("contacts could not be packed");
+    const std::size_t block = w.size() - lengthAt - static_cast<std::size_t>(n);
+    if (n < 4 && block >= (std::size_t{1} << (8 * n))) throw PayloadError("packed contacts too long for their length");
+    w.File_Set_Long_At(lengthAt, static_cast<int64_t>(block), n);
 }
 
 void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which, bool alreadyCleared) {
@@ -51,12 +54,12 @@ void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which, bool al
         for (std::size_t i = 0; i < entries.size(); ++i) ClearContact(entries[i], static_cast<int>(i));
 
     int32_t pos = 0;
+    ContactData c;
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        std::optional<ContactData> c = GetContacts_Compression(block, pos);
         // A record that is cut off, or that used the spare byte, is not part of the block.
-        if (!c || static_cast<std::size_t>(pos) >= block.size()) break;
-        if (c->ID < 1 || c->ID > static_cast<int32_t>(entries.size())) throw PayloadError("contact number out of range");
-        entries[static_cast<std::size_t>(c->ID - 1)] = *c;
+        if (!UnpackContact(block, pos, c) || static_cast<std::size_t>(pos) >= block.size()) break;
+        if (c.ID < 1 || c.ID > static_cast<int32_t>(entries.size())) throw PayloadError("contact number out of range");
+        entries[static_cast<std::size_t>(c.ID - 1)] = c;
         if (static_cast<std::size_t>(pos) + 1 == block.size()) break;
     }
     r.setPos(start + static_cast<std::size_t>(length));

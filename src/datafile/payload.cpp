@@ -5,12 +5,19 @@
 #include "datafile/file_refusal.h"
 #include "datafile/payload_sections.h"
 #include "datafile/rdt_container.h"
+#include "model/list_records.h"
+#include "model/packed_contact.h"
 #include "platform/lang_text.h"
+#include "platform/large_block.h"
 #include "platform/notifier.h"
 
 namespace vesparin::datafile {
 
 namespace {
+// Both contact lists packed at their longest, and the rest of the payload (well under 8 MB).
+constexpr std::size_t kPayloadRoom =
+    (kContactCount + kContactDbCount) * static_cast<std::size_t>(kPackedContactMaxRecord) + (std::size_t{8} << 20);
+
 // Settings, lists, closing sections: the one order both directions walk.
 const std::array<std::span<const PayloadSection>, 3>& sectionGroups() {
     static const std::array<std::span<const PayloadSection>, 3> groups = {SettingsSections(), ListSections(),
@@ -40,19 +47,29 @@ void ReadSections(PayloadReader& r, DataSet& d, PayloadContext& context) {
 
 int FileEditionFor(std::string_view editionWord) { return editionWord == "Soft_English" ? 1 : 0; }
 
-std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileEdition, std::size_t maxPayloadBytes) {
-    PayloadWriter w;
+bool AppendFileData(PayloadWriter& w, const DataSet& image, int fileEdition, std::size_t maxPayloadBytes) {
+    const std::size_t start = w.size();
+    // Room for the largest payload at once, in huge pages: what is not written is never
+    // touched, and the buffer neither moves nor costs a page fault every 4 kB.
+    w.reserve(start + kPayloadRoom);
+    platform::AdviseHugePages(w.buffer().data(), w.buffer().capacity());
     PayloadContext context{kCurrentFileVersion, fileEdition};
     try {
         WriteSections(w, image, context);
     } catch (const PayloadError&) {
         platform::notify(GetLangText(99113, "OTHER"));
-        return std::nullopt;
+        return false;
     }
-    if (w.size() > maxPayloadBytes) {
+    if (w.size() - start > maxPayloadBytes) {
         platform::notify(GetLangText(99113, "OTHER"));
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileEdition, std::size_t maxPayloadBytes) {
+    PayloadWriter w;
+    if (!AppendFileData(w, image, fileEdition, maxPayloadBytes)) return std::nullopt;
     return w.take();
 }
 

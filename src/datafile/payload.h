@@ -14,6 +14,8 @@ struct BandRxLimits;
 
 namespace vesparin::datafile {
 
+class PayloadWriter;
+
 // 1 (contacts stored packed) for the edition word "Soft_English", else 0.
 int FileEditionFor(std::string_view editionWord);
 
@@ -22,6 +24,9 @@ int FileEditionFor(std::string_view editionWord);
 std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileEdition,
                                                  std::size_t maxPayloadBytes);
 std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileEdition);
+// The same payload appended to w (a file's container around it): false, message shown, when
+// it cannot be built or would be larger than maxPayloadBytes.
+bool AppendFileData(PayloadWriter& w, const DataSet& image, int fileEdition, std::size_t maxPayloadBytes);
 
 // Reads a payload of the given file version into out, which should hold the default data
 // set (fields the file does not carry keep what out holds; fields an older version lacks get

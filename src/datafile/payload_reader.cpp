@@ -54,7 +54,7 @@ double PayloadReader::File_Get_Real(int n, int d) {
     return f == 0 ? 0.0 : raw / static_cast<double>(f);
 }
 
-std::u16string PayloadReader::File_Get_Byte_Data_Str(int n, int m) {
+std::span<const uint8_t> PayloadReader::File_Get_Byte_Data_Bytes(int n, int m) {
     std::size_t field;
     bool fixed = n > 0;
     if (fixed) {
@@ -72,9 +72,13 @@ std::u16string PayloadReader::File_Get_Byte_Data_Str(int n, int m) {
     bool foundZero = zero != window.end();
     std::size_t consumed = fixed ? field : (foundZero ? textLen + 1 : field);
     need(consumed);
-    std::u16string text = DecodeFileText(window.first(textLen));
-    text.push_back(u'\0');
     pos_ += consumed;
+    return window.first(textLen);
+}
+
+std::u16string PayloadReader::File_Get_Byte_Data_Str(int n, int m) {
+    std::u16string text = DecodeFileText(File_Get_Byte_Data_Bytes(n, m));
+    text.push_back(u'\0');
     return text;
 }
 

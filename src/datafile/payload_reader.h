@@ -31,6 +31,8 @@ public:
     // A fixed field of n > 0 bytes, else a variable one of at most m bytes; the text read
     // with one NUL appended. Both 0 or less: message, then read as a 1-byte field.
     std::u16string File_Get_Byte_Data_Str(int n, int m);
+    // The same field's text bytes (up to its 0 byte), for decoding straight into a record.
+    std::span<const uint8_t> File_Get_Byte_Data_Bytes(int n, int m);
     // Moves the cursor on by count bytes, which must be present.
     void Skip(std::size_t count);
 

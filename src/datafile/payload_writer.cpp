@@ -43,6 +43,11 @@ void PayloadWriter::File_Set_Long(int64_t value, int n) {
     for (int i = 0; i < n; ++i) buf_.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
 }
 
+void PayloadWriter::File_Set_Long_At(std::size_t at, int64_t value, int n) {
+    auto v = static_cast<uint64_t>(value);
+    for (int i = 0; i < n; ++i) buf_.at(at + static_cast<std::size_t>(i)) = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+}
+
 void PayloadWriter::File_Set_Real(double value, int d, int n) {
     double scaled = std::nearbyint(value * static_cast<double>(GetValid_Ddl(d)));
     if (std::isnan(scaled)) scaled = 0;

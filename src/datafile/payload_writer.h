@@ -28,6 +28,12 @@ public:
     // m bytes ended by a zero byte when shorter. The text is cut with RTrimNul first.
     void File_Set_Byte_Data_Str(std::u16string_view text, int n, int m);
     void File_Set_Bytes(std::span<const uint8_t> bytes);
+    // File_Set_Long's n bytes of value over the n bytes written at `at` (a length that is
+    // known only once what it counts has been written).
+    void File_Set_Long_At(std::size_t at, int64_t value, int n);
+
+    // The bytes so far, for a block that is built in place at their end.
+    std::vector<uint8_t>& buffer() { return buf_; }
 
     const std::vector<uint8_t>& bytes() const { return buf_; }
     std::vector<uint8_t> take() { return std::move(buf_); }

@@ -99,14 +99,25 @@ HeadCheck CheckFileHead(std::span<const uint8_t> file) {
 }
 
 std::vector<uint8_t> WrapPayload(std::span<const uint8_t> payload, std::string_view fileVer) {
-    std::vector<uint8_t> file;
-    file.reserve(payload.size() + kContainerOverhead);
-    file.insert(file.end(), fileVer.begin(), fileVer.end());
-    auto n = static_cast<uint32_t>(payload.size());
-    for (int i = 0; i < 4; ++i) file.push_back(static_cast<uint8_t>((n >> (8 * i)) & 0xFF));
-    file.insert(file.end(), payload.begin(), payload.end());
-    file.insert(file.end(), fileVer.begin(), fileVer.end());
-    return file;
+    return *BuildFile(
+        [&](PayloadWriter& into) {
+            into.File_Set_Bytes(payload);
+            return true;
+        },
+        fileVer);
+}
+
+std::optional<std::vector<uint8_t>> BuildFile(const std::function<bool(PayloadWriter&)>& appendPayload,
+                                              std::string_view fileVer) {
+    PayloadWriter w;
+    const auto text = [&] { w.File_Set_Bytes({reinterpret_cast<const uint8_t*>(fileVer.data()), fileVer.size()}); };
+    text();
+    const std::size_t lengthAt = w.size();
+    w.File_Set_Long(0, 4);
+    if (!appendPayload(w)) return std::nullopt;
+    w.File_Set_Long_At(lengthAt, static_cast<int64_t>(w.size() - lengthAt - 4), 4);
+    text();
+    return w.take();
 }
 
 }  // namespace vesparin::datafile

@@ -3,6 +3,7 @@
 // payload bytes, the version text again. The payload opens with model text (8 bytes),
 // band code (2 bytes) and radio data version (4 bytes).
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "datafile/file_version.h"
+#include "datafile/payload_writer.h"
 
 namespace vesparin::datafile {
 
@@ -51,5 +53,9 @@ HeadCheck CheckFileHead(std::span<const uint8_t> file);
 
 // The whole file: version text, N, payload, version text.
 std::vector<uint8_t> WrapPayload(std::span<const uint8_t> payload, std::string_view fileVer = kCurrentFileVer);
+// The same, built in one buffer around the payload that appendPayload writes into it (N is
+// filled in afterwards); nothing when appendPayload fails.
+std::optional<std::vector<uint8_t>> BuildFile(const std::function<bool(PayloadWriter&)>& appendPayload,
+                                              std::string_view fileVer = kCurrentFileVer);
 
 }  // namespace vesparin::datafile

@@ -61,7 +61,7 @@ constexpr Field<CBData> CallBookNumber() {
         const uint8_t num = r.File_Get_Byte();
         e.Num = num;
         if (num > 0) {
-            e.CallID.assign(r.File_Get_Byte_Data_Str(num, 0));
+            DecodeFileText(r.File_Get_Byte_Data_Bytes(num, 0), e.CallID);
         } else {
             r.Skip(1);
             e.CallID.setNulEmpty();
@@ -81,17 +81,17 @@ constexpr int64_t kMaxFriendMarks = 65535;  // what the 2-byte count can say
 bool carriesFriendMark(const CD& e) { return e.Valid > 0 && e.Call_Type == 0 && e.MyFriend != 0; }
 
 void writeFriendMarks(PayloadWriter& w, const DataSet& d, PayloadContext&) {
-    const auto marks = std::count_if(d.ContactDb.begin(), d.ContactDb.end(), carriesFriendMark);
-    // More marks than the count can say would leave indexes the reader takes for the next
-    // section; store as many as the format holds.
-    const int64_t stored = std::min<int64_t>(marks, kMaxFriendMarks);
-    w.File_Set_Long(stored, 2);
+    // One pass: the count is filled in after the indexes. More marks than the count can say
+    // would leave indexes the reader takes for the next section; store as many as it holds.
+    const std::size_t countAt = w.size();
+    w.File_Set_Long(0, 2);
     int64_t written = 0;
-    for (std::size_t i = 0; i < d.ContactDb.size() && written < stored; ++i) {
+    for (std::size_t i = 0; i < d.ContactDb.size() && written < kMaxFriendMarks; ++i) {
         if (!carriesFriendMark(d.ContactDb[i])) continue;
         w.File_Set_Long(static_cast<int64_t>(i), 3);
         ++written;
     }
+    w.File_Set_Long_At(countAt, written, 2);
 }
 // Cleared entries and unpacked records have no mark; neither has any entry of a file too
 // old to hold the section.

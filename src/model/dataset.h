@@ -96,6 +96,11 @@ public:
     DataSet(const DataSet&) = delete;
     DataSet& operator=(const DataSet&) = default;
 
+    // A data set is some 140 MB: taken from the system in huge pages (platform/large_block.h),
+    // which makes a fresh one (a reader's scratch copy) cheap to fill and to give back.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes) noexcept;
+
 private:
     DataSet() = default;
     friend std::unique_ptr<DataSet> makeDataSet();

@@ -79,60 +79,104 @@ int32_t Get_2Deep(int n) {
 }
 
 bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string_view text) {
+    if (pos < 0 || bit < 0 || bit > 7) return false;
+    // Positions only grow, so the text fits when its closing 0 character does: a character
+    // at bit b fills the byte's high 8 - b bits, and from b = 2 on its top b - 1 bits run
+    // into the next byte.
+    const int64_t lastBit = bit + int64_t{kCharBits} * static_cast<int64_t>(text.size());
+    const int64_t lastPos = pos + lastBit / 8;
+    const int64_t lastBytes = lastBit % 8 <= 1 ? 1 : 2;
+    if (lastPos + lastBytes > static_cast<int64_t>(out.size())) return false;
+    auto p = static_cast<size_t>(pos);
+    unsigned bits = static_cast<unsigned>(bit);  // bits waiting in pending
+    unsigned pending = out[p] & ((1u << bits) - 1);
+    const auto put = [&](unsigned c) {
+        pending |= c << bits;
+        bits += kCharBits;
+        if (bits >= 8) {
+            out[p++] = static_cast<uint8_t>(pending);
+            pending >>= 8;
+            bits -= 8;
+        }
+    };
+    for (char16_t c : text) put(sevenBit(c));
+    put(0);
+    if (bits > 0) out[p] = static_cast<uint8_t>(pending);
+    pos = static_cast<int32_t>(p);
+    bit = static_cast<int>(bits);
+    return true;
+}
+
+namespace {
+
+// Hands each character of the text at (pos, bit) to take, up to its 0 character, and leaves
+// pos and bit after that; false (pos and bit unchanged) when the text runs past the block.
+template <class Take>
+bool unpackChars(std::span<const uint8_t> block, int32_t& pos, int& bit, Take&& take) {
     int32_t p = pos;
     int b = bit;
     if (p < 0 || b < 0 || b > 7) return false;
-    const auto put = [&](uint8_t c) {
-        if (static_cast<size_t>(p) >= out.size()) return false;
+    const size_t size = block.size();
+    for (;;) {
+        if (static_cast<size_t>(p) >= size) return false;
+        unsigned c;
         if (b <= 1) {
-            out[p] = static_cast<uint8_t>(out[p] + (c << b));
+            c = (block[p] >> b) & 127u;
         } else {
-            if (static_cast<size_t>(p) + 1 >= out.size()) return false;
-            out[p] = static_cast<uint8_t>(out[p] + ((c % Get_2Deep(8 - b)) << b));
-            out[p + 1] = static_cast<uint8_t>(c / Get_2Deep(8 - b));
+            if (static_cast<size_t>(p) + 1 >= size) return false;
+            c = ((block[p] | (block[p + 1] << 8)) >> b) & 127u;
         }
         advance(p, b);
-        return true;
-    };
-    for (char16_t c : text) {
-        if (!put(sevenBit(c))) return false;
+        if (c == 0) break;
+        take(static_cast<char16_t>(c));
     }
-    if (!put(0)) return false;
     pos = p;
     bit = b;
     return true;
 }
 
-std::optional<std::u16string> UnpackText7Bit(std::span<const uint8_t> block, int32_t& pos, int& bit) {
-    int32_t p = pos;
-    int b = bit;
-    if (p < 0 || b < 0 || b > 7) return std::nullopt;
-    std::u16string text;
-    for (;;) {
-        if (static_cast<size_t>(p) >= block.size()) return std::nullopt;
-        int c;
-        if (b <= 1) {
-            c = (block[p] >> b) & 127;
-        } else {
-            if (static_cast<size_t>(p) + 1 >= block.size()) return std::nullopt;
-            c = (block[p] >> b) + ((block[p + 1] % Get_2Deep(b - 1)) << (8 - b));
-        }
-        advance(p, b);
-        text += static_cast<char16_t>(c);
-        if (c == 0) break;
+// The text straight into its field, stored as assignWithNul stores it.
+template <size_t N>
+bool unpackField(std::span<const uint8_t> block, int32_t& pos, int& bit, FixedText<N>& field) {
+    size_t length = 0;
+    if (!unpackChars(block, pos, bit, [&](char16_t c) {
+            if (length < N) field.chars[length] = c;
+            ++length;
+        }))
+        return false;
+    if (length < N) {
+        field.chars[length] = u'\0';
+        std::fill(field.chars.begin() + static_cast<std::ptrdiff_t>(length) + 1, field.chars.end(), u' ');
     }
-    pos = p;
-    bit = b;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::u16string> UnpackText7Bit(std::span<const uint8_t> block, int32_t& pos, int& bit) {
+    std::u16string text;
+    if (!unpackChars(block, pos, bit, [&](char16_t c) { text.push_back(c); })) return std::nullopt;
+    text.push_back(u'\0');
     return text;
 }
 
-bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const ContactData& contact) {
-    std::array<uint8_t, kPackedContactMaxRecord + 1> record{};
+namespace {
+// One record packed into record (zeroed); its length, or 0 ("SetContacts_Compression_Error"
+// reported) when it does not fit its fields or would end past the buffer's last position.
+int packChecked(const ContactData& contact, int32_t pos, std::span<uint8_t, kPackedContactMaxRecord + 1> record) {
     const int length = packRecord(contact, record);
     if (length == 0 || pos < 0 || static_cast<int64_t>(pos) + length > kPackedContactBufferSize) {
         reportPackError();
-        return false;
+        return 0;
     }
+    return length;
+}
+}  // namespace
+
+bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const ContactData& contact) {
+    std::array<uint8_t, kPackedContactMaxRecord + 1> record{};
+    const int length = packChecked(contact, pos, record);
+    if (length == 0) return false;
     const size_t end = static_cast<size_t>(pos) + static_cast<size_t>(length);
     if (buffer.Bytes.size() < end) buffer.Bytes.resize(end);
     std::copy_n(record.begin(), length, buffer.Bytes.begin() + pos);
@@ -140,45 +184,58 @@ bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const Co
     return true;
 }
 
-std::optional<ContactData> GetContacts_Compression(std::span<const uint8_t> block, int32_t& pos) {
-    if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return std::nullopt;
+bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out) {
+    const size_t start = out.size();
+    // Room for the longest block up front: what is not used is never touched.
+    out.reserve(start + list.size() * kPackedContactMaxRecord + 1);
+    int32_t pos = 0;
+    for (const ContactData& c : list) {
+        if (c.Valid <= 0) continue;
+        std::array<uint8_t, kPackedContactMaxRecord + 1> record{};
+        const int length = packChecked(c, pos, record);
+        if (length == 0) {
+            out.resize(start);
+            return false;
+        }
+        out.insert(out.end(), record.begin(), record.begin() + length);
+        pos += length;
+    }
+    out.push_back(0);  // the closing 0 byte
+    return true;
+}
+
+bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& out) {
+    if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return false;
     const uint8_t* h = block.data() + pos;
-    ContactData c{};
-    c.Code = h[0] | (h[1] << 8) | (h[2] << 16);
-    c.ID = h[3] | (h[4] << 8) | ((h[5] & 0x0F) << 16);
-    c.Call_Type = static_cast<int16_t>((h[5] >> 4) & 3);
-    c.Ring = static_cast<int16_t>(h[5] >> 6);
-    c.Valid = 1;
+    out = ContactData{};
+    out.Code = h[0] | (h[1] << 8) | (h[2] << 16);
+    out.ID = h[3] | (h[4] << 8) | ((h[5] & 0x0F) << 16);
+    out.Call_Type = static_cast<int16_t>((h[5] >> 4) & 3);
+    out.Ring = static_cast<int16_t>(h[5] >> 6);
+    out.Valid = 1;
     int32_t p = pos + kHeadBytes;
     int bit = 0;
-    const bool ok = forEachText(c, [&](auto& field) {
-        std::optional<std::u16string> text = UnpackText7Bit(block, p, bit);
-        if (!text) return false;
-        text->pop_back();  // the closing 0 character
-        field.assignWithNul(*text);
-        return true;
-    });
-    if (!ok) return std::nullopt;
+    if (!forEachText(out, [&](auto& field) { return unpackField(block, p, bit, field); })) return false;
     pos = p + (bit > 0 ? 1 : 0);
+    return true;
+}
+
+std::optional<ContactData> GetContacts_Compression(std::span<const uint8_t> block, int32_t& pos) {
+    std::optional<ContactData> c(std::in_place);
+    if (!UnpackContact(block, pos, *c)) return std::nullopt;
     return c;
 }
 
 namespace {
 
-template <class List>
-bool writeBlock(const List& list, PackedContactBuffer& buffer) {
+bool writeBlock(std::span<const ContactData> list, PackedContactBuffer& buffer) {
     PackedContactBuffer built;
-    int32_t pos = 0;
-    for (const ContactData& c : list) {
-        if (c.Valid > 0 && !SetContacts_Compression(built, pos, c)) {
-            buffer.Bytes.clear();
-            buffer.Length = 0;
-            return false;
-        }
+    if (!AppendCompressedContacts(list, built.Bytes)) {
+        buffer.Bytes.clear();
+        buffer.Length = 0;
+        return false;
     }
-    built.Bytes.resize(static_cast<size_t>(pos) + 1);  // the closing 0 byte
-    built.Bytes[pos] = 0;
-    built.Length = pos + 1;
+    built.Length = static_cast<int32_t>(built.Bytes.size());
     buffer = std::move(built);
     return true;
 }
@@ -195,12 +252,13 @@ bool readBlock(List& list, const PackedContactBuffer& buffer, int32_t count) {
     const std::span<const uint8_t> block = buffer.block();
     int32_t pos = 0;
     size_t read = 0;
+    ContactData c;
     while (read < wanted) {
-        std::optional<ContactData> c = GetContacts_Compression(block, pos);
+        const bool unpacked = UnpackContact(block, pos, c);
         platform::Next_Show_Progress_Item();
         // A record that reaches the block's last byte has eaten the closing byte: damaged.
-        if (!c || static_cast<size_t>(pos) >= block.size()) break;
-        list[read++] = *c;
+        if (!unpacked || static_cast<size_t>(pos) >= block.size()) break;
+        list[read++] = c;
     }
     for (size_t i = read; i < wanted; ++i) list[i].Valid = 0;
     if (read < wanted || !countFits) {

@@ -36,7 +36,8 @@ PackedContactBuffer& packedContacts();
 // 2^n for n = 0..7; any other n reports "Get_2Deep Error" and gives 1.
 int32_t Get_2Deep(int n);
 
-// Appends text and its 0 character at (pos, bit). Characters above 126 become "?".
+// Appends text and its 0 character at (pos, bit): the bits below bit of the first byte stay,
+// every byte after it that the text reaches is written whole. Characters above 126 become "?".
 // False, with pos and bit unchanged, when the stream would leave `out`.
 bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string_view text);
 // Reads characters up to and including the 0 character (the result ends with it).
@@ -49,7 +50,13 @@ bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const Co
 // One record unpacked from pos (Valid 1, MyFriend 0); pos advances past it. Nothing, pos
 // unchanged, when the record does not lie wholly inside the block.
 std::optional<ContactData> GetContacts_Compression(std::span<const uint8_t> block, int32_t& pos);
+// The same into out, for readers that place many records: false, pos unchanged and out partly
+// written, when the record does not lie wholly inside the block.
+bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& out);
 
+// The block of every entry in use of list (records, then the closing 0 byte) appended to out;
+// false, out as it was, when a record cannot be packed ("SetContacts_Compression_Error").
+bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out);
 // Pack every entry in use of the contact list / contact database into buffer (from 0) and set
 // its Length (1 when none is in use). On failure the buffer is left empty (Length 0).
 bool WriteCompressedContacts(const DataSet& data, PackedContactBuffer& buffer);

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/large_block.h"
+
 namespace vesparin::platform {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
@@ -16,7 +18,16 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the size the file has; whatever it gained since is appended after it.
+    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path, ec));
+    if (ec) return std::nullopt;
+    std::string bytes;
+    bytes.reserve(size);
+    AdviseHugePages(bytes.data(), size);  // a big data file then costs a few page faults
+    bytes.resize(size);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     return bytes;
 }
