@@ -4,10 +4,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vesparin;
-    static import::SiblingData* sibling = [] {
-        fuzzing::silence();
-        return import::MakeSiblingData(import::VE_SPRProfile().rxCapacity).release();
-    }();
-    fuzzing::fuzzSiblingFile({data, size}, import::VE_SPRProfile(), import::VE_SPRConversion(), *sibling);
+    fuzzing::fuzzSiblingFile({data, size}, import::VE_SPRProfile(), import::VE_SPRConversion());
     return 0;
 }

@@ -4,10 +4,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vesparin;
-    static import::SiblingData* sibling = [] {
-        fuzzing::silence();
-        return import::MakeSiblingData(import::K240RBProfile().rxCapacity).release();
-    }();
-    fuzzing::fuzzSiblingFile({data, size}, import::K240RBProfile(), import::K240RBConversion(), *sibling);
+    fuzzing::fuzzSiblingFile({data, size}, import::K240RBProfile(), import::K240RBConversion());
     return 0;
 }

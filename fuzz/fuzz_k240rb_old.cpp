@@ -5,13 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vesparin;
-    static import::SiblingData* sibling = nullptr;
-    static DataSet* image = nullptr;
-    if (!sibling) {
-        fuzzing::silence();
-        sibling = import::MakeSiblingData(import::K240RBProfile().rxCapacity).release();
-        image = makeDataSet().release();
-    }
-    import::LoadOldK240RBFile({data, size}, *sibling, *image);
+    static DataSet* image = makeDataSet().release();
+    import::LoadOldK240RBFile({data, size}, fuzzing::staging(), *image);
     return 0;
 }

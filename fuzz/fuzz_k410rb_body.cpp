@@ -5,10 +5,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vesparin;
-    static import::SiblingData* sibling = [] {
-        fuzzing::silence();
-        return import::MakeSiblingData(import::K410RBProfile().rxCapacity).release();
-    }();
-    fuzzing::fuzzSiblingFile({data, size}, import::K410RBProfile(), import::K410RBConversion(), *sibling);
+    fuzzing::fuzzSiblingFile({data, size}, import::K410RBProfile(), import::K410RBConversion());
     return 0;
 }

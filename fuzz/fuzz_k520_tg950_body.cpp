@@ -2,29 +2,18 @@
 // the conversion must refuse or succeed, never crash. The first byte picks the model.
 #include "import/sibling/k520_tg950_body.h"
 #include "import/sibling/k520_tg950_standard.h"
-#include "import/sibling/sibling_importer.h"
 #include "sibling_fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vesparin;
-    static import::SiblingData* k520 = [] {
-        fuzzing::silence();
-        return import::MakeSiblingData(import::kK520RBRxCapacity).release();
-    }();
-    static import::SiblingData* tg950 = import::MakeSiblingData(import::kTG950RxCapacity).release();
     if (size < 1) return 0;
     const bool isTG950 = data[0] & 1;
     const datafile::HeadCheck check = datafile::CheckFileHead({data + 1, size - 1});
     if (check.kind != datafile::FileKind::OtherModel) return 0;
     const std::optional<int> version = import::SiblingVersionNumber(check.head.fileVer);
     if (!version) return 0;
-    import::SiblingData& d = isTG950 ? *tg950 : *k520;
-    if (!import::LoadV10xxBody(check.head.payload, *version, isTG950 ? import::V10xxModel::TG950 : import::V10xxModel::K520RB, d))
-        return 0;
-    import::StandardTree tree;
-    try {
-        import::ConvertSiblingToStandard(d, import::V10xxConversion(), tree);
-    } catch (const import::StandardTreeError&) {
-    }
+    import::SiblingData& d = fuzzing::staging();
+    if (import::LoadV10xxBody(check.head.payload, *version, isTG950 ? import::V10xxModel::TG950 : import::V10xxModel::K520RB, d))
+        fuzzing::convert(d, import::V10xxConversion());
     return 0;
 }

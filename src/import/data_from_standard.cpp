@@ -1,5 +1,6 @@
 #include "import/data_from_standard.h"
 
+#include <string>
 #include <vector>
 
 #include "import/apply/section_rules.h"
@@ -16,6 +17,13 @@ const SectionRule* findSection(std::string_view name) {
     return nullptr;  // "Model", "Band", "Version" and unknown sections set nothing
 }
 
+bool refuse(std::string_view section, const std::exception& e, DataSet& target, Rollback& rollback,
+            std::string* fault) {
+    if (fault) *fault = std::string(section) + ": " + e.what();
+    rollback.Restore(target);
+    return false;
+}
+
 }  // namespace
 
 bool DataFromStandard(const StandardTree& tree, std::string_view model, DataSet& target, std::string* fault) {
@@ -25,24 +33,34 @@ bool DataFromStandard(const StandardTree& tree, std::string_view model, DataSet&
     for (int32_t s = 0; s >= 0; s = tree.Next(s))
         if (const SectionRule* rule = findSection(tree.Name(s))) sections.emplace_back(rule, s);
 
-    // Only what the tree's sections may change is saved, so a tree without the contact
-    // database does not copy it.
+    // The list sections are checked whole before anything is written, so a refused tree needs
+    // no copy of them (the contact database alone is over 100 MB); what the settings sections
+    // may change is small and is saved and put back instead. The two kinds write disjoint parts
+    // of the data set, so applying the settings first gives the same data as the tree's order.
     Rollback rollback;
-    for (const auto& [rule, node] : sections) rule->save(target, rollback);
-    std::string_view current;  // the section being applied, to name it in the fault
+    std::string_view current;  // the section being checked or applied, to name it in the fault
     try {
         for (const auto& [rule, node] : sections) {
+            if (!rule->check) continue;
+            current = rule->name;
+            rule->check(NodeRef{tree, node});
+        }
+        for (const auto& [rule, node] : sections)
+            if (!rule->check) rule->save(target, rollback);
+        for (const auto& [rule, node] : sections) {
+            if (rule->check) continue;
             current = rule->name;
             rule->apply(target, NodeRef{tree, node});
         }
-        return true;
     } catch (const StandardApplyError& e) {
-        if (fault) *fault = std::string(current) + ": " + e.what();
+        return refuse(current, e, target, rollback, fault);
     } catch (const StandardTreeError& e) {
-        if (fault) *fault = std::string(current) + ": " + e.what();
+        return refuse(current, e, target, rollback, fault);
     }
-    rollback.Restore(target);
-    return false;
+    // Checked above: these cannot fail.
+    for (const auto& [rule, node] : sections)
+        if (rule->check) rule->apply(target, NodeRef{tree, node});
+    return true;
 }
 
 }  // namespace vesparin::import

@@ -177,6 +177,43 @@ TEST_F(DataFromStandardTest, ItemIndexesRoundAndOutOfRangeItemsPassOver) {
     EXPECT_EQ(d.RadioIds[3].Code, 222);
 }
 
+TEST_F(DataFromStandardTest, NumbersAndTextsReadAlikeInEveryForm) {
+    // Plain digits take a shorter road than other number texts; both must give the same value.
+    struct NumberCase {
+        const char* value;
+        bool stored;
+        int32_t code;
+    };
+    const NumberCase numbers[] = {
+        {"7", true, 7},           {"007", true, 7},       {"-7", true, -7},      {"+7", true, 7},
+        {" 7 ", true, 7},         {"7.0", true, 7},       {"6.5", true, 6},      {"7.5", true, 8},
+        {"-0", true, 0},          {"7e1", true, 70},      {"2147483647", true, INT32_MAX},
+        {"-2147483648", true, INT32_MIN}, {"2147483648", false, 0}, {"999999999999999", false, 0},
+        {"9999999999999999", false, 0},   {"-", false, 0}, {"", false, 0},        {"7-", false, 0},
+    };
+    for (const NumberCase& c : numbers) {
+        SetUp();
+        b.item(b.section("RX_Contacts"), "RX_Contact", 4, "Code", c.value);
+        EXPECT_EQ(apply(), c.stored) << c.value;
+        if (c.stored) {
+            EXPECT_EQ(d.ContactDb[4].Code, c.code) << c.value;
+        }
+    }
+    const std::pair<const char*, std::u16string_view> texts[] = {
+        {"Bob", u"Bob             "},
+        {"", u"                "},
+        {"Zo\xC3\xAB M\xC3\xBCller", u"Zo\u00EB M\u00FCller      "},
+        {"Sixteen chars ok and more", u"Sixteen chars ok"},
+        {"bad \xFF byte", u"bad \uFFFD byte      "},
+    };
+    for (const auto& [value, stored] : texts) {
+        SetUp();
+        b.item(b.section("RX_Contacts"), "RX_Contact", 4, "Name", value);
+        ASSERT_TRUE(apply()) << value;
+        EXPECT_EQ(d.ContactDb[4].Name.raw(), stored) << value;
+    }
+}
+
 TEST_F(DataFromStandardTest, MemberListsFillSlotsInOrder) {
     const int32_t zones = b.section("Zones");
     const int32_t zone = b.add(zones, "Zone", "7");
@@ -451,6 +488,12 @@ TEST_F(DataFromStandardTest, AFailureLeavesTheTargetAsItWas) {
         {"prompt-tone value", setting("Opt_ToneTip", "Any", "x")},
         {"auto-repeater range name", setting("AutoRepFreq", "99999999999", "1")},
         {"indexed item", [](TreeBuilder& b, StandardTree&) { b.add(b.section("OneKey"), "Q_Call", "x"); }},
+        {"lists after a refused setting",
+         [](TreeBuilder& b, StandardTree&) {
+             b.add(b.section("APRS"), "AprsTxPower", "256");
+             b.item(b.section("Contacts"), "Contact", 2, "Valid", "1");
+             b.item(b.section("RX_Contacts"), "RX_Contact", 7, "Valid", "1");
+         }},
     };
     for (const FailureCase& c : cases) {
         SetUp();

@@ -103,9 +103,14 @@ TEST(StandardTree, GrowingKeepsEveryNodeAndValue) {
         EXPECT_EQ(t.Name(t.LastChild(item)), "Code");
     }
     EXPECT_EQ(t.LastChild(s), items.back());
-    // A value longer than the length prefix's first group survives too.
+    // A value longer than the length prefix's first group survives too, and so does an empty
+    // one given without storage, between two others in one value block.
     const int32_t longValue = t.AddStandardNode("GpsExampleText", std::string(300, 'x'), "", 0);
+    const int32_t empty = t.AddStandardNode("Band", std::string_view{}, "", 0);
+    const int32_t after = t.AddStandardNode("Version", "V101", "", 0);
     EXPECT_EQ(t.Value(longValue), std::string(300, 'x'));
+    EXPECT_EQ(t.Value(empty), "");
+    EXPECT_EQ(t.Value(after), "V101");
 
     t.Init();
     EXPECT_EQ(t.Count(), 0);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -116,12 +117,11 @@ void Text(Owner<M>& r, NodeRef n) {
 
 // Item nodes of an indexed table (value = entry index, children = the entry's fields): an
 // index outside first..first + size - 1 passes the item over with its children.
+std::optional<std::size_t> IndexedSlot(NodeRef item, int first, std::size_t size);
 template <class Array, class R>
 void ApplyIndexedItem(Array& entries, int first, NodeRef item, const RuleTable<R>& rules) {
-    const int64_t index = ReadInteger(item, INT32_MIN, INT32_MAX);
-    const int64_t slot = index - first;
-    if (slot < 0 || slot >= static_cast<int64_t>(std::size(entries))) return;
-    rules.ApplyChildren(*(std::begin(entries) + slot), item);
+    if (const std::optional<std::size_t> slot = IndexedSlot(item, first, std::size(entries)))
+        rules.ApplyChildren(*(std::begin(entries) + static_cast<std::ptrdiff_t>(*slot)), item);
 }
 
 // One member tag of a count node: its entries fill slots from 0, each value in lo..hi.

@@ -180,26 +180,40 @@ void clearUsedFlags(std::array<R, N>& list) {
     for (R& e : list) e.Valid = 0;
 }
 
-// A list section: clear, then every item whose tag is the list's item tag and whose index
-// lies in the list. The first item of an entry starts it from a fresh record; a later item
-// of the same index overwrites the fields it names.
+// The items of a list section: every child whose tag is the list's item tag and whose index
+// lies in the list, applied to the record recordAt gives for that index.
+template <class R, class RecordAt>
+void forEachItem(std::string_view itemTag, std::size_t size, NodeRef section, const RuleTable<R>& rules,
+                 RecordAt recordAt) {
+    const TagId item = InternTag(itemTag);
+    section.forEachChild([&](NodeRef child) {
+        if (child.tag() != item) return;
+        if (const std::optional<std::size_t> slot = IndexedSlot(child, 0, size)) rules.ApplyChildren(recordAt(*slot), child);
+    });
+}
+
+// A list section: clear, then the items into their records. The first item of an entry
+// starts it from a fresh record; a later item of the same index overwrites the fields it names.
 template <class R, std::size_t N, class Clear>
 void applyList(std::array<R, N>& list, std::string_view itemTag, NodeRef section, const RuleTable<R>& rules,
                Clear clear) {
     clear(list);
-    const TagId item = InternTag(itemTag);
     std::vector<bool> started(N);
-    section.forEachChild([&](NodeRef child) {
-        if (child.tag() != item) return;
-        const int64_t index = ReadInteger(child, INT32_MIN, INT32_MAX);
-        if (index < 0 || index >= static_cast<int64_t>(N)) return;
-        const auto at = static_cast<std::size_t>(index);
-        if (!started[at]) {
-            started[at] = true;
-            list[at] = FreshEntry(static_cast<const R*>(nullptr), at);
+    forEachItem(itemTag, N, section, rules, [&](std::size_t i) -> R& {
+        if (!started[i]) {
+            started[i] = true;
+            list[i] = FreshEntry(static_cast<const R*>(nullptr), i);
         }
-        rules.ApplyChildren(list[at], child);
+        return list[i];
     });
+}
+
+// The same walk into one scratch record: it fails exactly where applyList would, since no
+// rule's failure depends on what the record held before.
+template <class List, class R>
+void checkList(std::string_view itemTag, NodeRef section, const RuleTable<R>& rules) {
+    R scratch{};
+    forEachItem(itemTag, std::tuple_size_v<List>, section, rules, [&](std::size_t) -> R& { return scratch; });
 }
 
 template <auto Member>
@@ -209,9 +223,11 @@ void save(const DataSet& d, Rollback& r) {
 
 #define VESPARIN_LIST_SECTION(section, member, item, rules)                                             \
     SectionRule {                                                                                       \
-        section, save<&DataSet::member>, [](DataSet& d, NodeRef s) {                                     \
-            applyList(d.member, item, s, rules(), [](auto& list) { clearUsedFlags(list); });             \
-        }                                                                                               \
+        section, nullptr,                                                                               \
+            [](DataSet& d, NodeRef s) {                                                                 \
+                applyList(d.member, item, s, rules(), [](auto& list) { clearUsedFlags(list); });        \
+            },                                                                                          \
+            [](NodeRef s) { checkList<decltype(DataSet::member)>(item, s, rules()); }                   \
     }
 
 // Encryption codes have no used flag: clearing gives every code its empty value.
@@ -243,8 +259,9 @@ const SectionRule kListSections[] = {
     VESPARIN_LIST_SECTION("Tone2_Decodes", TwoToneDecodes, "Tone2_Decode", twoToneDecodeRules),
     VESPARIN_LIST_SECTION("Wander_CHs", RoamChannels, "Wander_CH", roamChannelRules),
     VESPARIN_LIST_SECTION("RomaZones", RoamZones, "RomaZone", roamZoneRules),
-    {"EMG_Codes", save<&DataSet::EncryptCodes>,
-     [](DataSet& d, NodeRef s) { applyList(d.EncryptCodes, "EMG_Code", s, encryptCodeRules(), clearEncryptCodes); }},
+    {"EMG_Codes", nullptr,
+     [](DataSet& d, NodeRef s) { applyList(d.EncryptCodes, "EMG_Code", s, encryptCodeRules(), clearEncryptCodes); },
+     [](NodeRef s) { checkList<decltype(DataSet::EncryptCodes)>("EMG_Code", s, encryptCodeRules()); }},
     {"AutoRepFreqs", save<&DataSet::AutoRepFreqs>, applyAutoRepOffsets},
 };
 

@@ -39,6 +39,9 @@ struct SectionRule {
     std::string_view name;
     void (*save)(const DataSet& data, Rollback& rollback);
     void (*apply)(DataSet& data, NodeRef section);
+    // Set for the list sections: runs every failure the apply can meet without writing the
+    // data set, so a refused tree needs no saved copy of the list (save is then unused).
+    void (*check)(NodeRef section) = nullptr;
 };
 
 // Channel, Person, Zones, Scans, CBs, Contacts, RX_Contacts, PreSMSs, FMDadas, GCall_List,

@@ -4,7 +4,7 @@ namespace vesparin::import {
 
 std::unique_ptr<SiblingData> MakeSiblingData(std::size_t rxCapacity) {
     auto data = std::make_unique<SiblingData>();  // value-initialised: every field zero
-    data->RxContacts.assign(rxCapacity, ContactData{});
+    data->RxContacts.resize(rxCapacity);  // value-initialised as well
     return data;
 }
 

@@ -5,8 +5,9 @@
 // their bodies never carry (the user-defined 5-tone standard, the 2-tone decode settings, the
 // start and end codes' numbers, names and types, a radio ID's colour code, the settings' APRS
 // fields) are left out, and the applier starts every imported record from its defaults.
-#include <cstdint>
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,12 +25,23 @@ public:
     int32_t add(int32_t parent, std::string_view tag, std::string_view value) {
         return tree_.AddStandardChildNode(tag, parent, value);
     }
-    int32_t add(int32_t parent, std::string_view tag, int64_t value) { return add(parent, tag, std::to_string(value)); }
+    int32_t add(int32_t parent, std::string_view tag, int64_t value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return add(parent, tag, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    }
     int32_t addDouble(int32_t parent, std::string_view tag, double value);
     int32_t addSingle(int32_t parent, std::string_view tag, float value);
     template <std::size_t N>
     int32_t addText(int32_t parent, std::string_view tag, const FixedText<N>& text) {
-        return add(parent, tag, text.utf8());
+        // ASCII is its own UTF-8: most texts are, and they need no converted string.
+        const std::u16string_view value = text.value();
+        char ascii[N];
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (value[i] >= 0x80) return add(parent, tag, text.utf8());
+            ascii[i] = static_cast<char>(value[i]);
+        }
+        return add(parent, tag, std::string_view(ascii, value.size()));
     }
     // The whole field, not trimmed: the text, one 0 character and blanks up to the width.
     template <std::size_t N>

@@ -8,24 +8,12 @@
 namespace vesparin::import {
 
 namespace {
-constexpr int kNodeShift = 16;
-constexpr int32_t kBlockNodes = 1 << kNodeShift;
-constexpr int32_t kNodeMask = kBlockNodes - 1;
 constexpr int kValueShift = 20;
 constexpr uint32_t kValueBlockBytes = 1u << kValueShift;
 constexpr std::size_t kMaxValueBlocks = std::size_t{1} << (32 - kValueShift);
 constexpr std::size_t kLengthBytes = 3;  // a value length is written in up to three 7-bit groups
 constexpr std::size_t kMaxValueBytes = kValueBlockBytes - kLengthBytes;
 }  // namespace
-
-struct StandardTree::NodeBlock {
-    TagId tag[kBlockNodes];
-    uint32_t value[kBlockNodes];
-    int32_t prev[kBlockNodes];
-    int32_t next[kBlockNodes];
-    int32_t parent[kBlockNodes];
-    int32_t children[kBlockNodes];  // index into children_, -1 while the node has none
-};
 
 struct StandardTree::ValueBlock {
     char bytes[kValueBlockBytes];
@@ -45,60 +33,20 @@ void StandardTree::Init() {
     valueUsed_ = 0;
 }
 
-StandardTree::NodeBlock& StandardTree::block(int32_t node) const {
-    return *nodes_[static_cast<std::size_t>(node >> kNodeShift)];
-}
-
-void StandardTree::check(int32_t node) const {
-    if (node < 0 || node >= count_) throw StandardTreeError("tree reference outside the store");
-}
-
-
-TagId StandardTree::Tag(int32_t node) const {
-    check(node);
-    return block(node).tag[node & kNodeMask];
-}
-int32_t StandardTree::Prev(int32_t node) const {
-    check(node);
-    return block(node).prev[node & kNodeMask];
-}
-int32_t StandardTree::Next(int32_t node) const {
-    check(node);
-    return block(node).next[node & kNodeMask];
-}
-int32_t StandardTree::Parent(int32_t node) const {
-    check(node);
-    return block(node).parent[node & kNodeMask];
-}
-int32_t StandardTree::FirstChild(int32_t node) const {
-    check(node);
-    const int32_t c = block(node).children[node & kNodeMask];
-    return c < 0 ? kNone : children_[static_cast<std::size_t>(c)].first;
-}
-int32_t StandardTree::LastChild(int32_t node) const {
-    check(node);
-    const int32_t c = block(node).children[node & kNodeMask];
-    return c < 0 ? kNone : children_[static_cast<std::size_t>(c)].last;
-}
-
 std::string_view StandardTree::Value(int32_t node) const {
-    check(node);
-    const uint32_t ref = block(node).value[node & kNodeMask];
-    const char* at = values_[ref >> kValueShift]->bytes + (ref & (kValueBlockBytes - 1));
+    const uint32_t ref = at(node).value[slot(node)];
+    const char* text = values_[ref >> kValueShift]->bytes + (ref & (kValueBlockBytes - 1));
     std::size_t length = 0;
     for (int shift = 0;; shift += 7) {
-        const auto b = static_cast<uint8_t>(*at++);
+        const auto b = static_cast<uint8_t>(*text++);
         length |= static_cast<std::size_t>(b & 0x7F) << shift;
         if (b < 0x80) break;
     }
-    return {at, length};
+    return {text, length};
 }
 
-void StandardTree::setNext(int32_t node, int32_t next) { block(node).next[node & kNodeMask] = next; }
-void StandardTree::setPrev(int32_t node, int32_t prev) { block(node).prev[node & kNodeMask] = prev; }
-
 StandardTree::Children& StandardTree::childrenOf(int32_t node) {
-    int32_t& c = block(node).children[node & kNodeMask];
+    int32_t& c = at(node).children[slot(node)];
     if (c < 0) {
         c = static_cast<int32_t>(children_.size());
         children_.push_back({kNone, kNone});
@@ -111,7 +59,7 @@ uint32_t StandardTree::storeValue(std::string_view value) {
     const std::size_t needed = value.size() + kLengthBytes;
     if (values_.empty() || valueUsed_ + needed > kValueBlockBytes) {
         if (values_.size() >= kMaxValueBlocks) throw StandardTreeError("tree values exceed the store");
-        values_.push_back(std::make_unique<ValueBlock>());
+        values_.push_back(std::unique_ptr<ValueBlock>(new ValueBlock));  // not zeroed: read only where written
         valueUsed_ = 0;
     }
     const uint32_t ref = static_cast<uint32_t>((values_.size() - 1) << kValueShift) | valueUsed_;
@@ -131,15 +79,15 @@ int32_t StandardTree::append(std::string_view name, std::string_view value, int3
     if (count_ == INT32_MAX) throw StandardTreeError("tree store full");
     const TagId tag = InternTag(name);
     const uint32_t valueRef = storeValue(value);
-    if ((count_ & kNodeMask) == 0) nodes_.push_back(std::make_unique<NodeBlock>());
+    if (slot(count_) == 0) nodes_.push_back(std::unique_ptr<NodeBlock>(new NodeBlock));  // not zeroed, as above
     NodeBlock& block = *nodes_.back();
-    const int32_t slot = count_ & kNodeMask;
-    block.tag[slot] = tag;
-    block.value[slot] = valueRef;
-    block.prev[slot] = prev;
-    block.next[slot] = kNone;
-    block.parent[slot] = parent;
-    block.children[slot] = kNone;
+    const std::size_t i = slot(count_);
+    block.tag[i] = tag;
+    block.value[i] = valueRef;
+    block.prev[i] = prev;
+    block.next[i] = kNone;
+    block.parent[i] = parent;
+    block.children[i] = kNone;
     return count_++;
 }
 
@@ -157,16 +105,15 @@ int32_t StandardTree::AddStandardRootNode(std::string_view name, std::string_vie
     if (count_ == 0) return append(name, value, kNone, kNone);
     const int32_t last = GetLastStandardSibling(0);
     const int32_t added = append(name, value, last, kNone);
-    setNext(last, added);
+    at(last).next[slot(last)] = added;
     return added;
 }
 
 int32_t StandardTree::AddStandardChildNode(std::string_view name, int32_t parent, std::string_view value) {
-    check(parent);
-    const int32_t old = LastChild(parent);
+    Children& c = childrenOf(parent);  // append leaves children_ in place
+    const int32_t old = c.last;
     const int32_t added = append(name, value, old, parent);
-    if (old >= 0) setNext(old, added);
-    Children& c = childrenOf(parent);
+    if (old >= 0) at(old).next[slot(old)] = added;
     if (c.first < 0) c.first = added;
     c.last = added;
     return added;
@@ -176,7 +123,7 @@ int32_t StandardTree::AddStandardLastSibling(std::string_view name, int32_t ref,
     const int32_t last = GetLastStandardSibling(ref);
     const int32_t parent = Parent(last);
     const int32_t added = append(name, value, last, parent);
-    setNext(last, added);
+    at(last).next[slot(last)] = added;
     if (parent >= 0) childrenOf(parent).last = added;
     return added;
 }
@@ -185,8 +132,8 @@ int32_t StandardTree::AddStandardFirstSibling(std::string_view name, int32_t ref
     const int32_t first = GetFirstStandardSibling(ref);
     const int32_t parent = Parent(first);
     const int32_t added = append(name, value, kNone, parent);
-    setNext(added, first);
-    setPrev(first, added);
+    at(added).next[slot(added)] = first;
+    at(first).prev[slot(first)] = added;
     if (parent >= 0) childrenOf(parent).first = added;
     return added;
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "import/standard/standard_tags.h"
@@ -55,32 +56,52 @@ public:
     // StandardNodeCount: nodes 0 .. Count() - 1 in the order they were added.
     int32_t Count() const { return count_; }
 
-    TagId Tag(int32_t node) const;
+    // Inline: the applier reads every node through these.
+    TagId Tag(int32_t node) const { return at(node).tag[slot(node)]; }
     std::string_view Name(int32_t node) const { return TagName(Tag(node)); }
     std::string_view Value(int32_t node) const;
-    int32_t Prev(int32_t node) const;
-    int32_t Next(int32_t node) const;
-    int32_t Parent(int32_t node) const;
-    int32_t FirstChild(int32_t node) const;
-    int32_t LastChild(int32_t node) const;
+    int32_t Prev(int32_t node) const { return at(node).prev[slot(node)]; }
+    int32_t Next(int32_t node) const { return at(node).next[slot(node)]; }
+    int32_t Parent(int32_t node) const { return at(node).parent[slot(node)]; }
+    int32_t FirstChild(int32_t node) const {
+        const int32_t c = at(node).children[slot(node)];
+        return c < 0 ? kNone : children_[static_cast<std::size_t>(c)].first;
+    }
+    int32_t LastChild(int32_t node) const {
+        const int32_t c = at(node).children[slot(node)];
+        return c < 0 ? kNone : children_[static_cast<std::size_t>(c)].last;
+    }
 
     // Bytes the tree holds allocated (nodes, values, child table), for the memory budget.
     std::size_t MemoryBytes() const;
 
 private:
-    struct NodeBlock;
+    static constexpr int kNodeShift = 16;
+    static constexpr int32_t kBlockNodes = 1 << kNodeShift;
+    struct NodeBlock {
+        TagId tag[kBlockNodes];
+        uint32_t value[kBlockNodes];
+        int32_t prev[kBlockNodes];
+        int32_t next[kBlockNodes];
+        int32_t parent[kBlockNodes];
+        int32_t children[kBlockNodes];  // index into children_, -1 while the node has none
+    };
     struct ValueBlock;
     struct Children {
         int32_t first;
         int32_t last;
     };
 
+    // The block of a node, after the range check every read makes.
+    const NodeBlock& at(int32_t node) const {
+        if (node < 0 || node >= count_) throw StandardTreeError("tree reference outside the store");
+        return *nodes_[static_cast<std::size_t>(node >> kNodeShift)];
+    }
+    NodeBlock& at(int32_t node) { return const_cast<NodeBlock&>(std::as_const(*this).at(node)); }
+    static std::size_t slot(int32_t node) { return static_cast<std::size_t>(node & (kBlockNodes - 1)); }
+
     int32_t append(std::string_view name, std::string_view value, int32_t prev, int32_t parent);
     uint32_t storeValue(std::string_view value);
-    void check(int32_t node) const;
-    NodeBlock& block(int32_t node) const;
-    void setNext(int32_t node, int32_t next);
-    void setPrev(int32_t node, int32_t prev);
     Children& childrenOf(int32_t node);  // created on first use
 
     std::vector<std::unique_ptr<NodeBlock>> nodes_;
