@@ -19,17 +19,26 @@ std::span<const ContactData> list(const DataSet& d, ContactList which) {
 }  // namespace
 
 void ClearContact(ContactData& e, int index) {
+    // The empty texts are copied from one cleared entry: the contact lists hold up to 500000
+    // entries, and a copy is far cheaper than six text resets each.
+    static const ContactData kCleared = [] {
+        ContactData c{};
+        for (auto* text : {&c.Name, &c.Prov, &c.Country, &c.Remarks}) text->setNulEmpty();
+        c.City.setNulEmpty();
+        c.CallSign.setNulEmpty();
+        return c;
+    }();
     e.ID = index + 1;
     e.Valid = 0;
     e.Call_Type = 0;
     e.Code = index + 1;
     e.Ring = 0;
-    e.Name.setNulEmpty();
-    e.City.setNulEmpty();
-    e.CallSign.setNulEmpty();
-    e.Prov.setNulEmpty();
-    e.Country.setNulEmpty();
-    e.Remarks.setNulEmpty();
+    e.Name = kCleared.Name;
+    e.City = kCleared.City;
+    e.CallSign = kCleared.CallSign;
+    e.Prov = kCleared.Prov;
+    e.Country = kCleared.Country;
+    e.Remarks = kCleared.Remarks;
 }
 
 void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which) {

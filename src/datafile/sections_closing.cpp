@@ -1,6 +1,7 @@
 // Sections 29 to 37 of the payload: prompt tones, APRS, roaming, second settings record,
 // talker alias, encryption keys and zone bars. Section 37 ends the payload.
 #include "datafile/field_table.h"
+#include "datafile/layouts/settings_layouts.h"
 #include "datafile/payload_sections.h"
 #include "model/dataset.h"
 
@@ -14,16 +15,16 @@ constexpr Encoding kWord{Enc::Word, 2, 0};
 constexpr Encoding kLong2{Enc::Long, 2, 0};
 
 // Section 29: 3 tones x 5 steps, then the GPS example text.
-constexpr Field<ToneStep> kToneStep[] = {Long<&ToneStep::Freq>(2), Long<&ToneStep::Time>(2)};
-constexpr Field<GpsExampleTextData> kGpsText[] = {SelfField<GpsExampleTextData>({Enc::Text, 32, 0})};
+using layouts::kGpsExampleText;
+using layouts::kToneStep;
 
 void writeTones(PayloadWriter& w, const DataSet& d, PayloadContext& c) {
     for (const auto& tone : d.ToneTip.Tone) WriteEach<ToneStep>(w, tone, kToneStep, c.version);
-    WriteFields<GpsExampleTextData>(w, d.GpsExampleText, kGpsText, c.version);
+    WriteFields<GpsExampleTextData>(w, d.GpsExampleText, kGpsExampleText, c.version);
 }
 void readTones(PayloadReader& r, DataSet& d, PayloadContext& c) {
     for (auto& tone : d.ToneTip.Tone) ReadEach<ToneStep>(r, tone, kToneStep, c.version);
-    ReadFields<GpsExampleTextData>(r, d.GpsExampleText, kGpsText, c.version);
+    ReadFields<GpsExampleTextData>(r, d.GpsExampleText, kGpsExampleText, c.version);
 }
 
 // Section 30.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "datafile/field_table.h"
+#include "datafile/layouts/list_layouts.h"
 #include "datafile/packed_blocks.h"
 #include "datafile/payload_sections.h"
 #include "model/maint/group_tidy.h"
@@ -13,27 +14,15 @@ namespace {
 
 namespace gate = versions;
 
-constexpr Encoding kByte{Enc::Byte, 1, 0};
-constexpr Encoding kWord{Enc::Word, 2, 0};
-constexpr Encoding kLong2{Enc::Long, 2, 0};
-
-template <class Rec> bool inUse(const Rec& e, int) { return e.Valid > 0; }
-template <class Rec> void markUsed(Rec& e, int) { e.Valid = 1; }
-
-// Section 15. ID, Valid, Call_ID_Raw, Spare_Link and the reserved members are not stored.
+using namespace layouts;
 using CH = CHData;
-constexpr Field<CH> kChannelFields[] = {
-    Dec<&CH::RX_Fre>(5, 4), Byte<&CH::Dup>(), Dec<&CH::Offset_Fre>(5, 4),
-    Byte<&CH::Type>(), Byte<&CH::Power>(), Byte<&CH::WN>(), Byte<&CH::Invert>(), Byte<&CH::OVIE>(),
-    Byte<&CH::OacsuSet>(), Byte<&CH::TalkAround>(), Byte<&CH::Dec_Type>(), Byte<&CH::Dec_CTCSS>(),
-    Word<&CH::Dec_DCS>(), Byte<&CH::Enc_Type>(), Byte<&CH::Enc_CTCSS>(), Word<&CH::Enc_DCS>(),
-    Word<&CH::Define_CTCSS>(), Long<&CH::Call_ID>(2),
-    Byte<&CH::Own_ID>(), Byte<&CH::Ptt_ID>(), Byte<&CH::RepLock>(), Byte<&CH::SQLCON>(), Byte<&CH::ScanList>(),
-    Byte<&CH::GroupID>(), Byte<&CH::RPGA>(), Byte<&CH::RPGRCODE_2T>(), Byte<&CH::RPGRCODE_5T>(),
-    Byte<&CH::DTMFCode>(), Byte<&CH::CC>(), Byte<&CH::Slot>(), Byte<&CH::TDMA>(), Byte<&CH::TRUNK>(),
-    Byte<&CH::BS_Mode>(), Byte<&CH::EMG_Key>(), Byte<&CH::Alone>(), Byte<&CH::EMG_Kind>(),
-    Text<&CH::Name>(16),
-    Byte<&CH::R2ToneDecGroup>(),
+using CD = ContactData;
+
+// The data file's resets leave a cleared text blank throughout.
+constexpr ClearedText kCleared = ClearedText::Blanks;
+
+// Section 15: the shared record, then the fields of later versions.
+constexpr Field<CH> kChannelAfterR2ToneDecGroup[] = {
     Byte<&CH::link_measure>().gatedBy(gate::kChannelLinkMeasure),
     Byte<&CH::simplex>().gatedBy(gate::kChannelSimplex),
     Byte<&CH::AprsUpDate>().gatedBy(gate::kChannelAprs),
@@ -48,87 +37,19 @@ constexpr Field<CH> kChannelFields[] = {
     Byte<&CH::NormalEmgCode>().gatedBy(gate::kChannelNormalEmgCode),
     Byte<&CH::rec_only>().gatedBy(gate::kChannelRecOnly),
 };
-constexpr ListSection<CH> kChannels{
-    .count = kLong2,
-    .index = kWord,
-    .stored = inUse<CH>,
-    .clear = [](CH& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
-        e.Call_ID_Raw = -1;
-        e.Spare_Link = -1;
-    },
-    .onRead = markUsed<CH>,
-    .afterRead = [](CH& e) { e.DigiAprsUpDate = std::min<uint8_t>(e.DigiAprsUpDate, 1); },
-    .fields = kChannelFields,
-};
+constexpr auto kChannelFields = JoinFields(kChannelToR2ToneDecGroup, kChannelAfterR2ToneDecGroup);
+constexpr ListSection<CH> kChannels = ChannelList(kChannelFields, [](CH& e) {
+    e.DigiAprsUpDate = std::min<uint8_t>(e.DigiAprsUpDate, 1);
+});
 
-// Section 16. CC is not stored.
-constexpr Field<PersonData> kRadioIdFields[] = {
-    Long<&PersonData::Code>(3),
-    Text<&PersonData::Name>(26).gatedBy(gate::kRadioIdName26),
-    Text<&PersonData::Name>(16).olderFormOf(gate::kRadioIdName26),
-};
-constexpr ListSection<PersonData> kRadioIds{
-    .stored = inUse<PersonData>,
-    .clear = [](PersonData& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
-    },
-    .onRead = markUsed<PersonData>,
-    .fields = kRadioIdFields,
-};
-
-// Section 17.
-constexpr Field<ZoneData> kZoneFields[] = {
-    Members<&ZoneData::CHs, &ZoneData::CH_Index>(kWord),
-    Word<&ZoneData::CurWorkCH>(), Word<&ZoneData::CurWorkCH_Sub>(), Text<&ZoneData::ZoneName>(16),
-};
-constexpr ListSection<ZoneData> kZones{
-    .stored = inUse<ZoneData>,
-    .clear = [](ZoneData& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
-        e.CHs = 0;
-        e.CH_Index.fill(-1);
-        e.CurWorkCH = 0;
-        e.CurWorkCH_Sub = 1;
-        e.ZoneName.setBlank();
-    },
-    .onRead = markUsed<ZoneData>,
-    .fields = kZoneFields,
-};
-
-// Section 18: members interleave one Zone_Index byte and one CH_Index word.
-using SD = ScanData;
-using SS = ScanSetData;
-constexpr Field<SD> kScanListFields[] = {
-    Text<&SD::Name>(16),
-    Byte<&SD::ScanSet, &SS::Scn_Mode>(), Byte<&SD::ScanSet, &SS::Scn_PriorityCh>(),
-    Word<&SD::ScanSet, &SS::Scn_PriorityCH1>(), Word<&SD::ScanSet, &SS::Scn_PriorityCH2>(),
-    Byte<&SD::ScanSet, &SS::Scn_RevertCh>(), Byte<&SD::ScanSet, &SS::Scn_LookBackTimeA>(),
-    Byte<&SD::ScanSet, &SS::Scn_LookBackTimeB>(), Byte<&SD::ScanSet, &SS::Scn_DropoutDelay>(),
-    Byte<&SD::ScanSet, &SS::Scn_DwellTime>(),
-    MemberPairs<&SD::CHs, &SD::Zone_Index, &SD::CH_Index>(kByte, kWord),
-};
-constexpr ListSection<SD> kScanLists{
-    .stored = inUse<SD>,
-    .clear = [](SD& e, int i) {  // Zone_Index is kept
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
-        e.CHs = 0;
-        e.CH_Index.fill(-1);
-        e.Name.setBlank();
-        e.ScanSet = SS{0, 0, 0, 0, 0, 20, 30, 31, 31};
-    },
-    .onRead = markUsed<SD>,
-    .fields = kScanListFields,
-};
+// Section 18.
+constexpr auto kScanListFields = JoinFields(kScanListSettings, kScanListMembers);
+constexpr ListSection<ScanData> kScanLists = ScanList<kCleared>(kScanListFields);
 
 // Section 19: the number takes exactly Num bytes. A Num of 0 is stored with one zero byte
 // in place of the number (what a zero-width field has always taken), never the digits,
 // which the reader could not tell from the next field.
-Field<CBData> CallBookNumber() {
+constexpr Field<CBData> CallBookNumber() {
     Field<CBData> f;
     f.write = [](PayloadWriter& w, const CBData& e, const Field<CBData>&) {
         const uint8_t num = PayloadWriter::GetByteValue(e.Num);
@@ -149,35 +70,11 @@ Field<CBData> CallBookNumber() {
     f.setAbsent = [](CBData& e, const Field<CBData>&) { e.Num = 0; };
     return f;
 }
-const Field<CBData> kCallBookFields[] = {CallBookNumber(), Text<&CBData::CBName>(15)};
-const ListSection<CBData> kCallBook{
-    .stored = inUse<CBData>,
-    .clear = [](CBData& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
-        e.Num = 0;
-        e.CallID.setNulEmpty();
-        e.CBName.setNulEmpty();
-    },
-    .onRead = markUsed<CBData>,
-    .fields = kCallBookFields,
-};
+constexpr auto kCallBookFields = CallBookFields(CallBookNumber());
+constexpr ListSection<CBData> kCallBook = CallBookList(kCallBookFields);
 
-// Section 20, unpacked form.
-using CD = ContactData;
-constexpr Field<CD> kContactFields[] = {
-    Byte<&CD::Call_Type>(), Long<&CD::Code>(4), Byte<&CD::Ring>(),
-    Text<&CD::Name>(16), Text<&CD::City>(15), Text<&CD::CallSign>(8),
-    Text<&CD::Prov>(16), Text<&CD::Country>(16), Text<&CD::Remarks>(16),
-};
-constexpr ListSection<CD> kUnpackedContacts{
-    .count = kLong2,
-    .index = kLong2,
-    .stored = inUse<CD>,
-    .clear = ClearContact,
-    .onRead = markUsed<CD>,
-    .fields = kContactFields,
-};
+// Section 20, unpacked form: the index takes two bytes up to 65535.
+constexpr ListSection<CD> kUnpackedContacts = UnpackedContactList(kLong2);
 
 // Section 22: the friend marks of private entries of the contact database.
 constexpr int64_t kMaxFriendMarks = 65535;  // what the 2-byte count can say
@@ -212,58 +109,7 @@ void readFriendMarks(PayloadReader& r, DataSet& d, PayloadContext& c) {
     }
 }
 
-// Section 23.
-constexpr Field<PreSMSData> kMessageFields[] = {Text<&PreSMSData::Context>(200)};
-constexpr ListSection<PreSMSData> kMessages{
-    .stored = inUse<PreSMSData>,
-    .clear = [](PreSMSData& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
-    },
-    .onRead = markUsed<PreSMSData>,
-    .fields = kMessageFields,
-};
-
-// Section 24.
-constexpr Field<FMData> kFmFields[] = {Byte<&FMData::Scan>(), Dec<&FMData::RxFre>(2, 2)};
-constexpr ListSection<FMData> kFmChannels{
-    .stored = inUse<FMData>,
-    .clear = [](FMData& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
-        e.Scan = 0;
-    },
-    .onRead = markUsed<FMData>,
-    .fields = kFmFields,
-};
-
-// Section 25.
-constexpr Field<GCallData> kGroupListFields[] = {
-    Text<&GCallData::G_Name>(35),
-    Members<&GCallData::G_Count, &GCallData::ContactID>(kLong2),
-};
-constexpr ListSection<GCallData> kGroupLists{
-    .stored = inUse<GCallData>,
-    .clear = [](GCallData& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
-        e.G_Name.setBlank();
-        e.G_Count = 0;
-        e.ContactID.fill(-1);
-    },
-    .onRead = markUsed<GCallData>,
-    .fields = kGroupListFields,
-};
-
-// Section 26: listed unless both codes hold the unset value.
-constexpr Field<EMGCode1Data> kEncryptCodeFields[] = {Long<&EMGCode1Data::Code_N>(2), Long<&EMGCode1Data::Code_E>(2)};
-constexpr ListSection<EMGCode1Data> kEncryptCodes{
-    .stored = [](const EMGCode1Data& e, int) { return !(e.Code_N == 0xFFFF && e.Code_E == 0xFFFF); },
-    .clear = [](EMGCode1Data& e, int) { e.Code_N = e.Code_E = 0xFFFF; },  // SetEncryptCodeDefault
-    .fields = kEncryptCodeFields,
-};
-
-// Section 27.
+// Section 27: the record is the offset alone.
 constexpr Field<double> kAutoRepFields[] = {SelfField<double>({Enc::Dec, 3, 5})};
 constexpr ListSection<double> kAutoRepFreqs{
     .stored = [](const double& v, int) { return v >= kAutoRepFreqMin; },
@@ -271,30 +117,12 @@ constexpr ListSection<double> kAutoRepFreqs{
     .fields = kAutoRepFields,
 };
 
-// Section 28. Its ID runs 0..15.
-using TD = TwoToneDecodeData;
-constexpr Field<TD> kTwoToneDecodeFields[] = {
-    Dec<&TD::FirstTone>(1, 2), Dec<&TD::SecondTone>(1, 2), Byte<&TD::Decode_ACK>(), Text<&TD::ToneShow>(16),
-};
-constexpr ListSection<TD> kTwoToneDecodes{
-    .stored = inUse<TD>,
-    .clear = [](TD& e, int i) {
-        e.ID = static_cast<int16_t>(i);
-        e.Valid = 0;
-        e.FirstTone = e.SecondTone = 0;
-        e.Decode_ACK = 0;
-        e.ToneShow.setBlank();
-    },
-    .onRead = markUsed<TD>,
-    .fields = kTwoToneDecodeFields,
-};
-
 // The group lists are stored as the tidy rule leaves them (count cut at the first negative
 // member, empty lists unused), computed on a copy so that saving leaves the data unchanged.
 void writeGroupLists(PayloadWriter& w, const DataSet& d, PayloadContext& c) {
     std::array<GCallData, kGroupListCount> tidy = d.GroupLists;
     for (GCallData& g : tidy) CheckRxGroupMember(g);
-    WriteList<GCallData>(w, tidy, kGroupLists, c.version);
+    WriteList<GCallData>(w, tidy, kGroupLists<kCleared>, c.version);
 }
 
 void writeContacts(PayloadWriter& w, const DataSet& d, PayloadContext& c) {
@@ -315,9 +143,10 @@ constexpr PayloadSection listSection(int number, std::string_view name) {
 
 const PayloadSection kSections[] = {
     listSection<CH, kChannelEntries, kChannels, &DataSet::Channels>(15, "channels"),
-    listSection<PersonData, kRadioIdCount, kRadioIds, &DataSet::RadioIds>(16, "radio IDs"),
-    listSection<ZoneData, kZoneCount, kZones, &DataSet::Zones>(17, "zones"),
-    listSection<SD, kScanListCount, kScanLists, &DataSet::ScanLists>(18, "scan lists"),
+    listSection<PersonData, kRadioIdCount, kRadioIds<gate::kRadioIdName26.presentFrom>, &DataSet::RadioIds>(
+        16, "radio IDs"),
+    listSection<ZoneData, kZoneCount, kZones<kCleared>, &DataSet::Zones>(17, "zones"),
+    listSection<ScanData, kScanListCount, kScanLists, &DataSet::ScanLists>(18, "scan lists"),
     listSection<CBData, kCallBookCount, kCallBook, &DataSet::CallBook>(19, "call book"),
     {20, "contacts", writeContacts, readContacts},
     {21, "contact database",
@@ -329,10 +158,13 @@ const PayloadSection kSections[] = {
     listSection<PreSMSData, kMessageCount, kMessages, &DataSet::Messages>(23, "prefabricated messages"),
     listSection<FMData, kFmEntries, kFmChannels, &DataSet::FM>(24, "FM channels"),
     {25, "receive group lists", writeGroupLists,
-     [](PayloadReader& r, DataSet& d, PayloadContext& c) { ReadList<GCallData>(r, d.GroupLists, kGroupLists, c.version); }},
+     [](PayloadReader& r, DataSet& d, PayloadContext& c) {
+         ReadList<GCallData>(r, d.GroupLists, kGroupLists<kCleared>, c.version);
+     }},
     listSection<EMGCode1Data, kEncryptCodeCount, kEncryptCodes, &DataSet::EncryptCodes>(26, "encryption codes"),
     listSection<double, kAutoRepFreqCount, kAutoRepFreqs, &DataSet::AutoRepFreqs>(27, "auto-repeater offsets"),
-    listSection<TD, kTwoToneDecodeCount, kTwoToneDecodes, &DataSet::TwoToneDecodes>(28, "two-tone decode codes"),
+    listSection<TwoToneDecodeData, kTwoToneDecodeCount, kTwoToneDecodes<kCleared>, &DataSet::TwoToneDecodes>(
+        28, "two-tone decode codes"),
 };
 
 }  // namespace

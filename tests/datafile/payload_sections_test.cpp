@@ -176,6 +176,25 @@ TEST(PayloadSections, FriendMarksBeyondTheCountAreNotWrittenAsStrayIndexes) {
     EXPECT_EQ(d->ContactDb[65535].MyFriend, 0);
 }
 
+// The sibling bodies' resets leave these texts one 0 and then blanks; the data file's, blank.
+TEST(PayloadSections, EntriesNotInTheFileHoldBlankTexts) {
+    auto d = MakeReaderDefaults();
+    const Bytes emptyList{0};  // a count of 0
+    for (int number : {6, 9, 13, 17, 18, 25, 28}) {
+        PayloadReader r(emptyList);
+        PayloadContext c{kCurrentFileVersion, 0};
+        section(number).read(r, *d, c);
+    }
+    const auto blanks = [](const auto& text) { return text.raw() == std::u16string(text.width, u' '); };
+    EXPECT_TRUE(blanks(d->Header.FiveTone.Info[100].Tones));
+    EXPECT_TRUE(blanks(d->Header.TwoTone.Inf[24].ToneShow));
+    EXPECT_TRUE(blanks(d->Header.OneKey.S_Content.back().Content));
+    EXPECT_TRUE(blanks(d->Zones.back().ZoneName));
+    EXPECT_TRUE(blanks(d->ScanLists.back().Name));
+    EXPECT_TRUE(blanks(d->GroupLists.back().G_Name));
+    EXPECT_TRUE(blanks(d->TwoToneDecodes.back().ToneShow));
+}
+
 // Reading into fresh reader defaults skips clearing the contact database; that is only
 // sound while those defaults are the cleared state.
 TEST(PayloadSections, ReaderDefaultsHoldTheClearedContactDatabase) {

@@ -88,6 +88,21 @@ TEST(K410RBImport, EveryFileVersionReadsWithItsGatedFields) {
     }
 }
 
+TEST(K410RBImport, RadioIdNamesTakeUpTo26BytesFromV1255) {
+    const BandRxLimits limits{{400, 136, 220}, {480, 174, 225}};
+    auto in = testing::SampleSiblingData(Sibling::K410RB);
+    in->RadioIds[1].Name.assignUtf8("A name of twenty-six chars");
+    for (int v : {1254, 1255}) {
+        SCOPED_TRACE(v);
+        auto d = MakeSiblingData(K410RBProfile().rxCapacity);
+        const auto body = testing::WriteSiblingBody(Sibling::K410RB, v, *in);
+        ASSERT_TRUE(LoadSiblingBody(body, v, K410RBProfile(), limits, *d));
+        EXPECT_EQ(d->RadioIds[1].Name.value(),
+                  v >= 1255 ? u"A name of twenty-six chars" : u"A name of twenty");  // older: 16 bytes
+        EXPECT_EQ(d->GpsExampleText.value(), u"GPS TEXT");  // still in step after the list
+    }
+}
+
 TEST(K410RBImport, FilesOnBothSidesOfTheGatesBecomeTheDataSet) {
     InitModelIdentity(ModelIdentity());
     const BandRxLimits limits = bandRxLimitsOf(ModelIdentity());

@@ -189,6 +189,29 @@ TEST(SiblingBody, CallBookNumbersOfNoDigitsOrTooManyKeepTheBodyInStep) {
     EXPECT_EQ(out->GpsExampleText.value(), u"GPS TEXT");  // still in step at the end
 }
 
+// The data file's resets leave these texts blank; a sibling body's leave one 0, then blanks.
+TEST(SiblingBody, EntriesNotInTheFileHoldOneZeroThenBlanksInTheirTexts) {
+    auto in = testing::SampleSiblingData(Sibling::VE_SPR);
+    in->FiveTone.Info[100].Valid = 0;
+    in->TwoTone.Inf[24].Valid = 0;
+    in->OneKey.S_Content.back().Valid = 0;
+    in->Zones.back().Valid = 0;
+    in->ScanLists.back().Valid = 0;
+    in->GroupLists.back().Valid = 0;
+    in->TwoToneDecodes.back().Valid = 0;
+    const auto out = readBody(Sibling::VE_SPR, testing::WriteSiblingBody(Sibling::VE_SPR, 1243, *in), 1243);
+    const auto nulThenBlanks = [](const auto& text) {
+        return text.raw() == u'\0' + std::u16string(text.width - 1, u' ');
+    };
+    EXPECT_TRUE(nulThenBlanks(out->FiveTone.Info[100].Tones));
+    EXPECT_TRUE(nulThenBlanks(out->TwoTone.Inf[24].ToneShow));
+    EXPECT_TRUE(nulThenBlanks(out->OneKey.S_Content.back().Content));
+    EXPECT_TRUE(nulThenBlanks(out->Zones.back().ZoneName));
+    EXPECT_TRUE(nulThenBlanks(out->ScanLists.back().Name));
+    EXPECT_TRUE(nulThenBlanks(out->GroupLists.back().G_Name));
+    EXPECT_TRUE(nulThenBlanks(out->TwoToneDecodes.back().ToneShow));
+}
+
 TEST(SiblingBody, DamagedBodiesFailCleanly) {
     for (Sibling m : {Sibling::K240RB, Sibling::VE_SPR}) {
         const int v = m == Sibling::K240RB ? 1244 : 1243;

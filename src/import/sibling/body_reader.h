@@ -42,8 +42,6 @@ void ReadContacts(BodyContext& ctx, std::optional<std::size_t> recordCap = std::
 void ReadRxContacts(BodyContext& ctx, int lengthWidth);  // the packed database, then its friend marks
 // Messages, FM, group lists, encryption codes, auto-repeater offsets, 2-tone decodes.
 void ReadMessagesToTwoToneDecodes(BodyContext& ctx, std::span<const datafile::Field<AutoRepEntry>> autoRepSignalling);
-// The reset of a contact entry before a list is read.
-void ClearContact(ContactData& c, int index);
 // The 6-character own ID of older files, which then stands for the 7-character one as well
 // (trimmed, with its closing 0); gate it with before().
 constexpr datafile::Field<SiblingData> OlderOwnId() {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "datafile/layouts/list_layouts.h"
+#include "datafile/layouts/settings_layouts.h"
 #include "import/sibling/body_reader.h"
 
 namespace vesparin::import {
@@ -17,21 +19,8 @@ using SD = SiblingData;
 using X = V10xxExtras;
 using body::ReadFieldsOf;
 
-constexpr Encoding kB{Enc::Byte, 1, 0};
-constexpr Encoding kI2{Enc::Word, 2, 0};
-constexpr Encoding kL2{Enc::Long, 2, 0};
-
-// Bytes the body carries and nothing reads.
-template <class Rec>
-constexpr Field<Rec> Skip(int bytes) {
-    Field<Rec> f;
-    f.enc = {Enc::Byte, static_cast<int16_t>(bytes), 0};
-    f.read = [](PayloadReader& r, Rec&, const Field<Rec>& self) { r.Skip(static_cast<std::size_t>(self.enc.width)); };
-    f.setAbsent = [](Rec&, const Field<Rec>&) {};
-    return f;
-}
-
-template <class Rec> void markUsed(Rec& e, int) { e.Valid = 1; }
+using namespace layouts;
+using body::SkipBytes;  // bytes the body carries and nothing reads
 
 constexpr Field<SD> kOwnId[] = {Text<&SD::FiveTone, &FiveToneData::UncodeTones2>(7)};
 constexpr Field<SD> kFiveToneBytes[] = {
@@ -90,27 +79,20 @@ constexpr Field<CHData> digiAprsUpDate() {
 #define VESPARIN_CHANNEL_TAIL                                                                              \
     Byte<&CHData::link_measure>(), Byte<&CHData::simplex>(), Byte<&CHData::AprsUpDate>(), digiAprsUpDate(), \
         Byte<&CHData::AprsUpKind>(), Byte<&CHData::DigiAprsUpNum>(), SWord<&CHData::Offset_Fre_Ex>(),       \
-        Byte<&CHData::CurRoamZone>(), Byte<&CHData::Response>(), Skip<CHData>(5).since(1003),               \
-        Skip<CHData>(1).since(1004), Skip<CHData>(1).since(1013), Skip<CHData>(3).since(1016),             \
-        Skip<CHData>(1).since(1021), Skip<CHData>(1).since(1025)
+        Byte<&CHData::CurRoamZone>(), Byte<&CHData::Response>(), SkipBytes<CHData>(5).since(1003),          \
+        SkipBytes<CHData>(1).since(1004), SkipBytes<CHData>(1).since(1013),                                 \
+        SkipBytes<CHData>(3).since(1016), SkipBytes<CHData>(1).since(1021),                                 \
+        SkipBytes<CHData>(1).since(1025)
 constexpr Field<CHData> kTG950ChannelTail[] = {VESPARIN_CHANNEL_TAIL};
 constexpr Field<CHData> kK520ChannelTail[] = {
     VESPARIN_CHANNEL_TAIL,
-    Skip<CHData>(2).since(1027), Skip<CHData>(1).since(1037), Skip<CHData>(1).since(1041),
-    Skip<CHData>(1).since(1042), Skip<CHData>(2).since(1043),
+    SkipBytes<CHData>(2).since(1027), SkipBytes<CHData>(1).since(1037), SkipBytes<CHData>(1).since(1041),
+    SkipBytes<CHData>(1).since(1042), SkipBytes<CHData>(2).since(1043),
 };
 #undef VESPARIN_CHANNEL_TAIL
 
-// Radio IDs: names of up to 26 bytes.
-constexpr Field<PersonData> kPersonFields[] = {Long<&PersonData::Code>(3), Text<&PersonData::Name>(26)};
-constexpr ListSection<PersonData> kPersons{
-    .clear = [](PersonData& e, int i) {
-        e.ID = static_cast<int16_t>(i + 1);
-        e.Valid = 0;
-    },
-    .onRead = markUsed<PersonData>,
-    .fields = kPersonFields,
-};
+// Radio IDs: names of up to 26 bytes in every version.
+constexpr int kWideRadioIdNamesFrom = 0;
 
 // Zones: from V1041 a K520RB body follows the zone records with one byte per zone in use.
 void readZoneExt(BodyContext& ctx) {
@@ -122,21 +104,19 @@ void readZoneExt(BodyContext& ctx) {
 }
 
 // Scan lists: K520RB records from V1046 carry three scan-setting bytes before the members.
-constexpr Field<ScanData> kScanExt[] = {Skip<ScanData>(3).since(1046)};
+constexpr Field<ScanData> kScanExt[] = {SkipBytes<ScanData>(3).since(1046)};
 
 // Prompt tones: three (K520RB from V1051 five) tones of five steps, then the GPS example text.
-constexpr Field<ToneStep> kToneStepFields[] = {Long<&ToneStep::Freq>(2), Long<&ToneStep::Time>(2)};
-
 void readToneTips(BodyContext& ctx) {
     SD& d = ctx.data;
     for (auto& tone : d.ToneTip.Tone)
-        for (ToneStep& step : tone) ReadFieldsOf<ToneStep>(ctx, step, kToneStepFields);
+        for (ToneStep& step : tone) ReadFieldsOf<ToneStep>(ctx, step, kToneStep);
     for (auto& tone : d.V10xx.FurtherTones)
         for (ToneStep& step : tone) {
             step = {};
-            if (ctx.version >= 1051) ReadFieldsOf<ToneStep>(ctx, step, kToneStepFields);
+            if (ctx.version >= 1051) ReadFieldsOf<ToneStep>(ctx, step, kToneStep);
         }
-    d.GpsExampleText.assign(ctx.r.File_Get_Byte_Data_Str(0, 32));
+    ReadFieldsOf<GpsExampleTextData>(ctx, d.GpsExampleText, kGpsExampleText);
 }
 
 // First APRS block. TG950 call-sign texts take up to 32 bytes; the record keeps 6 characters.
@@ -170,9 +150,9 @@ constexpr Field<SD> kAprsSecond[] = {
     Byte<&SD::Aprs, &AD::DigiAprsSlot, 4>(), Byte<&SD::Aprs, &AD::DigiAprsSlot, 5>(),
     Byte<&SD::Aprs, &AD::DigiAprsSlot, 6>(), Byte<&SD::Aprs, &AD::DigiAprsSlot, 7>(),
     VESPARIN_APRS(AprsBsEnWait),
-    Skip<SD>(40).since(1014), Skip<SD>(225).since(1030), Skip<SD>(68).since(1031), Skip<SD>(5).since(1033),
-    Skip<SD>(9).since(1036), Skip<SD>(1).since(1038), Skip<SD>(1).since(1039), Skip<SD>(32).since(1043),
-    Skip<SD>(1).since(1048),
+    SkipBytes<SD>(40).since(1014), SkipBytes<SD>(225).since(1030), SkipBytes<SD>(68).since(1031),
+    SkipBytes<SD>(5).since(1033), SkipBytes<SD>(9).since(1036), SkipBytes<SD>(1).since(1038),
+    SkipBytes<SD>(1).since(1039), SkipBytes<SD>(32).since(1043), SkipBytes<SD>(1).since(1048),
 };
 #undef VESPARIN_APRS
 
@@ -182,24 +162,24 @@ constexpr Field<W> kRoamChannelFields[] = {
     Dec<&W::RX_Freq>(5, 4), Dec<&W::TX_Freq>(5, 4), Byte<&W::CC>(), Byte<&W::Slot>(), Text<&W::WCName>(16),
 };
 constexpr ListSection<W> kRoamChannels{
-    .count = kL2,
-    .index = kI2,
+    .count = kLong2,
+    .index = kWord,
     .clear = [](W& e, int) { e.Valid = 0; },
-    .onRead = markUsed<W>,
+    .onRead = MarkUsed<W>,
     .fields = kRoamChannelFields,
 };
 using RZ = RomaZoneData;
-constexpr Field<RZ> kRoamZoneFields[] = {Text<&RZ::Name>(16), Members<&RZ::RomaCH_Count, &RZ::RomaCH_Index>(kB)};
+constexpr Field<RZ> kRoamZoneFields[] = {Text<&RZ::Name>(16), Members<&RZ::RomaCH_Count, &RZ::RomaCH_Index>(kByte)};
 constexpr ListSection<RZ> kRoamZones{
-    .count = kL2,
-    .index = kI2,
+    .count = kLong2,
+    .index = kWord,
     .clear = [](RZ& e, int i) {
         e.ID = static_cast<int16_t>(i + 1);
         e.Valid = 0;
         e.RomaCH_Count = 0;
         e.RomaCH_Index.fill(-1);
     },
-    .onRead = markUsed<RZ>,
+    .onRead = MarkUsed<RZ>,
     .fields = kRoamZoneFields,
 };
 
@@ -331,7 +311,7 @@ void readBody(BodyContext& ctx, V10xxModel model) {
     body::ReadAlert(ctx);
     body::ReadOneKey(ctx, d.V10xx.OneKeys);
     body::ReadChannels(ctx, k520 ? std::span<const Field<CHData>>(kK520ChannelTail) : kTG950ChannelTail);
-    ReadList<PersonData>(ctx.r, d.RadioIds, kPersons, ctx.version);
+    ReadList<PersonData>(ctx.r, d.RadioIds, kRadioIds<kWideRadioIdNamesFrom>, ctx.version);
     body::ReadZones(ctx);
     readZoneExt(ctx);
     body::ReadScanLists(ctx, kScanExt);
