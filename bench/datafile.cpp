@@ -9,7 +9,6 @@
 #include "model/dataset.h"
 #include "peak_memory.h"
 #include "platform/notifier.h"
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,20 +37,13 @@ struct Fixture {
     std::unique_ptr<DataSet> working = makeDataSet(), image = makeDataSet();
 };
 
-// The peak from here on, with what earlier runs freed given back first, so that it does not
-// count as already there.
-bench::PeakAbove freshPeak() {
-    malloc_trim(0);
-    return {};
-}
-
 // Reference: the file image becomes a copy of the working copy (what every save ends with).
 void BM_SaveFull(benchmark::State& state) {
     Fixture f(kContactDbCount);
     bench::RatioToReference ratio([&] { *f.image = *f.working; });
     double peakMb = 0;
     for (auto _ : state) {
-        const bench::PeakAbove peak = freshPeak();
+        const bench::PeakAbove peak;
         ratio.Time(state, [&] { benchmark::DoNotOptimize(SaveCurAllData(f.file, *f.working, *f.image, {})); });
         peakMb = std::max(peakMb, peak.mb());
     }
@@ -68,7 +60,7 @@ void BM_OpenFull(benchmark::State& state) {
     bench::RatioToReference ratio([&] { InitNewData(*f.working, *f.image, fresh); });
     double peakMb = 0;
     for (auto _ : state) {
-        const bench::PeakAbove peak = freshPeak();
+        const bench::PeakAbove peak;
         ratio.Time(state, [&] { benchmark::DoNotOptimize(OpenDataFile(f.file, true, *f.working, *f.image)); });
         peakMb = std::max(peakMb, peak.mb());
     }

@@ -1,6 +1,9 @@
 #pragma once
 // The memory an operation takes on top of what the process held before it (Linux /proc):
-// reset the peak, note the resident size, run, read the peak.
+// hand free heap memory back (so that what earlier runs freed does not count as already
+// there), reset the peak, note the resident size, run, read the peak.
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -18,6 +21,7 @@ inline long StatusKb(const char* key) {
 class PeakAbove {
 public:
     PeakAbove() {
+        malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from the resident size
         before_ = StatusKb("VmRSS");
     }

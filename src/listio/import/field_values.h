@@ -2,7 +2,6 @@
 // The value forms of imported fields: numbers, whole numbers of a width, choices by language
 // text, texts cut to their field and member lists. A value that does not fit where no
 // fallback is allowed ends the file with an ImportFailure.
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,16 +31,9 @@ double NumberNoTest(std::u16string_view field);
 
 // Text (n): cut to the width, padded with blanks. With end mark: followed by one 0 first.
 template <size_t N>
-void StoreText(FixedText<N>& target, std::u16string_view field) {
-    const size_t n = std::min(field.size(), N);
-    std::copy_n(field.data(), n, target.chars.data());
-    std::fill(target.chars.data() + n, target.chars.data() + N, u' ');
-}
+void StoreText(FixedText<N>& target, std::u16string_view field) { target.assign(field); }
 template <size_t N>
-void StoreTextWithEnd(FixedText<N>& target, std::u16string_view field) {
-    StoreText(target, field);
-    if (field.size() < N) target.chars[field.size()] = u'\0';
-}
+void StoreTextWithEnd(FixedText<N>& target, std::u16string_view field) { target.assignWithNul(field); }
 
 // The field split at "|", each part trimmed, empty parts dropped; more than positions parts:
 // ImportFailure.
