@@ -1,7 +1,5 @@
 #include "listio/list_export.h"
 
-#include <algorithm>
-
 #include "listio/columns/export_values.h"
 #include "listio/export_lines.h"
 #include "model/conv/radio_text.h"
@@ -9,7 +7,9 @@
 #include "model/utf16.h"
 #include "platform/atomic_file.h"
 #include "platform/code_page.h"
+#include "platform/large_block.h"
 #include "platform/notifier.h"
+#include "platform/text_encoder.h"
 
 namespace vesparin::listio {
 namespace {
@@ -17,17 +17,21 @@ namespace {
 // Entries named in the message per list; the rest are counted.
 constexpr size_t kEntriesNamed = 20;
 
-void appendLine(std::vector<uint8_t>& bytes, std::u16string_view line, bool* unmappable) {
-    // Every code page of list files spells the ASCII characters as ASCII bytes.
-    if (std::all_of(line.begin(), line.end(), [](char16_t c) { return c < 0x80; })) {
-        bytes.insert(bytes.end(), line.begin(), line.end());
-    } else {
-        platform::EncodedText encoded = platform::EncodeText(CurrentRadioTextRule().codePage, line);
-        if (!encoded.ok() && unmappable) *unmappable = true;
-        bytes.insert(bytes.end(), encoded.bytes.begin(), encoded.bytes.end());
-    }
+// The line's bytes and its CR LF; gives the characters written as '?'.
+size_t appendLine(std::vector<uint8_t>& bytes, std::u16string_view line, const platform::TextEncoder& encoder) {
+    const size_t unmappable = encoder.append(line, bytes);
     bytes.push_back('\r');
     bytes.push_back('\n');
+    return unmappable;
+}
+
+// Room for the lines from entry on, each about as long as the one at hand, in one block
+// taken in huge pages where the system has them.
+void reserveForTheRest(std::vector<uint8_t>& bytes, const ListLineWriter& writer, int32_t entry) {
+    const size_t lineBytes = writer.line().size() + 2;
+    if (bytes.capacity() >= bytes.size() + lineBytes) return;
+    bytes.reserve(bytes.size() + lineBytes * writer.linesFrom(entry) * 5 / 4);
+    platform::AdviseHugePages(bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
 }
 
 void showFileError(PortListType type, const std::filesystem::path& path) {
@@ -40,18 +44,14 @@ void showFileError(PortListType type, const std::filesystem::path& path) {
 std::vector<uint8_t> BuildListFile(const DataSet& data, PortListType type, const ColumnSwitches& switches,
                                    ChangedEntries* changed) {
     ListLineWriter writer(&data, type, switches);
+    const platform::TextEncoder encoder(CurrentRadioTextRule().codePage);
     std::vector<uint8_t> bytes;
-    appendLine(bytes, writer.header(), nullptr);
-    std::u16string line;
+    appendLine(bytes, writer.header(), encoder);
     for (int32_t entry = 1; entry <= writer.capacity(); ++entry) {
-        bool entryChanged = false;
-        line.clear();
-        if (!writer.appendDataLine(entry, line, &entryChanged, changed ? &changed->standInNames : nullptr)) continue;
-        // The first line tells about how large the file grows: one allocation for the rest.
-        if (bytes.capacity() < bytes.size() + line.size() + 2)
-            bytes.reserve(bytes.size() + (line.size() + 2) * writer.linesFrom(entry) * 5 / 4);
-        appendLine(bytes, line, &entryChanged);
-        if (entryChanged && changed) changed->entries.push_back(entry);
+        if (!writer.buildDataLine(entry, changed ? &changed->standInNames : nullptr)) continue;
+        reserveForTheRest(bytes, writer, entry);
+        const bool unmappable = appendLine(bytes, writer.line(), encoder) > 0;
+        if ((writer.lineChanged() || unmappable) && changed) changed->entries.push_back(entry);
     }
     return bytes;
 }
