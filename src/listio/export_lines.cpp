@@ -1,7 +1,5 @@
 #include "listio/export_lines.h"
 
-#include <algorithm>
-
 #include "listio/csv_line.h"
 
 namespace vesparin::listio {
@@ -22,13 +20,6 @@ std::u16string ListLineWriter::dataLine(int32_t entry, bool* textChanged, std::v
     if (!buildDataLine(entry, standInNames)) return {};
     if (lineChanged() && textChanged) *textChanged = true;
     return std::u16string(line());
-}
-
-size_t ListLineWriter::linesFrom(int32_t entry) const {
-    if (!data_ || !set_.hasLine) return 0;
-    size_t lines = 0;
-    for (int32_t index = std::max(entry, 1) - 1; index < capacity_; ++index) lines += set_.hasLine(*data_, index) ? 1 : 0;
-    return lines;
 }
 
 bool ListLineWriter::buildDataLine(int32_t entry, std::vector<std::u16string>* standInNames) {

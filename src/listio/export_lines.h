@@ -29,8 +29,6 @@ public:
     // gets that name once).
     std::u16string dataLine(int32_t entry, bool* textChanged = nullptr,
                             std::vector<std::u16string>* standInNames = nullptr);
-    // How many entries from entry on get a line.
-    size_t linesFrom(int32_t entry) const;
     // The same built in the writer's own buffer, which line() then shows until the next one;
     // false when the entry gets none.
     bool buildDataLine(int32_t entry, std::vector<std::u16string>* standInNames = nullptr);

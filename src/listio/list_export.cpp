@@ -7,7 +7,6 @@
 #include "model/utf16.h"
 #include "platform/atomic_file.h"
 #include "platform/code_page.h"
-#include "platform/large_block.h"
 #include "platform/notifier.h"
 #include "platform/text_encoder.h"
 
@@ -25,13 +24,28 @@ size_t appendLine(std::vector<uint8_t>& bytes, std::u16string_view line, const p
     return unmappable;
 }
 
-// Room for the lines from entry on, each about as long as the one at hand, in one block
-// taken in huge pages where the system has them.
-void reserveForTheRest(std::vector<uint8_t>& bytes, const ListLineWriter& writer, int32_t entry) {
-    const size_t lineBytes = writer.line().size() + 2;
-    if (bytes.capacity() >= bytes.size() + lineBytes) return;
-    bytes.reserve(bytes.size() + lineBytes * writer.linesFrom(entry) * 5 / 4);
-    platform::AdviseHugePages(bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
+// Lines are gathered into blocks of about this size before they are handed on: few writes,
+// and a buffer that stays in the cache instead of one as big as the file.
+constexpr size_t kBlockBytes = size_t{1} << 20;
+
+// The bytes of the list file, block by block to put; false as soon as put fails.
+template <class Put>
+bool writeListFile(const DataSet& data, PortListType type, const ColumnSwitches& switches, ChangedEntries* changed,
+                   Put&& put) {
+    ListLineWriter writer(&data, type, switches);
+    const platform::TextEncoder encoder(CurrentRadioTextRule().codePage);
+    std::vector<uint8_t> block;
+    block.reserve(kBlockBytes + kBlockBytes / 4);
+    appendLine(block, writer.header(), encoder);
+    for (int32_t entry = 1; entry <= writer.capacity(); ++entry) {
+        if (!writer.buildDataLine(entry, changed ? &changed->standInNames : nullptr)) continue;
+        const bool unmappable = appendLine(block, writer.line(), encoder) > 0;
+        if ((writer.lineChanged() || unmappable) && changed) changed->entries.push_back(entry);
+        if (block.size() < kBlockBytes) continue;
+        if (!put(std::span<const uint8_t>(block))) return false;
+        block.clear();
+    }
+    return put(std::span<const uint8_t>(block));
 }
 
 void showFileError(PortListType type, const std::filesystem::path& path) {
@@ -43,16 +57,11 @@ void showFileError(PortListType type, const std::filesystem::path& path) {
 
 std::vector<uint8_t> BuildListFile(const DataSet& data, PortListType type, const ColumnSwitches& switches,
                                    ChangedEntries* changed) {
-    ListLineWriter writer(&data, type, switches);
-    const platform::TextEncoder encoder(CurrentRadioTextRule().codePage);
     std::vector<uint8_t> bytes;
-    appendLine(bytes, writer.header(), encoder);
-    for (int32_t entry = 1; entry <= writer.capacity(); ++entry) {
-        if (!writer.buildDataLine(entry, changed ? &changed->standInNames : nullptr)) continue;
-        reserveForTheRest(bytes, writer, entry);
-        const bool unmappable = appendLine(bytes, writer.line(), encoder) > 0;
-        if ((writer.lineChanged() || unmappable) && changed) changed->entries.push_back(entry);
-    }
+    writeListFile(data, type, switches, changed, [&bytes](std::span<const uint8_t> block) {
+        bytes.insert(bytes.end(), block.begin(), block.end());
+        return true;
+    });
     return bytes;
 }
 
@@ -63,8 +72,9 @@ bool ExportToFile(const DataSet& data, PortListType type, const std::filesystem:
         return false;
     }
     ChangedEntries changed{type, {}, {}};
-    const std::vector<uint8_t> bytes = BuildListFile(data, type, CurrentColumnSwitches(), &changed);
-    if (!platform::WriteFileAtomically(path, bytes)) {
+    platform::AtomicFileWriter file(path);
+    const auto put = [&file](std::span<const uint8_t> block) { return file.write(block); };
+    if (!writeListFile(data, type, CurrentColumnSwitches(), &changed, put) || !file.commit()) {
         showFileError(type, path);
         run.allWritten = false;
         return false;
