@@ -30,6 +30,10 @@ TEST(ExportLine, WritesAFieldThatReadsBackAsOneField) {
         {{u"\n\r"}, u"  ", true},
         {{u"x\r", u"", u"\n"}, u"x ", true},
         {{u"\u4e2d\t!#"}, u"\u4e2d\t!#", false},
+        // long texts, with the pair across and the quote inside the blocks the writer copies whole
+        {{u"abc\r\ndefgh\"ijklmnop"}, u"abc defgh\"\"ijklmnop", true},
+        {{u"abcdefghijklmnopqrstuvwxyz 0123456789"}, u"abcdefghijklmnopqrstuvwxyz 0123456789", false},
+        {{u"abcdefg\n", u"\r"}, u"abcdefg  ", true},
     };
     ExportLine line;
     for (const Case& c : cases) {

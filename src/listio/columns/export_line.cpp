@@ -44,6 +44,16 @@ char16_t* put(char16_t c, char16_t* out, bool& afterCr, bool& changed) {
     return out;
 }
 
+// Whether one of the four 16-bit characters packed in word is c: the lanes of word ^ c...c
+// that are zero are exactly the matches, and (x - 1...1) & ~x keeps the top bit of a lane only
+// when some lane up to it is zero.
+bool holds(uint64_t word, char16_t c) {
+    constexpr uint64_t kOnes = 0x0001000100010001;
+    constexpr uint64_t kTops = 0x8000800080008000;
+    const uint64_t x = word ^ (kOnes * c);
+    return ((x - kOnes) & ~x & kTops) != 0;
+}
+
 }  // namespace
 
 void ExportLine::append(std::u16string_view text) {
@@ -51,22 +61,19 @@ void ExportLine::append(std::u16string_view text) {
     const char16_t* in = text.data();
     const std::size_t size = text.size();
     bool afterCr = afterCr_;
-    // Eight at a time: a block with nothing to take care of is copied whole (the compiler
-    // turns the fixed-length loops into vector code).
-    constexpr std::size_t kBlock = 8;
+    // Four characters at a time: four with nothing to take care of are copied as one word.
+    constexpr std::size_t kWord = sizeof(uint64_t) / sizeof(char16_t);
     std::size_t i = 0;
-    for (; i + kBlock <= size; i += kBlock) {
-        char16_t block[kBlock];
-        std::memcpy(block, in + i, sizeof block);
-        int care = 0;  // bitwise, without branches, so that it becomes vector code
-        for (const char16_t c : block) care |= (c == u'"') | (c == u'\r') | (c == u'\n');
-        if (!care) {
-            std::memcpy(out, block, sizeof block);
-            out += kBlock;
+    for (; i + kWord <= size; i += kWord) {
+        uint64_t word;
+        std::memcpy(&word, in + i, sizeof word);
+        if (holds(word, u'"') || holds(word, u'\r') || holds(word, u'\n')) {
+            for (std::size_t k = 0; k < kWord; ++k) out = put(in[i + k], out, afterCr, changed_);
+        } else {
+            std::memcpy(out, &word, sizeof word);
+            out += kWord;
             afterCr = false;
-            continue;
         }
-        for (const char16_t c : block) out = put(c, out, afterCr, changed_);
     }
     for (; i < size; ++i) out = put(in[i], out, afterCr, changed_);
     afterCr_ = afterCr;
