@@ -14,15 +14,6 @@ void ExportLine::clear() {
 
 void ExportLine::grow(std::size_t size) { line_.resize(std::max(line_.size() * 2, size)); }
 
-void ExportLine::beginField() {
-    char16_t* out = room(2);
-    if (!firstField_) *out++ = u',';
-    *out++ = u'"';
-    used_ = static_cast<std::size_t>(out - line_.data());
-    firstField_ = false;
-    afterCr_ = false;
-}
-
 namespace {
 
 bool needsCare(char16_t c) { return c == u'"' || c == u'\r' || c == u'\n'; }
@@ -87,16 +78,6 @@ void ExportLine::appendDigits(int64_t value) {
     for (const char* d = digits; d != end; ++d) *out++ = static_cast<char16_t>(*d);
     used_ = static_cast<std::size_t>(out - line_.data());
     afterCr_ = false;
-}
-
-void ExportLine::endField() {
-    *room(1) = u'"';
-    ++used_;
-}
-
-void ExportLine::appendTrailingComma() {
-    *room(1) = u',';
-    ++used_;
 }
 
 }  // namespace vesparin::listio

@@ -13,15 +13,20 @@ class ExportLine {
 public:
     void clear();
     // Opens the next field, after a comma unless it is the line's first.
-    void beginField();
+    void beginField() {
+        if (!firstField_) push(u',');
+        push(u'"');
+        firstField_ = false;
+        afterCr_ = false;
+    }
     // Adds to the open field. A quote is doubled, so that it reads back as one. A line break
     // (CR, LF or the pair CR LF) would end the line early: it becomes one blank and the line
     // counts as changed.
     void append(std::u16string_view text);
     void appendDigits(int64_t value);
-    void endField();
+    void endField() { push(u'"'); }
     // One more comma after the last field.
-    void appendTrailingComma();
+    void appendTrailingComma() { push(u','); }
 
     std::u16string_view text() const { return {line_.data(), used_}; }
     // A text was written changed.
@@ -35,6 +40,10 @@ private:
         return line_.data() + used_;
     }
     void grow(std::size_t size);
+    void push(char16_t c) {
+        *room(1) = c;
+        ++used_;
+    }
 
     std::u16string line_;  // only the first used_ characters are the line
     std::size_t used_ = 0;
