@@ -26,34 +26,12 @@ std::unique_ptr<SingleByteTable> build(int codePage) {
     return table;
 }
 
-// Only the bytes whose character the converter writes back as that very byte: the table then
-// gives exactly what the converter would.
-std::unique_ptr<SingleByteEncodeTable> buildEncode(int codePage) {
-    const SingleByteTable* decode = SingleByteTableFor(codePage);
-    if (!decode) return nullptr;
-    auto table = std::make_unique<SingleByteEncodeTable>();
-    for (int b = 0x80; b < 256; ++b) {
-        const char16_t c = (*decode)[static_cast<std::size_t>(b)];
-        if (c < 0x80 || c == u'\uFFFD') continue;
-        const EncodedText one = EncodeText(codePage, std::u16string_view(&c, 1));
-        if (one.ok() && one.bytes.size() == 1 && one.bytes[0] == b) (*table)[c] = static_cast<uint8_t>(b);
-    }
-    return table;
-}
-
 }  // namespace
 
 const SingleByteTable* SingleByteTableFor(int codePage) {
     thread_local std::map<int, std::unique_ptr<SingleByteTable>> tables;  // as the converters
     auto it = tables.find(codePage);
     if (it == tables.end()) it = tables.emplace(codePage, build(codePage)).first;
-    return it->second.get();
-}
-
-const SingleByteEncodeTable* SingleByteEncodeTableFor(int codePage) {
-    thread_local std::map<int, std::unique_ptr<SingleByteEncodeTable>> tables;
-    auto it = tables.find(codePage);
-    if (it == tables.end()) it = tables.emplace(codePage, buildEncode(codePage)).first;
     return it->second.get();
 }
 

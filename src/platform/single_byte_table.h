@@ -2,7 +2,6 @@
 // Single-byte code pages as 256-entry tables, built once from the converter, so that a
 // reader of big files decodes a byte with one look-up, straight into its record.
 #include <array>
-#include <cstdint>
 
 namespace vesparin::platform {
 
@@ -12,12 +11,5 @@ using SingleByteTable = std::array<char16_t, 256>;
 // The table of a single-byte code page (1250, 1251, 1252, ISO-8859-x); nullptr for the
 // multi-byte ones (936, 950, UTF-8) and for one the system cannot convert.
 const SingleByteTable* SingleByteTableFor(int codePage);
-
-// The other way, per UTF-16 code unit from 0x80 up: the byte EncodeText writes for it alone,
-// 0 where the code page has none (such a character goes through the converter).
-using SingleByteEncodeTable = std::array<uint8_t, 0x10000>;
-
-// The same code pages as SingleByteTableFor; nullptr for every other one.
-const SingleByteEncodeTable* SingleByteEncodeTableFor(int codePage);
 
 }  // namespace vesparin::platform

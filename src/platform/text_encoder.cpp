@@ -38,7 +38,7 @@ std::size_t nonAsciiPrefix(std::u16string_view text) {
 
 }  // namespace
 
-TextEncoder::TextEncoder(int codePage) : codePage_(codePage), table_(SingleByteEncodeTableFor(codePage)) {}
+TextEncoder::TextEncoder(int codePage) : codePage_(codePage), table_(EncodeTableFor(codePage)) {}
 
 std::size_t TextEncoder::append(std::u16string_view text, std::vector<uint8_t>& out) const {
     std::size_t unmappable = 0;
@@ -59,7 +59,12 @@ std::size_t TextEncoder::appendNonAscii(std::u16string_view run, std::vector<uin
     std::size_t unmappable = 0;
     while (!run.empty()) {
         std::size_t n = 0;
-        for (; n < run.size() && (*table_)[run[n]] != 0; ++n) out.push_back((*table_)[run[n]]);
+        for (; n < run.size(); ++n) {
+            const uint16_t bytes = (*table_)[run[n]];
+            if (bytes == 0) break;
+            if (bytes > 0xFF) out.push_back(static_cast<uint8_t>(bytes >> 8));
+            out.push_back(static_cast<uint8_t>(bytes));
+        }
         run.remove_prefix(n);
         // What the table lacks (a character of no byte, a surrogate) the converter decides.
         for (n = 0; n < run.size() && (*table_)[run[n]] == 0;) ++n;

@@ -1,13 +1,14 @@
 #pragma once
 // Texts appended to one big buffer in a code page, for writers of big files: ASCII is
-// copied as it stands, a single-byte code page goes through its table, and only the runs of
-// other characters go through the converter. The bytes are the ones EncodeText gives.
+// copied as it stands, other characters go through the code page's table where it has one,
+// and only what no table holds goes through the converter, a run at a time. The bytes are
+// the ones EncodeText gives.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "platform/single_byte_table.h"
+#include "platform/encode_table.h"
 
 namespace vesparin::platform {
 
@@ -23,7 +24,7 @@ private:
     std::size_t appendConverted(std::u16string_view run, std::vector<uint8_t>& out) const;
 
     int codePage_;
-    const SingleByteEncodeTable* table_;  // nullptr: every non-ASCII run is converted
+    const EncodeTable* table_;  // nullptr: every non-ASCII run is converted
 };
 
 }  // namespace vesparin::platform

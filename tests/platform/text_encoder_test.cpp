@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/code_page.h"
 
 namespace vesparin::platform {
@@ -43,23 +45,30 @@ INSTANTIATE_TEST_SUITE_P(EveryCodePage, TextEncoderOf,
                                            kCodePageWestern, kCodePageLatin1, kCodePageUtf8,
                                            12345 /* none the system converts */));
 
-// The table gives exactly the byte the converter writes for each character it holds.
-TEST(SingleByteEncodeTable, AgreesWithTheConverter) {
-    for (int codePage : {kCodePageCentralEurope, kCodePageCyrillic, kCodePageWestern, kCodePageLatin1}) {
-        const SingleByteEncodeTable* table = SingleByteEncodeTableFor(codePage);
+// The table gives exactly the bytes the converter writes for each character it holds.
+TEST(EncodeTable, AgreesWithTheConverter) {
+    for (int codePage : {kCodePageCentralEurope, kCodePageCyrillic, kCodePageWestern, kCodePageLatin1, kCodePageGbk,
+                         kCodePageBig5}) {
+        const EncodeTable* table = EncodeTableFor(codePage);
         ASSERT_NE(table, nullptr) << codePage;
         std::size_t held = 0;
         for (std::size_t c = 0x80; c < table->size(); ++c) {
-            const uint8_t byte = (*table)[c];
-            if (byte == 0) continue;
+            const uint16_t bytes = (*table)[c];
+            if (bytes == 0) continue;
             ++held;
+            std::vector<uint8_t> expected;
+            if (bytes > 0xFF) expected.push_back(static_cast<uint8_t>(bytes >> 8));
+            expected.push_back(static_cast<uint8_t>(bytes));
             const char16_t unit = static_cast<char16_t>(c);
-            EXPECT_EQ(EncodeText(codePage, std::u16string_view(&unit, 1)).bytes, std::vector<uint8_t>{byte}) << c;
+            EXPECT_EQ(EncodeText(codePage, std::u16string_view(&unit, 1)).bytes, expected) << codePage << " " << c;
         }
         EXPECT_GT(held, 90u) << codePage;  // nearly every upper byte is a character
     }
-    EXPECT_EQ(SingleByteEncodeTableFor(kCodePageGbk), nullptr);
-    EXPECT_EQ(SingleByteEncodeTableFor(kCodePageUtf8), nullptr);
+    EXPECT_GT(std::count_if(EncodeTableFor(kCodePageGbk)->begin(), EncodeTableFor(kCodePageGbk)->end(),
+                            [](uint16_t b) { return b > 0xFF; }),
+              20000);  // the double-byte characters
+    EXPECT_EQ(EncodeTableFor(kCodePageUtf8), nullptr);
+    EXPECT_EQ(EncodeTableFor(12345), nullptr);
 }
 
 }  // namespace
