@@ -67,7 +67,8 @@ std::size_t TextEncoder::appendNonAscii(std::u16string_view run, std::vector<uin
         }
         run.remove_prefix(n);
         // What the table lacks (a character of no byte, a surrogate) the converter decides.
-        for (n = 0; n < run.size() && (*table_)[run[n]] == 0;) ++n;
+        n = 0;
+        while (n < run.size() && (*table_)[run[n]] == 0) ++n;
         unmappable += appendConverted(run.substr(0, n), out);
         run.remove_prefix(n);
     }
