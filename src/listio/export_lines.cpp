@@ -1,26 +1,8 @@
 #include "listio/export_lines.h"
 
-#include <algorithm>
-
 #include "listio/csv_line.h"
 
 namespace vesparin::listio {
-namespace {
-
-// CR, LF and a CR LF pair each become one blank.
-bool replaceLineBreaks(std::u16string& text) {
-    if (std::none_of(text.begin(), text.end(), [](char16_t c) { return c == u'\r' || c == u'\n'; })) return false;
-    std::u16string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        out += (c == u'\r' || c == u'\n') ? u' ' : c;
-    }
-    text = std::move(out);
-    return true;
-}
-
-}  // namespace
 
 ListLineWriter::ListLineWriter(const DataSet* data, PortListType type, const ColumnSwitches& switches)
     : data_(data),
@@ -35,32 +17,26 @@ std::u16string ListLineWriter::header() {
 }
 
 std::u16string ListLineWriter::dataLine(int32_t entry, bool* textChanged, std::vector<std::u16string>* standInNames) {
-    std::u16string line;
-    appendDataLine(entry, line, textChanged, standInNames);
-    return line;
+    if (!buildDataLine(entry, standInNames)) return {};
+    if (lineChanged() && textChanged) *textChanged = true;
+    return std::u16string(line());
 }
 
-size_t ListLineWriter::linesFrom(int32_t entry) const {
-    if (!data_ || !set_.hasLine) return 0;
-    size_t lines = 0;
-    for (int32_t index = std::max(entry, 1) - 1; index < capacity_; ++index) lines += set_.hasLine(*data_, index) ? 1 : 0;
-    return lines;
-}
-
-bool ListLineWriter::appendDataLine(int32_t entry, std::u16string& line, bool* textChanged,
-                                    std::vector<std::u16string>* standInNames) {
+bool ListLineWriter::buildDataLine(int32_t entry, std::vector<std::u16string>* standInNames) {
+    line_.clear();
     if (!data_ || entry < 1 || entry > capacity_ || !set_.hasLine) return false;
     const int32_t index = entry - 1;
     if (!set_.hasLine(*data_, index)) return false;
     bool changed = false;
     const ExportRow row{*data_, index, texts_, &changed, standInNames};
-    fields_.resize(columns_.size());
-    for (size_t i = 0; i < columns_.size(); ++i) {
-        fields_[i] = columns_[i]->value(row);
-        if (replaceLineBreaks(fields_[i])) changed = true;
+    for (const ListColumn* c : columns_) {
+        line_.beginField();
+        if (c->write) c->write(row, line_);
+        else line_.append(c->value(row));
+        line_.endField();
     }
-    if (changed && textChanged) *textChanged = true;
-    AppendCsvFields(line, fields_, set_.dataTrailingComma);
+    if (set_.dataTrailingComma) line_.appendTrailingComma();
+    if (changed) line_.markChanged();
     return true;
 }
 

@@ -2,9 +2,11 @@
 // The header line and the data lines of one list type, built from its column table.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "listio/columns/column_set.h"
+#include "listio/columns/export_line.h"
 
 namespace vesparin {
 class DataSet;
@@ -27,11 +29,11 @@ public:
     // gets that name once).
     std::u16string dataLine(int32_t entry, bool* textChanged = nullptr,
                             std::vector<std::u16string>* standInNames = nullptr);
-    // How many entries from entry on get a line.
-    size_t linesFrom(int32_t entry) const;
-    // The same appended to line; false when the entry gets none.
-    bool appendDataLine(int32_t entry, std::u16string& line, bool* textChanged = nullptr,
-                        std::vector<std::u16string>* standInNames = nullptr);
+    // The same built in the writer's own buffer, which line() then shows until the next one;
+    // false when the entry gets none.
+    bool buildDataLine(int32_t entry, std::vector<std::u16string>* standInNames = nullptr);
+    std::u16string_view line() const { return line_.text(); }
+    bool lineChanged() const { return line_.changed(); }
 
 private:
     const DataSet* data_;
@@ -39,7 +41,7 @@ private:
     std::vector<const ListColumn*> columns_;
     int32_t capacity_;
     ListTexts texts_;
-    std::vector<std::u16string> fields_;  // of the line being built
+    ExportLine line_;
 };
 
 // With the switches in force now; empty texts for a type outside 0..19 or an entry that

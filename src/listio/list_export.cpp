@@ -1,7 +1,5 @@
 #include "listio/list_export.h"
 
-#include <algorithm>
-
 #include "listio/columns/export_values.h"
 #include "listio/export_lines.h"
 #include "model/conv/radio_text.h"
@@ -10,6 +8,7 @@
 #include "platform/atomic_file.h"
 #include "platform/code_page.h"
 #include "platform/notifier.h"
+#include "platform/text_encoder.h"
 
 namespace vesparin::listio {
 namespace {
@@ -17,17 +16,36 @@ namespace {
 // Entries named in the message per list; the rest are counted.
 constexpr size_t kEntriesNamed = 20;
 
-void appendLine(std::vector<uint8_t>& bytes, std::u16string_view line, bool* unmappable) {
-    // Every code page of list files spells the ASCII characters as ASCII bytes.
-    if (std::all_of(line.begin(), line.end(), [](char16_t c) { return c < 0x80; })) {
-        bytes.insert(bytes.end(), line.begin(), line.end());
-    } else {
-        platform::EncodedText encoded = platform::EncodeText(CurrentRadioTextRule().codePage, line);
-        if (!encoded.ok() && unmappable) *unmappable = true;
-        bytes.insert(bytes.end(), encoded.bytes.begin(), encoded.bytes.end());
-    }
+// The line's bytes and its CR LF; gives the characters written as '?'.
+size_t appendLine(std::vector<uint8_t>& bytes, std::u16string_view line, const platform::TextEncoder& encoder) {
+    const size_t unmappable = encoder.append(line, bytes);
     bytes.push_back('\r');
     bytes.push_back('\n');
+    return unmappable;
+}
+
+// Lines are gathered into blocks of about this size before they are handed on: few writes,
+// and a buffer that stays in the cache instead of one as big as the file.
+constexpr size_t kBlockBytes = size_t{1} << 20;
+
+// The bytes of the list file, block by block to put; false as soon as put fails.
+template <class Put>
+bool writeListFile(const DataSet& data, PortListType type, const ColumnSwitches& switches, ChangedEntries* changed,
+                   Put&& put) {
+    ListLineWriter writer(&data, type, switches);
+    const platform::TextEncoder encoder(CurrentRadioTextRule().codePage);
+    std::vector<uint8_t> block;
+    block.reserve(kBlockBytes + kBlockBytes / 4);
+    appendLine(block, writer.header(), encoder);
+    for (int32_t entry = 1; entry <= writer.capacity(); ++entry) {
+        if (!writer.buildDataLine(entry, changed ? &changed->standInNames : nullptr)) continue;
+        const bool unmappable = appendLine(block, writer.line(), encoder) > 0;
+        if ((writer.lineChanged() || unmappable) && changed) changed->entries.push_back(entry);
+        if (block.size() < kBlockBytes) continue;
+        if (!put(std::span<const uint8_t>(block))) return false;
+        block.clear();
+    }
+    return put(std::span<const uint8_t>(block));
 }
 
 void showFileError(PortListType type, const std::filesystem::path& path) {
@@ -39,20 +57,11 @@ void showFileError(PortListType type, const std::filesystem::path& path) {
 
 std::vector<uint8_t> BuildListFile(const DataSet& data, PortListType type, const ColumnSwitches& switches,
                                    ChangedEntries* changed) {
-    ListLineWriter writer(&data, type, switches);
     std::vector<uint8_t> bytes;
-    appendLine(bytes, writer.header(), nullptr);
-    std::u16string line;
-    for (int32_t entry = 1; entry <= writer.capacity(); ++entry) {
-        bool entryChanged = false;
-        line.clear();
-        if (!writer.appendDataLine(entry, line, &entryChanged, changed ? &changed->standInNames : nullptr)) continue;
-        // The first line tells about how large the file grows: one allocation for the rest.
-        if (bytes.capacity() < bytes.size() + line.size() + 2)
-            bytes.reserve(bytes.size() + (line.size() + 2) * writer.linesFrom(entry) * 5 / 4);
-        appendLine(bytes, line, &entryChanged);
-        if (entryChanged && changed) changed->entries.push_back(entry);
-    }
+    writeListFile(data, type, switches, changed, [&bytes](std::span<const uint8_t> block) {
+        bytes.insert(bytes.end(), block.begin(), block.end());
+        return true;
+    });
     return bytes;
 }
 
@@ -63,8 +72,9 @@ bool ExportToFile(const DataSet& data, PortListType type, const std::filesystem:
         return false;
     }
     ChangedEntries changed{type, {}, {}};
-    const std::vector<uint8_t> bytes = BuildListFile(data, type, CurrentColumnSwitches(), &changed);
-    if (!platform::WriteFileAtomically(path, bytes)) {
+    platform::AtomicFileWriter file(path);
+    const auto put = [&file](std::span<const uint8_t> block) { return file.write(block); };
+    if (!writeListFile(data, type, CurrentColumnSwitches(), &changed, put) || !file.commit()) {
         showFileError(type, path);
         run.allWritten = false;
         return false;

@@ -47,39 +47,65 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ('.' + path.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return false;
-    bool ok = true;
+AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target) : target_(target), folder_(target.parent_path()) {
+    if (folder_.empty()) folder_ = ".";
+    temporary_ = (folder_ / ('.' + target.filename().string() + ".XXXXXX")).string();
+    fd_ = ::mkstemp(temporary_.data());
+    pending_ = ok_ = fd_ >= 0;
+}
+
+AtomicFileWriter::~AtomicFileWriter() { discard(); }
+
+void AtomicFileWriter::discard() {
+    if (fd_ >= 0) ::close(fd_);
+    if (pending_) ::unlink(temporary_.c_str());
+    fd_ = -1;
+    pending_ = ok_ = false;
+}
+
+bool AtomicFileWriter::write(std::string_view bytes) {
     std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (ok_ && done < bytes.size()) {
+        ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
+        if (n <= 0) ok_ = false;
         else done += static_cast<std::size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
+    return ok_;
+}
+
+bool AtomicFileWriter::write(std::span<const uint8_t> bytes) {
+    return write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool AtomicFileWriter::commit() {
+    if (!pending_) return false;
+    if (ok_ && ::fsync(fd_) != 0) ok_ = false;
+    if (::close(fd_) != 0) ok_ = false;
+    fd_ = -1;
     // Keep the permissions an existing file had; a new one gets the usual 0644 less umask.
     struct stat st {};
     mode_t mode = 0644;
-    if (::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    if (::stat(target_.c_str(), &st) == 0) mode = st.st_mode & 07777;
     else {
         mode_t mask = ::umask(0);
         ::umask(mask);
         mode &= ~mask;
     }
-    if (ok && ::chmod(pattern.c_str(), mode) != 0) ok = false;
-    if (ok && std::rename(pattern.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        ::unlink(pattern.c_str());
+    if (ok_ && ::chmod(temporary_.c_str(), mode) != 0) ok_ = false;
+    if (ok_ && std::rename(temporary_.c_str(), target_.c_str()) != 0) ok_ = false;
+    if (!ok_) {
+        discard();
         return false;
     }
-    syncFolder(folder);
+    pending_ = false;
+    syncFolder(folder_);
     return true;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    AtomicFileWriter file(path);
+    return file.write(bytes) && file.commit();
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace vesparin::platform {
 
@@ -15,5 +16,33 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // Replaces (or creates) the file; false, with the old file untouched, on any failure.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The same for a file written piece by piece, so that a big one needs no buffer of its size:
+// the pieces go to a temporary file beside the target, and only commit puts it in place.
+// Dropped without a successful commit, it leaves the target as it was and no temporary file.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::filesystem::path& target);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // False once anything failed, and from then on.
+    bool write(std::string_view bytes);
+    bool write(std::span<const uint8_t> bytes);
+    // Flushes the file and renames it over the target; false, with the target untouched, when
+    // anything failed.
+    bool commit();
+
+private:
+    void discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path folder_;
+    std::string temporary_;
+    int fd_ = -1;
+    bool pending_ = false;  // the temporary file is there and not yet renamed
+    bool ok_ = false;
+};
 
 }  // namespace vesparin::platform

@@ -76,7 +76,7 @@ const ListColumnSet& GetListColumnSet(PortListType type) {
 std::vector<const ListColumn*> ActiveColumns(const ListColumnSet& set, const ColumnSwitches& switches) {
     std::vector<const ListColumn*> active;
     for (const ListColumn& c : set.columns)
-        if (c.value && isOn(switches, c.gate)) active.push_back(&c);
+        if ((c.value || c.write) && isOn(switches, c.gate)) active.push_back(&c);
     return active;
 }
 

@@ -65,18 +65,26 @@ struct ExportRow {
     const std::u16string& text(int id) const { return texts.get(id); }
 };
 
-using ExportValueFn = std::u16string (*)(const ExportRow&);
+class ExportLine;
 
-// A column without an export value is read by the import only.
+// A column gives its text, or writes it straight into the line (the columns of the lists
+// that run to hundreds of thousands of entries).
+using ExportValueFn = std::u16string (*)(const ExportRow&);
+using ExportWriteFn = void (*)(const ExportRow&, ExportLine&);
+
+// A column with neither is read by the import only.
 struct ListColumn {
     ListColumn(int16_t columnId, HeaderSpec h, ColumnGate g = ColumnGate::Always, ExportValueFn v = nullptr,
                bool members = false)
         : id(columnId), header(h), gate(g), value(v), memberList(members) {}
+    ListColumn(int16_t columnId, HeaderSpec h, ColumnGate g, ExportWriteFn w)
+        : id(columnId), header(h), gate(g), write(w) {}
     int16_t id;  // 0 the entry-number column, 1.. data columns
     HeaderSpec header;
     ColumnGate gate;
-    ExportValueFn value;
-    bool memberList;  // the value is items joined by "|"
+    ExportValueFn value = nullptr;
+    ExportWriteFn write = nullptr;
+    bool memberList = false;  // the value is items joined by "|"
 };
 
 struct ListColumnSet {

@@ -16,7 +16,7 @@ std::u16string Digits(int64_t value) {
 
 std::u16string Fixed(double value, int decimals) { return utf8ToUtf16(FormatFixed(value, decimals)); }
 
-std::u16string MapValue(const ExportRow& row, int value, std::initializer_list<ValueText> map, int otherTextId) {
+const std::u16string& MapValue(const ExportRow& row, int value, std::initializer_list<ValueText> map, int otherTextId) {
     for (const ValueText& v : map)
         if (v.value == value) return row.text(v.textId);
     return row.text(otherTextId);

@@ -20,7 +20,7 @@ struct ValueText {
     int textId;
 };
 // The text of an enumerated value: the listed text, else otherTextId's.
-std::u16string MapValue(const ExportRow& row, int value, std::initializer_list<ValueText> map, int otherTextId);
+const std::u16string& MapValue(const ExportRow& row, int value, std::initializer_list<ValueText> map, int otherTextId);
 
 // A member name as a member list writes it: every "|" replaced by the stand-in.
 std::u16string WithMemberStandIn(std::u16string_view name);

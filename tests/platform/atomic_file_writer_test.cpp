@@ -1,0 +1,72 @@
+// A file written piece by piece reaches its name only whole: a writer dropped before its
+// commit, or one whose target cannot be replaced, leaves the old file and nothing beside it.
+#include "platform/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "temp_dir.h"
+
+namespace vesparin::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+size_t filesIn(const fs::path& folder) {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
+    return n;
+}
+
+std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(AtomicFileWriter, PutsThePiecesInPlaceOnlyOnCommit) {
+    test::TempDir dir;
+    const fs::path target = dir / "list.csv";
+    std::ofstream(target) << "old";
+    {
+        AtomicFileWriter file(target);
+        EXPECT_TRUE(file.write(std::string_view("first,")));
+        EXPECT_TRUE(file.write(std::string_view("")));
+        EXPECT_EQ(contents(target), "old");  // nothing in place before the commit
+        EXPECT_TRUE(file.write(std::string_view("second")));
+        EXPECT_TRUE(file.commit());
+    }
+    EXPECT_EQ(contents(target), "first,second");
+    EXPECT_EQ(filesIn(dir.path()), 1u);
+
+    // Dropped without a commit: the file as it was, no temporary file.
+    {
+        AtomicFileWriter file(target);
+        EXPECT_TRUE(file.write(std::string_view("never")));
+    }
+    EXPECT_EQ(contents(target), "first,second");
+    EXPECT_EQ(filesIn(dir.path()), 1u);
+}
+
+TEST(AtomicFileWriter, AFailureLeavesTheTargetAndNoTemporaryFile) {
+    test::TempDir dir;
+    // No folder to create the temporary file in: every write and the commit fail.
+    {
+        AtomicFileWriter file(dir / "missing" / "x.csv");
+        EXPECT_FALSE(file.write(std::string_view("x")));
+        EXPECT_FALSE(file.commit());
+    }
+    // A folder of the target's name cannot be replaced by a file.
+    fs::create_directory(dir / "taken");
+    {
+        AtomicFileWriter file(dir / "taken");
+        EXPECT_TRUE(file.write(std::string_view("x")));
+        EXPECT_FALSE(file.commit());
+        EXPECT_FALSE(file.commit());  // and stays failed
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "taken"));
+    EXPECT_EQ(filesIn(dir.path()), 1u);
+}
+
+}  // namespace
+}  // namespace vesparin::platform
