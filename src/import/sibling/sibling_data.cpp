@@ -8,4 +8,10 @@ std::unique_ptr<SiblingData> MakeSiblingData(std::size_t rxCapacity) {
     return data;
 }
 
+std::unique_ptr<SiblingData> MakeSiblingDataKeepingRxPacked(std::size_t rxCapacity) {
+    auto data = std::make_unique<SiblingData>();
+    data->RxPacked = PackedContactDb(rxCapacity);
+    return data;
+}
+
 }  // namespace vesparin::import

@@ -1,6 +1,7 @@
 #include "import/sibling/sibling_importer.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 #include "datafile/file_refusal.h"
@@ -26,9 +27,9 @@ std::optional<int> SiblingVersionNumber(std::string_view v) {
 namespace {
 
 // The entries in use at or after position from.
-std::size_t UsedEntriesFrom(const std::vector<ContactData>& list, std::size_t from) {
+std::size_t RxContactsInUseFrom(const SiblingData& d, std::size_t from) {
     std::size_t n = 0;
-    for (std::size_t i = from; i < list.size(); ++i) n += list[i].Valid > 0;
+    ForEachRxContactInUse(d, from, SIZE_MAX, [&](std::size_t, const ContactData&) { ++n; });
     return n;
 }
 
@@ -115,12 +116,12 @@ bool ApplyStandardTree(const StandardTree& tree, DataSet& image) {
 }
 
 bool ImportSiblingBody(const SiblingFileModel& files, std::span<const uint8_t> body, int version, DataSet& image) {
-    auto data = MakeSiblingData(files.body.rxCapacity);
+    auto data = MakeSiblingDataKeepingRxPacked(files.body.rxCapacity);
     if (!LoadSiblingBody(body, version, files.body, bandRxLimitsOf(ModelIdentity()), *data)) return false;
     StandardTree tree;
     if (!ConvertToStandard(*data, files.conversion, tree)) return false;
     const int16_t band = data->Header.Band;
-    const std::size_t rxLeftOut = UsedEntriesFrom(data->RxContacts, files.conversion.rxContactsEmitted);
+    const std::size_t rxLeftOut = RxContactsInUseFrom(*data, files.conversion.rxContactsEmitted);
     data.reset();  // the tree holds everything the apply needs
     if (!ApplyStandardTree(tree, image)) return false;
     // Only now that the whole file has landed; a refused file leaves the band set alone.
