@@ -4,20 +4,43 @@
 #include <string>
 
 #include "model/conv/text_trim.h"
+#include "platform/large_block.h"
 
 namespace vesparin::import {
 
 namespace {
-constexpr int kValueShift = 20;
+// Value blocks of one huge page each; a value may still be at most 1 MB long.
+constexpr int kValueShift = 21;
 constexpr uint32_t kValueBlockBytes = 1u << kValueShift;
 constexpr std::size_t kMaxValueBlocks = std::size_t{1} << (32 - kValueShift);
 constexpr std::size_t kLengthBytes = 3;  // a value length is written in up to three 7-bit groups
-constexpr std::size_t kMaxValueBytes = kValueBlockBytes - kLengthBytes;
+constexpr std::size_t kMaxValueBytes = (std::size_t{1} << 20) - kLengthBytes;
 }  // namespace
 
-struct StandardTree::ValueBlock {
-    char bytes[kValueBlockBytes];
-};
+StandardTree::LargeBlock::LargeBlock(std::size_t size)
+    : bytes(size), memory(static_cast<char*>(platform::AllocateLargeBlock(size))) {}
+StandardTree::LargeBlock::~LargeBlock() { platform::FreeLargeBlock(memory, bytes); }
+
+namespace {
+template <class Field>
+Field* carve(char*& at, std::size_t nodes) {
+    Field* fields = reinterpret_cast<Field*>(at);
+    at += nodes * sizeof(Field);
+    return fields;
+}
+}  // namespace
+
+StandardTree::NodeBlock::NodeBlock(std::size_t nodes)
+    : fields(nodes * (sizeof(TagId) + sizeof(uint32_t) + 4 * sizeof(int32_t))) {
+    char* at = fields.memory;
+    // The wider fields first, so that every field stays aligned.
+    value = carve<uint32_t>(at, nodes);
+    prev = carve<int32_t>(at, nodes);
+    next = carve<int32_t>(at, nodes);
+    parent = carve<int32_t>(at, nodes);
+    children = carve<int32_t>(at, nodes);
+    tag = carve<TagId>(at, nodes);
+}
 
 StandardTree::StandardTree() = default;
 StandardTree::~StandardTree() = default;
@@ -35,7 +58,7 @@ void StandardTree::Init() {
 
 std::string_view StandardTree::Value(int32_t node) const {
     const uint32_t ref = at(node).value[slot(node)];
-    const char* text = values_[ref >> kValueShift]->bytes + (ref & (kValueBlockBytes - 1));
+    const char* text = values_[ref >> kValueShift]->memory + (ref & (kValueBlockBytes - 1));
     std::size_t length = 0;
     for (int shift = 0;; shift += 7) {
         const auto b = static_cast<uint8_t>(*text++);
@@ -59,11 +82,11 @@ uint32_t StandardTree::storeValue(std::string_view value) {
     const std::size_t needed = value.size() + kLengthBytes;
     if (values_.empty() || valueUsed_ + needed > kValueBlockBytes) {
         if (values_.size() >= kMaxValueBlocks) throw StandardTreeError("tree values exceed the store");
-        values_.push_back(std::unique_ptr<ValueBlock>(new ValueBlock));  // not zeroed: read only where written
+        values_.push_back(std::make_unique<LargeBlock>(kValueBlockBytes));
         valueUsed_ = 0;
     }
     const uint32_t ref = static_cast<uint32_t>((values_.size() - 1) << kValueShift) | valueUsed_;
-    char* at = values_.back()->bytes + valueUsed_;
+    char* at = values_.back()->memory + valueUsed_;
     std::size_t length = value.size();
     do {
         const auto group = static_cast<uint8_t>(length & 0x7F);
@@ -71,15 +94,14 @@ uint32_t StandardTree::storeValue(std::string_view value) {
         *at++ = static_cast<char>(length ? group | 0x80 : group);
     } while (length);
     if (!value.empty()) std::memcpy(at, value.data(), value.size());  // an empty view may hold no pointer
-    valueUsed_ = static_cast<uint32_t>(at + value.size() - values_.back()->bytes);
+    valueUsed_ = static_cast<uint32_t>(at + value.size() - values_.back()->memory);
     return ref;
 }
 
-int32_t StandardTree::append(std::string_view name, std::string_view value, int32_t prev, int32_t parent) {
+int32_t StandardTree::append(TagId tag, std::string_view value, int32_t prev, int32_t parent) {
     if (count_ == INT32_MAX) throw StandardTreeError("tree store full");
-    const TagId tag = InternTag(name);
     const uint32_t valueRef = storeValue(value);
-    if (slot(count_) == 0) nodes_.push_back(std::unique_ptr<NodeBlock>(new NodeBlock));  // not zeroed, as above
+    if (slot(count_) == 0) nodes_.push_back(std::make_unique<NodeBlock>(std::size_t{1} << (kFirstBlockShift + nodes_.size())));
     NodeBlock& block = *nodes_.back();
     const std::size_t i = slot(count_);
     block.tag[i] = tag;
@@ -102,17 +124,21 @@ int32_t StandardTree::GetLastStandardSibling(int32_t node) const {
 }
 
 int32_t StandardTree::AddStandardRootNode(std::string_view name, std::string_view value) {
-    if (count_ == 0) return append(name, value, kNone, kNone);
+    if (count_ == 0) return append(InternTag(name), value, kNone, kNone);
     const int32_t last = GetLastStandardSibling(0);
-    const int32_t added = append(name, value, last, kNone);
+    const int32_t added = append(InternTag(name), value, last, kNone);
     at(last).next[slot(last)] = added;
     return added;
 }
 
 int32_t StandardTree::AddStandardChildNode(std::string_view name, int32_t parent, std::string_view value) {
+    return AddStandardChildNode(InternTag(name), parent, value);
+}
+
+int32_t StandardTree::AddStandardChildNode(TagId tag, int32_t parent, std::string_view value) {
     Children& c = childrenOf(parent);  // append leaves children_ in place
     const int32_t old = c.last;
-    const int32_t added = append(name, value, old, parent);
+    const int32_t added = append(tag, value, old, parent);
     if (old >= 0) at(old).next[slot(old)] = added;
     if (c.first < 0) c.first = added;
     c.last = added;
@@ -122,7 +148,7 @@ int32_t StandardTree::AddStandardChildNode(std::string_view name, int32_t parent
 int32_t StandardTree::AddStandardLastSibling(std::string_view name, int32_t ref, std::string_view value) {
     const int32_t last = GetLastStandardSibling(ref);
     const int32_t parent = Parent(last);
-    const int32_t added = append(name, value, last, parent);
+    const int32_t added = append(InternTag(name), value, last, parent);
     at(last).next[slot(last)] = added;
     if (parent >= 0) childrenOf(parent).last = added;
     return added;
@@ -131,7 +157,7 @@ int32_t StandardTree::AddStandardLastSibling(std::string_view name, int32_t ref,
 int32_t StandardTree::AddStandardFirstSibling(std::string_view name, int32_t ref, std::string_view value) {
     const int32_t first = GetFirstStandardSibling(ref);
     const int32_t parent = Parent(first);
-    const int32_t added = append(name, value, kNone, parent);
+    const int32_t added = append(InternTag(name), value, kNone, parent);
     at(added).next[slot(added)] = first;
     at(first).prev[slot(first)] = added;
     if (parent >= 0) childrenOf(parent).first = added;
@@ -149,7 +175,9 @@ int32_t StandardTree::AddStandardNode(std::string_view name, std::string_view va
 }
 
 std::size_t StandardTree::MemoryBytes() const {
-    return nodes_.size() * sizeof(NodeBlock) + values_.size() * sizeof(ValueBlock) +
+    std::size_t nodeBytes = 0;
+    for (const auto& block : nodes_) nodeBytes += block->fields.bytes;
+    return nodeBytes + values_.size() * kValueBlockBytes +
            children_.capacity() * sizeof(Children) + nodes_.capacity() * sizeof(void*) +
            values_.capacity() * sizeof(void*);
 }
