@@ -9,12 +9,8 @@
 namespace vesparin::import {
 
 namespace {
-// Value blocks of one huge page each; a value may still be at most 1 MB long.
-constexpr int kValueShift = 21;
-constexpr uint32_t kValueBlockBytes = 1u << kValueShift;
-constexpr std::size_t kMaxValueBlocks = std::size_t{1} << (32 - kValueShift);
 constexpr std::size_t kLengthBytes = 3;  // a value length is written in up to three 7-bit groups
-constexpr std::size_t kMaxValueBytes = (std::size_t{1} << 20) - kLengthBytes;
+constexpr std::size_t kMaxValueBytes = (std::size_t{1} << 20) - kLengthBytes;  // whatever the block size
 }  // namespace
 
 StandardTree::LargeBlock::LargeBlock(std::size_t size)
@@ -56,20 +52,8 @@ void StandardTree::Init() {
     valueUsed_ = 0;
 }
 
-std::string_view StandardTree::Value(int32_t node) const {
-    const uint32_t ref = at(node).value[slot(node)];
-    const char* text = values_[ref >> kValueShift]->memory + (ref & (kValueBlockBytes - 1));
-    std::size_t length = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto b = static_cast<uint8_t>(*text++);
-        length |= static_cast<std::size_t>(b & 0x7F) << shift;
-        if (b < 0x80) break;
-    }
-    return {text, length};
-}
-
 StandardTree::Children& StandardTree::childrenOf(int32_t node) {
-    int32_t& c = at(node).children[slot(node)];
+    int32_t& c = field(node, &NodeBlock::children);
     if (c < 0) {
         c = static_cast<int32_t>(children_.size());
         children_.push_back({kNone, kNone});
@@ -81,7 +65,8 @@ uint32_t StandardTree::storeValue(std::string_view value) {
     if (value.size() > kMaxValueBytes) throw StandardTreeError("tree value too long");
     const std::size_t needed = value.size() + kLengthBytes;
     if (values_.empty() || valueUsed_ + needed > kValueBlockBytes) {
-        if (values_.size() >= kMaxValueBlocks) throw StandardTreeError("tree values exceed the store");
+        // Value references are 32 bits.
+        if (values_.size() >= (std::size_t{1} << (32 - kValueShift))) throw StandardTreeError("tree values exceed the store");
         values_.push_back(std::make_unique<LargeBlock>(kValueBlockBytes));
         valueUsed_ = 0;
     }
@@ -101,9 +86,10 @@ uint32_t StandardTree::storeValue(std::string_view value) {
 int32_t StandardTree::append(TagId tag, std::string_view value, int32_t prev, int32_t parent) {
     if (count_ == INT32_MAX) throw StandardTreeError("tree store full");
     const uint32_t valueRef = storeValue(value);
-    if (slot(count_) == 0) nodes_.push_back(std::make_unique<NodeBlock>(std::size_t{1} << (kFirstBlockShift + nodes_.size())));
+    const std::size_t blockIndex = blockOf(count_);
+    if (blockIndex == nodes_.size()) nodes_.push_back(std::make_unique<NodeBlock>(std::size_t{1} << (kFirstBlockShift + blockIndex)));
     NodeBlock& block = *nodes_.back();
-    const std::size_t i = slot(count_);
+    const std::size_t i = static_cast<std::size_t>(count_) - firstOf(blockIndex);
     block.tag[i] = tag;
     block.value[i] = valueRef;
     block.prev[i] = prev;
@@ -127,7 +113,7 @@ int32_t StandardTree::AddStandardRootNode(std::string_view name, std::string_vie
     if (count_ == 0) return append(InternTag(name), value, kNone, kNone);
     const int32_t last = GetLastStandardSibling(0);
     const int32_t added = append(InternTag(name), value, last, kNone);
-    at(last).next[slot(last)] = added;
+    field(last, &NodeBlock::next) = added;
     return added;
 }
 
@@ -139,7 +125,7 @@ int32_t StandardTree::AddStandardChildNode(TagId tag, int32_t parent, std::strin
     Children& c = childrenOf(parent);  // append leaves children_ in place
     const int32_t old = c.last;
     const int32_t added = append(tag, value, old, parent);
-    if (old >= 0) at(old).next[slot(old)] = added;
+    if (old >= 0) field(old, &NodeBlock::next) = added;
     if (c.first < 0) c.first = added;
     c.last = added;
     return added;
@@ -149,7 +135,7 @@ int32_t StandardTree::AddStandardLastSibling(std::string_view name, int32_t ref,
     const int32_t last = GetLastStandardSibling(ref);
     const int32_t parent = Parent(last);
     const int32_t added = append(InternTag(name), value, last, parent);
-    at(last).next[slot(last)] = added;
+    field(last, &NodeBlock::next) = added;
     if (parent >= 0) childrenOf(parent).last = added;
     return added;
 }
@@ -158,8 +144,8 @@ int32_t StandardTree::AddStandardFirstSibling(std::string_view name, int32_t ref
     const int32_t first = GetFirstStandardSibling(ref);
     const int32_t parent = Parent(first);
     const int32_t added = append(InternTag(name), value, kNone, parent);
-    at(added).next[slot(added)] = first;
-    at(first).prev[slot(first)] = added;
+    field(added, &NodeBlock::next) = first;
+    field(first, &NodeBlock::prev) = added;
     if (parent >= 0) childrenOf(parent).first = added;
     return added;
 }

@@ -83,18 +83,28 @@ public:
     int32_t Count() const { return count_; }
 
     // Inline: the applier reads every node through these.
-    TagId Tag(int32_t node) const { return at(node).tag[slot(node)]; }
+    TagId Tag(int32_t node) const { return field(node, &NodeBlock::tag); }
     std::string_view Name(int32_t node) const { return TagName(Tag(node)); }
-    std::string_view Value(int32_t node) const;
-    int32_t Prev(int32_t node) const { return at(node).prev[slot(node)]; }
-    int32_t Next(int32_t node) const { return at(node).next[slot(node)]; }
-    int32_t Parent(int32_t node) const { return at(node).parent[slot(node)]; }
+    std::string_view Value(int32_t node) const {
+        const uint32_t ref = field(node, &NodeBlock::value);
+        const char* text = values_[ref >> kValueShift]->memory + (ref & (kValueBlockBytes - 1));
+        std::size_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto b = static_cast<uint8_t>(*text++);
+            length |= static_cast<std::size_t>(b & 0x7F) << shift;
+            if (b < 0x80) break;
+        }
+        return {text, length};
+    }
+    int32_t Prev(int32_t node) const { return field(node, &NodeBlock::prev); }
+    int32_t Next(int32_t node) const { return field(node, &NodeBlock::next); }
+    int32_t Parent(int32_t node) const { return field(node, &NodeBlock::parent); }
     int32_t FirstChild(int32_t node) const {
-        const int32_t c = at(node).children[slot(node)];
+        const int32_t c = field(node, &NodeBlock::children);
         return c < 0 ? kNone : children_[static_cast<std::size_t>(c)].first;
     }
     int32_t LastChild(int32_t node) const {
-        const int32_t c = at(node).children[slot(node)];
+        const int32_t c = field(node, &NodeBlock::children);
         return c < 0 ? kNone : children_[static_cast<std::size_t>(c)].last;
     }
 
@@ -105,6 +115,9 @@ private:
     // Node blocks double in size, the first holding 2^16 nodes: a small tree stays small, and
     // the millions of nodes of a large one lie in a few large blocks (taken in huge pages).
     static constexpr int kFirstBlockShift = 16;
+    // Value blocks of one huge page each; a value is its length in 7-bit groups, then its bytes.
+    static constexpr int kValueShift = 21;
+    static constexpr uint32_t kValueBlockBytes = 1u << kValueShift;
     struct Children {
         int32_t first;
         int32_t last;
@@ -113,16 +126,18 @@ private:
     static std::size_t blockOf(int32_t node) {
         return static_cast<std::size_t>(std::bit_width((static_cast<uint32_t>(node) >> kFirstBlockShift) + 1) - 1);
     }
-    static std::size_t slot(int32_t node) {
-        const std::size_t firstOfBlock = ((std::size_t{1} << blockOf(node)) - 1) << kFirstBlockShift;
-        return static_cast<std::size_t>(node) - firstOfBlock;
-    }
-    // The block of a node, after the range check every read makes.
-    const NodeBlock& at(int32_t node) const {
+    static std::size_t firstOf(std::size_t block) { return ((std::size_t{1} << block) - 1) << kFirstBlockShift; }
+    // A field of a node, after the range check every read makes.
+    template <class T>
+    const T& field(int32_t node, T* NodeBlock::*which) const {
         if (node < 0 || node >= count_) throw StandardTreeError("tree reference outside the store");
-        return *nodes_[blockOf(node)];
+        const std::size_t block = blockOf(node);
+        return ((*nodes_[block]).*which)[static_cast<std::size_t>(node) - firstOf(block)];
     }
-    NodeBlock& at(int32_t node) { return const_cast<NodeBlock&>(std::as_const(*this).at(node)); }
+    template <class T>
+    T& field(int32_t node, T* NodeBlock::*which) {
+        return const_cast<T&>(std::as_const(*this).field(node, which));
+    }
 
     int32_t append(TagId tag, std::string_view value, int32_t prev, int32_t parent);
     uint32_t storeValue(std::string_view value);
