@@ -46,16 +46,24 @@ public:
     }
     int32_t addDouble(int32_t parent, NodeTag tag, double value);
     int32_t addSingle(int32_t parent, NodeTag tag, float value);
+    // The text's value(). ASCII is its own UTF-8: most texts are, and they need no converted
+    // string; they are taken in one pass over the field (up to its first 0 character, else up
+    // to its last non-blank), as a contact database holds millions of them.
     template <std::size_t N>
     int32_t addText(int32_t parent, NodeTag tag, const FixedText<N>& text) {
-        // ASCII is its own UTF-8: most texts are, and they need no converted string.
-        const std::u16string_view value = text.value();
         char ascii[N];
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (value[i] >= 0x80) return add(parent, tag, text.utf8());
-            ascii[i] = static_cast<char>(value[i]);
+        std::size_t length = 0;
+        for (std::size_t i = 0; i < N; ++i) {
+            const char16_t c = text.chars[i];
+            if (c == u'\0') {
+                length = i;
+                break;
+            }
+            if (c >= 0x80) return add(parent, tag, text.utf8());
+            ascii[i] = static_cast<char>(c);
+            if (c != u' ') length = i + 1;
         }
-        return add(parent, tag, std::string_view(ascii, value.size()));
+        return add(parent, tag, std::string_view(ascii, length));
     }
     // The whole field, not trimmed: the text, one 0 character and blanks up to the width.
     template <std::size_t N>

@@ -38,6 +38,8 @@ StandardTree::NodeBlock::NodeBlock(std::size_t nodes)
     tag = carve<TagId>(at, nodes);
 }
 
+void StandardTree::outsideTheStore() { throw StandardTreeError("tree reference outside the store"); }
+
 StandardTree::StandardTree() = default;
 StandardTree::~StandardTree() = default;
 

@@ -127,10 +127,11 @@ private:
         return static_cast<std::size_t>(std::bit_width((static_cast<uint32_t>(node) >> kFirstBlockShift) + 1) - 1);
     }
     static std::size_t firstOf(std::size_t block) { return ((std::size_t{1} << block) - 1) << kFirstBlockShift; }
+    [[noreturn, gnu::cold]] static void outsideTheStore();
     // A field of a node, after the range check every read makes.
     template <class T>
     const T& field(int32_t node, T* NodeBlock::*which) const {
-        if (node < 0 || node >= count_) throw StandardTreeError("tree reference outside the store");
+        if (node < 0 || node >= count_) [[unlikely]] outsideTheStore();
         const std::size_t block = blockOf(node);
         return ((*nodes_[block]).*which)[static_cast<std::size_t>(node) - firstOf(block)];
     }
