@@ -70,10 +70,9 @@ public:
     }
     // False when the node's tag has no rule here (it stores nothing).
     bool Apply(R& record, NodeRef node) const {
-        const TagId id = node.tag();
-        if (id >= byTag_.size() || byTag_[id] < 0) return false;
-        rules_[static_cast<std::size_t>(byTag_[id])].apply(record, node);
-        return true;
+        const Rule<R>* rule = ruleOf(node);
+        if (rule) rule->apply(record, node);
+        return rule != nullptr;
     }
     void ApplyChildren(R& record, NodeRef parent) const {
         parent.forEachChild([&](NodeRef child) { Apply(record, child); });
@@ -82,14 +81,18 @@ public:
     // the rules that cannot fail.
     void CheckChildren(R& scratch, NodeRef parent) const {
         parent.forEachChild([&](NodeRef child) {
-            const TagId id = child.tag();
-            if (id >= byTag_.size() || byTag_[id] < 0) return;
-            const Rule<R>& rule = rules_[static_cast<std::size_t>(byTag_[id])];
-            if (!rule.cannotFail) rule.apply(scratch, child);
+            const Rule<R>* rule = ruleOf(child);
+            if (rule && !rule->cannotFail) rule->apply(scratch, child);
         });
     }
 
 private:
+    const Rule<R>* ruleOf(NodeRef node) const {
+        const TagId id = node.tag();
+        if (id >= byTag_.size() || byTag_[id] < 0) return nullptr;
+        return &rules_[static_cast<std::size_t>(byTag_[id])];
+    }
+
     std::vector<Rule<R>> rules_;
     std::vector<int16_t> byTag_;
 };

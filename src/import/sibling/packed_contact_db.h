@@ -16,7 +16,8 @@ namespace vesparin::import {
 
 class PackedContactDb {
 public:
-    explicit PackedContactDb(std::size_t entries = 0) : recordAt_(entries, kNotInUse) {}
+    PackedContactDb() = default;
+    explicit PackedContactDb(std::size_t entries) : recordAt_(entries, kNotInUse) {}
 
     std::size_t size() const { return recordAt_.size(); }
 
