@@ -93,6 +93,9 @@ std::unique_ptr<SiblingData> MakeSiblingData(std::size_t rxCapacity);
 // the body it is read from.
 std::unique_ptr<SiblingData> MakeSiblingDataKeepingRxPacked(std::size_t rxCapacity);
 
+// The contact database entries in use from first on, whichever form the copy holds it in.
+std::size_t RxContactsInUseFrom(const SiblingData& d, std::size_t first);
+
 // f(index, entry) for each contact database entry in use from first up to end, in index
 // order, whichever form the copy holds the database in.
 template <class F>

@@ -1,7 +1,6 @@
 #include "import/sibling/sibling_importer.h"
 
 #include <charconv>
-#include <cstdint>
 #include <string>
 
 #include "datafile/file_refusal.h"
@@ -23,17 +22,6 @@ std::optional<int> SiblingVersionNumber(std::string_view v) {
     if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
     return n;
 }
-
-namespace {
-
-// The entries in use at or after position from.
-std::size_t RxContactsInUseFrom(const SiblingData& d, std::size_t from) {
-    std::size_t n = 0;
-    ForEachRxContactInUse(d, from, SIZE_MAX, [&](std::size_t, const ContactData&) { ++n; });
-    return n;
-}
-
-}  // namespace
 
 std::optional<SiblingBody> SiblingBodyOf(std::span<const uint8_t> file) {
     const datafile::HeadCheck check = datafile::CheckFileHead(file);
