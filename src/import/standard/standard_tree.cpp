@@ -51,6 +51,8 @@ void StandardTree::Init() {
     children_.clear();
     children_.shrink_to_fit();
     count_ = 0;
+    tail_ = nullptr;
+    tailFirst_ = tailEnd_ = 0;
     valueUsed_ = 0;
 }
 
@@ -88,16 +90,20 @@ uint32_t StandardTree::storeValue(std::string_view value) {
 int32_t StandardTree::append(TagId tag, std::string_view value, int32_t prev, int32_t parent) {
     if (count_ == INT32_MAX) throw StandardTreeError("tree store full");
     const uint32_t valueRef = storeValue(value);
-    const std::size_t blockIndex = blockOf(count_);
-    if (blockIndex == nodes_.size()) nodes_.push_back(std::make_unique<NodeBlock>(std::size_t{1} << (kFirstBlockShift + blockIndex)));
-    NodeBlock& block = *nodes_.back();
-    const std::size_t i = static_cast<std::size_t>(count_) - firstOf(blockIndex);
-    block.tag[i] = tag;
-    block.value[i] = valueRef;
-    block.prev[i] = prev;
-    block.next[i] = kNone;
-    block.parent[i] = parent;
-    block.children[i] = kNone;
+    if (static_cast<std::size_t>(count_) == tailEnd_) {
+        const std::size_t nodes = std::size_t{1} << (kFirstBlockShift + nodes_.size());
+        nodes_.push_back(std::make_unique<NodeBlock>(nodes));
+        tail_ = nodes_.back().get();
+        tailFirst_ = tailEnd_;
+        tailEnd_ += nodes;
+    }
+    const std::size_t i = static_cast<std::size_t>(count_) - tailFirst_;
+    tail_->tag[i] = tag;
+    tail_->value[i] = valueRef;
+    tail_->prev[i] = prev;
+    tail_->next[i] = kNone;
+    tail_->parent[i] = parent;
+    tail_->children[i] = kNone;
     return count_++;
 }
 

@@ -148,6 +148,10 @@ private:
     std::vector<std::unique_ptr<LargeBlock>> values_;
     std::vector<Children> children_;
     int32_t count_ = 0;
+    // The last node block, where nodes are appended, and the nodes it spans.
+    NodeBlock* tail_ = nullptr;
+    std::size_t tailFirst_ = 0;
+    std::size_t tailEnd_ = 0;
     uint32_t valueUsed_ = 0;  // bytes used in the last value block
 };
 
