@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (check.kind != datafile::FileKind::OtherModel) return 0;
     const std::optional<int> version = import::SiblingVersionNumber(check.head.fileVer);
     if (!version) return 0;
-    import::SiblingData& d = fuzzing::staging();
+    import::SiblingData& d = fuzzing::packedStaging();
     if (import::LoadV10xxBody(check.head.payload, *version, isTG950 ? import::V10xxModel::TG950 : import::V10xxModel::K520RB, d))
         fuzzing::convert(d, import::V10xxConversion());
     return 0;

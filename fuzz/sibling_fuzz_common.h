@@ -36,6 +36,17 @@ inline import::SiblingData& staging() {
     return *data;
 }
 
+// The copy the body readers fill as the importers do, the contact database left packed in
+// the run's input (and read again by every run that gets as far as converting), at the size
+// of the copy above.
+inline import::SiblingData& packedStaging() {
+    static std::unique_ptr<import::SiblingData> data = [] {
+        silence();
+        return import::MakeSiblingDataKeepingRxPacked(import::testing::kFuzzContactDbEntries);
+    }();
+    return *data;
+}
+
 // The tree of a body that read, as the importers build it; a range failure ends it as theirs.
 inline void convert(const import::SiblingData& data, const import::ConvertProfile& conversion) {
     import::StandardTree tree;
@@ -53,7 +64,7 @@ inline void fuzzSiblingFile(std::span<const uint8_t> file, const import::BodyPro
     if (check.kind != datafile::FileKind::OtherModel) return;
     const std::optional<int> version = import::SiblingVersionNumber(check.head.fileVer);
     if (!version) return;
-    import::SiblingData& data = staging();
+    import::SiblingData& data = packedStaging();
     const BandRxLimits limits{{400, 136, 220}, {480, 174, 225}};
     if (import::LoadSiblingBody(check.head.payload, *version, body, limits, data)) convert(data, conversion);
 }

@@ -42,10 +42,20 @@ double ReadDouble(NodeRef node);
 float ReadSingle(NodeRef node);
 [[noreturn]] void FailNode(NodeRef node, std::string_view why);
 
+// A text field's setter: it takes any value, so a check of the tree passes it over.
+template <class R>
+struct TextRule {
+    void (*apply)(R& record, NodeRef node);
+};
+
 template <class R>
 struct Rule {
+    Rule(std::string_view t, void (*a)(R& record, NodeRef node)) : tag(t), apply(a) {}
+    Rule(std::string_view t, TextRule<R> text) : tag(t), apply(text.apply), cannotFail(true) {}
+
     std::string_view tag;
     void (*apply)(R& record, NodeRef node);
+    bool cannotFail = false;
 };
 
 template <class R>
@@ -60,16 +70,29 @@ public:
     }
     // False when the node's tag has no rule here (it stores nothing).
     bool Apply(R& record, NodeRef node) const {
-        const TagId id = node.tag();
-        if (id >= byTag_.size() || byTag_[id] < 0) return false;
-        rules_[static_cast<std::size_t>(byTag_[id])].apply(record, node);
-        return true;
+        const Rule<R>* rule = ruleOf(node);
+        if (rule) rule->apply(record, node);
+        return rule != nullptr;
     }
     void ApplyChildren(R& record, NodeRef parent) const {
         parent.forEachChild([&](NodeRef child) { Apply(record, child); });
     }
+    // Meets every failure ApplyChildren would, writing only into scratch, and passes over
+    // the rules that cannot fail.
+    void CheckChildren(R& scratch, NodeRef parent) const {
+        parent.forEachChild([&](NodeRef child) {
+            const Rule<R>* rule = ruleOf(child);
+            if (rule && !rule->cannotFail) rule->apply(scratch, child);
+        });
+    }
 
 private:
+    const Rule<R>* ruleOf(NodeRef node) const {
+        const TagId id = node.tag();
+        if (id >= byTag_.size() || byTag_[id] < 0) return nullptr;
+        return &rules_[static_cast<std::size_t>(byTag_[id])];
+    }
+
     std::vector<Rule<R>> rules_;
     std::vector<int16_t> byTag_;
 };
@@ -111,9 +134,11 @@ void DoubleAt(Owner<M>& r, NodeRef n) {
 // Text(n): the first n characters, filled up with blanks.
 void StoreText(std::span<char16_t> field, NodeRef node);
 template <auto M>
-void Text(Owner<M>& r, NodeRef n) {
+void StoreTextField(Owner<M>& r, NodeRef n) {
     StoreText((r.*M).chars, n);
 }
+template <auto M>
+inline constexpr TextRule<Owner<M>> Text{StoreTextField<M>};
 
 // Item nodes of an indexed table (value = entry index, children = the entry's fields): an
 // index outside first..first + size - 1 passes the item over with its children.

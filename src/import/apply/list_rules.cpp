@@ -181,14 +181,13 @@ void clearUsedFlags(std::array<R, N>& list) {
 }
 
 // The items of a list section: every child whose tag is the list's item tag and whose index
-// lies in the list, applied to the record recordAt gives for that index.
-template <class R, class RecordAt>
-void forEachItem(std::string_view itemTag, std::size_t size, NodeRef section, const RuleTable<R>& rules,
-                 RecordAt recordAt) {
+// lies in the list, given to f with that index.
+template <class F>
+void forEachItem(std::string_view itemTag, std::size_t size, NodeRef section, F f) {
     const TagId item = InternTag(itemTag);
     section.forEachChild([&](NodeRef child) {
         if (child.tag() != item) return;
-        if (const std::optional<std::size_t> slot = IndexedSlot(child, 0, size)) rules.ApplyChildren(recordAt(*slot), child);
+        if (const std::optional<std::size_t> slot = IndexedSlot(child, 0, size)) f(*slot, child);
     });
 }
 
@@ -199,12 +198,12 @@ void applyList(std::array<R, N>& list, std::string_view itemTag, NodeRef section
                Clear clear) {
     clear(list);
     std::vector<bool> started(N);
-    forEachItem(itemTag, N, section, rules, [&](std::size_t i) -> R& {
+    forEachItem(itemTag, N, section, [&](std::size_t i, NodeRef item) {
         if (!started[i]) {
             started[i] = true;
             list[i] = FreshEntry(static_cast<const R*>(nullptr), i);
         }
-        return list[i];
+        rules.ApplyChildren(list[i], item);
     });
 }
 
@@ -213,7 +212,7 @@ void applyList(std::array<R, N>& list, std::string_view itemTag, NodeRef section
 template <class List, class R>
 void checkList(std::string_view itemTag, NodeRef section, const RuleTable<R>& rules) {
     R scratch{};
-    forEachItem(itemTag, std::tuple_size_v<List>, section, rules, [&](std::size_t) -> R& { return scratch; });
+    forEachItem(itemTag, std::tuple_size_v<List>, section, [&](std::size_t, NodeRef item) { rules.CheckChildren(scratch, item); });
 }
 
 template <auto Member>

@@ -6,7 +6,6 @@
 #include "datafile/file_refusal.h"
 #include "datafile/layouts/list_layouts.h"
 #include "datafile/layouts/settings_layouts.h"
-#include "model/packed_contact.h"
 #include "platform/notifier.h"
 
 namespace vesparin::import {
@@ -17,21 +16,9 @@ namespace body {
 
 void ReadPackedContactBlock(PayloadReader& r, std::span<ContactData> entries, int lengthWidth,
                             std::optional<std::size_t> recordCap) {
-    const int64_t length = r.File_Get_Long(lengthWidth);  // a 4-byte length below 0 fails here too
-    if (static_cast<uint64_t>(length) > r.remaining()) throw PayloadError("packed block past the body");
-    const std::size_t start = r.pos();
-    // The block's last byte closes it and is never part of a record (an empty block has none).
-    const auto records = r.bytes().subspan(start, length > 0 ? static_cast<std::size_t>(length) - 1 : 0);
-    int32_t pos = 0;
-    const std::size_t cap = recordCap.value_or(entries.size());
-    for (std::size_t k = 0; k < cap; ++k) {
-        std::optional<ContactData> c = GetContacts_Compression(records, pos);
-        if (!c) break;
-        if (c->ID < 1 || c->ID > static_cast<int32_t>(entries.size())) throw PayloadError("contact number out of range");
-        entries[static_cast<std::size_t>(c->ID - 1)] = *c;
-        if (static_cast<std::size_t>(pos) == records.size()) break;
-    }
-    r.setPos(start + static_cast<std::size_t>(length));
+    PackedContactDb block(entries.size());
+    block.Read(r, lengthWidth, recordCap);
+    block.UnpackInto(entries);
 }
 
 }  // namespace body
@@ -138,18 +125,29 @@ void readContacts(BodyContext& ctx, std::optional<std::size_t> recordCap) {
     }
 }
 
+// The database stays packed in a copy made to keep it so (RxContacts empty); any other copy
+// gets it unpacked.
 void readRxContacts(BodyContext& ctx, int lengthWidth, bool friendMarks) {
-    std::span<K> list = ctx.data.RxContacts;
-    ClearList(list, kContacts);
-    body::ReadPackedContactBlock(ctx.r, list, lengthWidth);
-    for (K& c : list) c.MyFriend = 0;
-    if (!friendMarks) return;
-    const int64_t marks = ctx.r.File_Get_Long(2);
-    for (int64_t k = 0; k < marks; ++k) {
-        const int64_t at = ctx.r.File_Get_Long(3);
-        if (at >= static_cast<int64_t>(list.size())) throw PayloadError("friend mark outside the contact database");
-        list[static_cast<std::size_t>(at)].MyFriend = 1;
+    SD& d = ctx.data;
+    const bool keepPacked = d.RxContacts.empty();
+    PackedContactDb db(keepPacked ? d.RxPacked.size() : d.RxContacts.size());
+    db.Read(ctx.r, lengthWidth);
+    if (friendMarks) {
+        const int64_t marks = ctx.r.File_Get_Long(2);
+        for (int64_t k = 0; k < marks; ++k) {
+            const int64_t at = ctx.r.File_Get_Long(3);
+            if (at >= static_cast<int64_t>(db.size())) throw PayloadError("friend mark outside the contact database");
+            db.MarkFriend(static_cast<std::size_t>(at));
+        }
     }
+    if (keepPacked) {
+        d.RxPacked = std::move(db);
+        return;
+    }
+    std::span<K> list = d.RxContacts;
+    ClearList(list, kContacts);
+    db.UnpackInto(list);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].MyFriend = db.IsFriend(i) ? 1 : 0;
 }
 
 // Auto-repeater offsets: unlike the data file's, an entry is a record, the offset first.

@@ -31,12 +31,13 @@ const V10xxFacts& factsOf(V10xxModel model) {
     return model == V10xxModel::K520RB ? k520 : tg950;
 }
 
-// Takes the entries past what the tree carries out of the database; true when there were any.
+// Takes the entries past what the tree carries out of the (packed) database; true when there
+// were any.
 bool dropUnconvertedRx(SiblingData& d) {
     bool dropped = false;
-    for (std::size_t i = kK520RBConvertedRx; i < d.RxContacts.size(); ++i) {
-        if (d.RxContacts[i].Valid > 0) dropped = true;
-        d.RxContacts[i].Valid = 0;
+    for (std::size_t i = kK520RBConvertedRx; i < d.RxPacked.size(); ++i) {
+        if (d.RxPacked.InUse(i)) dropped = true;
+        d.RxPacked.Drop(i);
     }
     return dropped;
 }
@@ -77,7 +78,7 @@ int CheckV10xxFileVersion(V10xxModel model, std::string_view fileVer) {
 }
 
 bool ImportV10xxBody(V10xxModel model, std::span<const uint8_t> body, int version, DataSet& image) {
-    auto data = MakeSiblingData(factsOf(model).rxCapacity);
+    auto data = MakeSiblingDataKeepingRxPacked(factsOf(model).rxCapacity);
     if (!LoadV10xxBody(body, version, model, *data)) return false;
     const bool dropped = model == V10xxModel::K520RB && dropUnconvertedRx(*data);
     StandardTree tree;

@@ -8,4 +8,17 @@ std::unique_ptr<SiblingData> MakeSiblingData(std::size_t rxCapacity) {
     return data;
 }
 
+std::unique_ptr<SiblingData> MakeSiblingDataKeepingRxPacked(std::size_t rxCapacity) {
+    auto data = std::make_unique<SiblingData>();
+    data->RxPacked = PackedContactDb(rxCapacity);
+    return data;
+}
+
+std::size_t RxContactsInUseFrom(const SiblingData& d, std::size_t first) {
+    std::size_t n = 0;
+    for (std::size_t i = first; i < d.RxContacts.size(); ++i) n += d.RxContacts[i].Valid > 0;
+    for (std::size_t i = first; i < d.RxPacked.size(); ++i) n += d.RxPacked.InUse(i);
+    return n;
+}
+
 }  // namespace vesparin::import

@@ -4,12 +4,15 @@
 // lists and most settings use the data model's record types; what only the siblings have
 // sits in SiblingExtras. A fresh copy is made for every import, so nothing of an earlier
 // import reaches the next.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "import/sibling/k520_tg950_data.h"
+#include "import/sibling/packed_contact_db.h"
 #include "model/dataset.h"
 
 namespace vesparin::import {
@@ -62,7 +65,8 @@ struct SiblingData {
     std::array<ScanData, kScanListCount> ScanLists;
     std::array<CBData, kCallBookCount> CallBook;
     std::array<ContactData, kContactCount> Contacts;
-    std::vector<ContactData> RxContacts;  // the model's contact database capacity
+    std::vector<ContactData> RxContacts;  // the model's contact database capacity, or empty:
+    PackedContactDb RxPacked;             // then it is left packed here (the body's records)
     std::array<PreSMSData, kMessageCount> Messages;
     std::array<FMData, kFmEntries> FM;
     std::array<GCallData, kGroupListCount> GroupLists;
@@ -85,5 +89,28 @@ struct SiblingData {
 
 // Every field zero or empty, the contact database of the given capacity.
 std::unique_ptr<SiblingData> MakeSiblingData(std::size_t rxCapacity);
+// The same with the contact database to be left packed: for a copy that lives no longer than
+// the body it is read from.
+std::unique_ptr<SiblingData> MakeSiblingDataKeepingRxPacked(std::size_t rxCapacity);
+
+// The contact database entries in use from first on, whichever form the copy holds it in.
+std::size_t RxContactsInUseFrom(const SiblingData& d, std::size_t first);
+
+// f(index, entry) for each contact database entry in use from first up to end, in index
+// order, whichever form the copy holds the database in.
+template <class F>
+void ForEachRxContactInUse(const SiblingData& d, std::size_t first, std::size_t end, F&& f) {
+    if (!d.RxContacts.empty()) {
+        for (std::size_t i = first; i < std::min(end, d.RxContacts.size()); ++i)
+            if (d.RxContacts[i].Valid > 0) f(i, d.RxContacts[i]);
+        return;
+    }
+    ContactData entry;
+    for (std::size_t i = first; i < std::min(end, d.RxPacked.size()); ++i) {
+        if (!d.RxPacked.InUse(i)) continue;
+        d.RxPacked.Unpack(i, entry);
+        f(i, std::as_const(entry));
+    }
+}
 
 }  // namespace vesparin::import

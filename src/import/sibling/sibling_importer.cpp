@@ -23,17 +23,6 @@ std::optional<int> SiblingVersionNumber(std::string_view v) {
     return n;
 }
 
-namespace {
-
-// The entries in use at or after position from.
-std::size_t UsedEntriesFrom(const std::vector<ContactData>& list, std::size_t from) {
-    std::size_t n = 0;
-    for (std::size_t i = from; i < list.size(); ++i) n += list[i].Valid > 0;
-    return n;
-}
-
-}  // namespace
-
 std::optional<SiblingBody> SiblingBodyOf(std::span<const uint8_t> file) {
     const datafile::HeadCheck check = datafile::CheckFileHead(file);
     const std::optional<int> version = SiblingVersionNumber(check.head.fileVer);
@@ -115,12 +104,12 @@ bool ApplyStandardTree(const StandardTree& tree, DataSet& image) {
 }
 
 bool ImportSiblingBody(const SiblingFileModel& files, std::span<const uint8_t> body, int version, DataSet& image) {
-    auto data = MakeSiblingData(files.body.rxCapacity);
+    auto data = MakeSiblingDataKeepingRxPacked(files.body.rxCapacity);
     if (!LoadSiblingBody(body, version, files.body, bandRxLimitsOf(ModelIdentity()), *data)) return false;
     StandardTree tree;
     if (!ConvertToStandard(*data, files.conversion, tree)) return false;
     const int16_t band = data->Header.Band;
-    const std::size_t rxLeftOut = UsedEntriesFrom(data->RxContacts, files.conversion.rxContactsEmitted);
+    const std::size_t rxLeftOut = RxContactsInUseFrom(*data, files.conversion.rxContactsEmitted);
     data.reset();  // the tree holds everything the apply needs
     if (!ApplyStandardTree(tree, image)) return false;
     // Only now that the whole file has landed; a refused file leaves the band set alone.

@@ -5,10 +5,10 @@
 
 namespace vesparin::import {
 
-int32_t TreeEmitter::addDouble(int32_t parent, std::string_view tag, double value) {
+int32_t TreeEmitter::addDouble(int32_t parent, NodeTag tag, double value) {
     return add(parent, tag, StandardDoubleText(value));
 }
-int32_t TreeEmitter::addSingle(int32_t parent, std::string_view tag, float value) {
+int32_t TreeEmitter::addSingle(int32_t parent, NodeTag tag, float value) {
     return add(parent, tag, StandardSingleText(value));
 }
 
@@ -334,8 +334,13 @@ void lists(TreeEmitter& e, const SiblingData& d, const ConvertProfile& p) {
     usedItems<ScanData>(e, "Scans", "Scan", std::span<const ScanData>(d.ScanLists), [&](int32_t item, const ScanData& s) { scanItem(e, item, s); });
     usedItems<CBData>(e, "CBs", "CB", std::span<const CBData>(d.CallBook), with(std::span<const Leaf<CBData>>(kCallBookLeaves)));
     usedItems<K>(e, "Contacts", "Contact", std::span<const K>(d.Contacts), with(std::span<const Leaf<K>>(kContactLeaves)));
-    const std::span<const K> rx(d.RxContacts);
-    usedItems<K>(e, "RX_Contacts", "RX_Contact", rx.first(std::min(rx.size(), p.rxContactsEmitted)), with(std::span<const Leaf<K>>(kContactLeaves)));
+    // The contact database may hold hundreds of thousands of entries: its tags are interned once.
+    static const InternedLeaves<K, std::size(kContactLeaves)> kRxLeaves(kContactLeaves);
+    const int32_t rx = e.section("RX_Contacts");
+    const NodeTag rxItem("RX_Contact");
+    ForEachRxContactInUse(d, 0, p.rxContactsEmitted, [&](std::size_t i, const K& c) {
+        kRxLeaves.emit(e, e.add(rx, rxItem, static_cast<int64_t>(i)), c);
+    });
     usedItems<PreSMSData>(e, "PreSMSs", "PreSMS", std::span<const PreSMSData>(d.Messages), with(std::span<const Leaf<PreSMSData>>(kMessageLeaves)));
     usedItems<FMData>(e, "FMDadas", "FM", std::span<const FMData>(d.FM), with(std::span<const Leaf<FMData>>(kFmLeaves)));
     usedItems<GCallData>(e, "GCall_List", "GCall", std::span<const GCallData>(d.GroupLists), [&](int32_t item, const GCallData& g) { groupItem(e, item, g); });

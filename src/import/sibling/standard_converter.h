@@ -17,35 +17,57 @@
 
 namespace vesparin::import {
 
+// A node's tag: a text, interned as the node is added, or a tag interned once beforehand by a
+// converter that adds many nodes of the same few tags (the contact database's entries).
+class NodeTag {
+public:
+    NodeTag(std::string_view text) : id_(InternTag(text)) {}
+    NodeTag(const char* text) : NodeTag(std::string_view(text)) {}
+    NodeTag(const std::string& text) : NodeTag(std::string_view(text)) {}
+    explicit NodeTag(TagId id) : id_(id) {}
+    TagId id() const { return id_; }
+
+private:
+    TagId id_;
+};
+
 // Adds nodes as the last child of their parent (a "Child" and a "Last" add build the same tree).
 class TreeEmitter {
 public:
     explicit TreeEmitter(StandardTree& tree) : tree_(tree) {}
     int32_t section(std::string_view name, std::string_view value = "") { return tree_.AddStandardRootNode(name, value); }
-    int32_t add(int32_t parent, std::string_view tag, std::string_view value) {
-        return tree_.AddStandardChildNode(tag, parent, value);
+    int32_t add(int32_t parent, NodeTag tag, std::string_view value) {
+        return tree_.AddStandardChildNode(tag.id(), parent, value);
     }
-    int32_t add(int32_t parent, std::string_view tag, int64_t value) {
+    int32_t add(int32_t parent, NodeTag tag, int64_t value) {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
         return add(parent, tag, std::string_view(digits, static_cast<std::size_t>(end - digits)));
     }
-    int32_t addDouble(int32_t parent, std::string_view tag, double value);
-    int32_t addSingle(int32_t parent, std::string_view tag, float value);
+    int32_t addDouble(int32_t parent, NodeTag tag, double value);
+    int32_t addSingle(int32_t parent, NodeTag tag, float value);
+    // The text's value(). ASCII is its own UTF-8: most texts are, and they need no converted
+    // string; they are taken in one pass over the field (up to its first 0 character, else up
+    // to its last non-blank), as a contact database holds millions of them.
     template <std::size_t N>
-    int32_t addText(int32_t parent, std::string_view tag, const FixedText<N>& text) {
-        // ASCII is its own UTF-8: most texts are, and they need no converted string.
-        const std::u16string_view value = text.value();
+    int32_t addText(int32_t parent, NodeTag tag, const FixedText<N>& text) {
         char ascii[N];
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (value[i] >= 0x80) return add(parent, tag, text.utf8());
-            ascii[i] = static_cast<char>(value[i]);
+        std::size_t length = 0;
+        for (std::size_t i = 0; i < N; ++i) {
+            const char16_t c = text.chars[i];
+            if (c == u'\0') {
+                length = i;
+                break;
+            }
+            if (c >= 0x80) return add(parent, tag, text.utf8());
+            ascii[i] = static_cast<char>(c);
+            if (c != u' ') length = i + 1;
         }
-        return add(parent, tag, std::string_view(ascii, value.size()));
+        return add(parent, tag, std::string_view(ascii, length));
     }
     // The whole field, not trimmed: the text, one 0 character and blanks up to the width.
     template <std::size_t N>
-    int32_t addWholeText(int32_t parent, std::string_view tag, const FixedText<N>& text) {
+    int32_t addWholeText(int32_t parent, NodeTag tag, const FixedText<N>& text) {
         FixedText<N> whole;
         whole.assignWithNul(text.value());
         return add(parent, tag, utf16ToUtf8(whole.raw()));

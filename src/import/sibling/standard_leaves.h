@@ -1,6 +1,7 @@
 #pragma once
 // The leaf tables of the sibling converters: a record's fields as tag and value text, in
 // emission order, and the node sequences that more than one model shares.
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -12,24 +13,39 @@ namespace vesparin::import::sibling_leaves {
 template <class R>
 struct Leaf {
     std::string_view tag;
-    void (*emit)(TreeEmitter& e, int32_t parent, std::string_view tag, const R& r);
+    void (*emit)(TreeEmitter& e, int32_t parent, NodeTag tag, const R& r);
 };
 template <auto M, class R>
-void num(TreeEmitter& e, int32_t p, std::string_view tag, const R& r) {
+void num(TreeEmitter& e, int32_t p, NodeTag tag, const R& r) {
     e.add(p, tag, static_cast<int64_t>(r.*M));
 }
 template <auto M, class R>
-void dbl(TreeEmitter& e, int32_t p, std::string_view tag, const R& r) {
+void dbl(TreeEmitter& e, int32_t p, NodeTag tag, const R& r) {
     e.addDouble(p, tag, r.*M);
 }
 template <auto M, class R>
-void txt(TreeEmitter& e, int32_t p, std::string_view tag, const R& r) {
+void txt(TreeEmitter& e, int32_t p, NodeTag tag, const R& r) {
     e.addText(p, tag, r.*M);
 }
 template <class R>
 void leaves(TreeEmitter& e, int32_t parent, const R& r, std::span<const Leaf<R>> list) {
     for (const Leaf<R>& l : list) l.emit(e, parent, l.tag, r);
 }
+// A leaf table with its tags interned once, for the lists of many entries.
+template <class R, std::size_t N>
+class InternedLeaves {
+public:
+    explicit InternedLeaves(const Leaf<R> (&list)[N]) : list_(list) {
+        for (std::size_t i = 0; i < N; ++i) tags_[i] = InternTag(list[i].tag);
+    }
+    void emit(TreeEmitter& e, int32_t parent, const R& r) const {
+        for (std::size_t i = 0; i < N; ++i) list_[i].emit(e, parent, NodeTag(tags_[i]), r);
+    }
+
+private:
+    const Leaf<R> (&list_)[N];
+    std::array<TagId, N> tags_;
+};
 #define VESPARIN_NUM(R, f) Leaf<R>{#f, num<&R::f, R>}
 #define VESPARIN_DBL(R, f) Leaf<R>{#f, dbl<&R::f, R>}
 #define VESPARIN_TXT(R, f) Leaf<R>{#f, txt<&R::f, R>}

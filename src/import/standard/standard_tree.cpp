@@ -4,20 +4,41 @@
 #include <string>
 
 #include "model/conv/text_trim.h"
+#include "platform/large_block.h"
 
 namespace vesparin::import {
 
 namespace {
-constexpr int kValueShift = 20;
-constexpr uint32_t kValueBlockBytes = 1u << kValueShift;
-constexpr std::size_t kMaxValueBlocks = std::size_t{1} << (32 - kValueShift);
 constexpr std::size_t kLengthBytes = 3;  // a value length is written in up to three 7-bit groups
-constexpr std::size_t kMaxValueBytes = kValueBlockBytes - kLengthBytes;
+constexpr std::size_t kMaxValueBytes = (std::size_t{1} << 20) - kLengthBytes;  // whatever the block size
 }  // namespace
 
-struct StandardTree::ValueBlock {
-    char bytes[kValueBlockBytes];
-};
+StandardTree::LargeBlock::LargeBlock(std::size_t size)
+    : bytes(size), memory(static_cast<char*>(platform::AllocateLargeBlock(size))) {}
+StandardTree::LargeBlock::~LargeBlock() { platform::FreeLargeBlock(memory, bytes); }
+
+namespace {
+template <class Field>
+Field* carve(char*& at, std::size_t nodes) {
+    Field* fields = reinterpret_cast<Field*>(at);
+    at += nodes * sizeof(Field);
+    return fields;
+}
+}  // namespace
+
+StandardTree::NodeBlock::NodeBlock(std::size_t nodes)
+    : fields(nodes * (sizeof(TagId) + sizeof(uint32_t) + 4 * sizeof(int32_t))) {
+    char* at = fields.memory;
+    // The wider fields first, so that every field stays aligned.
+    value = carve<uint32_t>(at, nodes);
+    prev = carve<int32_t>(at, nodes);
+    next = carve<int32_t>(at, nodes);
+    parent = carve<int32_t>(at, nodes);
+    children = carve<int32_t>(at, nodes);
+    tag = carve<TagId>(at, nodes);
+}
+
+void StandardTree::outsideTheStore() { throw StandardTreeError("tree reference outside the store"); }
 
 StandardTree::StandardTree() = default;
 StandardTree::~StandardTree() = default;
@@ -30,23 +51,13 @@ void StandardTree::Init() {
     children_.clear();
     children_.shrink_to_fit();
     count_ = 0;
+    tail_ = nullptr;
+    tailFirst_ = tailEnd_ = 0;
     valueUsed_ = 0;
 }
 
-std::string_view StandardTree::Value(int32_t node) const {
-    const uint32_t ref = at(node).value[slot(node)];
-    const char* text = values_[ref >> kValueShift]->bytes + (ref & (kValueBlockBytes - 1));
-    std::size_t length = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto b = static_cast<uint8_t>(*text++);
-        length |= static_cast<std::size_t>(b & 0x7F) << shift;
-        if (b < 0x80) break;
-    }
-    return {text, length};
-}
-
 StandardTree::Children& StandardTree::childrenOf(int32_t node) {
-    int32_t& c = at(node).children[slot(node)];
+    int32_t& c = field(node, &NodeBlock::children);
     if (c < 0) {
         c = static_cast<int32_t>(children_.size());
         children_.push_back({kNone, kNone});
@@ -58,12 +69,13 @@ uint32_t StandardTree::storeValue(std::string_view value) {
     if (value.size() > kMaxValueBytes) throw StandardTreeError("tree value too long");
     const std::size_t needed = value.size() + kLengthBytes;
     if (values_.empty() || valueUsed_ + needed > kValueBlockBytes) {
-        if (values_.size() >= kMaxValueBlocks) throw StandardTreeError("tree values exceed the store");
-        values_.push_back(std::unique_ptr<ValueBlock>(new ValueBlock));  // not zeroed: read only where written
+        // Value references are 32 bits.
+        if (values_.size() >= (std::size_t{1} << (32 - kValueShift))) throw StandardTreeError("tree values exceed the store");
+        values_.push_back(std::make_unique<LargeBlock>(kValueBlockBytes));
         valueUsed_ = 0;
     }
     const uint32_t ref = static_cast<uint32_t>((values_.size() - 1) << kValueShift) | valueUsed_;
-    char* at = values_.back()->bytes + valueUsed_;
+    char* at = values_.back()->memory + valueUsed_;
     std::size_t length = value.size();
     do {
         const auto group = static_cast<uint8_t>(length & 0x7F);
@@ -71,23 +83,27 @@ uint32_t StandardTree::storeValue(std::string_view value) {
         *at++ = static_cast<char>(length ? group | 0x80 : group);
     } while (length);
     if (!value.empty()) std::memcpy(at, value.data(), value.size());  // an empty view may hold no pointer
-    valueUsed_ = static_cast<uint32_t>(at + value.size() - values_.back()->bytes);
+    valueUsed_ = static_cast<uint32_t>(at + value.size() - values_.back()->memory);
     return ref;
 }
 
-int32_t StandardTree::append(std::string_view name, std::string_view value, int32_t prev, int32_t parent) {
+int32_t StandardTree::append(TagId tag, std::string_view value, int32_t prev, int32_t parent) {
     if (count_ == INT32_MAX) throw StandardTreeError("tree store full");
-    const TagId tag = InternTag(name);
     const uint32_t valueRef = storeValue(value);
-    if (slot(count_) == 0) nodes_.push_back(std::unique_ptr<NodeBlock>(new NodeBlock));  // not zeroed, as above
-    NodeBlock& block = *nodes_.back();
-    const std::size_t i = slot(count_);
-    block.tag[i] = tag;
-    block.value[i] = valueRef;
-    block.prev[i] = prev;
-    block.next[i] = kNone;
-    block.parent[i] = parent;
-    block.children[i] = kNone;
+    if (static_cast<std::size_t>(count_) == tailEnd_) {
+        const std::size_t nodes = std::size_t{1} << (kFirstBlockShift + nodes_.size());
+        nodes_.push_back(std::make_unique<NodeBlock>(nodes));
+        tail_ = nodes_.back().get();
+        tailFirst_ = tailEnd_;
+        tailEnd_ += nodes;
+    }
+    const std::size_t i = static_cast<std::size_t>(count_) - tailFirst_;
+    tail_->tag[i] = tag;
+    tail_->value[i] = valueRef;
+    tail_->prev[i] = prev;
+    tail_->next[i] = kNone;
+    tail_->parent[i] = parent;
+    tail_->children[i] = kNone;
     return count_++;
 }
 
@@ -102,18 +118,22 @@ int32_t StandardTree::GetLastStandardSibling(int32_t node) const {
 }
 
 int32_t StandardTree::AddStandardRootNode(std::string_view name, std::string_view value) {
-    if (count_ == 0) return append(name, value, kNone, kNone);
+    if (count_ == 0) return append(InternTag(name), value, kNone, kNone);
     const int32_t last = GetLastStandardSibling(0);
-    const int32_t added = append(name, value, last, kNone);
-    at(last).next[slot(last)] = added;
+    const int32_t added = append(InternTag(name), value, last, kNone);
+    field(last, &NodeBlock::next) = added;
     return added;
 }
 
 int32_t StandardTree::AddStandardChildNode(std::string_view name, int32_t parent, std::string_view value) {
+    return AddStandardChildNode(InternTag(name), parent, value);
+}
+
+int32_t StandardTree::AddStandardChildNode(TagId tag, int32_t parent, std::string_view value) {
     Children& c = childrenOf(parent);  // append leaves children_ in place
     const int32_t old = c.last;
-    const int32_t added = append(name, value, old, parent);
-    if (old >= 0) at(old).next[slot(old)] = added;
+    const int32_t added = append(tag, value, old, parent);
+    if (old >= 0) field(old, &NodeBlock::next) = added;
     if (c.first < 0) c.first = added;
     c.last = added;
     return added;
@@ -122,8 +142,8 @@ int32_t StandardTree::AddStandardChildNode(std::string_view name, int32_t parent
 int32_t StandardTree::AddStandardLastSibling(std::string_view name, int32_t ref, std::string_view value) {
     const int32_t last = GetLastStandardSibling(ref);
     const int32_t parent = Parent(last);
-    const int32_t added = append(name, value, last, parent);
-    at(last).next[slot(last)] = added;
+    const int32_t added = append(InternTag(name), value, last, parent);
+    field(last, &NodeBlock::next) = added;
     if (parent >= 0) childrenOf(parent).last = added;
     return added;
 }
@@ -131,9 +151,9 @@ int32_t StandardTree::AddStandardLastSibling(std::string_view name, int32_t ref,
 int32_t StandardTree::AddStandardFirstSibling(std::string_view name, int32_t ref, std::string_view value) {
     const int32_t first = GetFirstStandardSibling(ref);
     const int32_t parent = Parent(first);
-    const int32_t added = append(name, value, kNone, parent);
-    at(added).next[slot(added)] = first;
-    at(first).prev[slot(first)] = added;
+    const int32_t added = append(InternTag(name), value, kNone, parent);
+    field(added, &NodeBlock::next) = first;
+    field(first, &NodeBlock::prev) = added;
     if (parent >= 0) childrenOf(parent).first = added;
     return added;
 }
@@ -149,7 +169,9 @@ int32_t StandardTree::AddStandardNode(std::string_view name, std::string_view va
 }
 
 std::size_t StandardTree::MemoryBytes() const {
-    return nodes_.size() * sizeof(NodeBlock) + values_.size() * sizeof(ValueBlock) +
+    std::size_t nodeBytes = 0;
+    for (const auto& block : nodes_) nodeBytes += block->fields.bytes;
+    return nodeBytes + values_.size() * kValueBlockBytes +
            children_.capacity() * sizeof(Children) + nodes_.capacity() * sizeof(void*) +
            values_.capacity() * sizeof(void*);
 }

@@ -7,8 +7,9 @@
 // Storage is compact because a tree of the 500000-entry contact database holds millions of
 // nodes: a node is a 16-bit interned tag, a reference into a value arena and four links
 // (its first and last child live in a side table, since most nodes are leaves). Nodes and
-// values are kept in fixed-size blocks allocated as the tree grows, so nothing is reserved
-// up front and growing never moves a node or a value.
+// values are kept in blocks allocated as the tree grows, so nothing is reserved up front and
+// growing never moves a node or a value.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,29 @@ public:
 };
 
 class StandardTree {
+    // Memory taken straight from the system, zeroed, in huge pages where it offers them.
+    struct LargeBlock {
+        explicit LargeBlock(std::size_t size);
+        ~LargeBlock();
+        LargeBlock(const LargeBlock&) = delete;
+        LargeBlock& operator=(const LargeBlock&) = delete;
+
+        std::size_t bytes;
+        char* memory;
+    };
+    // The nodes of one block: their fields side by side in one large block.
+    struct NodeBlock {
+        explicit NodeBlock(std::size_t nodes);
+
+        LargeBlock fields;
+        TagId* tag;
+        uint32_t* value;
+        int32_t* prev;
+        int32_t* next;
+        int32_t* parent;
+        int32_t* children;  // index into children_, -1 while the node has none
+    };
+
 public:
     static constexpr int32_t kNone = -1;
 
@@ -48,6 +72,8 @@ public:
 
     int32_t AddStandardRootNode(std::string_view name, std::string_view value);
     int32_t AddStandardChildNode(std::string_view name, int32_t parent, std::string_view value);
+    // The same with the tag interned beforehand (InternTag).
+    int32_t AddStandardChildNode(TagId tag, int32_t parent, std::string_view value);
     int32_t AddStandardLastSibling(std::string_view name, int32_t ref, std::string_view value);
     int32_t AddStandardFirstSibling(std::string_view name, int32_t ref, std::string_view value);
     int32_t GetFirstStandardSibling(int32_t node) const;
@@ -57,18 +83,28 @@ public:
     int32_t Count() const { return count_; }
 
     // Inline: the applier reads every node through these.
-    TagId Tag(int32_t node) const { return at(node).tag[slot(node)]; }
+    TagId Tag(int32_t node) const { return field(node, &NodeBlock::tag); }
     std::string_view Name(int32_t node) const { return TagName(Tag(node)); }
-    std::string_view Value(int32_t node) const;
-    int32_t Prev(int32_t node) const { return at(node).prev[slot(node)]; }
-    int32_t Next(int32_t node) const { return at(node).next[slot(node)]; }
-    int32_t Parent(int32_t node) const { return at(node).parent[slot(node)]; }
+    std::string_view Value(int32_t node) const {
+        const uint32_t ref = field(node, &NodeBlock::value);
+        const char* text = values_[ref >> kValueShift]->memory + (ref & (kValueBlockBytes - 1));
+        std::size_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto b = static_cast<uint8_t>(*text++);
+            length |= static_cast<std::size_t>(b & 0x7F) << shift;
+            if (b < 0x80) break;
+        }
+        return {text, length};
+    }
+    int32_t Prev(int32_t node) const { return field(node, &NodeBlock::prev); }
+    int32_t Next(int32_t node) const { return field(node, &NodeBlock::next); }
+    int32_t Parent(int32_t node) const { return field(node, &NodeBlock::parent); }
     int32_t FirstChild(int32_t node) const {
-        const int32_t c = at(node).children[slot(node)];
+        const int32_t c = field(node, &NodeBlock::children);
         return c < 0 ? kNone : children_[static_cast<std::size_t>(c)].first;
     }
     int32_t LastChild(int32_t node) const {
-        const int32_t c = at(node).children[slot(node)];
+        const int32_t c = field(node, &NodeBlock::children);
         return c < 0 ? kNone : children_[static_cast<std::size_t>(c)].last;
     }
 
@@ -76,38 +112,46 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    static constexpr int kNodeShift = 16;
-    static constexpr int32_t kBlockNodes = 1 << kNodeShift;
-    struct NodeBlock {
-        TagId tag[kBlockNodes];
-        uint32_t value[kBlockNodes];
-        int32_t prev[kBlockNodes];
-        int32_t next[kBlockNodes];
-        int32_t parent[kBlockNodes];
-        int32_t children[kBlockNodes];  // index into children_, -1 while the node has none
-    };
-    struct ValueBlock;
+    // Node blocks double in size, the first holding 2^16 nodes: a small tree stays small, and
+    // the millions of nodes of a large one lie in a few large blocks (taken in huge pages).
+    static constexpr int kFirstBlockShift = 16;
+    // Value blocks of one huge page each; a value is its length in 7-bit groups, then its bytes.
+    static constexpr int kValueShift = 21;
+    static constexpr uint32_t kValueBlockBytes = 1u << kValueShift;
     struct Children {
         int32_t first;
         int32_t last;
     };
 
-    // The block of a node, after the range check every read makes.
-    const NodeBlock& at(int32_t node) const {
-        if (node < 0 || node >= count_) throw StandardTreeError("tree reference outside the store");
-        return *nodes_[static_cast<std::size_t>(node >> kNodeShift)];
+    static std::size_t blockOf(int32_t node) {
+        return static_cast<std::size_t>(std::bit_width((static_cast<uint32_t>(node) >> kFirstBlockShift) + 1) - 1);
     }
-    NodeBlock& at(int32_t node) { return const_cast<NodeBlock&>(std::as_const(*this).at(node)); }
-    static std::size_t slot(int32_t node) { return static_cast<std::size_t>(node & (kBlockNodes - 1)); }
+    static std::size_t firstOf(std::size_t block) { return ((std::size_t{1} << block) - 1) << kFirstBlockShift; }
+    [[noreturn, gnu::cold]] static void outsideTheStore();
+    // A field of a node, after the range check every read makes.
+    template <class T>
+    const T& field(int32_t node, T* NodeBlock::*which) const {
+        if (node < 0 || node >= count_) [[unlikely]] outsideTheStore();
+        const std::size_t block = blockOf(node);
+        return ((*nodes_[block]).*which)[static_cast<std::size_t>(node) - firstOf(block)];
+    }
+    template <class T>
+    T& field(int32_t node, T* NodeBlock::*which) {
+        return const_cast<T&>(std::as_const(*this).field(node, which));
+    }
 
-    int32_t append(std::string_view name, std::string_view value, int32_t prev, int32_t parent);
+    int32_t append(TagId tag, std::string_view value, int32_t prev, int32_t parent);
     uint32_t storeValue(std::string_view value);
     Children& childrenOf(int32_t node);  // created on first use
 
     std::vector<std::unique_ptr<NodeBlock>> nodes_;
-    std::vector<std::unique_ptr<ValueBlock>> values_;
+    std::vector<std::unique_ptr<LargeBlock>> values_;
     std::vector<Children> children_;
     int32_t count_ = 0;
+    // The last node block, where nodes are appended, and the nodes it spans.
+    NodeBlock* tail_ = nullptr;
+    std::size_t tailFirst_ = 0;
+    std::size_t tailEnd_ = 0;
     uint32_t valueUsed_ = 0;  // bytes used in the last value block
 };
 

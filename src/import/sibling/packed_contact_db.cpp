@@ -1,0 +1,44 @@
+#include "import/sibling/packed_contact_db.h"
+
+#include "model/packed_contact.h"
+
+namespace vesparin::import {
+
+using datafile::PayloadError;
+
+void PackedContactDb::Read(datafile::PayloadReader& r, int lengthWidth, std::optional<std::size_t> recordCap) {
+    const int64_t length = r.File_Get_Long(lengthWidth);  // a 4-byte length below 0 fails here too
+    if (static_cast<uint64_t>(length) > r.remaining()) throw PayloadError("packed block past the body");
+    const std::size_t start = r.pos();
+    // The block's last byte closes it and is never part of a record (an empty block has none).
+    records_ = r.bytes().subspan(start, length > 0 ? static_cast<std::size_t>(length) - 1 : 0);
+    const std::size_t cap = recordCap.value_or(size());
+    ContactData record;  // unpacked to check it and to find where it ends
+    int32_t pos = 0;
+    for (std::size_t k = 0; k < cap; ++k) {
+        const int32_t at = pos;
+        if (!UnpackContact(records_, pos, record)) break;
+        if (record.ID < 1 || static_cast<std::size_t>(record.ID) > size()) throw PayloadError("contact number out of range");
+        recordAt_[static_cast<std::size_t>(record.ID - 1)] = at;
+        if (static_cast<std::size_t>(pos) == records_.size()) break;
+    }
+    r.setPos(start + static_cast<std::size_t>(length));
+}
+
+void PackedContactDb::MarkFriend(std::size_t entry) {
+    if (friends_.empty()) friends_.assign(size(), 0);
+    friends_[entry] = 1;
+}
+
+void PackedContactDb::Unpack(std::size_t entry, ContactData& out) const {
+    int32_t pos = recordAt_[entry];
+    UnpackContact(records_, pos, out);  // read whole once already
+    out.MyFriend = IsFriend(entry) ? 1 : 0;
+}
+
+void PackedContactDb::UnpackInto(std::span<ContactData> list) const {
+    for (std::size_t i = 0; i < size(); ++i)
+        if (InUse(i)) Unpack(i, list[i]);
+}
+
+}  // namespace vesparin::import

@@ -1,0 +1,99 @@
+// The contact database an import leaves packed in the body gives the tree the same database
+// gives unpacked: the same entries in use, in index order, each with its record's fields and
+// its friend mark, for every sibling model.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "import/sibling/body_reader.h"
+#include "import/sibling/k410rb_files.h"
+#include "import/sibling/k520_tg950_body.h"
+#include "import/sibling/k520_tg950_standard.h"
+#include "import/sibling/sibling_importer.h"
+#include "support/k520_tg950_writer.h"
+#include "support/sibling_body_writer.h"
+
+namespace vesparin::import {
+namespace {
+
+using testing::Sibling;
+
+void expectSameTree(const StandardTree& unpacked, const StandardTree& packed) {
+    ASSERT_EQ(unpacked.Count(), packed.Count());
+    const auto links = [](const StandardTree& t, int32_t n) {
+        return std::tuple(t.Prev(n), t.Next(n), t.Parent(n), t.FirstChild(n), t.LastChild(n));
+    };
+    for (int32_t n = 0; n < unpacked.Count(); ++n) {
+        ASSERT_EQ(unpacked.Name(n), packed.Name(n)) << n;
+        ASSERT_EQ(unpacked.Value(n), packed.Value(n)) << n << " " << unpacked.Name(n);
+        ASSERT_EQ(links(unpacked, n), links(packed, n)) << n;
+    }
+}
+
+// Entries at both ends and in the middle of the database, a friend mark on an entry in use
+// and on one that is not, and a record whose number names an earlier entry (it replaces that
+// entry's record; its own position stays out of use).
+void spreadDatabase(SiblingData& d) {
+    auto& db = d.RxContacts;
+    const std::size_t last = db.size() - 1;
+    for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{10}, db.size() / 2, std::size_t{199999}, last}) {
+        if (i > last) continue;  // 199999 lies past the smaller databases
+        ContactData& c = db[i];
+        c.ID = static_cast<int32_t>(i + 1), c.Valid = 1, c.Code = static_cast<int32_t>(3000000 + i);
+        c.Call_Type = static_cast<int16_t>(i % 3), c.Ring = static_cast<int16_t>(i % 2);
+        c.Name.assignUtf8("Entry " + std::to_string(i));
+        c.City.assignUtf8("Ålesund"), c.Remarks.assignUtf8("r" + std::to_string(i));
+    }
+    db[0].MyFriend = 1;
+    db[5].MyFriend = 1;
+    db[20] = db[10];
+    db[20].Name.assignUtf8("Replaces entry 10");
+}
+
+template <class Load>
+void expectPackedGivesTheSameTree(std::size_t capacity, const ConvertProfile& conversion, Load load) {
+    const auto unpacked = MakeSiblingData(capacity);
+    const auto packed = MakeSiblingDataKeepingRxPacked(capacity);
+    ASSERT_TRUE(load(*unpacked));
+    ASSERT_TRUE(load(*packed));
+    EXPECT_TRUE(packed->RxContacts.empty());
+    ASSERT_EQ(packed->RxPacked.size(), capacity);
+    EXPECT_TRUE(packed->RxPacked.IsFriend(5));
+    EXPECT_FALSE(packed->RxPacked.InUse(20));
+    StandardTree fromUnpacked, fromPacked;
+    ConvertSiblingToStandard(*unpacked, conversion, fromUnpacked);
+    ConvertSiblingToStandard(*packed, conversion, fromPacked);
+    expectSameTree(fromUnpacked, fromPacked);
+}
+
+TEST(PackedContactDb, GivesTheTreeOfTheUnpackedDatabase) {
+    for (V10xxModel m : {V10xxModel::K520RB, V10xxModel::TG950}) {
+        SCOPED_TRACE(m == V10xxModel::K520RB ? "K520RB" : "TG950");
+        const auto in = testing::SampleV10xxData(m);
+        spreadDatabase(*in);
+        const int v = m == V10xxModel::K520RB ? 1051 : 1028;
+        const std::vector<uint8_t> body = testing::WriteV10xxBody(m, v, *in);
+        expectPackedGivesTheSameTree(in->RxContacts.size(), V10xxConversion(),
+                                     [&](SiblingData& d) { return LoadV10xxBody(body, v, m, d); });
+    }
+    struct Case {
+        Sibling model;
+        int version;
+        const SiblingFileModel& files;
+    };
+    const BandRxLimits limits{{400, 136, 220}, {480, 174, 225}};
+    for (const Case& c : {Case{Sibling::K240RB, 1244, K240RBFiles()}, Case{Sibling::VE_SPR, 1243, VE_SPRFiles()},
+                          Case{Sibling::K410RB, 1296, K410RBFiles()}, Case{Sibling::K410RBII, 1297, K410RBIIFiles()}}) {
+        SCOPED_TRACE(std::string(c.files.model));
+        const auto in = testing::SampleSiblingData(c.model);
+        spreadDatabase(*in);
+        const std::vector<uint8_t> body = testing::WriteSiblingBody(c.model, c.version, *in);
+        expectPackedGivesTheSameTree(in->RxContacts.size(), c.files.conversion, [&](SiblingData& d) {
+            return LoadSiblingBody(body, c.version, c.files.body, limits, d);
+        });
+    }
+}
+
+}  // namespace
+}  // namespace vesparin::import
