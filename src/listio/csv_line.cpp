@@ -13,65 +13,76 @@ CsvFields SplitCsvLine(std::u16string_view line, PortListType type) {
 }
 
 void SplitCsvLine(std::u16string_view line, PortListType type, CsvFields& out) {
+    std::u16string copy(line);
+    CsvFieldViews views;
+    SplitCsvLineInPlace(copy, type, views);
+    out.rawContactMode = views.rawContactMode;
+    out.tooManyFields = views.tooManyFields;
+    out.tooLong = views.tooLong;
+    out.fields.resize(views.fields.size());
+    for (size_t i = 0; i < views.fields.size(); ++i) out.fields[i].assign(views.fields[i]);
+}
+
+void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldViews& out) {
     out.rawContactMode = out.tooManyFields = out.tooLong = false;
+    out.fields.clear();
     if (line.size() > kRawContactLineLength && type == kPortContactDb) {
         out.rawContactMode = true;
-        out.fields.clear();
         return;
     }
     if (line.size() > kMaxSplitLineLength) {
         out.tooLong = true;
-        out.fields.clear();
         return;
     }
-    // Field n is built in place; one slot past the last field holds a field that would be one
-    // too many until the line is refused.
-    size_t n = 0;
-    const auto slot = [&out](size_t at) -> std::u16string& {
-        if (out.fields.size() <= at) out.fields.resize(at + 1);
-        std::u16string& f = out.fields[at];
-        f.clear();
-        return f;
+    char16_t* const text = line.data();
+    const size_t size = line.size();
+    // The field being built is text[start, start + length). Its text never lies behind what
+    // has been read, so a part of it is moved up only when quotes came in between.
+    size_t start = 0;
+    size_t length = 0;
+    const auto append = [&](size_t from, size_t n) {
+        if (n == 0) return;
+        if (length == 0) start = from;
+        else if (start + length != from) std::copy_n(text + from, n, text + start + length);
+        length += n;
     };
-    std::u16string* field = &slot(0);
     int quotes = 0;
-    for (size_t i = 0; i < line.size();) {
+    for (size_t i = 0; i < size;) {
         // Every character but a quote and a comma outside quotes goes into the field as it is.
         // Inside quotes only a quote is special.
         size_t special = i;
         if (quotes % 2 == 1) {
-            special = std::min(line.find(u'"', i), line.size());
+            while (special < size && text[special] != u'"') ++special;
         } else {
-            while (special < line.size() && line[special] != u'"' && line[special] != u',') ++special;
+            while (special < size && text[special] != u'"' && text[special] != u',') ++special;
         }
-        if (special > i) field->append(line.data() + i, special - i);
-        if (special == line.size()) break;
-        const char16_t c = line[special];
+        append(i, special - i);
+        if (special == size) break;
+        const char16_t c = text[special];
         i = special + 1;
         if (c == u'"') {
             // The first quote opens, the next closes; a quote right after a closing one is
             // a literal quote and opens again.
-            if (quotes != 0 && quotes % 2 == 0) *field += c;
+            if (quotes != 0 && quotes % 2 == 0) append(special, 1);
             ++quotes;
         } else if (quotes % 2 == 0) {
-            if (n == kMaxCsvFields) {
+            // One field too many: the line is refused with the first 100.
+            if (out.fields.size() == kMaxCsvFields) {
                 out.tooManyFields = true;
-                out.fields.resize(kMaxCsvFields);
                 return;
             }
-            field = &slot(++n);
+            out.fields.emplace_back(text + start, length);
+            start = i, length = 0;
             quotes = 0;
         } else {
-            *field += c;
+            append(special, 1);
         }
     }
-    if (n == kMaxCsvFields) {
+    if (out.fields.size() == kMaxCsvFields) {
         out.tooManyFields = true;
-        out.fields.resize(kMaxCsvFields);
         return;
     }
-    field->resize(rtrimNul(*field).size());
-    out.fields.resize(n + 1);
+    out.fields.push_back(rtrimNul(std::u16string_view(text + start, length)));
 }
 
 namespace {

@@ -60,7 +60,7 @@ private:
 
     FileResult readFile(PortListType type, const std::filesystem::path& path, FileLines& lines);
     // The record held in fields: target entry, conflicts, store. False when refused.
-    bool importRecord(FileReader& r, std::vector<std::u16string>& fields, int32_t row);
+    bool importRecord(FileReader& r, std::vector<std::u16string_view>& fields, int32_t row);
     int32_t rowNumber(PortListType type, std::u16string_view text);
     void addConflictLine(std::string line);
 
