@@ -1,5 +1,7 @@
 #include "listio/import/staging.h"
 
+#include <mutex>
+
 #include "model/maint/defaults/default_channel.h"
 #include "model/program_records.h"
 
@@ -25,6 +27,37 @@ void resetContacts(std::span<ContactData> list) {
     }
 }
 
+// The lists a list file fills back at zero, as in a fresh data set; the contact database
+// is reset by its own extent instead (contactDbTouched), which is where the time would go.
+void clearListsButTheDatabase(DataSet& d) {
+    d.Header = {};
+    d.Channels.fill({});
+    d.RadioIds.fill({});
+    d.Zones.fill({});
+    d.ScanLists.fill({});
+    d.CallBook.fill({});
+    d.Contacts.fill({});
+    d.Messages.fill({});
+    d.FM.fill({});
+    d.GroupLists.fill({});
+    d.AutoRepFreqs.fill({});
+    d.RoamChannels.fill({});
+    d.RoamZones.fill({});
+    d.APRS = {};
+}
+
+// One staging data set kept between runs; a second run alive at the same time gets its own.
+struct StagingStore {
+    std::mutex lock;
+    std::unique_ptr<DataSet> lists;
+    size_t contactDbTouched = kContactDbCount;
+};
+
+StagingStore& stagingStore() {
+    static StagingStore store;
+    return store;
+}
+
 }  // namespace
 
 ImportStaging::ImportStaging()
@@ -37,6 +70,22 @@ ImportStaging::ImportStaging()
     // The lists are reset when a file of their type is read (ImportStageList); the references
     // a commit captures for the other lists start at their defaults here.
     for (GroupRefs& g : groups) g.ids.fill(-1);
+    StagingStore& store = stagingStore();
+    {
+        const std::lock_guard hold(store.lock);
+        lists = std::move(store.lists);
+        contactDbTouched = store.contactDbTouched;
+    }
+    if (lists) clearListsButTheDatabase(*lists);
+    else lists = makeDataSet(), contactDbTouched = kContactDbCount;
+}
+
+ImportStaging::~ImportStaging() {
+    StagingStore& store = stagingStore();
+    const std::lock_guard hold(store.lock);
+    if (!lists || store.lists) return;
+    store.lists = std::move(lists);
+    store.contactDbTouched = contactDbTouched;
 }
 
 void ImportInitStaging(ImportStaging& s, PortListType type) {

@@ -55,8 +55,16 @@ struct RoamZoneRefs {
 using ColumnsRead = std::bitset<80>;
 
 struct ImportStaging {
+    // The lists come from the program's staging store (a data set allocated at full size on
+    // first use and kept for the life of the program, so that an import does not fault in
+    // 140 MB of fresh memory each time) and go back to it; they start as a fresh data set
+    // would, except that the contact database may hold its staging defaults.
     ImportStaging();
-    std::unique_ptr<DataSet> lists = makeDataSet();
+    ~ImportStaging();
+    ImportStaging(const ImportStaging&) = delete;
+    ImportStaging& operator=(const ImportStaging&) = delete;
+
+    std::unique_ptr<DataSet> lists;
     std::vector<ChannelRefs> channels;
     std::vector<ZoneRefs> zones;
     std::vector<ScanRefs> scans;
