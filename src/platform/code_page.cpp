@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "platform/single_byte_table.h"
+
 namespace vesparin::platform {
 namespace {
 
@@ -239,6 +241,104 @@ DecodedText DecodeText(int codePage, std::span<const uint8_t> bytes) {
     result.text.resize(out.size() / 2);
     std::memcpy(result.text.data(), out.data(), result.text.size() * 2);
     return result;
+}
+
+namespace {
+
+// Blocks of a fixed size, which the compiler makes wide.
+constexpr std::size_t kBlock = 16;
+
+// The end of the run of ASCII bytes from `from`.
+std::size_t asciiRunEnd(const uint8_t* bytes, std::size_t from, std::size_t size) {
+    std::size_t i = from;
+    for (; i + kBlock <= size; i += kBlock) {
+        uint8_t high = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) high |= bytes[i + k];
+        if (high & 0x80) break;
+    }
+    while (i < size && bytes[i] < 0x80) ++i;
+    return i;
+}
+
+void appendWidened(std::u16string& out, const uint8_t* __restrict bytes, std::size_t n) {
+    const std::size_t at = out.size();
+    out.resize(at + n);
+    char16_t* __restrict to = out.data() + at;
+    std::size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock)
+        for (std::size_t k = 0; k < kBlock; ++k) to[i + k] = bytes[i + k];
+    for (; i < n; ++i) to[i] = bytes[i];
+}
+
+// Code pages whose characters take at most two bytes, an ASCII byte only ever as the second:
+// the converter always stands at a character boundary after an ASCII byte, so the parts
+// between such bytes decode alone exactly as within the whole text.
+bool isDoubleByte(int codePage) { return codePage == kCodePageGbk || codePage == kCodePageBig5; }
+
+// The end of the part from a non-ASCII byte at `from` that ends with an ASCII byte (or the
+// text): every byte after a non-ASCII one belongs to it.
+std::size_t doubleBytePartEnd(const uint8_t* bytes, std::size_t from, std::size_t size) {
+    std::size_t i = from + 1;
+    while (i < size && (bytes[i] >= 0x80 || bytes[i - 1] >= 0x80)) ++i;
+    return i;
+}
+
+std::size_t nonAsciiRunEnd(const uint8_t* bytes, std::size_t from, std::size_t size) {
+    std::size_t i = from;
+    while (i < size && bytes[i] >= 0x80) ++i;
+    return i;
+}
+
+std::size_t appendConverted(iconv_t cd, const uint8_t* bytes, std::size_t n, std::u16string& out) {
+    thread_local std::string converted;
+    converted.clear();
+    const char16_t replacement = kReplacement;
+    const std::size_t bad = runIconv(cd, reinterpret_cast<const char*>(bytes), n, converted,
+                                     std::string_view(reinterpret_cast<const char*>(&replacement), 2),
+                                     [](const char*, std::size_t) { return std::size_t{1}; });
+    const std::size_t at = out.size();
+    out.resize(at + converted.size() / 2);
+    std::memcpy(out.data() + at, converted.data(), (out.size() - at) * 2);
+    return bad;
+}
+
+}  // namespace
+
+std::size_t DecodeTextInto(int codePage, std::span<const uint8_t> bytes, std::u16string& out) {
+    out.clear();
+    const uint8_t* const b = bytes.data();
+    const std::size_t n = bytes.size();
+    const SingleByteTable* table = codePage == kCodePageUtf8 ? nullptr : SingleByteTableFor(codePage);
+    iconv_t doubleByte = ConverterCache::invalid();
+    if (codePage != kCodePageUtf8 && !table && asciiRunEnd(b, 0, n) < n) {
+        if (isDoubleByte(codePage)) doubleByte = converters().get(codePage, false);
+        if (doubleByte == ConverterCache::invalid()) {
+            DecodedText whole = DecodeText(codePage, bytes);
+            out = std::move(whole.text);
+            return whole.invalid;
+        }
+    }
+    std::size_t bad = 0;
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t ascii = asciiRunEnd(b, i, n);
+        appendWidened(out, b + i, ascii - i);
+        if (ascii == n) break;
+        if (table) {
+            i = nonAsciiRunEnd(b, ascii, n);
+            for (std::size_t k = ascii; k < i; ++k) {
+                const char16_t c = (*table)[b[k]];
+                out.push_back(c);
+                bad += c == kReplacement;
+            }
+        } else if (codePage == kCodePageUtf8) {
+            i = nonAsciiRunEnd(b, ascii, n);
+            bad += utf8ToUtf16(bytes.subspan(ascii, i - ascii), out);
+        } else {
+            i = doubleBytePartEnd(b, ascii, n);
+            bad += appendConverted(doubleByte, b + ascii, i - ascii, out);
+        }
+    }
+    return bad;
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {

@@ -37,7 +37,9 @@ std::u16string decodeFile(std::string_view bytes) {
     const bool marked = bytes.starts_with(kUtf8Mark);
     if (marked) bytes.remove_prefix(kUtf8Mark.size());
     std::span<const uint8_t> raw(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    return platform::DecodeText(marked ? platform::kCodePageUtf8 : CurrentRadioTextRule().codePage, raw).text;
+    std::u16string text;
+    platform::DecodeTextInto(marked ? platform::kCodePageUtf8 : CurrentRadioTextRule().codePage, raw, text);
+    return text;
 }
 
 template <class Text>
