@@ -4,6 +4,7 @@
 // closing quoting and two quotes in a row inside quotes as one literal quote, so the writer
 // doubles a quote inside a text and the text reads back unchanged.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@ struct CsvFieldViews {
     bool rawContactMode = false;
     bool tooManyFields = false;
     bool tooLong = false;
+    std::vector<uint16_t> specials;  // where the line's quotes and commas are, kept for the next line
 };
 
 // Splits one line (without its line end). Only the last field is trimmed (RTrimNul).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "listio/text_scan.h"
 #include "model/conv/number_text.h"
 #include "model/utf16.h"
 
@@ -37,7 +38,7 @@ std::u16string ImportTrim(std::u16string_view text) { return std::u16string(Impo
 std::u16string_view ImportTrimmed(std::u16string_view text) {
     while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
     while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
-    return text.substr(0, text.find(u'\0'));
+    return text.substr(0, FindAnyOf<u'\0'>(text.data(), 0, text.size()));
 }
 
 std::optional<double> ReadNumber(std::u16string_view text) {
