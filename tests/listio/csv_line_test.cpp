@@ -65,6 +65,22 @@ TEST(SplitCsvLine, LimitsFieldsAndLength) {
     EXPECT_FALSE(SplitCsvLine(std::u16string(32767, u'x'), kPortChannels).tooLong);
 }
 
+// The quotes and commas are found sixteen characters at a time: wherever they fall against
+// those steps, and with the split state reused from a longer line, the fields are the same.
+TEST(SplitCsvLine, FieldsAreTheSameWhereverTheLineFallsAgainstTheScanSteps) {
+    CsvFieldViews views;
+    for (size_t shift = 0; shift <= 40; ++shift) {
+        const std::u16string first(shift, u'p');
+        std::u16string line = first + u",\"a\"\"b\",\"c,d\",e\"f,g\",\"\"\"\"h";
+        SplitCsvLineInPlace(line, kPortChannels, views);
+        const std::vector<std::u16string_view> expected = {first, u"a\"b", u"c,d", u"ef,g", u"\"h"};
+        EXPECT_EQ(views.fields, expected) << "shift " << shift;
+        std::u16string shortLine = u"x,\"y\"";
+        SplitCsvLineInPlace(shortLine, kPortChannels, views);
+        EXPECT_EQ(views.fields, (std::vector<std::u16string_view>{u"x", u"y"})) << "after shift " << shift;
+    }
+}
+
 // Whatever a text holds (quotes, commas, blanks in front), the written field reads back as it.
 TEST(CsvWriting, QuotedFieldsReadBackUnchanged) {
     const Fields texts = {u"plain", u"a\"b", u"\"", u"\"\"x\"", u"x,y", u"", u" lead", u"|pipe|", u"end\""};
