@@ -180,7 +180,7 @@ void keepUncarriedFields(ImportStaging& s, const DataSet& w) {
                       [](ScanData& to, const ScanData& from) { to.Zone_Index = from.Zone_Index; });
 }
 
-void copyList(ImportStaging& s, PortListType type, DataSet& w, HeldSettings& held) {
+void copyList(ImportStaging& s, PortListType type, DataSet& w, HeldSettings& held, size_t contactDbEntries) {
     const DataSet& d = *s.lists;
     switch (type) {
         case kPortChannels:
@@ -209,8 +209,8 @@ void copyList(ImportStaging& s, PortListType type, DataSet& w, HeldSettings& hel
         case kPortStatusTexts: w.Header.OneKey.S_Content = d.Header.OneKey.S_Content; break;
         case kPortOneTouch: w.Header.OneKey.OneKeys = d.Header.OneKey.OneKeys; break;
         case kPortContactDb:
-            SaveFriendList(w);
-            w.ContactDb = d.ContactDb;
+            SaveFriendList(std::span<const ContactData>(w.ContactDb).first(contactDbEntries));
+            std::copy_n(d.ContactDb.begin(), contactDbEntries, w.ContactDb.begin());
             break;
         case kPortAutoRepFreqs:
             held.uhfAutoRep = autoRepValue(w, w.Header.Option.UhfAutoRep);
@@ -396,8 +396,8 @@ void ImportRun::commit(DataSet& working) {
     keepUncarriedFields(staging_, working);
     HeldSettings held;
     for (PortListType t = 0; t < kPortListTypeCount; ++t)
-        if (staging_.imported[static_cast<size_t>(t)]) copyList(staging_, t, working, held);
-    if (staging_.imported[kPortContactDb]) RestoreFriendList(working);
+        if (staging_.imported[static_cast<size_t>(t)]) copyList(staging_, t, working, held, contactDbEntries_);
+    if (staging_.imported[kPortContactDb]) RestoreFriendList(std::span(working.ContactDb).first(contactDbEntries_));
     const RefIndex refs(working);
     resolve(staging_, working, refs, held, sameName);
     RemoveDuplicateMembers(working);

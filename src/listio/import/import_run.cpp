@@ -179,7 +179,8 @@ struct ImportRun::FileReader {
     void lineFeedPass(int32_t row);
 };
 
-ImportRun::ImportRun() = default;
+ImportRun::ImportRun(size_t contactDbEntries)
+    : contactDbEntries_(std::min(contactDbEntries, static_cast<size_t>(kContactDbCount))) {}
 
 bool ImportRun::anyImported() const {
     return std::any_of(staging_.imported.begin(), staging_.imported.end(), [](bool b) { return b; });
@@ -445,7 +446,7 @@ FileResult ImportRun::readFile(PortListType type, const std::filesystem::path& p
         return FileResult::Failed;
     }
     FileReader r{*this, type, path, lines};
-    r.capacity = GetListCapacity(type);
+    r.capacity = type == kPortContactDb ? static_cast<int32_t>(contactDbEntries_) : GetListCapacity(type);
     r.options.sameName = AppOptions().SameName > 0;
     r.columns.assign(ImportColumnMapSize(type, r.options.sameName), int16_t{-1});
     const std::string lineText = utf16ToUtf8(texts_.get(kTextLine));

@@ -33,7 +33,10 @@ enum class FileResult { Read, Refused, Failed };
 
 class ImportRun {
 public:
-    ImportRun();
+    // contactDbEntries: the entries of the contact database a run reads and commits, the whole
+    // list in the program. A fuzz target passes a few thousand: clearing, copying and
+    // re-marking half a million entries would otherwise be the whole cost of each of its runs.
+    explicit ImportRun(size_t contactDbEntries = kContactDbCount);
 
     // A list file of one type (".cgi": a downloaded contact list).
     FileResult importFile(PortListType type, const std::filesystem::path& path);
@@ -64,6 +67,7 @@ private:
     int32_t rowNumber(PortListType type, std::u16string_view text);
     void addConflictLine(std::string line);
 
+    size_t contactDbEntries_;
     ImportStaging staging_;
     ConflictIndex conflicts_;
     ListTexts texts_;
