@@ -88,6 +88,18 @@ void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldVi
     int quotes = 0;
     for (size_t k = 0; k < count; ++k) {
         const size_t p = at[k];
+        // The usual field, a text between quotes and then a comma, is taken whole.
+        if (quotes == 0 && p == run && k + 2 < count && text[p] == u'"' && text[at[k + 1]] == u'"' &&
+            at[k + 2] == at[k + 1] + 1 && text[at[k + 2]] == u',') {
+            if (out.fields.size() == kMaxCsvFields) {
+                out.tooManyFields = true;
+                return;
+            }
+            out.fields.emplace_back(text + p + 1, at[k + 1] - p - 1);
+            start = run = static_cast<size_t>(at[k + 2]) + 1, length = 0;
+            k += 2;
+            continue;
+        }
         if (text[p] == u',') {
             if (quotes % 2 == 1) continue;  // inside quotes a comma is text
             append(run, p - run);
