@@ -450,6 +450,12 @@ FileResult ImportRun::readFile(PortListType type, const std::filesystem::path& p
     r.options.sameName = AppOptions().SameName > 0;
     r.columns.assign(ImportColumnMapSize(type, r.options.sameName), int16_t{-1});
     const std::string lineText = utf16ToUtf8(texts_.get(kTextLine));
+    // Whatever ends the file, its staging is complete: the database entries it did not store
+    // into at their defaults.
+    struct FinishStaging {
+        ImportStaging& staging;
+        ~FinishStaging() { ImportFinishContactDbReset(staging); }
+    } finish{staging_};
     try {
         const std::u16string p = path.u16string();
         const bool downloaded = p.size() >= 4 && p.substr(p.size() - 4) == u".cgi";

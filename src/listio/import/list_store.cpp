@@ -239,7 +239,7 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
         }
         case kPortContacts: storeContact(d.Contacts[i], column, field, texts); break;
         case kPortContactDb:
-            s.contactDbTouched = std::max(s.contactDbTouched, i + 1);
+            ImportPrepareContactDbEntry(s, i);
             storeContact(d.ContactDb[i], column, field, texts);
             break;
         case kPortMessages:

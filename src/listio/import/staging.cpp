@@ -16,8 +16,9 @@ void numbered(std::array<T, N>& list) {
     }
 }
 
-void resetContacts(std::span<ContactData> list) {
-    for (size_t i = 0; i < list.size(); ++i) {
+// Entries first .. first + count - 1 of a contact list.
+void resetContacts(std::span<ContactData> list, size_t first, size_t count) {
+    for (size_t i = first; i < first + count; ++i) {
         ContactData& c = list[i];
         c.ID = static_cast<int32_t>(i + 1), c.Valid = 0, c.Call_Type = 0, c.Code = static_cast<int32_t>(i + 1), c.Ring = 0;
         c.MyFriend = 0;
@@ -85,7 +86,7 @@ ImportStaging::~ImportStaging() {
     const std::lock_guard hold(store.lock);
     if (!lists || store.lists) return;
     store.lists = std::move(lists);
-    store.contactDbTouched = contactDbTouched;
+    store.contactDbTouched = std::max(contactDbTouched, contactDbResetTo);
 }
 
 void ImportInitStaging(ImportStaging& s, PortListType type) {
@@ -135,9 +136,10 @@ void ImportInitStaging(ImportStaging& s, PortListType type) {
                 cb.CBName.setNulEmpty();
             }
             break;
-        case kPortContacts: resetContacts(d.Contacts); break;
+        case kPortContacts: resetContacts(d.Contacts, 0, d.Contacts.size()); break;
         case kPortContactDb:
-            resetContacts(std::span(d.ContactDb).first(s.contactDbTouched));
+            s.contactDbResetTo = std::max(s.contactDbTouched, s.contactDbResetTo);
+            s.contactDbResetFrom = 0;
             s.contactDbTouched = 0;
             break;
         case kPortMessages: numbered(d.Messages); break;
@@ -205,6 +207,20 @@ void ImportInitStaging(ImportStaging& s, PortListType type) {
         default: return;
     }
     s.atDefaults[static_cast<size_t>(type)] = true;
+}
+
+void ImportPrepareContactDbEntry(ImportStaging& s, size_t index) {
+    if (index >= s.contactDbResetFrom && index < s.contactDbResetTo) {
+        resetContacts(s.lists->ContactDb, s.contactDbResetFrom, index + 1 - s.contactDbResetFrom);
+        s.contactDbResetFrom = index + 1;
+    }
+    s.contactDbTouched = std::max(s.contactDbTouched, index + 1);
+}
+
+void ImportFinishContactDbReset(ImportStaging& s) {
+    if (s.contactDbResetFrom < s.contactDbResetTo)
+        resetContacts(s.lists->ContactDb, s.contactDbResetFrom, s.contactDbResetTo - s.contactDbResetFrom);
+    s.contactDbResetFrom = s.contactDbResetTo = 0;
 }
 
 void ImportStageList(ImportStaging& s, PortListType type) {

@@ -79,6 +79,11 @@ struct ImportStaging {
     // Contact-database entries from the first on that may differ from their defaults: a reset
     // rewrites only these, so a file of a few records does not cost half a million.
     size_t contactDbTouched = kContactDbCount;
+    // The reset of the contact database is done entry by entry just before an entry is first
+    // stored into (it is then in the cache for the store) and for the rest when the file has
+    // been read: the entries from contactDbResetFrom up to contactDbResetTo still wait for it.
+    size_t contactDbResetFrom = 0;
+    size_t contactDbResetTo = 0;
     // Whether a channel file carried the roaming-zone column (a file our export wrote does not).
     bool channelRoamZoneRead = false;
 };
@@ -87,5 +92,9 @@ struct ImportStaging {
 void ImportInitStaging(ImportStaging& s, PortListType type);
 // The same for a list about to receive a file's records, unless it still holds its defaults.
 void ImportStageList(ImportStaging& s, PortListType type);
+// Before a store into contact-database entry index (0-based): the entry at its defaults.
+void ImportPrepareContactDbEntry(ImportStaging& s, size_t index);
+// After a file: every contact-database entry not stored into at its defaults.
+void ImportFinishContactDbReset(ImportStaging& s);
 
 }  // namespace vesparin::listio
