@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -260,16 +261,6 @@ std::size_t asciiRunEnd(const uint8_t* bytes, std::size_t from, std::size_t size
     return i;
 }
 
-void appendWidened(std::u16string& out, const uint8_t* __restrict bytes, std::size_t n) {
-    const std::size_t at = out.size();
-    out.resize(at + n);
-    char16_t* __restrict to = out.data() + at;
-    std::size_t i = 0;
-    for (; i + kBlock <= n; i += kBlock)
-        for (std::size_t k = 0; k < kBlock; ++k) to[i + k] = bytes[i + k];
-    for (; i < n; ++i) to[i] = bytes[i];
-}
-
 // Code pages whose characters take at most two bytes, an ASCII byte only ever as the second:
 // the converter always stands at a character boundary after an ASCII byte, so the parts
 // between such bytes decode alone exactly as within the whole text.
@@ -289,23 +280,54 @@ std::size_t nonAsciiRunEnd(const uint8_t* bytes, std::size_t from, std::size_t s
     return i;
 }
 
-std::size_t appendConverted(iconv_t cd, const uint8_t* bytes, std::size_t n, std::u16string& out) {
+// The text being decoded, written at a cursor: out is sized once for the usual case (one
+// character a byte at most) and keeps its length from text to text, so that no character is
+// written twice; a converter that gives more grows it.
+class DecodeSink {
+public:
+    DecodeSink(std::u16string& out, std::size_t expected) : out_(out) {
+        if (out_.size() < expected) out_.resize(expected);
+    }
+    ~DecodeSink() { out_.resize(length_); }
+    char16_t* room(std::size_t n) {
+        if (out_.size() < length_ + n) out_.resize(length_ + n);
+        return out_.data() + length_;
+    }
+    void advance(std::size_t n) { length_ += n; }
+    void widen(const uint8_t* __restrict bytes, std::size_t n) {
+        char16_t* __restrict to = room(n);
+        std::size_t i = 0;
+        for (; i + kBlock <= n; i += kBlock)
+            for (std::size_t k = 0; k < kBlock; ++k) to[i + k] = bytes[i + k];
+        for (; i < n; ++i) to[i] = bytes[i];
+        advance(n);
+    }
+    void append(std::u16string_view text) {
+        std::copy(text.begin(), text.end(), room(text.size()));
+        advance(text.size());
+    }
+
+private:
+    std::u16string& out_;
+    std::size_t length_ = 0;
+};
+
+std::size_t appendConverted(iconv_t cd, const uint8_t* bytes, std::size_t n, DecodeSink& sink) {
     thread_local std::string converted;
     converted.clear();
     const char16_t replacement = kReplacement;
     const std::size_t bad = runIconv(cd, reinterpret_cast<const char*>(bytes), n, converted,
                                      std::string_view(reinterpret_cast<const char*>(&replacement), 2),
                                      [](const char*, std::size_t) { return std::size_t{1}; });
-    const std::size_t at = out.size();
-    out.resize(at + converted.size() / 2);
-    std::memcpy(out.data() + at, converted.data(), (out.size() - at) * 2);
+    const std::size_t units = converted.size() / 2;
+    std::memcpy(sink.room(units), converted.data(), units * 2);
+    sink.advance(units);
     return bad;
 }
 
 }  // namespace
 
 std::size_t DecodeTextInto(int codePage, std::span<const uint8_t> bytes, std::u16string& out) {
-    out.clear();
     const uint8_t* const b = bytes.data();
     const std::size_t n = bytes.size();
     const SingleByteTable* table = codePage == kCodePageUtf8 ? nullptr : SingleByteTableFor(codePage);
@@ -319,23 +341,29 @@ std::size_t DecodeTextInto(int codePage, std::span<const uint8_t> bytes, std::u1
         }
     }
     std::size_t bad = 0;
+    DecodeSink sink(out, n);
+    thread_local std::u16string part;
     for (std::size_t i = 0; i < n;) {
         const std::size_t ascii = asciiRunEnd(b, i, n);
-        appendWidened(out, b + i, ascii - i);
+        sink.widen(b + i, ascii - i);
         if (ascii == n) break;
         if (table) {
             i = nonAsciiRunEnd(b, ascii, n);
+            char16_t* to = sink.room(i - ascii);
             for (std::size_t k = ascii; k < i; ++k) {
                 const char16_t c = (*table)[b[k]];
-                out.push_back(c);
+                *to++ = c;
                 bad += c == kReplacement;
             }
+            sink.advance(i - ascii);
         } else if (codePage == kCodePageUtf8) {
             i = nonAsciiRunEnd(b, ascii, n);
-            bad += utf8ToUtf16(bytes.subspan(ascii, i - ascii), out);
+            part.clear();
+            bad += utf8ToUtf16(bytes.subspan(ascii, i - ascii), part);
+            sink.append(part);
         } else {
             i = doubleBytePartEnd(b, ascii, n);
-            bad += appendConverted(doubleByte, b + ascii, i - ascii, out);
+            bad += appendConverted(doubleByte, b + ascii, i - ascii, sink);
         }
     }
     return bad;
