@@ -209,12 +209,9 @@ void ImportInitStaging(ImportStaging& s, PortListType type) {
     s.atDefaults[static_cast<size_t>(type)] = true;
 }
 
-void ImportPrepareContactDbEntry(ImportStaging& s, size_t index) {
-    if (index >= s.contactDbResetFrom && index < s.contactDbResetTo) {
-        resetContacts(s.lists->ContactDb, s.contactDbResetFrom, index + 1 - s.contactDbResetFrom);
-        s.contactDbResetFrom = index + 1;
-    }
-    s.contactDbTouched = std::max(s.contactDbTouched, index + 1);
+void ImportResetContactDbUpTo(ImportStaging& s, size_t index) {
+    resetContacts(s.lists->ContactDb, s.contactDbResetFrom, index + 1 - s.contactDbResetFrom);
+    s.contactDbResetFrom = index + 1;
 }
 
 void ImportFinishContactDbReset(ImportStaging& s) {

@@ -55,7 +55,8 @@ void SaveFriendList(std::span<const ContactData> entries) {
     list.clear();
     for (size_t i = 0; i < entries.size(); ++i) {
         const ContactData& c = entries[i];
-        if (IsFriendCandidate(c) && c.MyFriend != 0) list.push_back(MakeFriendData(c, static_cast<int32_t>(i)));
+        // The mark first: an unmarked entry is passed over reading one cache line of it.
+        if (c.MyFriend != 0 && IsFriendCandidate(c)) list.push_back(MakeFriendData(c, static_cast<int32_t>(i)));
     }
 }
 
