@@ -249,18 +249,6 @@ namespace {
 // Blocks of a fixed size, which the compiler makes wide.
 constexpr std::size_t kBlock = 16;
 
-// The end of the run of ASCII bytes from `from`.
-std::size_t asciiRunEnd(const uint8_t* bytes, std::size_t from, std::size_t size) {
-    std::size_t i = from;
-    for (; i + kBlock <= size; i += kBlock) {
-        uint8_t high = 0;
-        for (std::size_t k = 0; k < kBlock; ++k) high |= bytes[i + k];
-        if (high & 0x80) break;
-    }
-    while (i < size && bytes[i] < 0x80) ++i;
-    return i;
-}
-
 // Code pages whose characters take at most two bytes, an ASCII byte only ever as the second:
 // the converter always stands at a character boundary after an ASCII byte, so the parts
 // between such bytes decode alone exactly as within the whole text.
@@ -294,13 +282,25 @@ public:
         return out_.data() + length_;
     }
     void advance(std::size_t n) { length_ += n; }
-    void widen(const uint8_t* __restrict bytes, std::size_t n) {
-        char16_t* __restrict to = room(n);
+    // Widens the run of ASCII bytes from `from` in one pass; gives where it ends.
+    std::size_t widenAsciiRun(const uint8_t* __restrict bytes, std::size_t from, std::size_t size) {
+        char16_t* __restrict to = room(size - from);
+        const uint8_t* __restrict in = bytes + from;
+        const std::size_t n = size - from;
         std::size_t i = 0;
-        for (; i + kBlock <= n; i += kBlock)
-            for (std::size_t k = 0; k < kBlock; ++k) to[i + k] = bytes[i + k];
-        for (; i < n; ++i) to[i] = bytes[i];
-        advance(n);
+        for (; i + kBlock <= n; i += kBlock) {
+            uint8_t high = 0;
+            for (std::size_t k = 0; k < kBlock; ++k) high |= in[i + k];
+            if (high & 0x80) break;
+            for (std::size_t k = 0; k < kBlock; ++k) to[i + k] = in[i + k];
+        }
+        for (; i < n && in[i] < 0x80; ++i) to[i] = in[i];
+        advance(i);
+        return from + i;
+    }
+    void replaceWith(std::u16string text) {
+        out_ = std::move(text);
+        length_ = out_.size();
     }
     void append(std::u16string_view text) {
         std::copy(text.begin(), text.end(), room(text.size()));
@@ -332,20 +332,11 @@ std::size_t DecodeTextInto(int codePage, std::span<const uint8_t> bytes, std::u1
     const std::size_t n = bytes.size();
     const SingleByteTable* table = codePage == kCodePageUtf8 ? nullptr : SingleByteTableFor(codePage);
     iconv_t doubleByte = ConverterCache::invalid();
-    if (codePage != kCodePageUtf8 && !table && asciiRunEnd(b, 0, n) < n) {
-        if (isDoubleByte(codePage)) doubleByte = converters().get(codePage, false);
-        if (doubleByte == ConverterCache::invalid()) {
-            DecodedText whole = DecodeText(codePage, bytes);
-            out = std::move(whole.text);
-            return whole.invalid;
-        }
-    }
     std::size_t bad = 0;
     DecodeSink sink(out, n);
     thread_local std::u16string part;
     for (std::size_t i = 0; i < n;) {
-        const std::size_t ascii = asciiRunEnd(b, i, n);
-        sink.widen(b + i, ascii - i);
+        const std::size_t ascii = sink.widenAsciiRun(b, i, n);
         if (ascii == n) break;
         if (table) {
             i = nonAsciiRunEnd(b, ascii, n);
@@ -362,6 +353,14 @@ std::size_t DecodeTextInto(int codePage, std::span<const uint8_t> bytes, std::u1
             bad += utf8ToUtf16(bytes.subspan(ascii, i - ascii), part);
             sink.append(part);
         } else {
+            if (doubleByte == ConverterCache::invalid() && isDoubleByte(codePage))
+                doubleByte = converters().get(codePage, false);
+            if (doubleByte == ConverterCache::invalid()) {
+                // Not known to decode in parts: the whole text through DecodeText.
+                DecodedText whole = DecodeText(codePage, bytes);
+                sink.replaceWith(std::move(whole.text));
+                return whole.invalid;
+            }
             i = doubleBytePartEnd(b, ascii, n);
             bad += appendConverted(doubleByte, b + ascii, i - ascii, sink);
         }
