@@ -49,7 +49,7 @@ bool anyNotEmpty(const std::vector<Text>& fields) {
 
 // Views of the texts of a record read as items.
 std::vector<std::u16string_view>& viewsOf(const std::vector<std::u16string>& items,
-                                                std::vector<std::u16string_view>& views) {
+                                          std::vector<std::u16string_view>& views) {
     views.assign(items.begin(), items.end());
     return views;
 }
