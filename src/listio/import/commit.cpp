@@ -405,7 +405,9 @@ void ImportRun::commit(DataSet& working) {
     HeldSettings held;
     for (PortListType t = 0; t < kPortListTypeCount; ++t)
         if (staging_.imported[static_cast<size_t>(t)]) copyList(staging_, t, working, held, contactDbEntries_);
-    if (staging_.imported[kPortContactDb]) RestoreFriendList(std::span(working.ContactDb).first(contactDbEntries_));
+    // The staged entries carry no mark, so without a friend to restore the copy is the restore.
+    if (staging_.imported[kPortContactDb] && !FriendList().empty())
+        RestoreFriendList(std::span(working.ContactDb).first(contactDbEntries_));
     const RefIndex refs(working);
     resolve(staging_, working, refs, held, sameName);
     RemoveDuplicateMembers(working);

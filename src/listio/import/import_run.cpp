@@ -242,8 +242,7 @@ bool ImportRun::importRecord(FileReader& r, std::vector<std::u16string_view>& fi
         }
     }
     conflicts_.remove(staging_, r.type, index);
-    for (size_t i = 0; i < fields.size(); ++i)
-        if (r.columns[i] > 0) ImportStoreField(staging_, r.type, target, r.columns[i], fields[i], r.options, texts_);
+    ImportStoreRecord(staging_, r.type, target, r.columns, fields, r.options, texts_);
     conflicts_.add(staging_, r.type, index);
     return true;
 }

@@ -196,7 +196,37 @@ void storeOffset(double& offset, std::u16string_view field) {
     throw ImportFailure{"an offset needs its unit (KHz or MHz)"};
 }
 
+// The 0-based index of a 1-based entry of the list; outside it: ImportFailure.
+size_t entryIndex(PortListType type, int32_t entry) {
+    if (entry < 1 || entry > GetListCapacity(type)) throw ImportFailure{"entry number outside the list"};
+    return static_cast<size_t>(entry - 1);
+}
+
+// The staged record of a contact list's entry, ready for a store.
+ContactData& contactEntry(ImportStaging& s, PortListType type, size_t index) {
+    if (type == kPortContacts) return s.lists->Contacts[index];
+    ImportPrepareContactDbEntry(s, index);
+    return s.lists->ContactDb[index];
+}
+
 }  // namespace
+
+void ImportStoreRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
+                       std::span<const std::u16string_view> fields, const StoreOptions& o, ListTexts& texts) {
+    const size_t count = std::min(columns.size(), fields.size());
+    if (type != kPortContacts && type != kPortContactDb) {
+        for (size_t k = 0; k < count; ++k)
+            if (columns[k] > 0) ImportStoreField(s, type, entry, columns[k], fields[k], o, texts);
+        return;
+    }
+    // A contact list: the entry is found once for the record, not once for each field.
+    ContactData* c = nullptr;
+    for (size_t k = 0; k < count; ++k) {
+        if (columns[k] <= 0) continue;
+        if (!c) c = &contactEntry(s, type, entryIndex(type, entry));
+        storeContact(*c, columns[k], ImportTrimmed(fields[k]), texts);
+    }
+}
 
 int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> choices, int16_t fallback, ListTexts& texts) {
     for (const Choice& c : choices)
@@ -206,8 +236,7 @@ int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> ch
 
 void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_t column, std::u16string_view asRead,
                       const StoreOptions& o, ListTexts& texts) {
-    if (entry < 1 || entry > GetListCapacity(type)) throw ImportFailure{"entry number outside the list"};
-    const size_t i = static_cast<size_t>(entry - 1);
+    const size_t i = entryIndex(type, entry);
     const std::u16string_view field = ImportTrimmed(asRead);
     DataSet& d = *s.lists;
     switch (type) {
@@ -237,11 +266,8 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
             }
             break;
         }
-        case kPortContacts: storeContact(d.Contacts[i], column, field, texts); break;
-        case kPortContactDb:
-            ImportPrepareContactDbEntry(s, i);
-            storeContact(d.ContactDb[i], column, field, texts);
-            break;
+        case kPortContacts:
+        case kPortContactDb: storeContact(contactEntry(s, type, i), column, field, texts); break;
         case kPortMessages:
             if (column == 1) StoreTextWithEnd(d.Messages[i].Context, field), d.Messages[i].Valid = field.empty() ? 0 : 1;
             break;
