@@ -1,5 +1,6 @@
 #pragma once
 // Storing one field of a data line into the staging record of its entry.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -21,6 +22,9 @@ int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> ch
 struct StoreOptions {
     bool sameName = false;
     bool newGroupHeader = false;
+    // The texts of the contact lists' call-type and alert choices, looked up at the first
+    // record of a file rather than at every one of half a million.
+    mutable std::array<const std::u16string*, 5> contactChoiceTexts{};
 };
 
 // entry is 1-based; outside the list, or a value that cannot be stored: ImportFailure.
