@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -74,19 +75,35 @@ void BM_ImportContactDb(benchmark::State& state) {
     ExportFixture f;
     ExportRun exported;
     if (!ExportToFile(*f.data, kPortContactDb, f.file, exported)) state.SkipWithError("export failed");
-    auto working = makeDataSet();
+    // One working copy for the process, as the program has.
+    static const std::unique_ptr<DataSet> working = makeDataSet();
+    const auto importOnce = [&] {
+        ImportRun run;
+        if (run.importFile(kPortContactDb, f.file) != FileResult::Read) state.SkipWithError("import failed");
+        run.commit(*working);
+    };
+    // The staging lists live as long as the program: the first import of a session allocates
+    // and faults them in (and here the working copy's database), later ones reuse them. The
+    // first import in this process is timed on its own and reported beside the figure, which
+    // is that of the imports after it; its peak counts in peak_mb.
+    static double firstMs = -1;
+    static double firstPeakMb = 0;
+    if (firstMs < 0) {
+        const bench::PeakAbove peak;
+        const auto start = std::chrono::steady_clock::now();
+        importOnce();
+        firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        firstPeakMb = peak.mb();
+    }
     double peakMb = 0;
     for (auto _ : state) {
         const bench::PeakAbove peak;
-        {
-            ImportRun run;
-            if (run.importFile(kPortContactDb, f.file) != FileResult::Read) state.SkipWithError("import failed");
-            run.commit(*working);
-        }
+        importOnce();
         peakMb = std::max(peakMb, peak.mb());
     }
     // Above the data set: the file and the staging of the run.
-    state.counters["peak_mb"] = peakMb;
+    state.counters["peak_mb"] = std::max(peakMb, firstPeakMb);
+    state.counters["first_import_ms"] = firstMs;
     if (working->ContactDb[kContactDbCount - 1].Valid != 1) state.SkipWithError("the last entry was not imported");
     const double bytes = static_cast<double>(std::filesystem::file_size(f.file));
     state.counters["bytes"] = bytes;

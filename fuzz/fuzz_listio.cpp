@@ -12,6 +12,7 @@
 #include "model/dataset.h"
 #include "model/utf16.h"
 #include "platform/notifier.h"
+#include "support/fuzz_contact_db.h"
 
 namespace {
 
@@ -32,8 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Answering notifier;
     static bool installed = (platform::setNotifier(&notifier), true);
     (void)installed;
-    // The staging and the working copy are large: one of each for the whole session.
-    static listio::ImportRun run;
+    // The staging and the working copy are large: one of each for the whole session. The run
+    // reads and commits a contact database of the fuzz size (support/fuzz_contact_db.h): entries
+    // past it are refused as entries past the list are.
+    static listio::ImportRun run(import::testing::kFuzzContactDbEntries);
     static std::unique_ptr<DataSet> working = makeDataSet();
 
     const auto type = static_cast<listio::PortListType>(data[0] % listio::kPortListTypeCount);

@@ -1,6 +1,11 @@
 #include "listio/csv_line.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 
 #include "model/fixed_text.h"
 
@@ -13,65 +18,113 @@ CsvFields SplitCsvLine(std::u16string_view line, PortListType type) {
 }
 
 void SplitCsvLine(std::u16string_view line, PortListType type, CsvFields& out) {
+    std::u16string copy(line);
+    CsvFieldViews views;
+    SplitCsvLineInPlace(copy, type, views);
+    out.rawContactMode = views.rawContactMode;
+    out.tooManyFields = views.tooManyFields;
+    out.tooLong = views.tooLong;
+    out.fields.resize(views.fields.size());
+    for (size_t i = 0; i < views.fields.size(); ++i) out.fields[i].assign(views.fields[i]);
+}
+
+namespace {
+
+// Where the quotes and commas of a line are (a line is at most kMaxSplitLineLength long), in
+// one pass without a branch per character; at has room for size + 1 positions.
+size_t findQuotesAndCommas(const char16_t* text, size_t size, uint16_t* at) {
+    size_t count = 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen characters a step: one bit a character, one position a set bit.
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i comma = _mm_set1_epi16(u',');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 8));
+        const __m128i lowHits = _mm_or_si128(_mm_cmpeq_epi16(low, quote), _mm_cmpeq_epi16(low, comma));
+        const __m128i highHits = _mm_or_si128(_mm_cmpeq_epi16(high, quote), _mm_cmpeq_epi16(high, comma));
+        for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lowHits, highHits))); bits != 0;
+             bits &= bits - 1)
+            at[count++] = static_cast<uint16_t>(i + static_cast<size_t>(std::countr_zero(bits)));
+    }
+#endif
+    for (; i < size; ++i) {
+        at[count] = static_cast<uint16_t>(i);
+        count += (text[i] == u'"') | (text[i] == u',');
+    }
+    return count;
+}
+
+}  // namespace
+
+void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldViews& out) {
     out.rawContactMode = out.tooManyFields = out.tooLong = false;
+    out.fields.clear();
     if (line.size() > kRawContactLineLength && type == kPortContactDb) {
         out.rawContactMode = true;
-        out.fields.clear();
         return;
     }
     if (line.size() > kMaxSplitLineLength) {
         out.tooLong = true;
-        out.fields.clear();
         return;
     }
-    // Field n is built in place; one slot past the last field holds a field that would be one
-    // too many until the line is refused.
-    size_t n = 0;
-    const auto slot = [&out](size_t at) -> std::u16string& {
-        if (out.fields.size() <= at) out.fields.resize(at + 1);
-        std::u16string& f = out.fields[at];
-        f.clear();
-        return f;
+    char16_t* const text = line.data();
+    const size_t size = line.size();
+    // The field being built is text[start, start + length). Its text never lies behind what
+    // has been read, so a part of it is moved up only when quotes came in between.
+    size_t start = 0;
+    size_t length = 0;
+    const auto append = [&](size_t from, size_t n) {
+        if (n == 0) return;
+        if (length == 0) start = from;
+        else if (start + length != from) std::copy_n(text + from, n, text + start + length);
+        length += n;
     };
-    std::u16string* field = &slot(0);
+    std::vector<uint16_t>& at = out.specials;
+    at.resize(size + 1);
+    const size_t count = findQuotesAndCommas(text, size, at.data());
+    size_t run = 0;  // where the text not yet added to the field starts
     int quotes = 0;
-    for (size_t i = 0; i < line.size();) {
-        // Every character but a quote and a comma outside quotes goes into the field as it is.
-        // Inside quotes only a quote is special.
-        size_t special = i;
-        if (quotes % 2 == 1) {
-            special = std::min(line.find(u'"', i), line.size());
-        } else {
-            while (special < line.size() && line[special] != u'"' && line[special] != u',') ++special;
-        }
-        if (special > i) field->append(line.data() + i, special - i);
-        if (special == line.size()) break;
-        const char16_t c = line[special];
-        i = special + 1;
-        if (c == u'"') {
-            // The first quote opens, the next closes; a quote right after a closing one is
-            // a literal quote and opens again.
-            if (quotes != 0 && quotes % 2 == 0) *field += c;
-            ++quotes;
-        } else if (quotes % 2 == 0) {
-            if (n == kMaxCsvFields) {
+    for (size_t k = 0; k < count; ++k) {
+        const size_t p = at[k];
+        // The usual field, a text between quotes and then a comma, is taken whole.
+        if (quotes == 0 && p == run && k + 2 < count && text[p] == u'"' && text[at[k + 1]] == u'"' &&
+            at[k + 2] == at[k + 1] + 1 && text[at[k + 2]] == u',') {
+            if (out.fields.size() == kMaxCsvFields) {
                 out.tooManyFields = true;
-                out.fields.resize(kMaxCsvFields);
                 return;
             }
-            field = &slot(++n);
+            out.fields.emplace_back(text + p + 1, at[k + 1] - p - 1);
+            start = run = static_cast<size_t>(at[k + 2]) + 1, length = 0;
+            k += 2;
+            continue;
+        }
+        if (text[p] == u',') {
+            if (quotes % 2 == 1) continue;  // inside quotes a comma is text
+            append(run, p - run);
+            // One field too many: the line is refused with the first 100.
+            if (out.fields.size() == kMaxCsvFields) {
+                out.tooManyFields = true;
+                return;
+            }
+            out.fields.emplace_back(text + start, length);
+            start = run = p + 1, length = 0;
             quotes = 0;
         } else {
-            *field += c;
+            append(run, p - run);
+            // The first quote opens, the next closes; a quote right after a closing one is
+            // a literal quote (the text goes on from it) and opens again.
+            run = quotes != 0 && quotes % 2 == 0 ? p : p + 1;
+            ++quotes;
         }
     }
-    if (n == kMaxCsvFields) {
+    append(run, size - run);
+    if (out.fields.size() == kMaxCsvFields) {
         out.tooManyFields = true;
-        out.fields.resize(kMaxCsvFields);
         return;
     }
-    field->resize(rtrimNul(*field).size());
-    out.fields.resize(n + 1);
+    out.fields.push_back(rtrimNul(std::u16string_view(text + start, length)));
 }
 
 namespace {

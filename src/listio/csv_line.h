@@ -4,6 +4,7 @@
 // closing quoting and two quotes in a row inside quotes as one literal quote, so the writer
 // doubles a quote inside a text and the text reads back unchanged.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,10 +27,23 @@ struct CsvFields {
     bool tooLong = false;         // longer than kMaxSplitLineLength: no fields
 };
 
+// The fields of a line split in place: views into the line's own storage.
+struct CsvFieldViews {
+    std::vector<std::u16string_view> fields;  // at most kMaxCsvFields
+    bool rawContactMode = false;
+    bool tooManyFields = false;
+    bool tooLong = false;
+    std::vector<uint16_t> specials;  // where the line's quotes and commas are, kept for the next line
+};
+
 // Splits one line (without its line end). Only the last field is trimmed (RTrimNul).
 CsvFields SplitCsvLine(std::u16string_view line, PortListType type);
 // The same into out, whose field texts keep their storage from line to line.
 void SplitCsvLine(std::u16string_view line, PortListType type, CsvFields& out);
+// The same over the line's own storage, which it rewrites: a field that loses quotes has its
+// text moved up over them, so no field is copied. The views last as long as the storage, and
+// the line no longer reads as it did.
+void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldViews& out);
 
 // The text between double quotes, each quote inside it doubled.
 std::u16string QuoteCsvField(std::u16string_view text);

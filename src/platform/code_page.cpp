@@ -2,11 +2,14 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <string>
+
+#include "platform/single_byte_table.h"
 
 namespace vesparin::platform {
 namespace {
@@ -239,6 +242,130 @@ DecodedText DecodeText(int codePage, std::span<const uint8_t> bytes) {
     result.text.resize(out.size() / 2);
     std::memcpy(result.text.data(), out.data(), result.text.size() * 2);
     return result;
+}
+
+namespace {
+
+// Blocks of a fixed size, which the compiler makes wide.
+constexpr std::size_t kBlock = 16;
+
+// Code pages whose characters take at most two bytes, an ASCII byte only ever as the second:
+// the converter always stands at a character boundary after an ASCII byte, so the parts
+// between such bytes decode alone exactly as within the whole text.
+bool isDoubleByte(int codePage) { return codePage == kCodePageGbk || codePage == kCodePageBig5; }
+
+// The end of the part from a non-ASCII byte at `from` that ends with an ASCII byte (or the
+// text): every byte after a non-ASCII one belongs to it.
+std::size_t doubleBytePartEnd(const uint8_t* bytes, std::size_t from, std::size_t size) {
+    std::size_t i = from + 1;
+    while (i < size && (bytes[i] >= 0x80 || bytes[i - 1] >= 0x80)) ++i;
+    return i;
+}
+
+std::size_t nonAsciiRunEnd(const uint8_t* bytes, std::size_t from, std::size_t size) {
+    std::size_t i = from;
+    while (i < size && bytes[i] >= 0x80) ++i;
+    return i;
+}
+
+// The text being decoded, written at a cursor: out is sized once for the usual case (one
+// character a byte at most) and keeps its length from text to text, so that no character is
+// written twice; a converter that gives more grows it.
+class DecodeSink {
+public:
+    DecodeSink(std::u16string& out, std::size_t expected) : out_(out) {
+        if (out_.size() < expected) out_.resize(expected);
+    }
+    ~DecodeSink() { out_.resize(length_); }
+    char16_t* room(std::size_t n) {
+        if (out_.size() < length_ + n) out_.resize(length_ + n);
+        return out_.data() + length_;
+    }
+    void advance(std::size_t n) { length_ += n; }
+    // Widens the run of ASCII bytes from `from` in one pass; gives where it ends.
+    std::size_t widenAsciiRun(const uint8_t* __restrict bytes, std::size_t from, std::size_t size) {
+        char16_t* __restrict to = room(size - from);
+        const uint8_t* __restrict in = bytes + from;
+        const std::size_t n = size - from;
+        std::size_t i = 0;
+        for (; i + kBlock <= n; i += kBlock) {
+            uint8_t high = 0;
+            for (std::size_t k = 0; k < kBlock; ++k) high |= in[i + k];
+            if (high & 0x80) break;
+            for (std::size_t k = 0; k < kBlock; ++k) to[i + k] = in[i + k];
+        }
+        for (; i < n && in[i] < 0x80; ++i) to[i] = in[i];
+        advance(i);
+        return from + i;
+    }
+    void replaceWith(std::u16string text) {
+        out_ = std::move(text);
+        length_ = out_.size();
+    }
+    void append(std::u16string_view text) {
+        std::copy(text.begin(), text.end(), room(text.size()));
+        advance(text.size());
+    }
+
+private:
+    std::u16string& out_;
+    std::size_t length_ = 0;
+};
+
+std::size_t appendConverted(iconv_t cd, const uint8_t* bytes, std::size_t n, DecodeSink& sink) {
+    thread_local std::string converted;
+    converted.clear();
+    const char16_t replacement = kReplacement;
+    const std::size_t bad = runIconv(cd, reinterpret_cast<const char*>(bytes), n, converted,
+                                     std::string_view(reinterpret_cast<const char*>(&replacement), 2),
+                                     [](const char*, std::size_t) { return std::size_t{1}; });
+    const std::size_t units = converted.size() / 2;
+    std::memcpy(sink.room(units), converted.data(), units * 2);
+    sink.advance(units);
+    return bad;
+}
+
+}  // namespace
+
+std::size_t DecodeTextInto(int codePage, std::span<const uint8_t> bytes, std::u16string& out) {
+    const uint8_t* const b = bytes.data();
+    const std::size_t n = bytes.size();
+    const SingleByteTable* table = codePage == kCodePageUtf8 ? nullptr : SingleByteTableFor(codePage);
+    iconv_t doubleByte = ConverterCache::invalid();
+    std::size_t bad = 0;
+    DecodeSink sink(out, n);
+    thread_local std::u16string part;
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t ascii = sink.widenAsciiRun(b, i, n);
+        if (ascii == n) break;
+        if (table) {
+            i = nonAsciiRunEnd(b, ascii, n);
+            char16_t* to = sink.room(i - ascii);
+            for (std::size_t k = ascii; k < i; ++k) {
+                const char16_t c = (*table)[b[k]];
+                *to++ = c;
+                bad += c == kReplacement;
+            }
+            sink.advance(i - ascii);
+        } else if (codePage == kCodePageUtf8) {
+            i = nonAsciiRunEnd(b, ascii, n);
+            part.clear();
+            bad += utf8ToUtf16(bytes.subspan(ascii, i - ascii), part);
+            sink.append(part);
+        } else {
+            if (doubleByte == ConverterCache::invalid() && isDoubleByte(codePage))
+                doubleByte = converters().get(codePage, false);
+            if (doubleByte == ConverterCache::invalid()) {
+                // Not known to decode in parts: the whole text through DecodeText.
+                DecodedText whole = DecodeText(codePage, bytes);
+                sink.replaceWith(std::move(whole.text));
+                return whole.invalid;
+            }
+            i = doubleBytePartEnd(b, ascii, n);
+            bad += appendConverted(doubleByte, b + ascii, i - ascii, sink);
+        }
+    }
+    return bad;
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {

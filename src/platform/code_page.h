@@ -38,6 +38,10 @@ bool IsCodePageSupported(int codePage);
 
 EncodedText EncodeText(int codePage, std::u16string_view text);
 DecodedText DecodeText(int codePage, std::span<const uint8_t> bytes);
+// What DecodeText gives, into out (its storage reused); the result is the invalid count. For
+// the readers of big files: runs of ASCII are widened directly, a single-byte code page goes
+// through its table, and only the other parts of a text reach the converter.
+std::size_t DecodeTextInto(int codePage, std::span<const uint8_t> bytes, std::u16string& out);
 
 // UTF-8 <-> UTF-16, the forms of language texts and record texts.
 std::u16string Utf8ToUtf16(std::string_view utf8);

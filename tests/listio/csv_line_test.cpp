@@ -65,6 +65,54 @@ TEST(SplitCsvLine, LimitsFieldsAndLength) {
     EXPECT_FALSE(SplitCsvLine(std::u16string(32767, u'x'), kPortChannels).tooLong);
 }
 
+// The quotes and commas are found sixteen characters at a time: wherever they fall against
+// those steps, and with the split state reused from a longer line, the fields are the same.
+TEST(SplitCsvLine, FieldsAreTheSameWhereverTheLineFallsAgainstTheScanSteps) {
+    CsvFieldViews views;
+    for (size_t shift = 0; shift <= 40; ++shift) {
+        const std::u16string first(shift, u'p');
+        std::u16string line = first + u",\"a\"\"b\",\"c,d\",e\"f,g\",\"\"\"\"h";
+        SplitCsvLineInPlace(line, kPortChannels, views);
+        const std::vector<std::u16string_view> expected = {first, u"a\"b", u"c,d", u"ef,g", u"\"h"};
+        EXPECT_EQ(views.fields, expected) << "shift " << shift;
+        std::u16string shortLine = u"x,\"y\"";
+        SplitCsvLineInPlace(shortLine, kPortChannels, views);
+        EXPECT_EQ(views.fields, (std::vector<std::u16string_view>{u"x", u"y"})) << "after shift " << shift;
+    }
+}
+
+// Quoted fields followed by a comma, the usual form, are split the same as any other field,
+// however they mix with other forms and wherever the line ends.
+TEST(SplitCsvLine, QuotedFieldsSplitLikeAnyOther) {
+    const auto quoted = [](int n) {
+        std::u16string line;
+        for (int i = 0; i < n; ++i) line += i ? u",\"q\"" : u"\"q\"";
+        return line;
+    };
+    struct Case {
+        const char* what;
+        std::u16string line;
+        Fields fields;
+        bool tooMany = false;
+    };
+    const Case cases[] = {
+        {"other forms between", u"\"a\",x,\"b\",\"c\"\"d\",\"e\"", {u"a", u"x", u"b", u"c\"d", u"e"}},
+        {"one quoted field", u"\"a\"", {u"a"}},
+        {"a comma at the end", u"\"a\",", {u"a", u""}},
+        {"quotes not closed", u"\"a,b", {u"a,b"}},
+        {"text after the closing quote", u"\"a\"b,\"c\"", {u"ab", u"c"}},
+        {"an empty quoted field", u"\"\",\"\"", {u"", u""}},
+        {"the last field keeps its leading blanks only", u"\" a \",\" b \"", {u" a ", u" b"}},
+        {"100 fields", quoted(100), Fields(100, u"q")},
+        {"101 fields", quoted(101), Fields(100, u"q"), true},
+    };
+    for (const Case& c : cases) {
+        const CsvFields out = SplitCsvLine(c.line, kPortChannels);
+        EXPECT_EQ(out.fields, c.fields) << c.what;
+        EXPECT_EQ(out.tooManyFields, c.tooMany) << c.what;
+    }
+}
+
 // Whatever a text holds (quotes, commas, blanks in front), the written field reads back as it.
 TEST(CsvWriting, QuotedFieldsReadBackUnchanged) {
     const Fields texts = {u"plain", u"a\"b", u"\"", u"\"\"x\"", u"x,y", u"", u" lead", u"|pipe|", u"end\""};

@@ -42,7 +42,8 @@ double autoRepValue(const DataSet& d, uint8_t number) {
     return number >= 1 && number <= kAutoRepFreqCount ? d.AutoRepFreqs[number - 1] : 0.0;
 }
 
-void captureChannel(ImportStaging& s, const DataSet& w, size_t i) {
+// noRoamZone: the text of no roaming zone (language text 20050), looked up once per commit.
+void captureChannel(ImportStaging& s, const DataSet& w, size_t i, std::u16string_view noRoamZone) {
     const CHData& ch = w.Channels[i];
     if (ch.Valid <= 0) return;
     ChannelRefs& r = s.channels[i];
@@ -50,14 +51,16 @@ void captureChannel(ImportStaging& s, const DataSet& w, size_t i) {
     r.radioIdName = GetRadioIdName(w, ch.Own_ID);
     r.scanListName = GetScanListName(w, ch.ScanList);
     r.groupListName = GetRxGroupListName(w, ch.GroupID);
-    r.roamZoneName = GetRoamZoneNameText(w, ch.CurRoamZone, LangText16(kTextNoRoamZone));
+    r.roamZoneName = GetRoamZoneNameText(w, ch.CurRoamZone, noRoamZone);
 }
 
 void capture(ImportStaging& s, PortListType type, const DataSet& w) {
     switch (type) {
-        case kPortChannels:
-            for (size_t i = 0; i < w.Channels.size(); ++i) captureChannel(s, w, i);
+        case kPortChannels: {
+            const std::u16string noRoamZone = LangText16(kTextNoRoamZone);
+            for (size_t i = 0; i < w.Channels.size(); ++i) captureChannel(s, w, i, noRoamZone);
             break;
+        }
         case kPortZones:
             for (size_t i = 0; i < w.Zones.size(); ++i) {
                 const ZoneData& z = w.Zones[i];
@@ -89,11 +92,12 @@ void capture(ImportStaging& s, PortListType type, const DataSet& w) {
                 }
             }
             break;
-        case kPortOneTouch:
+        case kPortOneTouch: {
+            const std::u16string noTarget = LangText16(kTextNoTarget);
             for (size_t i = 0; i < w.Header.OneKey.OneKeys.size(); ++i) {
                 const OneKeyEntry& k = w.Header.OneKey.OneKeys[i];
                 ContactRef& r = s.keys[i];
-                r = {LangText16(kTextNoTarget), -1, -1};
+                r = {noTarget, -1, -1};
                 if (k.CallList <= 0) continue;
                 if (k.CallAttr == 1 && k.CallList <= 4 && w.Header.OneKey.Q_Call[static_cast<size_t>(k.CallList - 1)].Kind > 0)
                     r.name = u"QuickCall " + utf8ToUtf16(std::to_string(k.CallList));
@@ -101,6 +105,7 @@ void capture(ImportStaging& s, PortListType type, const DataSet& w) {
                     r = contactRefOf(w, k.CallList - 1);
             }
             break;
+        }
         case kPortRoamZones:
             for (size_t i = 0; i < w.RoamZones.size(); ++i)
                 for (size_t m = 0; m < kRoamZoneMemberSlots; ++m)
@@ -161,6 +166,7 @@ void keepUncarriedFields(ImportStaging& s, const DataSet& w) {
                           to.NormalEmgCode = from.NormalEmgCode;
                       });
         if (!s.channelRoamZoneRead) {
+            const std::u16string noRoamZone = LangText16(kTextNoRoamZone);
             std::unordered_map<std::u16string, size_t> byName;
             for (size_t i = 0; i < w.Channels.size(); ++i)
                 if (w.Channels[i].Valid > 0) byName.emplace(w.Channels[i].Name.value(), i);
@@ -168,7 +174,7 @@ void keepUncarriedFields(ImportStaging& s, const DataSet& w) {
                 if (d.Channels[i].Valid <= 0) continue;
                 auto it = byName.find(std::u16string(d.Channels[i].Name.value()));
                 if (it != byName.end())
-                    s.channels[i].roamZoneName = GetRoamZoneNameText(w, w.Channels[it->second].CurRoamZone, LangText16(kTextNoRoamZone));
+                    s.channels[i].roamZoneName = GetRoamZoneNameText(w, w.Channels[it->second].CurRoamZone, noRoamZone);
             }
         }
     }
@@ -180,7 +186,7 @@ void keepUncarriedFields(ImportStaging& s, const DataSet& w) {
                       [](ScanData& to, const ScanData& from) { to.Zone_Index = from.Zone_Index; });
 }
 
-void copyList(ImportStaging& s, PortListType type, DataSet& w, HeldSettings& held) {
+void copyList(ImportStaging& s, PortListType type, DataSet& w, HeldSettings& held, size_t contactDbEntries) {
     const DataSet& d = *s.lists;
     switch (type) {
         case kPortChannels:
@@ -209,8 +215,8 @@ void copyList(ImportStaging& s, PortListType type, DataSet& w, HeldSettings& hel
         case kPortStatusTexts: w.Header.OneKey.S_Content = d.Header.OneKey.S_Content; break;
         case kPortOneTouch: w.Header.OneKey.OneKeys = d.Header.OneKey.OneKeys; break;
         case kPortContactDb:
-            SaveFriendList(w);
-            w.ContactDb = d.ContactDb;
+            SaveFriendList(std::span<const ContactData>(w.ContactDb).first(contactDbEntries));
+            std::copy_n(d.ContactDb.begin(), contactDbEntries, w.ContactDb.begin());
             break;
         case kPortAutoRepFreqs:
             held.uhfAutoRep = autoRepValue(w, w.Header.Option.UhfAutoRep);
@@ -390,14 +396,18 @@ void ImportRun::commit(DataSet& working) {
     for (PortListType t = 0; t < kPortListTypeCount; ++t)
         if (!staging_.imported[static_cast<size_t>(t)]) capture(staging_, t, working);
     // A VFO row the channel file did not carry stays, and so do its references.
-    if (staging_.imported[kPortChannels])
+    if (staging_.imported[kPortChannels]) {
+        const std::u16string noRoamZone = LangText16(kTextNoRoamZone);
         for (size_t i : {size_t{kVfoAEntry}, size_t{kVfoBEntry}})
-            if (staging_.lists->Channels[i].Valid < 1) captureChannel(staging_, working, i);
+            if (staging_.lists->Channels[i].Valid < 1) captureChannel(staging_, working, i, noRoamZone);
+    }
     keepUncarriedFields(staging_, working);
     HeldSettings held;
     for (PortListType t = 0; t < kPortListTypeCount; ++t)
-        if (staging_.imported[static_cast<size_t>(t)]) copyList(staging_, t, working, held);
-    if (staging_.imported[kPortContactDb]) RestoreFriendList(working);
+        if (staging_.imported[static_cast<size_t>(t)]) copyList(staging_, t, working, held, contactDbEntries_);
+    // The staged entries carry no mark, so without a friend to restore the copy is the restore.
+    if (staging_.imported[kPortContactDb] && !FriendList().empty())
+        RestoreFriendList(std::span(working.ContactDb).first(contactDbEntries_));
     const RefIndex refs(working);
     resolve(staging_, working, refs, held, sameName);
     RemoveDuplicateMembers(working);

@@ -1,7 +1,9 @@
 #pragma once
 // Storing one field of a data line into the staging record of its entry.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "listio/columns/column_set.h"
@@ -20,12 +22,21 @@ int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> ch
 struct StoreOptions {
     bool sameName = false;
     bool newGroupHeader = false;
+    // The texts of the contact lists' call-type and alert choices, looked up at the first
+    // record of a file rather than at every one of half a million.
+    mutable std::array<const std::u16string*, 5> contactChoiceTexts{};
 };
 
 // entry is 1-based; outside the list, or a value that cannot be stored: ImportFailure.
 // Only the fields the column names change.
 void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_t column, std::u16string_view asRead,
                       const StoreOptions& options, ListTexts& texts);
+
+// The fields of one record, fields[k] under column id columns[k] (ids of 0 and below are
+// passed over), in field order: what ImportStoreField does for each, with the entry looked up
+// once for the whole record.
+void ImportStoreRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
+                       std::span<const std::u16string_view> fields, const StoreOptions& options, ListTexts& texts);
 
 // The parts of the store the channel list keeps in a file of its own.
 void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16string_view asRead,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "listio/text_scan.h"
 #include "model/conv/number_text.h"
 #include "model/utf16.h"
 
@@ -37,17 +38,17 @@ std::u16string ImportTrim(std::u16string_view text) { return std::u16string(Impo
 std::u16string_view ImportTrimmed(std::u16string_view text) {
     while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
     while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
-    return text.substr(0, text.find(u'\0'));
+    return text.substr(0, FindAnyOf<u'\0'>(text.data(), 0, text.size()));
 }
 
 std::optional<double> ReadNumber(std::u16string_view text) {
     // Plain digits, the form of every entry number and ID a list file carries, read directly;
     // nine of them always fit the double exactly.
-    if (!text.empty() && text.size() <= 9 &&
-        std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
+    if (!text.empty() && text.size() <= 9) {
         int32_t value = 0;
-        for (char16_t c : text) value = value * 10 + (c - u'0');
-        return value;
+        size_t i = 0;
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) value = value * 10 + (text[i] - u'0');
+        if (i == text.size()) return value;
     }
     // Only ASCII can spell a number; anything else would only confuse the narrowing.
     char ascii[64];

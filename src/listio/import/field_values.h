@@ -2,6 +2,7 @@
 // The value forms of imported fields: numbers, whole numbers of a width, choices by language
 // text, texts cut to their field and member lists. A value that does not fit where no
 // fallback is allowed ends the file with an ImportFailure.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,10 +31,18 @@ uint8_t WholeByte(double value);
 double NumberNoTest(std::u16string_view field);
 
 // Text (n): cut to the width, padded with blanks. With end mark: followed by one 0 first.
+// The stored forms of FixedText::assign and assignWithNul, written as whole-field stores:
+// every text of a big list passes here. The field never lies inside the target.
 template <size_t N>
-void StoreText(FixedText<N>& target, std::u16string_view field) { target.assign(field); }
+void StoreText(FixedText<N>& target, std::u16string_view field) {
+    target.chars.fill(u' ');
+    std::copy_n(field.data(), std::min(field.size(), N), target.chars.data());
+}
 template <size_t N>
-void StoreTextWithEnd(FixedText<N>& target, std::u16string_view field) { target.assignWithNul(field); }
+void StoreTextWithEnd(FixedText<N>& target, std::u16string_view field) {
+    StoreText(target, field);
+    if (field.size() < N) target.chars[field.size()] = u'\0';
+}
 
 // The field split at "|", each part trimmed, empty parts dropped; more than positions parts:
 // ImportFailure.

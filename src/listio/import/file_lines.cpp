@@ -10,17 +10,6 @@ namespace {
 
 constexpr size_t kBlockBytes = 1u << 20;
 
-// Plain loops over unaliased arrays, which the compiler makes wide.
-unsigned char highBits(const unsigned char* __restrict bytes, size_t n) {
-    unsigned char high = 0;
-    for (size_t i = 0; i < n; ++i) high |= bytes[i];
-    return high & 0x80;
-}
-
-void widen(const unsigned char* __restrict bytes, char16_t* __restrict out, size_t n) {
-    for (size_t i = 0; i < n; ++i) out[i] = bytes[i];
-}
-
 }  // namespace
 
 FileLines::FileLines(std::string_view bytes) : memoryWhole_(bytes), memory_(bytes) {}
@@ -87,14 +76,7 @@ std::string_view FileLines::whole() {
 }
 
 void DecodeListLine(std::string_view bytes, int codePage, std::u16string& out) {
-    // Every code page of list files spells the ASCII characters as ASCII bytes.
-    const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (!highBits(raw, bytes.size())) {
-        out.resize(bytes.size());
-        widen(raw, out.data(), bytes.size());
-        return;
-    }
-    out = platform::DecodeText(codePage, std::span(raw, bytes.size())).text;
+    platform::DecodeTextInto(codePage, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), out);
 }
 
 }  // namespace vesparin::listio

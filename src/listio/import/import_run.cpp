@@ -37,11 +37,21 @@ std::u16string decodeFile(std::string_view bytes) {
     const bool marked = bytes.starts_with(kUtf8Mark);
     if (marked) bytes.remove_prefix(kUtf8Mark.size());
     std::span<const uint8_t> raw(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    return platform::DecodeText(marked ? platform::kCodePageUtf8 : CurrentRadioTextRule().codePage, raw).text;
+    std::u16string text;
+    platform::DecodeTextInto(marked ? platform::kCodePageUtf8 : CurrentRadioTextRule().codePage, raw, text);
+    return text;
 }
 
-bool anyNotEmpty(const std::vector<std::u16string>& fields) {
-    return std::any_of(fields.begin(), fields.end(), [](const std::u16string& f) { return !f.empty(); });
+template <class Text>
+bool anyNotEmpty(const std::vector<Text>& fields) {
+    return std::any_of(fields.begin(), fields.end(), [](const Text& f) { return !f.empty(); });
+}
+
+// Views of the texts of a record read as items.
+std::vector<std::u16string_view>& viewsOf(const std::vector<std::u16string>& items,
+                                          std::vector<std::u16string_view>& views) {
+    views.assign(items.begin(), items.end());
+    return views;
 }
 
 std::string shortened(std::u16string_view line) {
@@ -59,8 +69,11 @@ struct ImportRun::FileReader {
     std::filesystem::path path;
     FileLines& source;
     int codePage = CurrentRadioTextRule().codePage;
-    std::u16string lineText{};  // the line being read, decoded
-    CsvFields split{};          // and split
+    std::u16string lineText{};  // the line being read, decoded, then split in place
+    CsvFieldViews split{};
+    std::vector<std::u16string_view> itemViews{};
+    // Field texts a conflict renamed, by field position: the record's views point here.
+    std::array<std::u16string, kMaxCsvFields> renamed{};
     std::u16string text{};
     bool textLoaded = false;
     size_t pos = 0;
@@ -115,7 +128,7 @@ struct ImportRun::FileReader {
         return item;
     }
 
-    void mapColumns(const std::vector<std::u16string>& fields) {
+    void mapColumns(const std::vector<std::u16string_view>& fields) {
         for (size_t i = 0; i < columns.size() && i < fields.size(); ++i)
             columns[i] = GetImportColumnId(type, fields[i], options.newGroupHeader, run.texts_);
     }
@@ -166,7 +179,8 @@ struct ImportRun::FileReader {
     void lineFeedPass(int32_t row);
 };
 
-ImportRun::ImportRun() = default;
+ImportRun::ImportRun(size_t contactDbEntries)
+    : contactDbEntries_(std::min(contactDbEntries, static_cast<size_t>(kContactDbCount))) {}
 
 bool ImportRun::anyImported() const {
     return std::any_of(staging_.imported.begin(), staging_.imported.end(), [](bool b) { return b; });
@@ -189,7 +203,7 @@ int32_t ImportRun::rowNumber(PortListType type, std::u16string_view text) {
     return r < INT32_MIN ? -1 : static_cast<int32_t>(r);
 }
 
-bool ImportRun::importRecord(FileReader& r, std::vector<std::u16string>& fields, int32_t row) {
+bool ImportRun::importRecord(FileReader& r, std::vector<std::u16string_view>& fields, int32_t row) {
     if (fields.size() > r.columns.size()) fields.resize(r.columns.size());
     int32_t target = row;
     for (size_t i = 0; i < fields.size(); ++i)
@@ -224,12 +238,11 @@ bool ImportRun::importRecord(FileReader& r, std::vector<std::u16string>& fields,
                 if (!yesNo(kConflictName)) return false;
                 nameConflictChoice_ = yesNo(kConflictNameKeep) ? 1 : 2;
             }
-            if (nameConflictChoice_ == 1) fields[i] = conflicts_.makeUniqueName(r.type, fields[i]);
+            if (nameConflictChoice_ == 1) fields[i] = r.renamed[i] = conflicts_.makeUniqueName(r.type, fields[i]);
         }
     }
     conflicts_.remove(staging_, r.type, index);
-    for (size_t i = 0; i < fields.size(); ++i)
-        if (r.columns[i] > 0) ImportStoreField(staging_, r.type, target, r.columns[i], fields[i], r.options, texts_);
+    ImportStoreRecord(staging_, r.type, target, r.columns, fields, r.options, texts_);
     conflicts_.add(staging_, r.type, index);
     return true;
 }
@@ -246,20 +259,22 @@ FileResult ImportRun::FileReader::readLines() {
         if (bytes.empty()) continue;
         recordLine = line;
         DecodeListLine(bytes, codePage, lineText);
-        const std::u16string_view current = lineText;
-        SplitCsvLine(current, type, split);
-        if (split.tooManyFields) throw ImportFailure{"Data Error," + shortened(current)};
+        // What the header tells is read before the split rewrites the line.
+        const bool lineFeeds = row == 0 && lineText.find(u'\n') != std::u16string::npos;
+        if (row == 0 && type == kPortGroupLists) options.newGroupHeader = IsNewGroupListHeader(utf16ToUtf8(lineText));
+        SplitCsvLineInPlace(lineText, type, split);
+        if (split.tooManyFields) {
+            DecodeListLine(bytes, codePage, lineText);
+            throw ImportFailure{"Data Error," + shortened(lineText)};
+        }
         if (split.tooLong) throw ImportFailure{"the line is too long"};
         if (row == 0) {
-            if (type == kPortGroupLists) {
-                options.newGroupHeader = IsNewGroupListHeader(utf16ToUtf8(current));
+            if (type == kPortGroupLists)
                 columns.assign(options.newGroupHeader ? ImportNewGroupMapSize(options.sameName)
                                                       : ImportColumnMapSize(type, options.sameName),
                                int16_t{-1});
-            }
-            if (current.find(u'\n') != std::u16string_view::npos && type != kPortContactDb)
-                throw FileFailure{"lines end with a line feed alone"};
-            if (split.rawContactMode || current.find(u'\n') != std::u16string_view::npos) {
+            if (lineFeeds && type != kPortContactDb) throw FileFailure{"lines end with a line feed alone"};
+            if (split.rawContactMode || lineFeeds) {
                 // A file of line-feed line ends: one line. It is read again as records.
                 defaultContactColumns();
                 begin();
@@ -322,7 +337,7 @@ FileResult ImportRun::FileReader::readDownloaded() {
                                                                           : second - first - separator.size());
         if (row == 0) {
             if (fields.size() > columns.size()) fields.resize(columns.size());
-            mapColumns(fields);
+            mapColumns(viewsOf(fields, itemViews));
             bool raw = false;
             if (!anyMapped()) {
                 if (type != kPortContactDb || fields.size() != kRecordItems)
@@ -340,7 +355,7 @@ FileResult ImportRun::FileReader::readDownloaded() {
         } else if (row > capacity) {
             if (anyNotEmpty(fields)) leaveOut();
         } else {
-            if (!run.importRecord(*this, fields, row)) return FileResult::Refused;
+            if (!run.importRecord(*this, viewsOf(fields, itemViews), row)) return FileResult::Refused;
             platform::Next_Show_Progress_Item();
         }
         fields.assign(1, std::move(next));
@@ -430,10 +445,16 @@ FileResult ImportRun::readFile(PortListType type, const std::filesystem::path& p
         return FileResult::Failed;
     }
     FileReader r{*this, type, path, lines};
-    r.capacity = GetListCapacity(type);
+    r.capacity = type == kPortContactDb ? static_cast<int32_t>(contactDbEntries_) : GetListCapacity(type);
     r.options.sameName = AppOptions().SameName > 0;
     r.columns.assign(ImportColumnMapSize(type, r.options.sameName), int16_t{-1});
     const std::string lineText = utf16ToUtf8(texts_.get(kTextLine));
+    // Whatever ends the file, its staging is complete: the database entries it did not store
+    // into at their defaults.
+    struct FinishStaging {
+        ImportStaging& staging;
+        ~FinishStaging() { ImportFinishContactDbReset(staging); }
+    } finish{staging_};
     try {
         const std::u16string p = path.u16string();
         const bool downloaded = p.size() >= 4 && p.substr(p.size() - 4) == u".cgi";

@@ -33,7 +33,10 @@ enum class FileResult { Read, Refused, Failed };
 
 class ImportRun {
 public:
-    ImportRun();
+    // contactDbEntries: the entries of the contact database a run reads and commits, the whole
+    // list in the program. A fuzz target passes a few thousand: clearing, copying and
+    // re-marking half a million entries would otherwise be the whole cost of each of its runs.
+    explicit ImportRun(size_t contactDbEntries = kContactDbCount);
 
     // A list file of one type (".cgi": a downloaded contact list).
     FileResult importFile(PortListType type, const std::filesystem::path& path);
@@ -60,10 +63,11 @@ private:
 
     FileResult readFile(PortListType type, const std::filesystem::path& path, FileLines& lines);
     // The record held in fields: target entry, conflicts, store. False when refused.
-    bool importRecord(FileReader& r, std::vector<std::u16string>& fields, int32_t row);
+    bool importRecord(FileReader& r, std::vector<std::u16string_view>& fields, int32_t row);
     int32_t rowNumber(PortListType type, std::u16string_view text);
     void addConflictLine(std::string line);
 
+    size_t contactDbEntries_;
     ImportStaging staging_;
     ConflictIndex conflicts_;
     ListTexts texts_;

@@ -105,7 +105,16 @@ void storeScan(ImportStaging& s, size_t i, int16_t column, std::u16string_view f
     }
 }
 
-void storeContact(ContactData& c, int16_t column, std::u16string_view field, ListTexts& texts) {
+// Group call, all call; ring, friend alert, online alert (StoreOptions::contactChoiceTexts).
+constexpr std::array<int, 5> kContactChoiceTexts = {20551, 20552, 20554, 20557, 20558};
+
+bool isContactChoice(std::u16string_view field, size_t choice, const StoreOptions& o, ListTexts& texts) {
+    const std::u16string*& text = o.contactChoiceTexts[choice];
+    if (!text) text = &texts.get(kContactChoiceTexts[choice]);  // a cached text stays where it is
+    return field == *text;
+}
+
+void storeContact(ContactData& c, int16_t column, std::u16string_view field, const StoreOptions& o, ListTexts& texts) {
     switch (column) {
         case 1: {
             const auto n = ReadNumber(field);
@@ -119,9 +128,16 @@ void storeContact(ContactData& c, int16_t column, std::u16string_view field, Lis
         case 5: StoreTextWithEnd(c.Prov, field); break;
         case 6: StoreTextWithEnd(c.Country, field); break;
         case 7: StoreTextWithEnd(c.Remarks, field); break;
-        case 8: c.Call_Type = ChooseByText(field, {{20551, 1}, {20552, 2}}, 0, texts); break;
+        case 8:
+            if (isContactChoice(field, 0, o, texts)) c.Call_Type = 1;
+            else if (isContactChoice(field, 1, o, texts)) c.Call_Type = 2;
+            else c.Call_Type = 0;
+            break;
         case 9:
-            c.Ring = field == u"Online Tips" ? int16_t{2} : ChooseByText(field, {{20554, 1}, {20557, 2}, {20558, 2}}, 0, texts);
+            if (field == u"Online Tips") c.Ring = 2;
+            else if (isContactChoice(field, 2, o, texts)) c.Ring = 1;
+            else if (isContactChoice(field, 3, o, texts) || isContactChoice(field, 4, o, texts)) c.Ring = 2;
+            else c.Ring = 0;
             break;
         default: break;
     }
@@ -196,7 +212,37 @@ void storeOffset(double& offset, std::u16string_view field) {
     throw ImportFailure{"an offset needs its unit (KHz or MHz)"};
 }
 
+// The 0-based index of a 1-based entry of the list; outside it: ImportFailure.
+size_t entryIndex(PortListType type, int32_t entry) {
+    if (entry < 1 || entry > GetListCapacity(type)) throw ImportFailure{"entry number outside the list"};
+    return static_cast<size_t>(entry - 1);
+}
+
+// The staged record of a contact list's entry, ready for a store.
+ContactData& contactEntry(ImportStaging& s, PortListType type, size_t index) {
+    if (type == kPortContacts) return s.lists->Contacts[index];
+    ImportPrepareContactDbEntry(s, index);
+    return s.lists->ContactDb[index];
+}
+
 }  // namespace
+
+void ImportStoreRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
+                       std::span<const std::u16string_view> fields, const StoreOptions& o, ListTexts& texts) {
+    const size_t count = std::min(columns.size(), fields.size());
+    if (type != kPortContacts && type != kPortContactDb) {
+        for (size_t k = 0; k < count; ++k)
+            if (columns[k] > 0) ImportStoreField(s, type, entry, columns[k], fields[k], o, texts);
+        return;
+    }
+    // A contact list: the entry is found once for the record, not once for each field.
+    ContactData* c = nullptr;
+    for (size_t k = 0; k < count; ++k) {
+        if (columns[k] <= 0) continue;
+        if (!c) c = &contactEntry(s, type, entryIndex(type, entry));
+        storeContact(*c, columns[k], ImportTrimmed(fields[k]), o, texts);
+    }
+}
 
 int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> choices, int16_t fallback, ListTexts& texts) {
     for (const Choice& c : choices)
@@ -206,8 +252,7 @@ int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> ch
 
 void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_t column, std::u16string_view asRead,
                       const StoreOptions& o, ListTexts& texts) {
-    if (entry < 1 || entry > GetListCapacity(type)) throw ImportFailure{"entry number outside the list"};
-    const size_t i = static_cast<size_t>(entry - 1);
+    const size_t i = entryIndex(type, entry);
     const std::u16string_view field = ImportTrimmed(asRead);
     DataSet& d = *s.lists;
     switch (type) {
@@ -237,11 +282,8 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
             }
             break;
         }
-        case kPortContacts: storeContact(d.Contacts[i], column, field, texts); break;
-        case kPortContactDb:
-            s.contactDbTouched = std::max(s.contactDbTouched, i + 1);
-            storeContact(d.ContactDb[i], column, field, texts);
-            break;
+        case kPortContacts:
+        case kPortContactDb: storeContact(contactEntry(s, type, i), column, field, o, texts); break;
         case kPortMessages:
             if (column == 1) StoreTextWithEnd(d.Messages[i].Context, field), d.Messages[i].Valid = field.empty() ? 0 : 1;
             break;

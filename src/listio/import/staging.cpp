@@ -1,5 +1,7 @@
 #include "listio/import/staging.h"
 
+#include <mutex>
+
 #include "model/maint/defaults/default_channel.h"
 #include "model/program_records.h"
 
@@ -14,8 +16,9 @@ void numbered(std::array<T, N>& list) {
     }
 }
 
-void resetContacts(std::span<ContactData> list) {
-    for (size_t i = 0; i < list.size(); ++i) {
+// Entries first .. first + count - 1 of a contact list.
+void resetContacts(std::span<ContactData> list, size_t first, size_t count) {
+    for (size_t i = first; i < first + count; ++i) {
         ContactData& c = list[i];
         c.ID = static_cast<int32_t>(i + 1), c.Valid = 0, c.Call_Type = 0, c.Code = static_cast<int32_t>(i + 1), c.Ring = 0;
         c.MyFriend = 0;
@@ -23,6 +26,37 @@ void resetContacts(std::span<ContactData> list) {
         c.City.setNulEmpty();
         c.CallSign.setNulEmpty();
     }
+}
+
+// The lists a list file fills back at zero, as in a fresh data set; the contact database
+// is reset by its own extent instead (contactDbTouched), which is where the time would go.
+void clearListsButTheDatabase(DataSet& d) {
+    d.Header = {};
+    d.Channels.fill({});
+    d.RadioIds.fill({});
+    d.Zones.fill({});
+    d.ScanLists.fill({});
+    d.CallBook.fill({});
+    d.Contacts.fill({});
+    d.Messages.fill({});
+    d.FM.fill({});
+    d.GroupLists.fill({});
+    d.AutoRepFreqs.fill({});
+    d.RoamChannels.fill({});
+    d.RoamZones.fill({});
+    d.APRS = {};
+}
+
+// One staging data set kept between runs; a second run alive at the same time gets its own.
+struct StagingStore {
+    std::mutex lock;
+    std::unique_ptr<DataSet> lists;
+    size_t contactDbTouched = kContactDbCount;
+};
+
+StagingStore& stagingStore() {
+    static StagingStore store;
+    return store;
 }
 
 }  // namespace
@@ -37,6 +71,22 @@ ImportStaging::ImportStaging()
     // The lists are reset when a file of their type is read (ImportStageList); the references
     // a commit captures for the other lists start at their defaults here.
     for (GroupRefs& g : groups) g.ids.fill(-1);
+    StagingStore& store = stagingStore();
+    {
+        const std::lock_guard hold(store.lock);
+        lists = std::move(store.lists);
+        contactDbTouched = store.contactDbTouched;
+    }
+    if (lists) clearListsButTheDatabase(*lists);
+    else lists = makeDataSet(), contactDbTouched = kContactDbCount;
+}
+
+ImportStaging::~ImportStaging() {
+    StagingStore& store = stagingStore();
+    const std::lock_guard hold(store.lock);
+    if (!lists || store.lists) return;
+    store.lists = std::move(lists);
+    store.contactDbTouched = std::max(contactDbTouched, contactDbResetTo);
 }
 
 void ImportInitStaging(ImportStaging& s, PortListType type) {
@@ -86,9 +136,10 @@ void ImportInitStaging(ImportStaging& s, PortListType type) {
                 cb.CBName.setNulEmpty();
             }
             break;
-        case kPortContacts: resetContacts(d.Contacts); break;
+        case kPortContacts: resetContacts(d.Contacts, 0, d.Contacts.size()); break;
         case kPortContactDb:
-            resetContacts(std::span(d.ContactDb).first(s.contactDbTouched));
+            s.contactDbResetTo = std::max(s.contactDbTouched, s.contactDbResetTo);
+            s.contactDbResetFrom = 0;
             s.contactDbTouched = 0;
             break;
         case kPortMessages: numbered(d.Messages); break;
@@ -156,6 +207,17 @@ void ImportInitStaging(ImportStaging& s, PortListType type) {
         default: return;
     }
     s.atDefaults[static_cast<size_t>(type)] = true;
+}
+
+void ImportResetContactDbUpTo(ImportStaging& s, size_t index) {
+    resetContacts(s.lists->ContactDb, s.contactDbResetFrom, index + 1 - s.contactDbResetFrom);
+    s.contactDbResetFrom = index + 1;
+}
+
+void ImportFinishContactDbReset(ImportStaging& s) {
+    if (s.contactDbResetFrom < s.contactDbResetTo)
+        resetContacts(s.lists->ContactDb, s.contactDbResetFrom, s.contactDbResetTo - s.contactDbResetFrom);
+    s.contactDbResetFrom = s.contactDbResetTo = 0;
 }
 
 void ImportStageList(ImportStaging& s, PortListType type) {

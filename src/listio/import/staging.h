@@ -55,8 +55,16 @@ struct RoamZoneRefs {
 using ColumnsRead = std::bitset<80>;
 
 struct ImportStaging {
+    // The lists come from the program's staging store (a data set allocated at full size on
+    // first use and kept for the life of the program, so that an import does not fault in
+    // 140 MB of fresh memory each time) and go back to it; they start as a fresh data set
+    // would, except that the contact database may hold its staging defaults.
     ImportStaging();
-    std::unique_ptr<DataSet> lists = makeDataSet();
+    ~ImportStaging();
+    ImportStaging(const ImportStaging&) = delete;
+    ImportStaging& operator=(const ImportStaging&) = delete;
+
+    std::unique_ptr<DataSet> lists;
     std::vector<ChannelRefs> channels;
     std::vector<ZoneRefs> zones;
     std::vector<ScanRefs> scans;
@@ -71,6 +79,11 @@ struct ImportStaging {
     // Contact-database entries from the first on that may differ from their defaults: a reset
     // rewrites only these, so a file of a few records does not cost half a million.
     size_t contactDbTouched = kContactDbCount;
+    // The reset of the contact database is done entry by entry just before an entry is first
+    // stored into (it is then in the cache for the store) and for the rest when the file has
+    // been read: the entries from contactDbResetFrom up to contactDbResetTo still wait for it.
+    size_t contactDbResetFrom = 0;
+    size_t contactDbResetTo = 0;
     // Whether a channel file carried the roaming-zone column (a file our export wrote does not).
     bool channelRoamZoneRead = false;
 };
@@ -79,5 +92,15 @@ struct ImportStaging {
 void ImportInitStaging(ImportStaging& s, PortListType type);
 // The same for a list about to receive a file's records, unless it still holds its defaults.
 void ImportStageList(ImportStaging& s, PortListType type);
+// The entries waiting for their reset up to index (0-based) at their defaults.
+void ImportResetContactDbUpTo(ImportStaging& s, size_t index);
+// Before a store into contact-database entry index (0-based): the entry at its defaults. Runs
+// for every field of the database, so the usual case stays inline.
+inline void ImportPrepareContactDbEntry(ImportStaging& s, size_t index) {
+    if (index >= s.contactDbResetFrom && index < s.contactDbResetTo) ImportResetContactDbUpTo(s, index);
+    if (index >= s.contactDbTouched) s.contactDbTouched = index + 1;
+}
+// After a file: every contact-database entry not stored into at its defaults.
+void ImportFinishContactDbReset(ImportStaging& s);
 
 }  // namespace vesparin::listio

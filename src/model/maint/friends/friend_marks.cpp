@@ -46,21 +46,26 @@ int32_t GetFriendCount(const DataSet& data) {
     return n;
 }
 
-void SaveFriendList(const DataSet& data) {
+void SaveFriendList(const DataSet& data) { SaveFriendList(std::span<const ContactData>(data.ContactDb)); }
+
+void RestoreFriendList(DataSet& data) { RestoreFriendList(std::span<ContactData>(data.ContactDb)); }
+
+void SaveFriendList(std::span<const ContactData> entries) {
     std::vector<FriendData>& list = FriendList();
     list.clear();
-    for (size_t i = 0; i < data.ContactDb.size(); ++i) {
-        const ContactData& c = data.ContactDb[i];
-        if (IsFriendCandidate(c) && c.MyFriend != 0) list.push_back(MakeFriendData(c, static_cast<int32_t>(i)));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ContactData& c = entries[i];
+        // The mark first: an unmarked entry is passed over reading one cache line of it.
+        if (c.MyFriend != 0 && IsFriendCandidate(c)) list.push_back(MakeFriendData(c, static_cast<int32_t>(i)));
     }
 }
 
-void RestoreFriendList(DataSet& data) {
+void RestoreFriendList(std::span<ContactData> entries) {
     // The keys view the snapshot's strings, which stay put while this runs.
     std::unordered_set<FriendKey, FriendKeyHash> keys;
     for (const FriendData& f : FriendList())
         if (f.Valid > 0) keys.insert({f.Name, f.Code, f.CallSign});
-    for (ContactData& c : data.ContactDb) {
+    for (ContactData& c : entries) {
         c.MyFriend = 0;
         if (!keys.empty() && IsFriendCandidate(c) && keys.count({c.Name.value(), c.Code, c.CallSign.value()}) > 0)
             c.MyFriend = 1;

@@ -7,6 +7,7 @@
 // Only used private-call entries carry a mark that counts.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ void SaveFriendList(const DataSet& data);
 // Clears every mark of data's contact database, then marks each used private-call entry that
 // equals a snapshot record in name, radio ID and call sign (exact). One hash look-up per entry.
 void RestoreFriendList(DataSet& data);
+// The same over the first entries of a contact database (a caller that uses only those).
+void SaveFriendList(std::span<const ContactData> entries);
+void RestoreFriendList(std::span<ContactData> entries);
 
 // Clears every mark, then marks the entries at the given indexes (indexes outside the
 // database are passed over).
