@@ -94,19 +94,24 @@ void writeFriendMarks(PayloadWriter& w, const DataSet& d, PayloadContext&) {
     w.File_Set_Long_At(countAt, written, 2);
 }
 // Cleared entries and unpacked records have no mark; neither has any entry of a file too
-// old to hold the section.
+// old to hold the section. A deferred database is filled without marks.
 void clearFriendMarks(DataSet& d, PayloadContext& c) {
-    if (!c.contactDbCleared)
+    if (!c.contactDbCleared && !c.deferredContactDb)
         for (CD& e : d.ContactDb) e.MyFriend = 0;
 }
 void readFriendMarks(PayloadReader& r, DataSet& d, PayloadContext& c) {
-    clearFriendMarks(d, c);
-    const int64_t n = r.File_Get_Long(2);
-    for (int64_t k = 0; k < n; ++k) {
-        const int64_t i = r.File_Get_Long(3);
-        if (i >= static_cast<int64_t>(d.ContactDb.size())) throw PayloadError("friend mark index out of range");
-        d.ContactDb[static_cast<std::size_t>(i)].MyFriend = 1;
+    const std::span<const uint8_t> marks = ReadFriendMarkIndexes(r);
+    if (c.deferredContactDb) {
+        c.deferredContactDb->friendMarks = marks;
+        return;
     }
+    clearFriendMarks(d, c);
+    MarkFriends(marks, d.ContactDb);
+}
+
+void readContactDb(PayloadReader& r, DataSet& d, PayloadContext& c) {
+    if (c.deferredContactDb) DeferPackedContactDb(r, *c.deferredContactDb);
+    else ReadPackedContacts(r, d, ContactList::ContactDb, c.contactDbCleared);
 }
 
 // Section 27: the record is the offset alone.
@@ -151,9 +156,7 @@ const PayloadSection kSections[] = {
     {20, "contacts", writeContacts, readContacts},
     {21, "contact database",
      [](PayloadWriter& w, const DataSet& d, PayloadContext&) { WritePackedContacts(w, d, ContactList::ContactDb); },
-     [](PayloadReader& r, DataSet& d, PayloadContext& c) {
-         ReadPackedContacts(r, d, ContactList::ContactDb, c.contactDbCleared);
-     }},
+     readContactDb},
     {22, "friend marks", writeFriendMarks, readFriendMarks, &gate::kFriendMarks, clearFriendMarks},
     listSection<PreSMSData, kMessageCount, kMessages, &DataSet::Messages>(23, "prefabricated messages"),
     listSection<FMData, kFmEntries, kFmChannels, &DataSet::FM>(24, "FM channels"),
