@@ -58,13 +58,18 @@ namespace {
 
 // The records a block places, in block order: at most capacity of them, ending at a record
 // that is cut off or that used the spare byte. An entry number outside 1..capacity throws.
-template <class Place> void walkBlock(std::span<const uint8_t> block, std::size_t capacity, Place&& place) {
+// place(record) gets each; without Unpack the texts are only stepped over (a check).
+template <bool Unpack, class Place>
+void walkBlock(std::span<const uint8_t> block, std::size_t capacity, Place&& place) {
     int32_t pos = 0;
+    int32_t number = 0;
     ContactData c;
     for (std::size_t k = 0; k < capacity; ++k) {
-        if (!UnpackContact(block, pos, c) || static_cast<std::size_t>(pos) >= block.size()) break;
-        if (c.ID < 1 || c.ID > static_cast<int32_t>(capacity)) throw PayloadError("contact number out of range");
-        place(c);
+        const bool whole = Unpack ? UnpackContact(block, pos, c) : SkipContact(block, pos, number);
+        if (!whole || static_cast<std::size_t>(pos) >= block.size()) break;
+        if constexpr (Unpack) number = c.ID;
+        if (number < 1 || number > static_cast<int32_t>(capacity)) throw PayloadError("contact number out of range");
+        if constexpr (Unpack) place(c);
         if (static_cast<std::size_t>(pos) + 1 == block.size()) break;
     }
 }
@@ -84,7 +89,7 @@ void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which, bool al
     std::span<ContactData> entries = list(d, which);
     if (!alreadyCleared)
         for (std::size_t i = 0; i < entries.size(); ++i) ClearContact(entries[i], static_cast<int>(i));
-    walkBlock(block, entries.size(), [&](const ContactData& c) { entries[static_cast<std::size_t>(c.ID - 1)] = c; });
+    walkBlock<true>(block, entries.size(), [&](const ContactData& c) { entries[static_cast<std::size_t>(c.ID - 1)] = c; });
 }
 
 std::span<const uint8_t> ReadFriendMarkIndexes(PayloadReader& r) {
@@ -102,7 +107,7 @@ void MarkFriends(std::span<const uint8_t> indexes, std::span<ContactData> contac
 
 void DeferPackedContactDb(PayloadReader& r, DeferredContactDb& into) {
     into.block = readBlock(r, ContactList::ContactDb);
-    walkBlock(into.block, kContactDbCount, [](const ContactData&) {});
+    walkBlock<false>(into.block, kContactDbCount, [](const ContactData&) {});
 }
 
 void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contactDb) {
@@ -116,7 +121,7 @@ void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contact
             ClearContact(contactDb[next], static_cast<int>(next));
         }
     };
-    walkBlock(from.block, contactDb.size(), [&](const ContactData& c) {
+    walkBlock<true>(from.block, contactDb.size(), [&](const ContactData& c) {
         const auto at = static_cast<std::size_t>(c.ID - 1);
         clearUpTo(at);
         contactDb[at] = c;

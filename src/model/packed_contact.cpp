@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <tuple>
 
 #include "model/dataset.h"
@@ -19,11 +21,6 @@ void reportPackError() { platform::notify("SetContacts_Compression_Error", platf
 void reportReadError() { platform::notify("Open file RX_Contact Error!", platform::Buttons::Ok, platform::Icon::Warning); }
 
 uint8_t sevenBit(char16_t c) { return c < 127 ? static_cast<uint8_t>(c) : uint8_t{'?'}; }
-
-void advance(int32_t& pos, int& bit) {
-    pos += (bit + kCharBits) / 8;
-    bit = (bit + kCharBits) % 8;
-}
 
 // The six texts of a contact in stream order.
 template <class Contact>
@@ -109,33 +106,47 @@ bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string
 
 namespace {
 
+// The 64 bits of block from byte `at` on, least significant first; bytes past the block read
+// as 0 (callers only use the bits that lie inside it).
+uint64_t bitsFrom(std::span<const uint8_t> block, size_t at) {
+    uint64_t bits = 0;
+    if (at + 8 <= block.size()) {
+        std::memcpy(&bits, block.data() + at, 8);
+        if constexpr (std::endian::native == std::endian::big) bits = __builtin_bswap64(bits);
+        return bits;
+    }
+    for (size_t i = at; i < block.size(); ++i) bits |= uint64_t{block[i]} << (8 * (i - at));
+    return bits;
+}
+
 // Hands each character of the text at (pos, bit) to take, up to its 0 character, and leaves
 // pos and bit after that; false (pos and bit unchanged) when the text runs past the block.
+// The characters come eight at a time out of one 64-bit load.
 template <class Take>
 bool unpackChars(std::span<const uint8_t> block, int32_t& pos, int& bit, Take&& take) {
-    int32_t p = pos;
-    int b = bit;
-    if (p < 0 || b < 0 || b > 7) return false;
-    const size_t size = block.size();
+    if (pos < 0 || bit < 0 || bit > 7) return false;
+    const uint64_t end = uint64_t{block.size()} * 8;
+    uint64_t at = uint64_t(pos) * 8 + static_cast<unsigned>(bit);  // bit position of the next character
     for (;;) {
-        if (static_cast<size_t>(p) >= size) return false;
-        unsigned c;
-        if (b <= 1) {
-            c = (block[p] >> b) & 127u;
-        } else {
-            if (static_cast<size_t>(p) + 1 >= size) return false;
-            c = ((block[p] | (block[p + 1] << 8)) >> b) & 127u;
+        if (at + kCharBits > end) return false;
+        const uint64_t window = bitsFrom(block, static_cast<size_t>(at / 8)) >> (at % 8);
+        const uint64_t inside = std::min<uint64_t>(8, (end - at) / kCharBits);  // characters wholly in the block
+        for (uint64_t k = 0; k < inside; ++k) {
+            const auto c = static_cast<char16_t>((window >> (kCharBits * k)) & 127u);
+            at += kCharBits;
+            if (c == 0) {
+                pos = static_cast<int32_t>(at / 8);
+                bit = static_cast<int>(at % 8);
+                return true;
+            }
+            take(c);
         }
-        advance(p, b);
-        if (c == 0) break;
-        take(static_cast<char16_t>(c));
     }
-    pos = p;
-    bit = b;
-    return true;
 }
 
 // The text straight into its field, stored as assignWithNul stores it.
+// The text straight into its field (blank throughout beforehand), stored as assignWithNul
+// stores it.
 template <size_t N>
 bool unpackField(std::span<const uint8_t> block, int32_t& pos, int& bit, FixedText<N>& field) {
     size_t length = 0;
@@ -144,12 +155,25 @@ bool unpackField(std::span<const uint8_t> block, int32_t& pos, int& bit, FixedTe
             ++length;
         }))
         return false;
-    if (length < N) {
-        field.chars[length] = u'\0';
-        std::fill(field.chars.begin() + static_cast<std::ptrdiff_t>(length) + 1, field.chars.end(), u' ');
-    }
+    if (length < N) field.chars[length] = u'\0';
     return true;
 }
+
+// A record before its header and texts are unpacked into it: in use, every text blank, every
+// other byte 0. Copying it is far cheaper than clearing a record member by member.
+const ContactData kUnpackedTemplate = [] {
+    ContactData c;
+    std::memset(static_cast<void*>(&c), 0, sizeof c);
+    forEachText(c, [](auto& field) {
+        field.setBlank();
+        return true;
+    });
+    c.Valid = 1;
+    return c;
+}();
+
+// The record's entry number from its head (bytes 3, 4 and the low half of 5).
+int32_t entryNumber(const uint8_t* head) { return head[3] | (head[4] << 8) | ((head[5] & 0x0F) << 16); }
 
 }  // namespace
 
@@ -207,15 +231,25 @@ bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uin
 bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& out) {
     if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return false;
     const uint8_t* h = block.data() + pos;
-    out = ContactData{};
+    out = kUnpackedTemplate;
     out.Code = h[0] | (h[1] << 8) | (h[2] << 16);
-    out.ID = h[3] | (h[4] << 8) | ((h[5] & 0x0F) << 16);
+    out.ID = entryNumber(h);
     out.Call_Type = static_cast<int16_t>((h[5] >> 4) & 3);
     out.Ring = static_cast<int16_t>(h[5] >> 6);
-    out.Valid = 1;
     int32_t p = pos + kHeadBytes;
     int bit = 0;
     if (!forEachText(out, [&](auto& field) { return unpackField(block, p, bit, field); })) return false;
+    pos = p + (bit > 0 ? 1 : 0);
+    return true;
+}
+
+bool SkipContact(std::span<const uint8_t> block, int32_t& pos, int32_t& number) {
+    if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return false;
+    int32_t p = pos + kHeadBytes;
+    int bit = 0;
+    for (int text = 0; text < 6; ++text)
+        if (!unpackChars(block, p, bit, [](char16_t) {})) return false;
+    number = entryNumber(block.data() + pos);
     pos = p + (bit > 0 ? 1 : 0);
     return true;
 }
