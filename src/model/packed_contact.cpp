@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 #include "model/dataset.h"
 #include "platform/notifier.h"
@@ -37,8 +38,85 @@ bool forEachText(const ContactData& c, F&& f) {
     return std::apply([&](const auto&... field) { return (f(field) && ...); }, textFields(c));
 }
 
-// One record into out (zeroed by the caller); its length, or 0 when a field does not fit.
-int packRecord(const ContactData& c, std::span<uint8_t> out) {
+// A record's 7-bit stream, least significant bit first, written from out on in chunks of up to
+// eight characters: each chunk costs one 8-byte store and no branch, so the texts' varying
+// lengths cost no mispredicted loop ends. The store runs up to 8 bytes past the stream's end.
+class RecordStream {
+public:
+    explicit RecordStream(uint8_t* out) : out_(out) {}
+
+    // The text's stored characters (as value() gives them, above 126 as "?") and its 0 character.
+    template <size_t N> void text(const FixedText<N>& field) {
+        const size_t length = valueLength(field);
+        [&]<size_t... C>(std::index_sequence<C...>) {
+            (appendChunk<C * 8>(field, length), ...);
+        }(std::make_index_sequence<N / 8 + 1>());
+    }
+    // The record's length in bytes, its last byte partly filled.
+    size_t finish(const uint8_t* start) const { return static_cast<size_t>(out_ - start) + (bits_ > 0 ? 1 : 0); }
+
+private:
+    // The loops below are written out at compile time (index sequences): a field is at most 16
+    // characters, and a loop per character is what this class avoids.
+
+    // value().size(): the first 0 character, or one past the last non-blank one when that comes
+    // first (the RTrimNul rule).
+    template <size_t N> static size_t valueLength(const FixedText<N>& field) {
+        static_assert(N < 32);
+        const auto mask = [&]<size_t... I>(std::index_sequence<I...>, auto is) {
+            return ((uint32_t{is(field.chars[I])} << I) | ...);
+        };
+        const uint32_t nul = mask(std::make_index_sequence<N>(), [](char16_t c) { return c == u'\0'; });
+        const uint32_t nonBlank = mask(std::make_index_sequence<N>(), [](char16_t c) { return c != u' '; });
+        const auto firstNul = static_cast<size_t>(std::countr_zero(nul | (uint32_t{1} << N)));
+        const auto trimmed = static_cast<size_t>(32 - std::countl_zero(nonBlank));
+        return std::min(firstNul, trimmed);
+    }
+    // Characters First .. First + 7 of the text of the given length, its 0 character and
+    // nothing after it.
+    template <size_t First, size_t N> void appendChunk(const FixedText<N>& field, size_t length) {
+        const uint64_t chunk = [&]<size_t... I>(std::index_sequence<I...>) {
+            return (charBits<First + I>(field, length) | ...);
+        }(std::make_index_sequence<8>());
+        const size_t count = std::min<size_t>(8, length + 1 - std::min(length + 1, First));
+        append(chunk, static_cast<unsigned>(kCharBits * count));
+    }
+    template <size_t At, size_t N> static uint64_t charBits(const FixedText<N>& field, size_t length) {
+        if constexpr (At >= N) {
+            return 0;
+        } else {
+            const uint64_t c = At < length ? sevenBit(field.chars[At]) : 0;
+            return c << (kCharBits * (At % 8));
+        }
+    }
+    // count (at most 56) bits of value, which holds no others.
+    void append(uint64_t value, unsigned count) {
+        pending_ |= value << bits_;  // bits_ < 8, so nothing is lost
+        bits_ += count;
+        uint64_t bytes = pending_;
+        if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+        std::memcpy(out_, &bytes, 8);
+        const unsigned whole = bits_ / 8;
+        out_ += whole;
+        pending_ >>= 8 * whole;  // at most 56
+        bits_ -= 8 * whole;
+    }
+
+    uint8_t* out_;
+    uint64_t pending_ = 0;
+    unsigned bits_ = 0;
+};
+
+// Room a record is packed into: the longest record and the last chunk's store past it.
+constexpr size_t kRecordRoom = kPackedContactMaxRecord + 8;
+
+// The longest record, every text at its field's width, fits kPackedContactMaxRecord.
+static_assert(kHeadBytes * 8 + kCharBits * (16 + 1 + 15 + 1 + 8 + 1 + 16 + 1 + 16 + 1 + 16 + 1) <=
+              kPackedContactMaxRecord * 8);
+
+// One record written from out on (kRecordRoom bytes of room); its length, or 0 when Call_Type
+// or Ring do not fit their two bits.
+int packRecord(const ContactData& c, uint8_t* out) {
     if (c.Call_Type < 0 || c.Call_Type > 3 || c.Ring < 0 || c.Ring > 3) return 0;
     const auto code = static_cast<uint32_t>(c.Code) & 0xFFFFFF;
     const auto number = static_cast<uint32_t>(c.ID) & 0xFFFFF;
@@ -48,11 +126,12 @@ int packRecord(const ContactData& c, std::span<uint8_t> out) {
     out[3] = static_cast<uint8_t>(number);
     out[4] = static_cast<uint8_t>(number >> 8);
     out[5] = static_cast<uint8_t>((number >> 16) | (c.Call_Type << 4) | (c.Ring << 6));
-    int32_t pos = kHeadBytes;
-    int bit = 0;
-    const bool ok = forEachText(c, [&](const auto& field) { return PackText7Bit(out, pos, bit, field.value()); });
-    if (!ok) return 0;
-    return pos + (bit > 0 ? 1 : 0);
+    RecordStream stream(out + kHeadBytes);
+    forEachText(c, [&](const auto& field) {
+        stream.text(field);
+        return true;
+    });
+    return static_cast<int>(stream.finish(out));
 }
 
 }  // namespace
@@ -185,9 +264,10 @@ std::optional<std::u16string> UnpackText7Bit(std::span<const uint8_t> block, int
 }
 
 namespace {
-// One record packed into record (zeroed); its length, or 0 ("SetContacts_Compression_Error"
-// reported) when it does not fit its fields or would end past the buffer's last position.
-int packChecked(const ContactData& contact, int32_t pos, std::span<uint8_t, kPackedContactMaxRecord + 1> record) {
+// One record packed from record on (kRecordRoom bytes of room); its length, or 0
+// ("SetContacts_Compression_Error" reported) when it does not fit its fields or would end past
+// the buffer's last position.
+int packChecked(const ContactData& contact, int32_t pos, uint8_t* record) {
     const int length = packRecord(contact, record);
     if (length == 0 || pos < 0 || static_cast<int64_t>(pos) + length > kPackedContactBufferSize) {
         reportPackError();
@@ -198,8 +278,8 @@ int packChecked(const ContactData& contact, int32_t pos, std::span<uint8_t, kPac
 }  // namespace
 
 bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const ContactData& contact) {
-    std::array<uint8_t, kPackedContactMaxRecord + 1> record{};
-    const int length = packChecked(contact, pos, record);
+    std::array<uint8_t, kRecordRoom> record{};
+    const int length = packChecked(contact, pos, record.data());
     if (length == 0) return false;
     const size_t end = static_cast<size_t>(pos) + static_cast<size_t>(length);
     if (buffer.Bytes.size() < end) buffer.Bytes.resize(end);
@@ -210,20 +290,22 @@ bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const Co
 
 bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out) {
     const size_t start = out.size();
-    // Room for the longest block up front: what is not used is never touched.
-    out.reserve(start + list.size() * kPackedContactMaxRecord + 1);
-    int32_t pos = 0;
+    // Room for the longest block up front: what is not used is never touched. The records are
+    // packed in place, the vector grown a stretch at a time to cover the next one.
+    constexpr size_t kStretch = size_t{64} << 10;
+    out.reserve(start + list.size() * kPackedContactMaxRecord + kRecordRoom);
+    size_t end = start;
     for (const ContactData& c : list) {
         if (c.Valid <= 0) continue;
-        std::array<uint8_t, kPackedContactMaxRecord + 1> record{};
-        const int length = packChecked(c, pos, record);
+        if (out.size() < end + kRecordRoom) out.resize(std::min(out.capacity(), end + kStretch));
+        const int length = packChecked(c, static_cast<int32_t>(end - start), out.data() + end);
         if (length == 0) {
             out.resize(start);
             return false;
         }
-        out.insert(out.end(), record.begin(), record.begin() + length);
-        pos += length;
+        end += static_cast<size_t>(length);
     }
+    out.resize(end);
     out.push_back(0);  // the closing 0 byte
     return true;
 }
