@@ -7,6 +7,10 @@
 #include <tuple>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/dataset.h"
 #include "platform/notifier.h"
 #include "platform/show_progress.h"
@@ -46,51 +50,83 @@ public:
     explicit RecordStream(uint8_t* out) : out_(out) {}
 
     // The text's stored characters (as value() gives them, above 126 as "?") and its 0 character.
-    template <size_t N> void text(const FixedText<N>& field) {
-        const size_t length = valueLength(field);
-        [&]<size_t... C>(std::index_sequence<C...>) {
-            (appendChunk<C * 8>(field, length), ...);
-        }(std::make_index_sequence<N / 8 + 1>());
+    // Inlined into the record's packing: the stream then stays in registers.
+    template <size_t N> [[gnu::always_inline]] void text(const FixedText<N>& field) {
+        static_assert(N <= 16);
+        const auto [codes, length] = codesOf(field);
+        const size_t stored = length + 1;  // with the 0 character
+        append(packed(codes[0]), kCharBits * std::min<size_t>(stored, 8));
+        append(packed(codes[1]), kCharBits * (std::min<size_t>(stored, 16) - std::min<size_t>(stored, 8)));
+        if constexpr (N == 16) append(0, stored > 16 ? kCharBits : 0);
     }
     // The record's length in bytes, its last byte partly filled.
     size_t finish(const uint8_t* start) const { return static_cast<size_t>(out_ - start) + (bits_ > 0 ? 1 : 0); }
 
 private:
-    // The loops below are written out at compile time (index sequences): a field is at most 16
-    // characters, and a loop per character is what this class avoids.
-
-    // value().size(): the first 0 character, or one past the last non-blank one when that comes
-    // first (the RTrimNul rule).
-    template <size_t N> static size_t valueLength(const FixedText<N>& field) {
-        static_assert(N < 32);
+    // The text's 7-bit codes (eight a word, code k of a word in its byte k), 0 from the text's
+    // end on, and its length: value(), up to the first 0 character or to the last non-blank one
+    // when that comes first.
+    struct Codes {
+        std::array<uint64_t, 2> words;
+        size_t length;
+    };
+#if defined(__SSE2__)
+    // All sixteen characters at once in two vector registers.
+    template <size_t N> [[gnu::always_inline]] static Codes codesOf(const FixedText<N>& field) {
+        // Characters 0..7 and 8..15, loaded from the field itself (a copy in between would stall
+        // the loads); those past the field read as 0 characters.
+        static_assert(N >= 8);
+        const auto load = [&](size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.chars.data() + at)); };
+        const __m128i low = load(0);
+        __m128i high = _mm_setzero_si128();
+        if constexpr (N > 8) high = _mm_srli_si128(load(N - 8), 2 * (16 - N));  // the last 8 in field, moved down
+        const auto flags = [&](__m128i value) {
+            return static_cast<uint32_t>(_mm_movemask_epi8(
+                _mm_packs_epi16(_mm_cmpeq_epi16(low, value), _mm_cmpeq_epi16(high, value))));
+        };
+        constexpr uint32_t inField = (uint32_t{1} << N) - 1;
+        const uint32_t nul = flags(_mm_setzero_si128()) & inField;
+        const uint32_t nonBlank = ~flags(_mm_set1_epi16(' ')) & inField;
+        const size_t length = std::min(static_cast<size_t>(std::countr_zero(nul | (uint32_t{1} << 16))),
+                                       static_cast<size_t>(32 - std::countl_zero(nonBlank)));
+        const auto seven = [](__m128i v) {
+            const __m128i ascii = _mm_cmpeq_epi16(_mm_subs_epu16(v, _mm_set1_epi16(126)), _mm_setzero_si128());
+            return _mm_or_si128(_mm_and_si128(ascii, v), _mm_andnot_si128(ascii, _mm_set1_epi16('?')));
+        };
+        const __m128i indexes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        const __m128i inText = _mm_cmplt_epi8(indexes, _mm_set1_epi8(static_cast<char>(length)));
+        const __m128i codes = _mm_and_si128(_mm_packus_epi16(seven(low), seven(high)), inText);
+        return {{static_cast<uint64_t>(_mm_cvtsi128_si64(codes)),
+                 static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_srli_si128(codes, 8)))},
+                length};
+    }
+#else
+    // Character by character, written out at compile time (index sequences).
+    template <size_t N> static Codes codesOf(const FixedText<N>& field) {
         const auto mask = [&]<size_t... I>(std::index_sequence<I...>, auto is) {
             return ((uint32_t{is(field.chars[I])} << I) | ...);
         };
         const uint32_t nul = mask(std::make_index_sequence<N>(), [](char16_t c) { return c == u'\0'; });
         const uint32_t nonBlank = mask(std::make_index_sequence<N>(), [](char16_t c) { return c != u' '; });
-        const auto firstNul = static_cast<size_t>(std::countr_zero(nul | (uint32_t{1} << N)));
-        const auto trimmed = static_cast<size_t>(32 - std::countl_zero(nonBlank));
-        return std::min(firstNul, trimmed);
+        const size_t length = std::min(static_cast<size_t>(std::countr_zero(nul | (uint32_t{1} << N))),
+                                       static_cast<size_t>(32 - std::countl_zero(nonBlank)));
+        const auto word = [&]<size_t... I>(std::index_sequence<I...>, size_t first) {
+            return ((uint64_t{first + I < N && first + I < length ? sevenBit(field.chars[std::min(first + I, N - 1)])
+                                                                  : uint8_t{0}}
+                     << (8 * I)) |
+                    ...);
+        };
+        return {{word(std::make_index_sequence<8>(), 0), word(std::make_index_sequence<8>(), 8)}, length};
     }
-    // Characters First .. First + 7 of the text of the given length, its 0 character and
-    // nothing after it.
-    template <size_t First, size_t N> void appendChunk(const FixedText<N>& field, size_t length) {
-        const uint64_t chunk = [&]<size_t... I>(std::index_sequence<I...>) {
-            return (charBits<First + I>(field, length) | ...);
-        }(std::make_index_sequence<8>());
-        const size_t count = std::min<size_t>(8, length + 1 - std::min(length + 1, First));
-        append(chunk, static_cast<unsigned>(kCharBits * count));
-    }
-    template <size_t At, size_t N> static uint64_t charBits(const FixedText<N>& field, size_t length) {
-        if constexpr (At >= N) {
-            return 0;
-        } else {
-            const uint64_t c = At < length ? sevenBit(field.chars[At]) : 0;
-            return c << (kCharBits * (At % 8));
-        }
+#endif
+    // Eight 7-bit codes, one a byte, as one 56-bit run: code k at bit 7k.
+    static uint64_t packed(uint64_t x) {
+        x = (x & 0x007F007F007F007Full) | ((x & 0x7F007F007F007F00ull) >> 1);
+        x = (x & 0x00003FFF00003FFFull) | ((x & 0x3FFF00003FFF0000ull) >> 2);
+        return (x & 0x000000000FFFFFFFull) | ((x & 0x0FFFFFFF00000000ull) >> 4);
     }
     // count (at most 56) bits of value, which holds no others.
-    void append(uint64_t value, unsigned count) {
+    [[gnu::always_inline]] void append(uint64_t value, unsigned count) {
         pending_ |= value << bits_;  // bits_ < 8, so nothing is lost
         bits_ += count;
         uint64_t bytes = pending_;
