@@ -1,6 +1,7 @@
 #include "datafile/packed_blocks.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/dataset.h"
 #include "model/packed_contact.h"
@@ -117,7 +118,8 @@ void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contact
     std::size_t next = 0;
     const auto clearUpTo = [&](std::size_t end) {
         for (; next < end; ++next) {
-            contactDb[next] = ContactData{};
+            // Every byte as a fresh data set holds it, padding included.
+            std::memset(static_cast<void*>(&contactDb[next]), 0, sizeof(ContactData));
             ClearContact(contactDb[next], static_cast<int>(next));
         }
     };

@@ -3,6 +3,7 @@
 // the copies held before, and a refused file must leave the file image as it was.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "datafile/data_copies.h"
@@ -75,18 +76,33 @@ struct FullCopies {
 
 class OpenInPlace : public ::testing::Test {
 protected:
-    // What the plain reader makes of the payload in a fresh reader-defaults data set.
-    static std::unique_ptr<DataSet> readFresh(const Bytes& payload) {
-        auto d = MakeReaderDefaults();
-        EXPECT_TRUE(Get_FileData_Ver(payload, kCurrentFileVersion, BandRxLimits{}, *d, true));
-        NormaliseOpenedData(*d);
-        return d;
-    }
     bool open(const Bytes& payload, DataSet& working, DataSet& image) {
         writeFile(dir_ / "f.rdt", WrapPayload(payload));
-        return OpenDataFile(dir_ / "f.rdt", true, working, image);
+        test::ScriptedNotifier notes;
+        const bool opened = OpenDataFile(dir_ / "f.rdt", true, working, image);
+        EXPECT_TRUE(opened || notes.saw("Get_FileData_Ver_Error")) << ::testing::PrintToString(notes.texts());
+        return opened;
+    }
+    // Opened over copies holding other data, the result is the open into fresh copies; its
+    // stored fields are what the plain reader gives in a fresh reader-defaults data set, and
+    // so is its contact database, byte for byte.
+    void expectSameAsFresh(const Bytes& payload, int edition) {
+        auto fresh = std::make_unique<FreshCopies>();
+        ASSERT_TRUE(open(payload, *fresh->working, *fresh->image));
+        FullCopies over;
+        ASSERT_TRUE(open(payload, *over.working, *over.image));
+        EXPECT_FALSE(IsDataChanged(*fresh->working, *over.image));
+        EXPECT_FALSE(IsDataChanged(*fresh->working, *over.working));
+
+        auto plain = MakeReaderDefaults();
+        ASSERT_TRUE(Get_FileData_Ver(payload, kCurrentFileVersion, BandRxLimits{}, *plain, true));
+        EXPECT_EQ(MakeFileData(*plain, edition), MakeFileData(*over.image, edition));
+        EXPECT_EQ(std::memcmp(&plain->ContactDb, &over.image->ContactDb, sizeof plain->ContactDb), 0);
     }
 
+    struct FreshCopies {
+        std::unique_ptr<DataSet> working = makeDataSet(), image = makeDataSet();
+    };
     test::TempDir dir_;
 };
 
@@ -102,13 +118,7 @@ TEST_F(OpenInPlace, GivesWhatAFreshReadGivesOverAnyData) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Bytes payload = payloadWithDb(c.records, c.marks);
-        const auto expected = readFresh(payload);
-        FullCopies over;
-        test::ScriptedNotifier notes;
-        ASSERT_TRUE(open(payload, *over.working, *over.image)) << ::testing::PrintToString(notes.texts());
-        EXPECT_FALSE(IsDataChanged(*expected, *over.image));
-        EXPECT_FALSE(IsDataChanged(*expected, *over.working));
+        expectSameAsFresh(payloadWithDb(c.records, c.marks), 1);
     }
 }
 
@@ -117,12 +127,7 @@ TEST_F(OpenInPlace, ASavedFullDataSetComesBackOverOtherData) {
         SCOPED_TRACE(edition);
         auto saved = test::PopulatedDataSet(kContactDbCount);
         saved->ContactDb[17].Valid = 0;  // a gap the reader clears
-        const Bytes payload = *MakeFileData(*saved, edition);
-        const auto expected = readFresh(payload);
-        FullCopies over;
-        ASSERT_TRUE(open(payload, *over.working, *over.image));
-        EXPECT_FALSE(IsDataChanged(*expected, *over.image));
-        EXPECT_FALSE(IsDataChanged(*expected, *over.working));
+        expectSameAsFresh(*MakeFileData(*saved, edition), edition);
     }
 }
 
@@ -144,9 +149,7 @@ TEST_F(OpenInPlace, ARefusedFileLeavesTheFileImageAsItWas) {
     *workingBefore = *copies.working;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::ScriptedNotifier notes;
         EXPECT_FALSE(open(c.payload, *copies.working, *copies.image));
-        EXPECT_TRUE(notes.saw("Get_FileData_Ver_Error")) << ::testing::PrintToString(notes.texts());
         EXPECT_FALSE(IsDataChanged(*imageBefore, *copies.image));
         EXPECT_FALSE(IsDataChanged(*workingBefore, *copies.working));
     }
