@@ -12,18 +12,11 @@
 namespace vesparin {
 namespace {
 
-// The record as the per-character packer writes it: head, then each text's value().
-std::vector<uint8_t> referenceRecord(const ContactData& c) {
+// The texts of a record (what follows its 6-byte head, which other tests pin down) as the
+// per-character packer writes them, each text's value() in turn.
+std::vector<uint8_t> referenceTexts(const ContactData& c) {
     std::vector<uint8_t> out(kPackedContactMaxRecord, 0);
-    const auto code = static_cast<uint32_t>(c.Code) & 0xFFFFFF;
-    const auto number = static_cast<uint32_t>(c.ID) & 0xFFFFF;
-    out[0] = static_cast<uint8_t>(code);
-    out[1] = static_cast<uint8_t>(code >> 8);
-    out[2] = static_cast<uint8_t>(code >> 16);
-    out[3] = static_cast<uint8_t>(number);
-    out[4] = static_cast<uint8_t>(number >> 8);
-    out[5] = static_cast<uint8_t>((number >> 16) | (c.Call_Type << 4) | (c.Ring << 6));
-    int32_t pos = 6;
+    int32_t pos = 0;
     int bit = 0;
     for (std::u16string_view text :
          {c.Name.value(), c.City.value(), c.CallSign.value(), c.Prov.value(), c.Country.value(), c.Remarks.value()})
@@ -67,17 +60,21 @@ TEST(PackedBlock, RecordsMatchTheCharacterByCharacterPacker) {
         store(c.Remarks, pick());
         list.push_back(c);
     }
-    std::vector<uint8_t> expected;
-    for (const ContactData& c : list) {
-        const auto record = referenceRecord(c);
-        expected.insert(expected.end(), record.begin(), record.end());
-    }
-    expected.push_back(0);
-
     std::vector<uint8_t> block = {0xAA};  // appended after what the payload already holds
     ASSERT_TRUE(AppendCompressedContacts(list, block));
-    expected.insert(expected.begin(), 0xAA);
-    EXPECT_EQ(block, expected);
+    ASSERT_EQ(block.front(), 0xAA);
+    std::size_t at = 1;
+    for (const ContactData& c : list) {
+        const auto texts = referenceTexts(c);
+        ASSERT_LE(at + 6 + texts.size(), block.size());
+        EXPECT_EQ(std::vector<uint8_t>(block.begin() + static_cast<std::ptrdiff_t>(at + 6),
+                                       block.begin() + static_cast<std::ptrdiff_t>(at + 6 + texts.size())),
+                  texts)
+            << "record " << c.ID;
+        at += 6 + texts.size();
+    }
+    EXPECT_EQ(block.size(), at + 1);  // the closing 0 byte
+    EXPECT_EQ(block.back(), 0);
 }
 
 }  // namespace
