@@ -163,10 +163,7 @@ int packRecord(const ContactData& c, uint8_t* out) {
     out[4] = static_cast<uint8_t>(number >> 8);
     out[5] = static_cast<uint8_t>((number >> 16) | (c.Call_Type << 4) | (c.Ring << 6));
     RecordStream stream(out + kHeadBytes);
-    forEachText(c, [&](const auto& field) {
-        stream.text(field);
-        return true;
-    });
+    std::apply([&](const auto&... field) { (stream.text(field), ...); }, textFields(c));
     return static_cast<int>(stream.finish(out));
 }
 
