@@ -78,7 +78,9 @@ constexpr ListSection<CD> kUnpackedContacts = UnpackedContactList(kLong2);
 
 // Section 22: the friend marks of private entries of the contact database.
 constexpr int64_t kMaxFriendMarks = 65535;  // what the 2-byte count can say
-bool carriesFriendMark(const CD& e) { return e.Valid > 0 && e.Call_Type == 0 && e.MyFriend != 0; }
+// The mark is tested first: it is rarely set, and it lies in another cache line than Valid and
+// Call_Type, so the scan of the 500000 entries mostly reads one line of each.
+bool carriesFriendMark(const CD& e) { return e.MyFriend != 0 && e.Valid > 0 && e.Call_Type == 0; }
 
 void writeFriendMarks(PayloadWriter& w, const DataSet& d, PayloadContext&) {
     // One pass: the count is filled in after the indexes. More marks than the count can say
