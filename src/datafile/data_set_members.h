@@ -22,6 +22,14 @@ inline constexpr auto kMembersButContactDb = std::make_tuple(
     &DataSet::Option2, &DataSet::TxAlias, &DataSet::EncryptKeys, &DataSet::ZoneBars, &DataSet::LegacyListA,
     &DataSet::LegacyListB, &DataSet::LegacyBytesB);
 
+// A member added to DataSet but not listed shows as bytes the list does not account for (all
+// the padding there is today is 8 bytes).
+static_assert(sizeof(DataSet) - sizeof(DataSet::ContactDb) -
+                      std::apply([](auto... member) { return (sizeof(std::declval<DataSet&>().*member) + ...); },
+                                 kMembersButContactDb) <=
+                  8,
+              "a DataSet member is missing from kMembersButContactDb");
+
 // f(member of a, member of b) for each of them, in order, while f gives true.
 template <class A, class B, class F> bool AllMembersButContactDb(A& a, B& b, F&& f) {
     return std::apply([&](auto... member) { return (f(a.*member, b.*member) && ...); }, kMembersButContactDb);
