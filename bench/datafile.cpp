@@ -58,11 +58,13 @@ void BM_SaveFull(benchmark::State& state) {
         state.PauseTiming();
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(platform::WriteFileAtomically(f.file, *saved));
-        writeMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        writeMs.push_back(took.count());
         state.ResumeTiming();
     }
     ratio.Report(state);
-    std::nth_element(writeMs.begin(), writeMs.begin() + static_cast<std::ptrdiff_t>(writeMs.size() / 2), writeMs.end());
+    const auto middle = writeMs.begin() + static_cast<std::ptrdiff_t>(writeMs.size() / 2);
+    std::nth_element(writeMs.begin(), middle, writeMs.end());
     const double diskMs = writeMs.empty() ? 0.0 : writeMs[writeMs.size() / 2];
     state.counters["write_ms"] = diskMs;
     const double refMs = state.counters["ref_ms"];

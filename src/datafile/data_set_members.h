@@ -17,18 +17,18 @@ namespace vesparin::datafile {
 inline constexpr auto kMembersButContactDb = std::make_tuple(
     &DataSet::Header, &DataSet::Channels, &DataSet::RadioIds, &DataSet::Zones, &DataSet::ScanLists,
     &DataSet::CallBook, &DataSet::Contacts, &DataSet::CallRecords, &DataSet::MessageLists, &DataSet::Messages,
-    &DataSet::FM, &DataSet::GroupLists, &DataSet::EncryptCodes, &DataSet::AutoRepFreqs, &DataSet::TwoToneDecodes,
-    &DataSet::ToneTip, &DataSet::GpsExampleText, &DataSet::APRS, &DataSet::RoamChannels, &DataSet::RoamZones,
-    &DataSet::Option2, &DataSet::TxAlias, &DataSet::EncryptKeys, &DataSet::ZoneBars, &DataSet::LegacyListA,
-    &DataSet::LegacyListB, &DataSet::LegacyBytesB);
+    &DataSet::FM, &DataSet::GroupLists, &DataSet::EncryptCodes, &DataSet::AutoRepFreqs,
+    &DataSet::TwoToneDecodes, &DataSet::ToneTip, &DataSet::GpsExampleText, &DataSet::APRS,
+    &DataSet::RoamChannels, &DataSet::RoamZones, &DataSet::Option2, &DataSet::TxAlias, &DataSet::EncryptKeys,
+    &DataSet::ZoneBars, &DataSet::LegacyListA, &DataSet::LegacyListB, &DataSet::LegacyBytesB);
 
 // A member added to DataSet but not listed shows as bytes the list does not account for (all
 // the padding there is today is 8 bytes).
-static_assert(sizeof(DataSet) - sizeof(DataSet::ContactDb) -
-                      std::apply([](auto... member) { return (sizeof(std::declval<DataSet&>().*member) + ...); },
-                                 kMembersButContactDb) <=
-                  8,
-              "a DataSet member is missing from kMembersButContactDb");
+inline constexpr std::size_t kListedBytes =
+    std::apply([](auto... member) { return (sizeof(std::declval<DataSet&>().*member) + ...); },
+               kMembersButContactDb) +
+    sizeof(DataSet::ContactDb);
+static_assert(sizeof(DataSet) - kListedBytes <= 8, "a DataSet member is missing from kMembersButContactDb");
 
 // f(member of a, member of b) for each of them, in order, while f gives true.
 template <class A, class B, class F> bool AllMembersButContactDb(A& a, B& b, F&& f) {

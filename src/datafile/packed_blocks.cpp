@@ -69,7 +69,8 @@ void walkBlock(std::span<const uint8_t> block, std::size_t capacity, Place&& pla
         const bool whole = Unpack ? UnpackContact(block, pos, c) : SkipContact(block, pos, number);
         if (!whole || static_cast<std::size_t>(pos) >= block.size()) break;
         if constexpr (Unpack) number = c.ID;
-        if (number < 1 || number > static_cast<int32_t>(capacity)) throw PayloadError("contact number out of range");
+        if (number < 1 || number > static_cast<int32_t>(capacity))
+            throw PayloadError("contact number out of range");
         if constexpr (Unpack) place(c);
         if (static_cast<std::size_t>(pos) + 1 == block.size()) break;
     }
@@ -90,7 +91,8 @@ void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which, bool al
     std::span<ContactData> entries = list(d, which);
     if (!alreadyCleared)
         for (std::size_t i = 0; i < entries.size(); ++i) ClearContact(entries[i], static_cast<int>(i));
-    walkBlock<true>(block, entries.size(), [&](const ContactData& c) { entries[static_cast<std::size_t>(c.ID - 1)] = c; });
+    walkBlock<true>(block, entries.size(),
+                    [&](const ContactData& c) { entries[static_cast<std::size_t>(c.ID - 1)] = c; });
 }
 
 std::span<const uint8_t> ReadFriendMarkIndexes(PayloadReader& r) {

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <utility>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
@@ -60,7 +60,9 @@ public:
         if constexpr (N == 16) append(0, stored > 16 ? kCharBits : 0);
     }
     // The record's length in bytes, its last byte partly filled.
-    size_t finish(const uint8_t* start) const { return static_cast<size_t>(out_ - start) + (bits_ > 0 ? 1 : 0); }
+    size_t finish(const uint8_t* start) const {
+        return static_cast<size_t>(out_ - start) + (bits_ > 0 ? 1 : 0);
+    }
 
 private:
     // The text's 7-bit codes (eight a word, code k of a word in its byte k), 0 from the text's
@@ -70,16 +72,19 @@ private:
         std::array<uint64_t, 2> words;
         size_t length;
     };
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
     // All sixteen characters at once in two vector registers.
     template <size_t N> [[gnu::always_inline]] static Codes codesOf(const FixedText<N>& field) {
         // Characters 0..7 and 8..15, loaded from the field itself (a copy in between would stall
         // the loads); those past the field read as 0 characters.
         static_assert(N >= 8);
-        const auto load = [&](size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.chars.data() + at)); };
+        const auto load = [&](size_t at) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.chars.data() + at));
+        };
         const __m128i low = load(0);
         __m128i high = _mm_setzero_si128();
-        if constexpr (N > 8) high = _mm_srli_si128(load(N - 8), 2 * (16 - N));  // the last 8 in field, moved down
+        // The field's last 8 characters, moved down to their places.
+        if constexpr (N > 8) high = _mm_srli_si128(load(N - 8), 2 * (16 - N));
         const auto flags = [&](__m128i value) {
             return static_cast<uint32_t>(_mm_movemask_epi8(
                 _mm_packs_epi16(_mm_cmpeq_epi16(low, value), _mm_cmpeq_epi16(high, value))));
@@ -90,7 +95,8 @@ private:
         const size_t length = std::min(static_cast<size_t>(std::countr_zero(nul | (uint32_t{1} << 16))),
                                        static_cast<size_t>(32 - std::countl_zero(nonBlank)));
         const auto seven = [](__m128i v) {
-            const __m128i ascii = _mm_cmpeq_epi16(_mm_subs_epu16(v, _mm_set1_epi16(126)), _mm_setzero_si128());
+            const __m128i above = _mm_subs_epu16(v, _mm_set1_epi16(126));  // 0 for the codes 0..126
+            const __m128i ascii = _mm_cmpeq_epi16(above, _mm_setzero_si128());
             return _mm_or_si128(_mm_and_si128(ascii, v), _mm_andnot_si128(ascii, _mm_set1_epi16('?')));
         };
         const __m128i indexes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
@@ -110,11 +116,11 @@ private:
         const uint32_t nonBlank = mask(std::make_index_sequence<N>(), [](char16_t c) { return c != u' '; });
         const size_t length = std::min(static_cast<size_t>(std::countr_zero(nul | (uint32_t{1} << N))),
                                        static_cast<size_t>(32 - std::countl_zero(nonBlank)));
+        const auto code = [&](size_t at) {
+            return at < N && at < length ? sevenBit(field.chars[std::min(at, N - 1)]) : uint8_t{0};
+        };
         const auto word = [&]<size_t... I>(std::index_sequence<I...>, size_t first) {
-            return ((uint64_t{first + I < N && first + I < length ? sevenBit(field.chars[std::min(first + I, N - 1)])
-                                                                  : uint8_t{0}}
-                     << (8 * I)) |
-                    ...);
+            return ((uint64_t{code(first + I)} << (8 * I)) | ...);
         };
         return {{word(std::make_index_sequence<8>(), 0), word(std::make_index_sequence<8>(), 8)}, length};
     }
@@ -242,7 +248,8 @@ bool unpackChars(std::span<const uint8_t> block, int32_t& pos, int& bit, Take&& 
     for (;;) {
         if (at + kCharBits > end) return false;
         const uint64_t window = bitsFrom(block, static_cast<size_t>(at / 8)) >> (at % 8);
-        const uint64_t inside = std::min<uint64_t>(8, (end - at) / kCharBits);  // characters wholly in the block
+        // The characters that lie wholly in the block.
+        const uint64_t inside = std::min<uint64_t>(8, (end - at) / kCharBits);
         for (uint64_t k = 0; k < inside; ++k) {
             const auto c = static_cast<char16_t>((window >> (kCharBits * k)) & 127u);
             at += kCharBits;

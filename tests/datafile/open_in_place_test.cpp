@@ -24,7 +24,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 void writeFile(const std::filesystem::path& p, const Bytes& b) {
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 ContactData dbRecord(int number, int code) {
@@ -46,7 +47,8 @@ Bytes payloadWithDb(const std::vector<ContactData>& records, const std::vector<u
     d->Contacts[0].Valid = 0;  // empty contact list: its block is 0x01 0x00 0x00 and the spare byte
     Bytes p = *MakeFileData(*d, 1);
     const Bytes emptyBlocks = {0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-    const auto at = static_cast<std::size_t>(std::search(p.begin(), p.end(), emptyBlocks.begin(), emptyBlocks.end()) - p.begin());
+    const auto found = std::search(p.begin(), p.end(), emptyBlocks.begin(), emptyBlocks.end());
+    const auto at = static_cast<std::size_t>(found - p.begin());
     EXPECT_LT(at, p.size());
     Bytes block;
     EXPECT_TRUE(AppendCompressedContacts(records, block));
@@ -113,7 +115,9 @@ TEST_F(OpenInPlace, GivesWhatAFreshReadGivesOverAnyData) {
         std::vector<uint32_t> marks;
     } cases[] = {
         {"empty database", {}, {}},
-        {"sparse, in order, with marks", {dbRecord(3, 30), dbRecord(70000, 7), dbRecord(500000, 5)}, {2, 69999, 11}},
+        {"sparse, in order, with marks",
+         {dbRecord(3, 30), dbRecord(70000, 7), dbRecord(500000, 5)},
+         {2, 69999, 11}},
         {"backwards and repeated", {dbRecord(9, 1), dbRecord(4, 2), dbRecord(9, 3), dbRecord(1, 4)}, {8, 8}},
     };
     for (const auto& c : cases) {

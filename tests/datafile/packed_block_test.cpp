@@ -18,8 +18,8 @@ std::vector<uint8_t> referenceTexts(const ContactData& c) {
     std::vector<uint8_t> out(kPackedContactMaxRecord, 0);
     int32_t pos = 0;
     int bit = 0;
-    for (std::u16string_view text :
-         {c.Name.value(), c.City.value(), c.CallSign.value(), c.Prov.value(), c.Country.value(), c.Remarks.value()})
+    for (std::u16string_view text : {c.Name.value(), c.City.value(), c.CallSign.value(), c.Prov.value(),
+                                     c.Country.value(), c.Remarks.value()})
         EXPECT_TRUE(PackText7Bit(out, pos, bit, text));
     out.resize(static_cast<std::size_t>(pos + (bit > 0 ? 1 : 0)));
     return out;
