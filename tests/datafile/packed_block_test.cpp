@@ -77,5 +77,39 @@ TEST(PackedBlock, RecordsMatchTheCharacterByCharacterPacker) {
     EXPECT_EQ(block.back(), 0);
 }
 
+// The open checks the contact database block by stepping over its records (SkipContact) and
+// places them later by unpacking them: both must agree on where every record ends and on
+// which records are cut off, in whole blocks and in blocks cut at every length.
+TEST(PackedBlock, SteppingOverRecordsAgreesWithUnpackingThem) {
+    std::mt19937 random(11);
+    std::vector<ContactData> list;
+    for (int i = 0; i < 60; ++i) {
+        ContactData c{};
+        c.ID = i * 7919 % 500000 + 1;
+        c.Valid = 1;
+        std::u16string name;
+        for (std::size_t n = random() % 20; n > 0; --n) name.push_back(static_cast<char16_t>(32 + random() % 95));
+        c.Name.assignWithNul(name);
+        c.City.assignWithNul(name.substr(0, random() % 16));
+        c.Remarks.assign(name);
+        list.push_back(c);
+    }
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(AppendCompressedContacts(list, block));
+    for (std::size_t cut = 0; cut <= block.size(); ++cut) {
+        const std::span<const uint8_t> part(block.data(), cut);
+        int32_t unpackedAt = 0, skippedAt = 0;
+        for (;;) {
+            ContactData c;
+            int32_t number = 0;
+            const bool unpacked = UnpackContact(part, unpackedAt, c);
+            ASSERT_EQ(SkipContact(part, skippedAt, number), unpacked) << "cut " << cut;
+            ASSERT_EQ(skippedAt, unpackedAt) << "cut " << cut;
+            if (!unpacked) break;
+            ASSERT_EQ(number, c.ID);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vesparin
