@@ -88,7 +88,8 @@ TEST(PackedBlock, SteppingOverRecordsAgreesWithUnpackingThem) {
         c.ID = i * 7919 % 500000 + 1;
         c.Valid = 1;
         std::u16string name;
-        for (std::size_t n = random() % 20; n > 0; --n) name.push_back(static_cast<char16_t>(32 + random() % 95));
+        for (std::size_t n = random() % 20; n > 0; --n)
+            name.push_back(static_cast<char16_t>(32 + random() % 95));
         c.Name.assignWithNul(name);
         c.City.assignWithNul(name.substr(0, random() % 16));
         c.Remarks.assign(name);
