@@ -237,27 +237,9 @@ uint64_t bitsFrom(std::span<const uint8_t> block, size_t at) {
     return bits;
 }
 
-// Eight 7-bit codes of a 56-bit run (code k at bit 7k) spread out one a byte: the inverse of
-// the packer's packed().
-uint64_t spread(uint64_t run) {
-    uint64_t x = run & 0x00FFFFFFFFFFFFFFull;
-    x = (x & 0x000000000FFFFFFFull) | ((x & 0x00FFFFFFF0000000ull) << 4);
-    x = (x & 0x00003FFF00003FFFull) | ((x & 0x0FFFC0000FFFC000ull) << 2);
-    return (x & 0x007F007F007F007Full) | ((x & 0x3F803F803F803F80ull) << 1);
-}
-
-// The high bit of each byte of bytes (all below 128) that is 0, exactly.
-uint64_t zeroBytes(uint64_t bytes) {
-    constexpr uint64_t kLow = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
-    return ~((bytes + kLow) | bytes) & kHigh;
-}
-
-// Hands the characters of the text at (pos, bit) to take, up to its 0 character, and leaves
+// Hands each character of the text at (pos, bit) to take, up to its 0 character, and leaves
 // pos and bit after that; false (pos and bit unchanged) when the text runs past the block.
-// take(codes, count) gets count (at most 8) characters at a time, one a byte of codes, least
-// significant first; the bytes above them are the 0 character and what follows it.
-// Eight characters at a time come out of one 64-bit load, and their 0 character is found
-// among them at once, so the text's end costs one test per eight characters.
+// The characters come eight at a time out of one 64-bit load.
 template <class Take>
 bool unpackChars(std::span<const uint8_t> block, int32_t& pos, int& bit, Take&& take) {
     if (pos < 0 || bit < 0 || bit > 7) return false;
@@ -265,38 +247,31 @@ bool unpackChars(std::span<const uint8_t> block, int32_t& pos, int& bit, Take&& 
     uint64_t at = uint64_t(pos) * 8 + static_cast<unsigned>(bit);  // bit position of the next character
     for (;;) {
         if (at + kCharBits > end) return false;
-        const uint64_t codes = spread(bitsFrom(block, static_cast<size_t>(at / 8)) >> (at % 8));
-        // Only the characters that lie wholly in the block count.
+        const uint64_t window = bitsFrom(block, static_cast<size_t>(at / 8)) >> (at % 8);
+        // The characters that lie wholly in the block.
         const uint64_t inside = std::min<uint64_t>(8, (end - at) / kCharBits);
-        const uint64_t counted = inside == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * inside)) - 1;
-        const uint64_t zero = zeroBytes(codes) & counted;
-        const uint64_t before = zero ? static_cast<uint64_t>(std::countr_zero(zero)) / 8 : inside;
-        if (before > 0) take(codes, static_cast<size_t>(before));
-        at += kCharBits * before;
-        if (zero) {
-            at += kCharBits;  // the 0 character
-            pos = static_cast<int32_t>(at / 8);
-            bit = static_cast<int>(at % 8);
-            return true;
+        for (uint64_t k = 0; k < inside; ++k) {
+            const auto c = static_cast<char16_t>((window >> (kCharBits * k)) & 127u);
+            at += kCharBits;
+            if (c == 0) {
+                pos = static_cast<int32_t>(at / 8);
+                bit = static_cast<int>(at % 8);
+                return true;
+            }
+            take(c);
         }
     }
 }
 
+// The text straight into its field, stored as assignWithNul stores it.
+// The text straight into its field (blank throughout beforehand), stored as assignWithNul
+// stores it.
 template <size_t N>
 bool unpackField(std::span<const uint8_t> block, int32_t& pos, int& bit, FixedText<N>& field) {
     size_t length = 0;
-    if (!unpackChars(block, pos, bit, [&](uint64_t codes, size_t count) {
-            if (length + 8 <= N) {
-                // Eight units at once, those past the text left blank.
-                const uint64_t text = count == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * count)) - 1;
-                const uint64_t units = (codes & text) | (0x2020202020202020ull & ~text);
-                for (size_t k = 0; k < 8; ++k)
-                    field.chars[length + k] = static_cast<char16_t>((units >> (8 * k)) & 0xFF);
-            } else {
-                for (size_t k = 0; k < count && length + k < N; ++k)
-                    field.chars[length + k] = static_cast<char16_t>((codes >> (8 * k)) & 127u);
-            }
-            length += count;
+    if (!unpackChars(block, pos, bit, [&](char16_t c) {
+            if (length < N) field.chars[length] = c;
+            ++length;
         }))
         return false;
     if (length < N) field.chars[length] = u'\0';
@@ -323,10 +298,7 @@ int32_t entryNumber(const uint8_t* head) { return head[3] | (head[4] << 8) | ((h
 
 std::optional<std::u16string> UnpackText7Bit(std::span<const uint8_t> block, int32_t& pos, int& bit) {
     std::u16string text;
-    const auto take = [&](uint64_t codes, size_t count) {
-        for (size_t k = 0; k < count; ++k) text.push_back(static_cast<char16_t>((codes >> (8 * k)) & 127u));
-    };
-    if (!unpackChars(block, pos, bit, take)) return std::nullopt;
+    if (!unpackChars(block, pos, bit, [&](char16_t c) { text.push_back(c); })) return std::nullopt;
     text.push_back(u'\0');
     return text;
 }
@@ -398,7 +370,7 @@ bool SkipContact(std::span<const uint8_t> block, int32_t& pos, int32_t& number) 
     int32_t p = pos + kHeadBytes;
     int bit = 0;
     for (int text = 0; text < 6; ++text)
-        if (!unpackChars(block, p, bit, [](uint64_t, size_t) {})) return false;
+        if (!unpackChars(block, p, bit, [](char16_t) {})) return false;
     number = entryNumber(block.data() + pos);
     pos = p + (bit > 0 ? 1 : 0);
     return true;
