@@ -8,10 +8,15 @@
 #include "datafile/data_file.h"
 #include "model/dataset.h"
 #include "peak_memory.h"
+#include "platform/atomic_file.h"
 #include "platform/notifier.h"
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace vesparin::datafile {
 namespace {
@@ -38,16 +43,32 @@ struct Fixture {
 };
 
 // Reference: the file image becomes a copy of the working copy (what every save ends with).
+// "write_ms" is the disk's share on its own: the saved bytes written, flushed and renamed into
+// place again (untimed), so that a ratio held up by the flush shows as such.
 void BM_SaveFull(benchmark::State& state) {
     Fixture f(kContactDbCount);
     bench::RatioToReference ratio([&] { *f.image = *f.working; });
+    const std::optional<std::string> saved = platform::ReadWholeFile(f.file);
+    std::vector<double> writeMs;
     double peakMb = 0;
     for (auto _ : state) {
         const bench::PeakAbove peak;
         ratio.Time(state, [&] { benchmark::DoNotOptimize(SaveCurAllData(f.file, *f.working, *f.image, {})); });
         peakMb = std::max(peakMb, peak.mb());
+        state.PauseTiming();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(platform::WriteFileAtomically(f.file, *saved));
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        writeMs.push_back(took.count());
+        state.ResumeTiming();
     }
     ratio.Report(state);
+    const auto middle = writeMs.begin() + static_cast<std::ptrdiff_t>(writeMs.size() / 2);
+    std::nth_element(writeMs.begin(), middle, writeMs.end());
+    const double diskMs = writeMs.empty() ? 0.0 : writeMs[writeMs.size() / 2];
+    state.counters["write_ms"] = diskMs;
+    const double refMs = state.counters["ref_ms"];
+    state.counters["write_ratio"] = refMs > 0 ? diskMs / refMs : 0.0;
     state.counters["peak_mb"] = peakMb;
     state.counters["file_mb"] = static_cast<double>(std::filesystem::file_size(f.file)) / (1024.0 * 1024.0);
 }

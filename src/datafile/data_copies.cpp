@@ -3,6 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "datafile/data_set_members.h"
 #include "datafile/identity_sync.h"
 #include "model/dataset.h"
 #include "model/member_cleanup.h"
@@ -26,21 +27,10 @@ void GetCurAllData(DataSet& working, DataSet& image, int16_t bandSet) { TakeFile
 void SetCurAllData(const DataSet& image, DataSet& working) { working = image; }
 
 bool IsDataChanged(const DataSet& w, const DataSet& i) {
-    // Lists first in the order a user most often edits, the contact database last.
-    const bool same = sameBytes(w.Header, i.Header) && sameBytes(w.Channels, i.Channels) &&
-                      sameBytes(w.RadioIds, i.RadioIds) && sameBytes(w.Zones, i.Zones) &&
-                      sameBytes(w.ScanLists, i.ScanLists) && sameBytes(w.CallBook, i.CallBook) &&
-                      sameBytes(w.Contacts, i.Contacts) && sameBytes(w.CallRecords, i.CallRecords) &&
-                      sameBytes(w.MessageLists, i.MessageLists) && sameBytes(w.Messages, i.Messages) &&
-                      sameBytes(w.FM, i.FM) && sameBytes(w.GroupLists, i.GroupLists) &&
-                      sameBytes(w.EncryptCodes, i.EncryptCodes) && sameBytes(w.AutoRepFreqs, i.AutoRepFreqs) &&
-                      sameBytes(w.TwoToneDecodes, i.TwoToneDecodes) && sameBytes(w.ToneTip, i.ToneTip) &&
-                      sameBytes(w.GpsExampleText, i.GpsExampleText) && sameBytes(w.APRS, i.APRS) &&
-                      sameBytes(w.RoamChannels, i.RoamChannels) && sameBytes(w.RoamZones, i.RoamZones) &&
-                      sameBytes(w.Option2, i.Option2) && sameBytes(w.TxAlias, i.TxAlias) &&
-                      sameBytes(w.EncryptKeys, i.EncryptKeys) && sameBytes(w.ZoneBars, i.ZoneBars) &&
-                      sameBytes(w.LegacyListA, i.LegacyListA) && sameBytes(w.LegacyListB, i.LegacyListB) &&
-                      w.LegacyBytesB == i.LegacyBytesB && sameBytes(w.ContactDb, i.ContactDb);
+    const bool same = AllMembersButContactDb(w, i, [](const auto& a, const auto& b) {
+        if constexpr (std::is_trivially_copyable_v<std::remove_cvref_t<decltype(a)>>) return sameBytes(a, b);
+        else return a == b;
+    }) && sameBytes(w.ContactDb, i.ContactDb);  // the contact database last: the biggest by far
     return !same;
 }
 

@@ -3,9 +3,11 @@
 #include <charconv>
 
 #include "datafile/data_copies.h"
+#include "datafile/data_set_members.h"
 #include "datafile/file_importers.h"
 #include "datafile/file_refusal.h"
 #include "datafile/identity_sync.h"
+#include "datafile/packed_blocks.h"
 #include "datafile/payload.h"
 #include "datafile/reader_defaults.h"
 #include "model/band_rx_limits.h"
@@ -76,11 +78,22 @@ bool openLegacy(const std::filesystem::path& file, std::span<const uint8_t> byte
 }  // namespace
 
 bool LoadFileData(const FileHead& head, bool quiet, DataSet& working, DataSet& image) {
-    auto scratch = MakeReaderDefaults();
     const BandRxLimits currentLimits = bandRxLimitsOf(ModelIdentity());
-    if (!Get_FileData_Ver(head.payload, versionNumber(head.fileVer), currentLimits, *scratch, true))
-        return false;
-    commit(*scratch, working, image);
+    // The file is read into the file image itself, no second data set: the contact database,
+    // nearly all of its size, is only checked while the sections are read and is filled once
+    // nothing can fail any more; the rest is kept aside and put back if the read fails.
+    DeferredContactDb contactDb;
+    {
+        MembersButContactDb kept(image);
+        ResetToReaderDefaultsButContactDb(image);
+        if (!Get_FileData_Ver(head.payload, versionNumber(head.fileVer), currentLimits, image, contactDb))
+            return false;
+        kept.keep();
+    }
+    FillContactDb(contactDb, image.ContactDb);
+    NormaliseOpenedData(image);
+    SetCurAllData(image, working);
+    ApplyHeaderIdentity(working.Header.Info);
     if (!quiet) platform::notify("Load File OK");
     return true;
 }

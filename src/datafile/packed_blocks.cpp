@@ -1,5 +1,8 @@
 #include "datafile/packed_blocks.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "model/dataset.h"
 #include "model/packed_contact.h"
 
@@ -52,26 +55,84 @@ void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which) 
     w.File_Set_Long_At(lengthAt, static_cast<int64_t>(block), n);
 }
 
-void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which, bool alreadyCleared) {
+namespace {
+
+// The records a block places, in block order: at most capacity of them, ending at a record
+// that is cut off or that used the spare byte. An entry number outside 1..capacity throws.
+// place(record) gets each; without Unpack the texts are only stepped over (a check).
+template <bool Unpack, class Place>
+void walkBlock(std::span<const uint8_t> block, std::size_t capacity, Place&& place) {
+    int32_t pos = 0;
+    int32_t number = 0;
+    ContactData c;
+    for (std::size_t k = 0; k < capacity; ++k) {
+        const bool whole = Unpack ? UnpackContact(block, pos, c) : SkipContact(block, pos, number);
+        if (!whole || static_cast<std::size_t>(pos) >= block.size()) break;
+        if constexpr (Unpack) number = c.ID;
+        if (number < 1 || number > static_cast<int32_t>(capacity))
+            throw PayloadError("contact number out of range");
+        if constexpr (Unpack) place(c);
+        if (static_cast<std::size_t>(pos) + 1 == block.size()) break;
+    }
+}
+
+std::span<const uint8_t> readBlock(PayloadReader& r, ContactList which) {
     const int64_t length = r.File_Get_Long(lengthBytes(which));
     if (length < 0 || static_cast<uint64_t>(length) > r.remaining()) throw PayloadError("packed block past the payload");
-    const std::size_t start = r.pos();
-    const auto block = r.bytes().subspan(start, static_cast<std::size_t>(length));
+    const auto block = r.bytes().subspan(r.pos(), static_cast<std::size_t>(length));
+    r.Skip(block.size());
+    return block;
+}
 
+}  // namespace
+
+void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which, bool alreadyCleared) {
+    const auto block = readBlock(r, which);
     std::span<ContactData> entries = list(d, which);
     if (!alreadyCleared)
         for (std::size_t i = 0; i < entries.size(); ++i) ClearContact(entries[i], static_cast<int>(i));
+    walkBlock<true>(block, entries.size(),
+                    [&](const ContactData& c) { entries[static_cast<std::size_t>(c.ID - 1)] = c; });
+}
 
-    int32_t pos = 0;
-    ContactData c;
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        // A record that is cut off, or that used the spare byte, is not part of the block.
-        if (!UnpackContact(block, pos, c) || static_cast<std::size_t>(pos) >= block.size()) break;
-        if (c.ID < 1 || c.ID > static_cast<int32_t>(entries.size())) throw PayloadError("contact number out of range");
-        entries[static_cast<std::size_t>(c.ID - 1)] = c;
-        if (static_cast<std::size_t>(pos) + 1 == block.size()) break;
-    }
-    r.setPos(start + static_cast<std::size_t>(length));
+std::span<const uint8_t> ReadFriendMarkIndexes(PayloadReader& r) {
+    const int64_t n = r.File_Get_Long(2);
+    const std::size_t start = r.pos();
+    for (int64_t k = 0; k < n; ++k)
+        if (r.File_Get_Long(3) >= kContactDbCount) throw PayloadError("friend mark index out of range");
+    return r.bytes().subspan(start, r.pos() - start);
+}
+
+void MarkFriends(std::span<const uint8_t> indexes, std::span<ContactData> contactDb) {
+    PayloadReader marks(indexes);
+    while (!marks.atEnd()) contactDb[static_cast<std::size_t>(marks.File_Get_Long(3))].MyFriend = 1;
+}
+
+void DeferPackedContactDb(PayloadReader& r, DeferredContactDb& into) {
+    into.block = readBlock(r, ContactList::ContactDb);
+    walkBlock<false>(into.block, kContactDbCount, [](const ContactData&) {});
+}
+
+void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contactDb) {
+    // Entries are placed in block order; those a record skips over are cleared on the way
+    // (entries below `next` are placed or cleared), so no entry is written twice in a block
+    // that lists them in order.
+    std::size_t next = 0;
+    const auto clearUpTo = [&](std::size_t end) {
+        for (; next < end; ++next) {
+            // Every byte as a fresh data set holds it, padding included.
+            std::memset(static_cast<void*>(&contactDb[next]), 0, sizeof(ContactData));
+            ClearContact(contactDb[next], static_cast<int>(next));
+        }
+    };
+    walkBlock<true>(from.block, contactDb.size(), [&](const ContactData& c) {
+        const auto at = static_cast<std::size_t>(c.ID - 1);
+        clearUpTo(at);
+        contactDb[at] = c;
+        next = std::max(next, at + 1);
+    });
+    clearUpTo(contactDb.size());
+    MarkFriends(from.friendMarks, contactDb);
 }
 
 }  // namespace vesparin::datafile

@@ -1,6 +1,7 @@
 #pragma once
 // Sections 20 (packed form) and 21: a list's contacts as one packed block, stored as its
-// length L (3 or 4 bytes) and the L bytes, the last of which is a spare byte.
+// length L (3 or 4 bytes) and the L bytes, the last of which is a spare byte. Section 22:
+// the friend marks of the contact database, a 2-byte count and a 3-byte index a mark.
 #include <span>
 
 #include "datafile/payload_reader.h"
@@ -24,5 +25,22 @@ void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which);
 // running past the block ends the block; a block longer than the bytes left, or an entry
 // number outside the list, throws PayloadError.
 void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which, bool alreadyCleared = false);
+
+// The friend marks' indexes, each checked against the contact database (PayloadError
+// otherwise): the bytes they take, for MarkFriends.
+std::span<const uint8_t> ReadFriendMarkIndexes(PayloadReader& r);
+void MarkFriends(std::span<const uint8_t> indexes, std::span<ContactData> contactDb);
+
+// The contact database of a payload, read and checked but not yet placed: an open fills it
+// straight into the file image once every section has read, so no second data set is needed.
+struct DeferredContactDb {
+    std::span<const uint8_t> block;        // section 21's packed block
+    std::span<const uint8_t> friendMarks;  // section 22's indexes
+};
+// Section 21 read as ReadPackedContacts reads it, every check included, without placing it.
+void DeferPackedContactDb(PayloadReader& r, DeferredContactDb& into);
+// The whole database as a reader-defaults data set read from the payload would hold it: every
+// entry the block places, every other one cleared, then the friend marks. Never fails.
+void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contactDb);
 
 }  // namespace vesparin::datafile

@@ -77,10 +77,9 @@ std::optional<std::vector<uint8_t>> MakeFileData(const DataSet& image, int fileE
     return MakeFileData(image, fileEdition, kMaxPayloadBytes);
 }
 
-bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, const BandRxLimits& rxLimits,
-                      DataSet& out, bool outIsReaderDefaults) {
+namespace {
+bool readPayload(std::span<const uint8_t> payload, PayloadContext& context, DataSet& out) {
     PayloadReader r(payload);
-    PayloadContext context{fileVersion, 0, outIsReaderDefaults, rxLimits};
     try {
         ReadSections(r, out, context);
     } catch (const PayloadError& e) {
@@ -92,6 +91,19 @@ bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, const B
         return false;
     }
     return true;
+}
+}  // namespace
+
+bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, const BandRxLimits& rxLimits,
+                      DataSet& out, bool outIsReaderDefaults) {
+    PayloadContext context{fileVersion, 0, outIsReaderDefaults, rxLimits};
+    return readPayload(payload, context, out);
+}
+
+bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, const BandRxLimits& rxLimits,
+                      DataSet& out, DeferredContactDb& contactDb) {
+    PayloadContext context{fileVersion, 0, false, rxLimits, &contactDb};
+    return readPayload(payload, context, out);
 }
 
 }  // namespace vesparin::datafile

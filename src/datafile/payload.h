@@ -15,6 +15,7 @@ struct BandRxLimits;
 namespace vesparin::datafile {
 
 class PayloadWriter;
+struct DeferredContactDb;
 
 // 1 (contacts stored packed) for the edition word "Soft_English", else 0.
 int FileEditionFor(std::string_view editionWord);
@@ -37,5 +38,9 @@ bool AppendFileData(PayloadWriter& w, const DataSet& image, int fileEdition, std
 // contact database again).
 bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, const BandRxLimits& rxLimits,
                       DataSet& out, bool outIsReaderDefaults = false);
+// The same, leaving out's contact database untouched: its block and friend marks are checked
+// and handed back in contactDb, for FillContactDb once the read has succeeded.
+bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, const BandRxLimits& rxLimits,
+                      DataSet& out, DeferredContactDb& contactDb);
 
 }  // namespace vesparin::datafile

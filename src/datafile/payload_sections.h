@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "datafile/file_version.h"
+#include "datafile/packed_blocks.h"
 #include "datafile/payload_reader.h"
 #include "datafile/payload_writer.h"
 #include "datafile/versions/version_gates.h"
@@ -28,6 +29,9 @@ struct PayloadContext {
     // The receive limits of the current band set: the auto-repeater ranges of files that
     // predate them.
     BandRxLimits rxLimits{};
+    // Set: the contact database and its friend marks are checked and handed back here, and
+    // the data set's database is not touched (FillContactDb places it later).
+    DeferredContactDb* deferredContactDb = nullptr;
 };
 
 struct PayloadSection {

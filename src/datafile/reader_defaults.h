@@ -12,4 +12,7 @@ namespace vesparin::datafile {
 
 std::unique_ptr<DataSet> MakeReaderDefaults();
 
+// The same in place, for every member but the contact database, which is left as it is.
+void ResetToReaderDefaultsButContactDb(DataSet& d);
+
 }  // namespace vesparin::datafile

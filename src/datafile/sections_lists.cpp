@@ -78,7 +78,9 @@ constexpr ListSection<CD> kUnpackedContacts = UnpackedContactList(kLong2);
 
 // Section 22: the friend marks of private entries of the contact database.
 constexpr int64_t kMaxFriendMarks = 65535;  // what the 2-byte count can say
-bool carriesFriendMark(const CD& e) { return e.Valid > 0 && e.Call_Type == 0 && e.MyFriend != 0; }
+// The mark is tested first: it is rarely set, and it lies in another cache line than Valid and
+// Call_Type, so the scan of the 500000 entries mostly reads one line of each.
+bool carriesFriendMark(const CD& e) { return e.MyFriend != 0 && e.Valid > 0 && e.Call_Type == 0; }
 
 void writeFriendMarks(PayloadWriter& w, const DataSet& d, PayloadContext&) {
     // One pass: the count is filled in after the indexes. More marks than the count can say
@@ -94,19 +96,24 @@ void writeFriendMarks(PayloadWriter& w, const DataSet& d, PayloadContext&) {
     w.File_Set_Long_At(countAt, written, 2);
 }
 // Cleared entries and unpacked records have no mark; neither has any entry of a file too
-// old to hold the section.
+// old to hold the section. A deferred database is filled without marks.
 void clearFriendMarks(DataSet& d, PayloadContext& c) {
-    if (!c.contactDbCleared)
+    if (!c.contactDbCleared && !c.deferredContactDb)
         for (CD& e : d.ContactDb) e.MyFriend = 0;
 }
 void readFriendMarks(PayloadReader& r, DataSet& d, PayloadContext& c) {
-    clearFriendMarks(d, c);
-    const int64_t n = r.File_Get_Long(2);
-    for (int64_t k = 0; k < n; ++k) {
-        const int64_t i = r.File_Get_Long(3);
-        if (i >= static_cast<int64_t>(d.ContactDb.size())) throw PayloadError("friend mark index out of range");
-        d.ContactDb[static_cast<std::size_t>(i)].MyFriend = 1;
+    const std::span<const uint8_t> marks = ReadFriendMarkIndexes(r);
+    if (c.deferredContactDb) {
+        c.deferredContactDb->friendMarks = marks;
+        return;
     }
+    clearFriendMarks(d, c);
+    MarkFriends(marks, d.ContactDb);
+}
+
+void readContactDb(PayloadReader& r, DataSet& d, PayloadContext& c) {
+    if (c.deferredContactDb) DeferPackedContactDb(r, *c.deferredContactDb);
+    else ReadPackedContacts(r, d, ContactList::ContactDb, c.contactDbCleared);
 }
 
 // Section 27: the record is the offset alone.
@@ -151,9 +158,7 @@ const PayloadSection kSections[] = {
     {20, "contacts", writeContacts, readContacts},
     {21, "contact database",
      [](PayloadWriter& w, const DataSet& d, PayloadContext&) { WritePackedContacts(w, d, ContactList::ContactDb); },
-     [](PayloadReader& r, DataSet& d, PayloadContext& c) {
-         ReadPackedContacts(r, d, ContactList::ContactDb, c.contactDbCleared);
-     }},
+     readContactDb},
     {22, "friend marks", writeFriendMarks, readFriendMarks, &gate::kFriendMarks, clearFriendMarks},
     listSection<PreSMSData, kMessageCount, kMessages, &DataSet::Messages>(23, "prefabricated messages"),
     listSection<FMData, kFmEntries, kFmChannels, &DataSet::FM>(24, "FM channels"),

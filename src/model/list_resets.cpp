@@ -105,8 +105,14 @@ void resetContacts(List& list) {
 }  // namespace
 
 void InitContactData(DataSet& data) {
+    InitContactList(data);
+    InitContactDatabase(data);
+}
+
+void InitContactDatabase(DataSet& data) { resetContacts(data.ContactDb); }
+
+void InitContactList(DataSet& data) {
     resetContacts(data.Contacts);
-    resetContacts(data.ContactDb);
     ContactData& first = data.Contacts[0];
     first.Valid = 1;
     first.Call_Type = 1;

@@ -25,6 +25,9 @@ void InitCBData(DataSet& data);
 // Contacts and the contact database: ID, Valid 0, Call_Type 0, Code = ID, Ring 0, MyFriend 0,
 // the six texts a single 0 character; then contact 1 becomes the group call "Contact 1".
 void InitContactData(DataSet& data);
+// Its two halves: the contacts with contact 1, and the contact database alone.
+void InitContactList(DataSet& data);
+void InitContactDatabase(DataSet& data);
 // The three call-record lists: ID, Valid 0.
 void InitCallRecords(DataSet& data);
 // Message lists 9, 10, 11 and 12: ID, Valid 0.

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <tuple>
+#include <utility>
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include "model/dataset.h"
 #include "platform/notifier.h"
@@ -20,11 +27,6 @@ void reportReadError() { platform::notify("Open file RX_Contact Error!", platfor
 
 uint8_t sevenBit(char16_t c) { return c < 127 ? static_cast<uint8_t>(c) : uint8_t{'?'}; }
 
-void advance(int32_t& pos, int& bit) {
-    pos += (bit + kCharBits) / 8;
-    bit = (bit + kCharBits) % 8;
-}
-
 // The six texts of a contact in stream order.
 template <class Contact>
 auto textFields(Contact& c) {
@@ -40,8 +42,123 @@ bool forEachText(const ContactData& c, F&& f) {
     return std::apply([&](const auto&... field) { return (f(field) && ...); }, textFields(c));
 }
 
-// One record into out (zeroed by the caller); its length, or 0 when a field does not fit.
-int packRecord(const ContactData& c, std::span<uint8_t> out) {
+// A record's 7-bit stream, least significant bit first, written from out on in chunks of up to
+// eight characters: each chunk costs one 8-byte store and no branch, so the texts' varying
+// lengths cost no mispredicted loop ends. The store runs up to 8 bytes past the stream's end.
+class RecordStream {
+public:
+    explicit RecordStream(uint8_t* out) : out_(out) {}
+
+    // The text's stored characters (as value() gives them, above 126 as "?") and its 0 character.
+    // Inlined into the record's packing: the stream then stays in registers.
+    template <size_t N> [[gnu::always_inline]] void text(const FixedText<N>& field) {
+        static_assert(N <= 16);
+        const auto [codes, length] = codesOf(field);
+        const size_t stored = length + 1;  // with the 0 character
+        append(packed(codes[0]), kCharBits * std::min<size_t>(stored, 8));
+        append(packed(codes[1]), kCharBits * (std::min<size_t>(stored, 16) - std::min<size_t>(stored, 8)));
+        if constexpr (N == 16) append(0, stored > 16 ? kCharBits : 0);
+    }
+    // The record's length in bytes, its last byte partly filled.
+    size_t finish(const uint8_t* start) const {
+        return static_cast<size_t>(out_ - start) + (bits_ > 0 ? 1 : 0);
+    }
+
+private:
+    // The text's 7-bit codes (eight a word, code k of a word in its byte k), 0 from the text's
+    // end on, and its length: value(), up to the first 0 character or to the last non-blank one
+    // when that comes first.
+    struct Codes {
+        std::array<uint64_t, 2> words;
+        size_t length;
+    };
+#if defined(__SSE2__) && defined(__x86_64__)
+    // All sixteen characters at once in two vector registers.
+    template <size_t N> [[gnu::always_inline]] static Codes codesOf(const FixedText<N>& field) {
+        // Characters 0..7 and 8..15, loaded from the field itself (a copy in between would stall
+        // the loads); those past the field read as 0 characters.
+        static_assert(N >= 8);
+        const auto load = [&](size_t at) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.chars.data() + at));
+        };
+        const __m128i low = load(0);
+        __m128i high = _mm_setzero_si128();
+        // The field's last 8 characters, moved down to their places.
+        if constexpr (N > 8) high = _mm_srli_si128(load(N - 8), 2 * (16 - N));
+        const auto flags = [&](__m128i value) {
+            return static_cast<uint32_t>(_mm_movemask_epi8(
+                _mm_packs_epi16(_mm_cmpeq_epi16(low, value), _mm_cmpeq_epi16(high, value))));
+        };
+        constexpr uint32_t inField = (uint32_t{1} << N) - 1;
+        const uint32_t nul = flags(_mm_setzero_si128()) & inField;
+        const uint32_t nonBlank = ~flags(_mm_set1_epi16(' ')) & inField;
+        const size_t length = std::min(static_cast<size_t>(std::countr_zero(nul | (uint32_t{1} << 16))),
+                                       static_cast<size_t>(32 - std::countl_zero(nonBlank)));
+        const auto seven = [](__m128i v) {
+            const __m128i above = _mm_subs_epu16(v, _mm_set1_epi16(126));  // 0 for the codes 0..126
+            const __m128i ascii = _mm_cmpeq_epi16(above, _mm_setzero_si128());
+            return _mm_or_si128(_mm_and_si128(ascii, v), _mm_andnot_si128(ascii, _mm_set1_epi16('?')));
+        };
+        const __m128i indexes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        const __m128i inText = _mm_cmplt_epi8(indexes, _mm_set1_epi8(static_cast<char>(length)));
+        const __m128i codes = _mm_and_si128(_mm_packus_epi16(seven(low), seven(high)), inText);
+        return {{static_cast<uint64_t>(_mm_cvtsi128_si64(codes)),
+                 static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_srli_si128(codes, 8)))},
+                length};
+    }
+#else
+    // Character by character, written out at compile time (index sequences).
+    template <size_t N> static Codes codesOf(const FixedText<N>& field) {
+        const auto mask = [&]<size_t... I>(std::index_sequence<I...>, auto is) {
+            return ((uint32_t{is(field.chars[I])} << I) | ...);
+        };
+        const uint32_t nul = mask(std::make_index_sequence<N>(), [](char16_t c) { return c == u'\0'; });
+        const uint32_t nonBlank = mask(std::make_index_sequence<N>(), [](char16_t c) { return c != u' '; });
+        const size_t length = std::min(static_cast<size_t>(std::countr_zero(nul | (uint32_t{1} << N))),
+                                       static_cast<size_t>(32 - std::countl_zero(nonBlank)));
+        const auto code = [&](size_t at) {
+            return at < N && at < length ? sevenBit(field.chars[std::min(at, N - 1)]) : uint8_t{0};
+        };
+        const auto word = [&]<size_t... I>(std::index_sequence<I...>, size_t first) {
+            return ((uint64_t{code(first + I)} << (8 * I)) | ...);
+        };
+        return {{word(std::make_index_sequence<8>(), 0), word(std::make_index_sequence<8>(), 8)}, length};
+    }
+#endif
+    // Eight 7-bit codes, one a byte, as one 56-bit run: code k at bit 7k.
+    static uint64_t packed(uint64_t x) {
+        x = (x & 0x007F007F007F007Full) | ((x & 0x7F007F007F007F00ull) >> 1);
+        x = (x & 0x00003FFF00003FFFull) | ((x & 0x3FFF00003FFF0000ull) >> 2);
+        return (x & 0x000000000FFFFFFFull) | ((x & 0x0FFFFFFF00000000ull) >> 4);
+    }
+    // count (at most 56) bits of value, which holds no others.
+    [[gnu::always_inline]] void append(uint64_t value, unsigned count) {
+        pending_ |= value << bits_;  // bits_ < 8, so nothing is lost
+        bits_ += count;
+        uint64_t bytes = pending_;
+        if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+        std::memcpy(out_, &bytes, 8);
+        const unsigned whole = bits_ / 8;
+        out_ += whole;
+        pending_ >>= 8 * whole;  // at most 56
+        bits_ -= 8 * whole;
+    }
+
+    uint8_t* out_;
+    uint64_t pending_ = 0;
+    unsigned bits_ = 0;
+};
+
+// Room a record is packed into: the longest record and the last chunk's store past it.
+constexpr size_t kRecordRoom = kPackedContactMaxRecord + 8;
+
+// The longest record, every text at its field's width, fits kPackedContactMaxRecord.
+static_assert(kHeadBytes * 8 + kCharBits * (16 + 1 + 15 + 1 + 8 + 1 + 16 + 1 + 16 + 1 + 16 + 1) <=
+              kPackedContactMaxRecord * 8);
+
+// One record written from out on (kRecordRoom bytes of room); its length, or 0 when Call_Type
+// or Ring do not fit their two bits.
+int packRecord(const ContactData& c, uint8_t* out) {
     if (c.Call_Type < 0 || c.Call_Type > 3 || c.Ring < 0 || c.Ring > 3) return 0;
     const auto code = static_cast<uint32_t>(c.Code) & 0xFFFFFF;
     const auto number = static_cast<uint32_t>(c.ID) & 0xFFFFF;
@@ -51,11 +168,9 @@ int packRecord(const ContactData& c, std::span<uint8_t> out) {
     out[3] = static_cast<uint8_t>(number);
     out[4] = static_cast<uint8_t>(number >> 8);
     out[5] = static_cast<uint8_t>((number >> 16) | (c.Call_Type << 4) | (c.Ring << 6));
-    int32_t pos = kHeadBytes;
-    int bit = 0;
-    const bool ok = forEachText(c, [&](const auto& field) { return PackText7Bit(out, pos, bit, field.value()); });
-    if (!ok) return 0;
-    return pos + (bit > 0 ? 1 : 0);
+    RecordStream stream(out + kHeadBytes);
+    std::apply([&](const auto&... field) { (stream.text(field), ...); }, textFields(c));
+    return static_cast<int>(stream.finish(out));
 }
 
 }  // namespace
@@ -109,33 +224,48 @@ bool PackText7Bit(std::span<uint8_t> out, int32_t& pos, int& bit, std::u16string
 
 namespace {
 
+// The 64 bits of block from byte `at` on, least significant first; bytes past the block read
+// as 0 (callers only use the bits that lie inside it).
+uint64_t bitsFrom(std::span<const uint8_t> block, size_t at) {
+    uint64_t bits = 0;
+    if (at + 8 <= block.size()) {
+        std::memcpy(&bits, block.data() + at, 8);
+        if constexpr (std::endian::native == std::endian::big) bits = __builtin_bswap64(bits);
+        return bits;
+    }
+    for (size_t i = at; i < block.size(); ++i) bits |= uint64_t{block[i]} << (8 * (i - at));
+    return bits;
+}
+
 // Hands each character of the text at (pos, bit) to take, up to its 0 character, and leaves
 // pos and bit after that; false (pos and bit unchanged) when the text runs past the block.
+// The characters come eight at a time out of one 64-bit load.
 template <class Take>
 bool unpackChars(std::span<const uint8_t> block, int32_t& pos, int& bit, Take&& take) {
-    int32_t p = pos;
-    int b = bit;
-    if (p < 0 || b < 0 || b > 7) return false;
-    const size_t size = block.size();
+    if (pos < 0 || bit < 0 || bit > 7) return false;
+    const uint64_t end = uint64_t{block.size()} * 8;
+    uint64_t at = uint64_t(pos) * 8 + static_cast<unsigned>(bit);  // bit position of the next character
     for (;;) {
-        if (static_cast<size_t>(p) >= size) return false;
-        unsigned c;
-        if (b <= 1) {
-            c = (block[p] >> b) & 127u;
-        } else {
-            if (static_cast<size_t>(p) + 1 >= size) return false;
-            c = ((block[p] | (block[p + 1] << 8)) >> b) & 127u;
+        if (at + kCharBits > end) return false;
+        const uint64_t window = bitsFrom(block, static_cast<size_t>(at / 8)) >> (at % 8);
+        // The characters that lie wholly in the block.
+        const uint64_t inside = std::min<uint64_t>(8, (end - at) / kCharBits);
+        for (uint64_t k = 0; k < inside; ++k) {
+            const auto c = static_cast<char16_t>((window >> (kCharBits * k)) & 127u);
+            at += kCharBits;
+            if (c == 0) {
+                pos = static_cast<int32_t>(at / 8);
+                bit = static_cast<int>(at % 8);
+                return true;
+            }
+            take(c);
         }
-        advance(p, b);
-        if (c == 0) break;
-        take(static_cast<char16_t>(c));
     }
-    pos = p;
-    bit = b;
-    return true;
 }
 
 // The text straight into its field, stored as assignWithNul stores it.
+// The text straight into its field (blank throughout beforehand), stored as assignWithNul
+// stores it.
 template <size_t N>
 bool unpackField(std::span<const uint8_t> block, int32_t& pos, int& bit, FixedText<N>& field) {
     size_t length = 0;
@@ -144,12 +274,25 @@ bool unpackField(std::span<const uint8_t> block, int32_t& pos, int& bit, FixedTe
             ++length;
         }))
         return false;
-    if (length < N) {
-        field.chars[length] = u'\0';
-        std::fill(field.chars.begin() + static_cast<std::ptrdiff_t>(length) + 1, field.chars.end(), u' ');
-    }
+    if (length < N) field.chars[length] = u'\0';
     return true;
 }
+
+// A record before its header and texts are unpacked into it: in use, every text blank, every
+// other byte 0. Copying it is far cheaper than clearing a record member by member.
+const ContactData kUnpackedTemplate = [] {
+    ContactData c;
+    std::memset(static_cast<void*>(&c), 0, sizeof c);
+    forEachText(c, [](auto& field) {
+        field.setBlank();
+        return true;
+    });
+    c.Valid = 1;
+    return c;
+}();
+
+// The record's entry number from its head (bytes 3, 4 and the low half of 5).
+int32_t entryNumber(const uint8_t* head) { return head[3] | (head[4] << 8) | ((head[5] & 0x0F) << 16); }
 
 }  // namespace
 
@@ -161,9 +304,10 @@ std::optional<std::u16string> UnpackText7Bit(std::span<const uint8_t> block, int
 }
 
 namespace {
-// One record packed into record (zeroed); its length, or 0 ("SetContacts_Compression_Error"
-// reported) when it does not fit its fields or would end past the buffer's last position.
-int packChecked(const ContactData& contact, int32_t pos, std::span<uint8_t, kPackedContactMaxRecord + 1> record) {
+// One record packed from record on (kRecordRoom bytes of room); its length, or 0
+// ("SetContacts_Compression_Error" reported) when it does not fit its fields or would end past
+// the buffer's last position.
+int packChecked(const ContactData& contact, int32_t pos, uint8_t* record) {
     const int length = packRecord(contact, record);
     if (length == 0 || pos < 0 || static_cast<int64_t>(pos) + length > kPackedContactBufferSize) {
         reportPackError();
@@ -174,8 +318,8 @@ int packChecked(const ContactData& contact, int32_t pos, std::span<uint8_t, kPac
 }  // namespace
 
 bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const ContactData& contact) {
-    std::array<uint8_t, kPackedContactMaxRecord + 1> record{};
-    const int length = packChecked(contact, pos, record);
+    std::array<uint8_t, kRecordRoom> record{};
+    const int length = packChecked(contact, pos, record.data());
     if (length == 0) return false;
     const size_t end = static_cast<size_t>(pos) + static_cast<size_t>(length);
     if (buffer.Bytes.size() < end) buffer.Bytes.resize(end);
@@ -186,20 +330,22 @@ bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const Co
 
 bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out) {
     const size_t start = out.size();
-    // Room for the longest block up front: what is not used is never touched.
-    out.reserve(start + list.size() * kPackedContactMaxRecord + 1);
-    int32_t pos = 0;
+    // Room for the longest block up front: what is not used is never touched. The records are
+    // packed in place, the vector grown a stretch at a time to cover the next one.
+    constexpr size_t kStretch = size_t{64} << 10;
+    out.reserve(start + list.size() * kPackedContactMaxRecord + kRecordRoom);
+    size_t end = start;
     for (const ContactData& c : list) {
         if (c.Valid <= 0) continue;
-        std::array<uint8_t, kPackedContactMaxRecord + 1> record{};
-        const int length = packChecked(c, pos, record);
+        if (out.size() < end + kRecordRoom) out.resize(std::min(out.capacity(), end + kStretch));
+        const int length = packChecked(c, static_cast<int32_t>(end - start), out.data() + end);
         if (length == 0) {
             out.resize(start);
             return false;
         }
-        out.insert(out.end(), record.begin(), record.begin() + length);
-        pos += length;
+        end += static_cast<size_t>(length);
     }
+    out.resize(end);
     out.push_back(0);  // the closing 0 byte
     return true;
 }
@@ -207,15 +353,25 @@ bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uin
 bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& out) {
     if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return false;
     const uint8_t* h = block.data() + pos;
-    out = ContactData{};
+    out = kUnpackedTemplate;
     out.Code = h[0] | (h[1] << 8) | (h[2] << 16);
-    out.ID = h[3] | (h[4] << 8) | ((h[5] & 0x0F) << 16);
+    out.ID = entryNumber(h);
     out.Call_Type = static_cast<int16_t>((h[5] >> 4) & 3);
     out.Ring = static_cast<int16_t>(h[5] >> 6);
-    out.Valid = 1;
     int32_t p = pos + kHeadBytes;
     int bit = 0;
     if (!forEachText(out, [&](auto& field) { return unpackField(block, p, bit, field); })) return false;
+    pos = p + (bit > 0 ? 1 : 0);
+    return true;
+}
+
+bool SkipContact(std::span<const uint8_t> block, int32_t& pos, int32_t& number) {
+    if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return false;
+    int32_t p = pos + kHeadBytes;
+    int bit = 0;
+    for (int text = 0; text < 6; ++text)
+        if (!unpackChars(block, p, bit, [](char16_t) {})) return false;
+    number = entryNumber(block.data() + pos);
     pos = p + (bit > 0 ? 1 : 0);
     return true;
 }

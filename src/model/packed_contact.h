@@ -53,6 +53,9 @@ std::optional<ContactData> GetContacts_Compression(std::span<const uint8_t> bloc
 // The same into out, for readers that place many records: false, pos unchanged and out partly
 // written, when the record does not lie wholly inside the block.
 bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& out);
+// The record's entry number, pos advanced past it as UnpackContact advances it, without
+// unpacking its texts (a reader checking a block before placing it); false the same way.
+bool SkipContact(std::span<const uint8_t> block, int32_t& pos, int32_t& number);
 
 // The block of every entry in use of list (records, then the closing 0 byte) appended to out;
 // false, out as it was, when a record cannot be packed ("SetContacts_Compression_Error").

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -45,6 +46,20 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// A big file is written a stretch at a time, and the disk is set to work on each stretch at
+// once: the flush at the end then waits for far less, and the dirty pages never pile up (a
+// single write of tens of megabytes costs several times the processor time of the copy).
+constexpr std::size_t kWriteChunk = std::size_t{1} << 20;
+
+void startWriteback(int fd, std::size_t offset, std::size_t length) {
+#if defined(SYNC_FILE_RANGE_WRITE)
+    // Only a start: the flush before the rename is what makes the file safe.
+    ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd, (void)offset, (void)length;
+#endif
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target) : target_(target), folder_(target.parent_path()) {
@@ -66,10 +81,15 @@ void AtomicFileWriter::discard() {
 bool AtomicFileWriter::write(std::string_view bytes) {
     std::size_t done = 0;
     while (ok_ && done < bytes.size()) {
-        ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::write(fd_, bytes.data() + done, std::min(bytes.size() - done, kWriteChunk));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok_ = false;
-        else done += static_cast<std::size_t>(n);
+        if (n <= 0) {
+            ok_ = false;
+        } else {
+            startWriteback(fd_, written_, static_cast<std::size_t>(n));
+            done += static_cast<std::size_t>(n);
+            written_ += static_cast<std::size_t>(n);
+        }
     }
     return ok_;
 }

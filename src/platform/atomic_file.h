@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and crash-safe writes: a write goes to a temporary file in the target's
 // folder, is flushed, and is renamed over the target, so the old file stays whole on failure.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -43,6 +44,7 @@ private:
     int fd_ = -1;
     bool pending_ = false;  // the temporary file is there and not yet renamed
     bool ok_ = false;
+    std::size_t written_ = 0;  // bytes in the temporary file so far
 };
 
 }  // namespace vesparin::platform
