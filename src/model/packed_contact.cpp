@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <utility>
 
 #include "model/dataset.h"
 #include "platform/notifier.h"
@@ -216,6 +217,19 @@ bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& ou
     int32_t p = pos + kHeadBytes;
     int bit = 0;
     if (!forEachText(out, [&](auto& field) { return unpackField(block, p, bit, field); })) return false;
+    pos = p + (bit > 0 ? 1 : 0);
+    return true;
+}
+
+bool SkipPackedContact(std::span<const uint8_t> block, int32_t& pos, int32_t& number) {
+    if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return false;
+    const uint8_t* h = block.data() + pos;
+    int32_t p = pos + kHeadBytes;
+    int bit = 0;
+    constexpr size_t kTexts = std::tuple_size_v<decltype(textFields(std::declval<ContactData&>()))>;
+    for (size_t text = 0; text < kTexts; ++text)
+        if (!unpackChars(block, p, bit, [](char16_t) {})) return false;
+    number = h[3] | (h[4] << 8) | ((h[5] & 0x0F) << 16);
     pos = p + (bit > 0 ? 1 : 0);
     return true;
 }

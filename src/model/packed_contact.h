@@ -53,6 +53,10 @@ std::optional<ContactData> GetContacts_Compression(std::span<const uint8_t> bloc
 // The same into out, for readers that place many records: false, pos unchanged and out partly
 // written, when the record does not lie wholly inside the block.
 bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& out);
+// The entry number of the record at pos, and pos past it, without unpacking its texts, for
+// readers that only note where records lie: false, pos unchanged, exactly where UnpackContact
+// would fail.
+bool SkipPackedContact(std::span<const uint8_t> block, int32_t& pos, int32_t& number);
 
 // The block of every entry in use of list (records, then the closing 0 byte) appended to out;
 // false, out as it was, when a record cannot be packed ("SetContacts_Compression_Error").

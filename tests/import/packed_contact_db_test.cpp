@@ -11,6 +11,7 @@
 #include "import/sibling/k520_tg950_body.h"
 #include "import/sibling/k520_tg950_standard.h"
 #include "import/sibling/sibling_importer.h"
+#include "model/packed_contact.h"
 #include "support/k520_tg950_writer.h"
 #include "support/sibling_body_writer.h"
 
@@ -92,6 +93,33 @@ TEST(PackedContactDb, GivesTheTreeOfTheUnpackedDatabase) {
         expectPackedGivesTheSameTree(in->RxContacts.size(), c.files.conversion, [&](SiblingData& d) {
             return LoadSiblingBody(body, c.version, c.files.body, limits, d);
         });
+    }
+}
+
+// The body read only notes where each record lies: on every cut of a block, at every record
+// start, it finds the same end, entry number and failure as unpacking the record whole.
+TEST(PackedContactDb, SkipsARecordExactlyAsUnpackingItWould) {
+    std::vector<ContactData> list(4);
+    const char* const names[] = {"", "A", "Seven c", "Sixteen chars ok"};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        ContactData& c = list[i];
+        c.ID = static_cast<int32_t>(0xFFFFF - i), c.Valid = 1, c.Code = 0xABCDEF, c.Call_Type = 2, c.Ring = 1;
+        c.Name.assignUtf8(names[i]), c.City.assignUtf8(names[3 - i]), c.Remarks.assignUtf8(names[i % 2]);
+    }
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(AppendCompressedContacts(list, block));
+    for (std::size_t cut = 0; cut <= block.size(); ++cut) {
+        const std::span<const uint8_t> part(block.data(), cut);
+        for (int32_t start = 0; start <= static_cast<int32_t>(cut);) {
+            int32_t unpackedPos = start, skippedPos = start, number = -1;
+            ContactData c;
+            const bool unpacked = UnpackContact(part, unpackedPos, c);
+            ASSERT_EQ(SkipPackedContact(part, skippedPos, number), unpacked) << cut << " " << start;
+            ASSERT_EQ(skippedPos, unpackedPos) << cut << " " << start;
+            if (!unpacked) break;
+            ASSERT_EQ(number, c.ID);
+            start = unpackedPos;
+        }
     }
 }
 

@@ -13,13 +13,13 @@ void PackedContactDb::Read(datafile::PayloadReader& r, int lengthWidth, std::opt
     // The block's last byte closes it and is never part of a record (an empty block has none).
     records_ = r.bytes().subspan(start, length > 0 ? static_cast<std::size_t>(length) - 1 : 0);
     const std::size_t cap = recordCap.value_or(size());
-    ContactData record;  // unpacked to check it and to find where it ends
     int32_t pos = 0;
     for (std::size_t k = 0; k < cap; ++k) {
         const int32_t at = pos;
-        if (!UnpackContact(records_, pos, record)) break;
-        if (record.ID < 1 || static_cast<std::size_t>(record.ID) > size()) throw PayloadError("contact number out of range");
-        recordAt_[static_cast<std::size_t>(record.ID - 1)] = at;
+        int32_t number = 0;
+        if (!SkipPackedContact(records_, pos, number)) break;
+        if (number < 1 || static_cast<std::size_t>(number) > size()) throw PayloadError("contact number out of range");
+        recordAt_[static_cast<std::size_t>(number - 1)] = at;
         if (static_cast<std::size_t>(pos) == records_.size()) break;
     }
     r.setPos(start + static_cast<std::size_t>(length));
