@@ -201,7 +201,7 @@ void applyList(std::array<R, N>& list, std::string_view itemTag, NodeRef section
     forEachItem(itemTag, N, section, [&](std::size_t i, NodeRef item) {
         if (!started[i]) {
             started[i] = true;
-            list[i] = FreshEntry(static_cast<const R*>(nullptr), i);
+            FreshEntry(list[i], i);
         }
         rules.ApplyChildren(list[i], item);
     });
