@@ -54,15 +54,20 @@ void StandardTree::Init() {
     tail_ = nullptr;
     tailFirst_ = tailEnd_ = 0;
     valueUsed_ = 0;
+    lastParent_ = kNone;
 }
 
 StandardTree::Children& StandardTree::childrenOf(int32_t node) {
-    int32_t& c = field(node, &NodeBlock::children);
-    if (c < 0) {
-        c = static_cast<int32_t>(children_.size());
-        children_.push_back({kNone, kNone});
+    if (node != lastParent_ || node < 0) {  // -1 is no node, to be refused
+        int32_t& c = field(node, &NodeBlock::children);
+        if (c < 0) {
+            c = static_cast<int32_t>(children_.size());
+            children_.push_back({kNone, kNone});
+        }
+        lastParent_ = node;
+        lastParentChildren_ = static_cast<std::size_t>(c);
     }
-    return children_[static_cast<std::size_t>(c)];
+    return children_[lastParentChildren_];
 }
 
 uint32_t StandardTree::storeValue(std::string_view value) {

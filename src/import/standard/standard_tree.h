@@ -163,6 +163,10 @@ private:
     std::size_t tailFirst_ = 0;
     std::size_t tailEnd_ = 0;
     uint32_t valueUsed_ = 0;  // bytes used in the last value block
+    // The node children were last added to, and its entry in children_: a converter adds the
+    // fields of an entry one after another.
+    int32_t lastParent_ = kNone;
+    std::size_t lastParentChildren_ = 0;
 };
 
 }  // namespace vesparin::import
