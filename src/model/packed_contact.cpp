@@ -221,16 +221,38 @@ bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& ou
     return true;
 }
 
-bool SkipPackedContact(std::span<const uint8_t> block, int32_t& pos, int32_t& number) {
+static_assert(std::tuple_size_v<decltype(textFields(std::declval<ContactData&>()))> == 6);
+
+bool UnpackContactChars(std::span<const uint8_t> block, int32_t& pos, PackedContactHead& head,
+                        std::span<const std::span<char>, 6> chars, std::span<std::size_t, 6> lengths) {
     if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return false;
     const uint8_t* h = block.data() + pos;
     int32_t p = pos + kHeadBytes;
     int bit = 0;
-    constexpr size_t kTexts = std::tuple_size_v<decltype(textFields(std::declval<ContactData&>()))>;
-    for (size_t text = 0; text < kTexts; ++text)
-        if (!unpackChars(block, p, bit, [](char16_t) {})) return false;
-    number = h[3] | (h[4] << 8) | ((h[5] & 0x0F) << 16);
+    for (size_t text = 0; text < chars.size(); ++text) {
+        const std::span<char> out = chars[text];
+        size_t length = 0;
+        if (!unpackChars(block, p, bit, [&](char16_t c) {
+                if (length < out.size()) out[length] = static_cast<char>(c);
+                ++length;
+            }))
+            return false;
+        lengths[text] = length;
+    }
+    head.Code = h[0] | (h[1] << 8) | (h[2] << 16);
+    head.ID = h[3] | (h[4] << 8) | ((h[5] & 0x0F) << 16);
+    head.Call_Type = static_cast<int16_t>((h[5] >> 4) & 3);
+    head.Ring = static_cast<int16_t>(h[5] >> 6);
     pos = p + (bit > 0 ? 1 : 0);
+    return true;
+}
+
+bool SkipPackedContact(std::span<const uint8_t> block, int32_t& pos, int32_t& number) {
+    PackedContactHead head{};
+    const std::span<char> none[6];
+    std::size_t lengths[6];
+    if (!UnpackContactChars(block, pos, head, none, lengths)) return false;
+    number = head.ID;
     return true;
 }
 

@@ -53,6 +53,19 @@ std::optional<ContactData> GetContacts_Compression(std::span<const uint8_t> bloc
 // The same into out, for readers that place many records: false, pos unchanged and out partly
 // written, when the record does not lie wholly inside the block.
 bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& out);
+// A record's numbers, as UnpackContact stores them.
+struct PackedContactHead {
+    int32_t Code;
+    int32_t ID;
+    int16_t Call_Type;
+    int16_t Ring;
+};
+// The record at pos as UnpackContact reads it, its six texts (Name, City, CallSign, Prov,
+// Country, Remarks) left as their 7-bit characters, for readers that pass them on as bytes:
+// text i's first chars[i].size() characters go to chars[i], and lengths[i] counts them all.
+// False, pos unchanged, exactly where UnpackContact fails.
+bool UnpackContactChars(std::span<const uint8_t> block, int32_t& pos, PackedContactHead& head,
+                        std::span<const std::span<char>, 6> chars, std::span<std::size_t, 6> lengths);
 // The entry number of the record at pos, and pos past it, without unpacking its texts, for
 // readers that only note where records lie: false, pos unchanged, exactly where UnpackContact
 // would fail.

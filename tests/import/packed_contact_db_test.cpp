@@ -3,6 +3,8 @@
 // its friend mark, for every sibling model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 
@@ -96,9 +98,10 @@ TEST(PackedContactDb, GivesTheTreeOfTheUnpackedDatabase) {
     }
 }
 
-// The body read only notes where each record lies: on every cut of a block, at every record
-// start, it finds the same end, entry number and failure as unpacking the record whole.
-TEST(PackedContactDb, SkipsARecordExactlyAsUnpackingItWould) {
+// The body read only notes where each record lies, and the tree takes the texts as 7-bit
+// characters: on every cut of a block, at every record start, both find the same end, entry
+// number, fields and failure as unpacking the record whole.
+TEST(PackedContactDb, SkipsARecordAndReadsItsCharactersExactlyAsUnpackingItWould) {
     std::vector<ContactData> list(4);
     const char* const names[] = {"", "A", "Seven c", "Sixteen chars ok"};
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -116,8 +119,25 @@ TEST(PackedContactDb, SkipsARecordExactlyAsUnpackingItWould) {
             const bool unpacked = UnpackContact(part, unpackedPos, c);
             ASSERT_EQ(SkipPackedContact(part, skippedPos, number), unpacked) << cut << " " << start;
             ASSERT_EQ(skippedPos, unpackedPos) << cut << " " << start;
+            int32_t charsPos = start;
+            PackedContactHead head{};
+            std::array<std::array<char, 16>, 6> texts{};
+            const std::span<char> chars[6] = {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]};
+            std::size_t lengths[6];
+            ASSERT_EQ(UnpackContactChars(part, charsPos, head, chars, lengths), unpacked) << cut << " " << start;
+            ASSERT_EQ(charsPos, unpackedPos) << cut << " " << start;
             if (!unpacked) break;
             ASSERT_EQ(number, c.ID);
+            EXPECT_EQ(std::tuple(head.Code, head.ID, head.Call_Type, head.Ring), std::tuple(c.Code, c.ID, c.Call_Type, c.Ring));
+            const std::u16string_view fields[6] = {c.Name.raw(), c.City.raw(), c.CallSign.raw(),
+                                                    c.Prov.raw(), c.Country.raw(), c.Remarks.raw()};
+            for (std::size_t t = 0; t < 6; ++t) {
+                const std::size_t stored = std::min({lengths[t], fields[t].size(), texts[t].size()});
+                for (std::size_t k = 0; k < stored; ++k) ASSERT_EQ(char16_t(texts[t][k]), fields[t][k]) << t;
+                if (lengths[t] < fields[t].size()) {
+                    EXPECT_EQ(fields[t][lengths[t]], u'\0') << t;
+                }
+            }
             start = unpackedPos;
         }
     }

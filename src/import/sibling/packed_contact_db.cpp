@@ -36,6 +36,23 @@ void PackedContactDb::Unpack(std::size_t entry, ContactData& out) const {
     out.MyFriend = IsFriend(entry) ? 1 : 0;
 }
 
+void PackedContactDb::Unpack(std::size_t entry, PackedContactEntry& out) const {
+    int32_t pos = recordAt_[entry];
+    PackedContactHead head{};
+    std::size_t lengths[6];
+    const std::span<char> chars[6] = {out.Name.chars, out.City.chars, out.CallSign.chars,
+                                      out.Prov.chars, out.Country.chars, out.Remarks.chars};
+    UnpackContactChars(records_, pos, head, chars, lengths);  // read whole once already
+    for (std::size_t i = 0; i < std::size(chars); ++i)
+        if (lengths[i] < chars[i].size()) chars[i][lengths[i]] = '\0';
+    out.ID = head.ID;
+    out.Valid = 1;
+    out.Call_Type = head.Call_Type;
+    out.Code = head.Code;
+    out.Ring = head.Ring;
+    out.MyFriend = IsFriend(entry) ? 1 : 0;
+}
+
 void PackedContactDb::UnpackInto(std::span<ContactData> list) const {
     for (std::size_t i = 0; i < size(); ++i)
         if (InUse(i)) Unpack(i, list[i]);
