@@ -8,9 +8,10 @@
 // nodes: a node is a 16-bit interned tag, a value and three links (next, parent, and an entry
 // in a side table for its first and last child, since most nodes are leaves). A value of up to
 // three bytes (a flag, a small number, an empty text) lies in the node itself, a longer one in
-// a value arena. The previous node is not stored: it is found from the first node of the chain,
-// which only tests ask for. Nodes and values are kept in blocks allocated as the tree grows,
-// so nothing is reserved up front and growing never moves a node or a value.
+// a value arena. The previous node is not stored: it is found by walking from the first node
+// of the chain, as neither the applier nor a converter asks for it. Nodes and values are
+// kept in blocks allocated as the tree grows, so nothing is reserved up front and growing
+// never moves a node or a value.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -98,7 +99,7 @@ public:
         }
         return {text, length};
     }
-    int32_t Prev(int32_t node) const;
+    int32_t Prev(int32_t node) const;  // walks the chain: not for reading a tree in bulk
     int32_t Next(int32_t node) const { return field(node, &NodeBlock::next); }
     int32_t Parent(int32_t node) const { return field(node, &NodeBlock::parent); }
     int32_t FirstChild(int32_t node) const {
