@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -223,6 +225,40 @@ bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& ou
 
 static_assert(std::tuple_size_v<decltype(textFields(std::declval<ContactData&>()))> == 6);
 
+namespace {
+// unpackChars for the readers of whole databases: while eight bytes remain, the next eight
+// characters come from one 64-bit load (a text that far from the block's end cannot run past
+// it); the rest of the text goes through unpackChars.
+template <class Take>
+bool unpackCharsWordwise(std::span<const uint8_t> block, int32_t& pos, int& bit, Take&& take) {
+    if constexpr (std::endian::native != std::endian::little) return unpackChars(block, pos, bit, take);
+    if (pos < 0 || bit < 0 || bit > 7) return false;
+    int32_t p = pos;
+    const int b = bit;  // eight characters are 56 bits: the bit offset stays, the byte moves by 7
+    while (static_cast<size_t>(p) + 8 <= block.size()) {
+        uint64_t word;
+        std::memcpy(&word, block.data() + p, sizeof word);
+        word >>= b;
+        for (int k = 0; k < 8; ++k, word >>= kCharBits) {
+            const auto c = static_cast<unsigned>(word & 127u);
+            if (c == 0) {
+                const int bits = b + kCharBits * (k + 1);
+                pos = p + bits / 8;
+                bit = bits % 8;
+                return true;
+            }
+            take(static_cast<char16_t>(c));
+        }
+        p += kCharBits;
+    }
+    int rest = b;
+    if (!unpackChars(block, p, rest, take)) return false;
+    pos = p;
+    bit = rest;
+    return true;
+}
+}  // namespace
+
 bool UnpackContactChars(std::span<const uint8_t> block, int32_t& pos, PackedContactHead& head,
                         std::span<const std::span<char>, 6> chars, std::span<std::size_t, 6> lengths) {
     if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return false;
@@ -232,7 +268,7 @@ bool UnpackContactChars(std::span<const uint8_t> block, int32_t& pos, PackedCont
     for (size_t text = 0; text < chars.size(); ++text) {
         const std::span<char> out = chars[text];
         size_t length = 0;
-        if (!unpackChars(block, p, bit, [&](char16_t c) {
+        if (!unpackCharsWordwise(block, p, bit, [&](char16_t c) {
                 if (length < out.size()) out[length] = static_cast<char>(c);
                 ++length;
             }))
