@@ -376,6 +376,32 @@ bool SkipContact(std::span<const uint8_t> block, int32_t& pos, int32_t& number) 
     return true;
 }
 
+static_assert(std::tuple_size_v<decltype(textFields(std::declval<ContactData&>()))> == 6);
+
+bool UnpackContactChars(std::span<const uint8_t> block, int32_t& pos, PackedContactHead& head,
+                        std::span<const std::span<char>, 6> chars, std::span<std::size_t, 6> lengths) {
+    if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return false;
+    const uint8_t* h = block.data() + pos;
+    int32_t p = pos + kHeadBytes;
+    int bit = 0;
+    for (size_t text = 0; text < chars.size(); ++text) {
+        const std::span<char> out = chars[text];
+        size_t length = 0;
+        if (!unpackChars(block, p, bit, [&](char16_t c) {
+                if (length < out.size()) out[length] = static_cast<char>(c);
+                ++length;
+            }))
+            return false;
+        lengths[text] = length;
+    }
+    head.Code = h[0] | (h[1] << 8) | (h[2] << 16);
+    head.ID = entryNumber(h);
+    head.Call_Type = static_cast<int16_t>((h[5] >> 4) & 3);
+    head.Ring = static_cast<int16_t>(h[5] >> 6);
+    pos = p + (bit > 0 ? 1 : 0);
+    return true;
+}
+
 std::optional<ContactData> GetContacts_Compression(std::span<const uint8_t> block, int32_t& pos) {
     std::optional<ContactData> c(std::in_place);
     if (!UnpackContact(block, pos, *c)) return std::nullopt;

@@ -56,6 +56,19 @@ bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& ou
 // The record's entry number, pos advanced past it as UnpackContact advances it, without
 // unpacking its texts (a reader checking a block before placing it); false the same way.
 bool SkipContact(std::span<const uint8_t> block, int32_t& pos, int32_t& number);
+// A record's numbers, as UnpackContact stores them.
+struct PackedContactHead {
+    int32_t Code;
+    int32_t ID;
+    int16_t Call_Type;
+    int16_t Ring;
+};
+// The record at pos as UnpackContact reads it, its six texts (Name, City, CallSign, Prov,
+// Country, Remarks) left as their 7-bit characters, for readers that pass them on as bytes:
+// text i's first chars[i].size() characters go to chars[i], and lengths[i] counts them all.
+// False, pos unchanged, exactly where UnpackContact fails.
+bool UnpackContactChars(std::span<const uint8_t> block, int32_t& pos, PackedContactHead& head,
+                        std::span<const std::span<char>, 6> chars, std::span<std::size_t, 6> lengths);
 
 // The block of every entry in use of list (records, then the closing 0 byte) appended to out;
 // false, out as it was, when a record cannot be packed ("SetContacts_Compression_Error").

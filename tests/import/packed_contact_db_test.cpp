@@ -3,6 +3,8 @@
 // its friend mark, for every sibling model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 
@@ -11,6 +13,7 @@
 #include "import/sibling/k520_tg950_body.h"
 #include "import/sibling/k520_tg950_standard.h"
 #include "import/sibling/sibling_importer.h"
+#include "model/packed_contact.h"
 #include "support/k520_tg950_writer.h"
 #include "support/sibling_body_writer.h"
 
@@ -92,6 +95,51 @@ TEST(PackedContactDb, GivesTheTreeOfTheUnpackedDatabase) {
         expectPackedGivesTheSameTree(in->RxContacts.size(), c.files.conversion, [&](SiblingData& d) {
             return LoadSiblingBody(body, c.version, c.files.body, limits, d);
         });
+    }
+}
+
+// The body read only notes where each record lies, and the tree takes the texts as 7-bit
+// characters: on every cut of a block, at every record start, both find the same end, entry
+// number, fields and failure as unpacking the record whole.
+TEST(PackedContactDb, SkipsARecordAndReadsItsCharactersExactlyAsUnpackingItWould) {
+    std::vector<ContactData> list(4);
+    const char* const names[] = {"", "A", "Seven c", "Sixteen chars ok"};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        ContactData& c = list[i];
+        c.ID = static_cast<int32_t>(0xFFFFF - i), c.Valid = 1, c.Code = 0xABCDEF, c.Call_Type = 2, c.Ring = 1;
+        c.Name.assignUtf8(names[i]), c.City.assignUtf8(names[3 - i]), c.Remarks.assignUtf8(names[i % 2]);
+    }
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(AppendCompressedContacts(list, block));
+    for (std::size_t cut = 0; cut <= block.size(); ++cut) {
+        const std::span<const uint8_t> part(block.data(), cut);
+        for (int32_t start = 0; start <= static_cast<int32_t>(cut);) {
+            int32_t unpackedPos = start, skippedPos = start, number = -1;
+            ContactData c;
+            const bool unpacked = UnpackContact(part, unpackedPos, c);
+            ASSERT_EQ(SkipContact(part, skippedPos, number), unpacked) << cut << " " << start;
+            ASSERT_EQ(skippedPos, unpackedPos) << cut << " " << start;
+            int32_t charsPos = start;
+            PackedContactHead head{};
+            std::array<std::array<char, 16>, 6> texts{};
+            const std::span<char> chars[6] = {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]};
+            std::size_t lengths[6];
+            ASSERT_EQ(UnpackContactChars(part, charsPos, head, chars, lengths), unpacked) << cut << " " << start;
+            ASSERT_EQ(charsPos, unpackedPos) << cut << " " << start;
+            if (!unpacked) break;
+            ASSERT_EQ(number, c.ID);
+            EXPECT_EQ(std::tuple(head.Code, head.ID, head.Call_Type, head.Ring), std::tuple(c.Code, c.ID, c.Call_Type, c.Ring));
+            const std::u16string_view fields[6] = {c.Name.raw(), c.City.raw(), c.CallSign.raw(),
+                                                    c.Prov.raw(), c.Country.raw(), c.Remarks.raw()};
+            for (std::size_t t = 0; t < 6; ++t) {
+                const std::size_t stored = std::min({lengths[t], fields[t].size(), texts[t].size()});
+                for (std::size_t k = 0; k < stored; ++k) ASSERT_EQ(char16_t(texts[t][k]), fields[t][k]) << t;
+                if (lengths[t] < fields[t].size()) {
+                    EXPECT_EQ(fields[t][lengths[t]], u'\0') << t;
+                }
+            }
+            start = unpackedPos;
+        }
     }
 }
 

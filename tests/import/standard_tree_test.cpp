@@ -68,6 +68,20 @@ TEST(StandardTree, ChildAndSiblingAddsKeepParentLinks) {
     EXPECT_EQ(t.Prev(0), f);
 }
 
+// Short values are held apart from long ones; every byte of each comes back as given,
+// whatever its value, beside values of every other length.
+TEST(StandardTree, ValuesOfEveryShortLengthComeBackByteForByte) {
+    const std::string values[] = {
+        "", std::string(1, '\0'), "\xFF", "0", "-1", std::string("\x80\0", 2), "\xE2\x82\xAC", "12345",
+        std::string("a\0b\xFF", 4), "\x7F\x80\x81\xFE\xFF", std::string(3, '\0'),
+    };
+    StandardTree t;
+    const int32_t s = t.AddStandardNode("S", "", "", 0);
+    std::vector<int32_t> nodes;
+    for (const std::string& v : values) nodes.push_back(t.AddStandardNode("V", v, "Child", s));
+    for (std::size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(t.Value(nodes[i]), values[i]) << i;
+}
+
 TEST(StandardTree, ReferencesOutsideTheStoreFail) {
     StandardTree t;
     EXPECT_THROW(t.AddStandardNode("A", "", "Child", 0), StandardTreeError);  // empty store

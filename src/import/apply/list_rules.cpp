@@ -175,9 +175,9 @@ const RuleTable<RomaZoneData>& roamZoneRules() {
     return rules;
 }
 
-template <class R, std::size_t N>
-void clearUsedFlags(std::array<R, N>& list) {
-    for (R& e : list) e.Valid = 0;
+template <class R>
+void clearUsedFlag(R& entry) {
+    entry.Valid = 0;
 }
 
 // The items of a list section: every child whose tag is the list's item tag and whose index
@@ -191,20 +191,22 @@ void forEachItem(std::string_view itemTag, std::size_t size, NodeRef section, F 
     });
 }
 
-// A list section: clear, then the items into their records. The first item of an entry
-// starts it from a fresh record; a later item of the same index overwrites the fields it names.
-template <class R, std::size_t N, class Clear>
+// A list section: the items into their records, and every entry no item names cleared. The
+// first item of an entry starts it from a fresh record (the whole record, so clearing it first
+// would change nothing); a later item of the same index overwrites the fields it names.
+template <class R, std::size_t N>
 void applyList(std::array<R, N>& list, std::string_view itemTag, NodeRef section, const RuleTable<R>& rules,
-               Clear clear) {
-    clear(list);
+               void (*clear)(R& entry)) {
     std::vector<bool> started(N);
     forEachItem(itemTag, N, section, [&](std::size_t i, NodeRef item) {
         if (!started[i]) {
             started[i] = true;
-            list[i] = FreshEntry(static_cast<const R*>(nullptr), i);
+            FreshEntry(list[i], i);
         }
         rules.ApplyChildren(list[i], item);
     });
+    for (std::size_t i = 0; i < N; ++i)
+        if (!started[i]) clear(list[i]);
 }
 
 // The same walk into one scratch record: it fails exactly where applyList would, since no
@@ -224,15 +226,13 @@ void save(const DataSet& d, Rollback& r) {
     SectionRule {                                                                                       \
         section, nullptr,                                                                               \
             [](DataSet& d, NodeRef s) {                                                                 \
-                applyList(d.member, item, s, rules(), [](auto& list) { clearUsedFlags(list); });        \
+                applyList(d.member, item, s, rules(), clearUsedFlag);                                   \
             },                                                                                          \
             [](NodeRef s) { checkList<decltype(DataSet::member)>(item, s, rules()); }                   \
     }
 
-// Encryption codes have no used flag: clearing gives every code its empty value.
-void clearEncryptCodes(std::array<EMGCode1Data, kEncryptCodeCount>& codes) {
-    for (EMGCode1Data& c : codes) c.Code_N = c.Code_E = 65535;
-}
+// Encryption codes have no used flag: clearing gives a code its empty value.
+void clearEncryptCode(EMGCode1Data& c) { c.Code_N = c.Code_E = 65535; }
 
 // The auto-repeater offsets: leaves named by the entry index, the offset in MHz as value.
 void applyAutoRepOffsets(DataSet& d, NodeRef section) {
@@ -259,7 +259,7 @@ const SectionRule kListSections[] = {
     VESPARIN_LIST_SECTION("Wander_CHs", RoamChannels, "Wander_CH", roamChannelRules),
     VESPARIN_LIST_SECTION("RomaZones", RoamZones, "RomaZone", roamZoneRules),
     {"EMG_Codes", nullptr,
-     [](DataSet& d, NodeRef s) { applyList(d.EncryptCodes, "EMG_Code", s, encryptCodeRules(), clearEncryptCodes); },
+     [](DataSet& d, NodeRef s) { applyList(d.EncryptCodes, "EMG_Code", s, encryptCodeRules(), clearEncryptCode); },
      [](NodeRef s) { checkList<decltype(DataSet::EncryptCodes)>("EMG_Code", s, encryptCodeRules()); }},
     {"AutoRepFreqs", save<&DataSet::AutoRepFreqs>, applyAutoRepOffsets},
 };

@@ -13,13 +13,13 @@ void PackedContactDb::Read(datafile::PayloadReader& r, int lengthWidth, std::opt
     // The block's last byte closes it and is never part of a record (an empty block has none).
     records_ = r.bytes().subspan(start, length > 0 ? static_cast<std::size_t>(length) - 1 : 0);
     const std::size_t cap = recordCap.value_or(size());
-    ContactData record;  // unpacked to check it and to find where it ends
     int32_t pos = 0;
     for (std::size_t k = 0; k < cap; ++k) {
         const int32_t at = pos;
-        if (!UnpackContact(records_, pos, record)) break;
-        if (record.ID < 1 || static_cast<std::size_t>(record.ID) > size()) throw PayloadError("contact number out of range");
-        recordAt_[static_cast<std::size_t>(record.ID - 1)] = at;
+        int32_t number = 0;
+        if (!SkipContact(records_, pos, number)) break;
+        if (number < 1 || static_cast<std::size_t>(number) > size()) throw PayloadError("contact number out of range");
+        recordAt_[static_cast<std::size_t>(number - 1)] = at;
         if (static_cast<std::size_t>(pos) == records_.size()) break;
     }
     r.setPos(start + static_cast<std::size_t>(length));
@@ -33,6 +33,23 @@ void PackedContactDb::MarkFriend(std::size_t entry) {
 void PackedContactDb::Unpack(std::size_t entry, ContactData& out) const {
     int32_t pos = recordAt_[entry];
     UnpackContact(records_, pos, out);  // read whole once already
+    out.MyFriend = IsFriend(entry) ? 1 : 0;
+}
+
+void PackedContactDb::Unpack(std::size_t entry, PackedContactEntry& out) const {
+    int32_t pos = recordAt_[entry];
+    PackedContactHead head{};
+    std::size_t lengths[6];
+    const std::span<char> chars[6] = {out.Name.chars, out.City.chars, out.CallSign.chars,
+                                      out.Prov.chars, out.Country.chars, out.Remarks.chars};
+    UnpackContactChars(records_, pos, head, chars, lengths);  // read whole once already
+    for (std::size_t i = 0; i < std::size(chars); ++i)
+        if (lengths[i] < chars[i].size()) chars[i][lengths[i]] = '\0';
+    out.ID = head.ID;
+    out.Valid = 1;
+    out.Call_Type = head.Call_Type;
+    out.Code = head.Code;
+    out.Ring = head.Ring;
     out.MyFriend = IsFriend(entry) ? 1 : 0;
 }
 

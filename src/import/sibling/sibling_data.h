@@ -105,7 +105,7 @@ void ForEachRxContactInUse(const SiblingData& d, std::size_t first, std::size_t 
             if (d.RxContacts[i].Valid > 0) f(i, d.RxContacts[i]);
         return;
     }
-    ContactData entry;
+    PackedContactEntry entry;
     for (std::size_t i = first; i < std::min(end, d.RxPacked.size()); ++i) {
         if (!d.RxPacked.InUse(i)) continue;
         d.RxPacked.Unpack(i, entry);

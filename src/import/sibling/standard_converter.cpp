@@ -287,11 +287,20 @@ constexpr Leaf<CBData> kCallBookLeaves[] = {
     VESPARIN_TXT(CBData, CBName),
 };
 using K = ContactData;
-constexpr Leaf<K> kContactLeaves[] = {
-    VESPARIN_NUM(K, ID), VESPARIN_NUM(K, Valid), VESPARIN_NUM(K, Call_Type), VESPARIN_TXT(K, Name),
-    VESPARIN_TXT(K, City), VESPARIN_NUM(K, Code), VESPARIN_NUM(K, Ring), VESPARIN_TXT(K, CallSign),
-    VESPARIN_TXT(K, Prov), VESPARIN_TXT(K, Country), VESPARIN_TXT(K, Remarks), VESPARIN_NUM(K, MyFriend),
+// A contact's leaves, of a ContactData or of a packed database entry (PackedContactEntry).
+template <class C>
+constexpr Leaf<C> kContactLeavesOf[] = {
+    VESPARIN_NUM(C, ID), VESPARIN_NUM(C, Valid), VESPARIN_NUM(C, Call_Type), VESPARIN_TXT(C, Name),
+    VESPARIN_TXT(C, City), VESPARIN_NUM(C, Code), VESPARIN_NUM(C, Ring), VESPARIN_TXT(C, CallSign),
+    VESPARIN_TXT(C, Prov), VESPARIN_TXT(C, Country), VESPARIN_TXT(C, Remarks), VESPARIN_NUM(C, MyFriend),
 };
+constexpr auto& kContactLeaves = kContactLeavesOf<K>;
+// The contact database may hold hundreds of thousands of entries: its tags are interned once.
+template <class C>
+const auto& rxContactLeaves() {
+    static const InternedLeaves<C, std::size(kContactLeavesOf<C>)> leaves(kContactLeavesOf<C>);
+    return leaves;
+}
 constexpr Leaf<PreSMSData> kMessageLeaves[] = {
     VESPARIN_NUM(PreSMSData, ID), VESPARIN_NUM(PreSMSData, Valid), VESPARIN_TXT(PreSMSData, Context)};
 constexpr Leaf<FMData> kFmLeaves[] = {
@@ -334,12 +343,10 @@ void lists(TreeEmitter& e, const SiblingData& d, const ConvertProfile& p) {
     usedItems<ScanData>(e, "Scans", "Scan", std::span<const ScanData>(d.ScanLists), [&](int32_t item, const ScanData& s) { scanItem(e, item, s); });
     usedItems<CBData>(e, "CBs", "CB", std::span<const CBData>(d.CallBook), with(std::span<const Leaf<CBData>>(kCallBookLeaves)));
     usedItems<K>(e, "Contacts", "Contact", std::span<const K>(d.Contacts), with(std::span<const Leaf<K>>(kContactLeaves)));
-    // The contact database may hold hundreds of thousands of entries: its tags are interned once.
-    static const InternedLeaves<K, std::size(kContactLeaves)> kRxLeaves(kContactLeaves);
     const int32_t rx = e.section("RX_Contacts");
     const NodeTag rxItem("RX_Contact");
-    ForEachRxContactInUse(d, 0, p.rxContactsEmitted, [&](std::size_t i, const K& c) {
-        kRxLeaves.emit(e, e.add(rx, rxItem, static_cast<int64_t>(i)), c);
+    ForEachRxContactInUse(d, 0, p.rxContactsEmitted, [&](std::size_t i, const auto& c) {
+        rxContactLeaves<std::remove_cvref_t<decltype(c)>>().emit(e, e.add(rx, rxItem, static_cast<int64_t>(i)), c);
     });
     usedItems<PreSMSData>(e, "PreSMSs", "PreSMS", std::span<const PreSMSData>(d.Messages), with(std::span<const Leaf<PreSMSData>>(kMessageLeaves)));
     usedItems<FMData>(e, "FMDadas", "FM", std::span<const FMData>(d.FM), with(std::span<const Leaf<FMData>>(kFmLeaves)));

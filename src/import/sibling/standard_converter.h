@@ -49,17 +49,21 @@ public:
     // The text's value(). ASCII is its own UTF-8: most texts are, and they need no converted
     // string; they are taken in one pass over the field (up to its first 0 character, else up
     // to its last non-blank), as a contact database holds millions of them.
-    template <std::size_t N>
-    int32_t addText(int32_t parent, NodeTag tag, const FixedText<N>& text) {
+    // A packed contact's text (PackedText) is taken alike, straight from its 7-bit characters.
+    template <class Text>
+    int32_t addText(int32_t parent, NodeTag tag, const Text& text) {
+        constexpr std::size_t N = Text::width;
         char ascii[N];
         std::size_t length = 0;
         for (std::size_t i = 0; i < N; ++i) {
-            const char16_t c = text.chars[i];
-            if (c == u'\0') {
+            const auto c = text.chars[i];
+            if (c == 0) {
                 length = i;
                 break;
             }
-            if (c >= 0x80) return add(parent, tag, text.utf8());
+            if constexpr (std::is_same_v<decltype(c), const char16_t>) {
+                if (c >= 0x80) return add(parent, tag, text.utf8());
+            }
             ascii[i] = static_cast<char>(c);
             if (c != u' ') length = i + 1;
         }

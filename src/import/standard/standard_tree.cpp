@@ -27,11 +27,10 @@ Field* carve(char*& at, std::size_t nodes) {
 }  // namespace
 
 StandardTree::NodeBlock::NodeBlock(std::size_t nodes)
-    : fields(nodes * (sizeof(TagId) + sizeof(uint32_t) + 4 * sizeof(int32_t))) {
+    : fields(nodes * (sizeof(TagId) + sizeof(uint32_t) + 3 * sizeof(int32_t))) {
     char* at = fields.memory;
     // The wider fields first, so that every field stays aligned.
     value = carve<uint32_t>(at, nodes);
-    prev = carve<int32_t>(at, nodes);
     next = carve<int32_t>(at, nodes);
     parent = carve<int32_t>(at, nodes);
     children = carve<int32_t>(at, nodes);
@@ -51,26 +50,37 @@ void StandardTree::Init() {
     children_.clear();
     children_.shrink_to_fit();
     count_ = 0;
+    rootFirst_ = rootLast_ = kNone;
     tail_ = nullptr;
     tailFirst_ = tailEnd_ = 0;
     valueUsed_ = 0;
+    lastParent_ = kNone;
 }
 
 StandardTree::Children& StandardTree::childrenOf(int32_t node) {
-    int32_t& c = field(node, &NodeBlock::children);
-    if (c < 0) {
-        c = static_cast<int32_t>(children_.size());
-        children_.push_back({kNone, kNone});
+    if (node != lastParent_ || node < 0) {  // -1 is no node, to be refused
+        int32_t& c = field(node, &NodeBlock::children);
+        if (c < 0) {
+            c = static_cast<int32_t>(children_.size());
+            children_.push_back({kNone, kNone});
+        }
+        lastParent_ = node;
+        lastParentChildren_ = static_cast<std::size_t>(c);
     }
-    return children_[static_cast<std::size_t>(c)];
+    return children_[lastParentChildren_];
 }
 
 uint32_t StandardTree::storeValue(std::string_view value) {
+    if (value.size() <= 3) {
+        uint32_t inlined = kInlineValue | static_cast<uint32_t>(value.size()) << kInlineLengthShift;
+        for (std::size_t i = 0; i < value.size(); ++i) inlined |= uint32_t{static_cast<uint8_t>(value[i])} << (8 * i);
+        return inlined;
+    }
     if (value.size() > kMaxValueBytes) throw StandardTreeError("tree value too long");
     const std::size_t needed = value.size() + kLengthBytes;
     if (values_.empty() || valueUsed_ + needed > kValueBlockBytes) {
-        // Value references are 32 bits.
-        if (values_.size() >= (std::size_t{1} << (32 - kValueShift))) throw StandardTreeError("tree values exceed the store");
+        // Value references are 32 bits, the top one marking a value held in the node.
+        if (values_.size() >= (std::size_t{1} << (31 - kValueShift))) throw StandardTreeError("tree values exceed the store");
         values_.push_back(std::make_unique<LargeBlock>(kValueBlockBytes));
         valueUsed_ = 0;
     }
@@ -87,7 +97,7 @@ uint32_t StandardTree::storeValue(std::string_view value) {
     return ref;
 }
 
-int32_t StandardTree::append(TagId tag, std::string_view value, int32_t prev, int32_t parent) {
+int32_t StandardTree::append(TagId tag, std::string_view value, int32_t parent) {
     if (count_ == INT32_MAX) throw StandardTreeError("tree store full");
     const uint32_t valueRef = storeValue(value);
     if (static_cast<std::size_t>(count_) == tailEnd_) {
@@ -100,7 +110,6 @@ int32_t StandardTree::append(TagId tag, std::string_view value, int32_t prev, in
     const std::size_t i = static_cast<std::size_t>(count_) - tailFirst_;
     tail_->tag[i] = tag;
     tail_->value[i] = valueRef;
-    tail_->prev[i] = prev;
     tail_->next[i] = kNone;
     tail_->parent[i] = parent;
     tail_->children[i] = kNone;
@@ -108,20 +117,28 @@ int32_t StandardTree::append(TagId tag, std::string_view value, int32_t prev, in
 }
 
 int32_t StandardTree::GetFirstStandardSibling(int32_t node) const {
-    for (int32_t p = Prev(node); p >= 0; p = Prev(node)) node = p;
-    return node;
+    const int32_t parent = Parent(node);
+    return parent >= 0 ? FirstChild(parent) : rootFirst_;
 }
 
 int32_t StandardTree::GetLastStandardSibling(int32_t node) const {
-    for (int32_t n = Next(node); n >= 0; n = Next(node)) node = n;
-    return node;
+    const int32_t parent = Parent(node);
+    return parent >= 0 ? LastChild(parent) : rootLast_;
+}
+
+int32_t StandardTree::Prev(int32_t node) const {
+    int32_t before = GetFirstStandardSibling(node);
+    if (before == node) return kNone;
+    while (Next(before) != node) before = Next(before);
+    return before;
 }
 
 int32_t StandardTree::AddStandardRootNode(std::string_view name, std::string_view value) {
-    if (count_ == 0) return append(InternTag(name), value, kNone, kNone);
-    const int32_t last = GetLastStandardSibling(0);
-    const int32_t added = append(InternTag(name), value, last, kNone);
-    field(last, &NodeBlock::next) = added;
+    const int32_t last = rootLast_;
+    const int32_t added = append(InternTag(name), value, kNone);
+    if (last >= 0) field(last, &NodeBlock::next) = added;
+    if (rootFirst_ < 0) rootFirst_ = added;
+    rootLast_ = added;
     return added;
 }
 
@@ -132,7 +149,7 @@ int32_t StandardTree::AddStandardChildNode(std::string_view name, int32_t parent
 int32_t StandardTree::AddStandardChildNode(TagId tag, int32_t parent, std::string_view value) {
     Children& c = childrenOf(parent);  // append leaves children_ in place
     const int32_t old = c.last;
-    const int32_t added = append(tag, value, old, parent);
+    const int32_t added = append(tag, value, parent);
     if (old >= 0) field(old, &NodeBlock::next) = added;
     if (c.first < 0) c.first = added;
     c.last = added;
@@ -142,19 +159,18 @@ int32_t StandardTree::AddStandardChildNode(TagId tag, int32_t parent, std::strin
 int32_t StandardTree::AddStandardLastSibling(std::string_view name, int32_t ref, std::string_view value) {
     const int32_t last = GetLastStandardSibling(ref);
     const int32_t parent = Parent(last);
-    const int32_t added = append(InternTag(name), value, last, parent);
+    const int32_t added = append(InternTag(name), value, parent);
     field(last, &NodeBlock::next) = added;
-    if (parent >= 0) childrenOf(parent).last = added;
+    (parent >= 0 ? childrenOf(parent).last : rootLast_) = added;
     return added;
 }
 
 int32_t StandardTree::AddStandardFirstSibling(std::string_view name, int32_t ref, std::string_view value) {
     const int32_t first = GetFirstStandardSibling(ref);
     const int32_t parent = Parent(first);
-    const int32_t added = append(InternTag(name), value, kNone, parent);
+    const int32_t added = append(InternTag(name), value, parent);
     field(added, &NodeBlock::next) = first;
-    field(first, &NodeBlock::prev) = added;
-    if (parent >= 0) childrenOf(parent).first = added;
+    (parent >= 0 ? childrenOf(parent).first : rootFirst_) = added;
     return added;
 }
 

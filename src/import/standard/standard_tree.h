@@ -5,10 +5,13 @@
 // and never changes.
 //
 // Storage is compact because a tree of the 500000-entry contact database holds millions of
-// nodes: a node is a 16-bit interned tag, a reference into a value arena and four links
-// (its first and last child live in a side table, since most nodes are leaves). Nodes and
-// values are kept in blocks allocated as the tree grows, so nothing is reserved up front and
-// growing never moves a node or a value.
+// nodes: a node is a 16-bit interned tag, a value and three links (next, parent, and an entry
+// in a side table for its first and last child, since most nodes are leaves). A value of up to
+// three bytes (a flag, a small number, an empty text) lies in the node itself, a longer one in
+// a value arena. The previous node is not stored: it is found by walking from the first node
+// of the chain, as neither the applier nor a converter asks for it. Nodes and values are
+// kept in blocks allocated as the tree grows, so nothing is reserved up front and growing
+// never moves a node or a value.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +50,6 @@ class StandardTree {
         LargeBlock fields;
         TagId* tag;
         uint32_t* value;
-        int32_t* prev;
         int32_t* next;
         int32_t* parent;
         int32_t* children;  // index into children_, -1 while the node has none
@@ -86,7 +88,8 @@ public:
     TagId Tag(int32_t node) const { return field(node, &NodeBlock::tag); }
     std::string_view Name(int32_t node) const { return TagName(Tag(node)); }
     std::string_view Value(int32_t node) const {
-        const uint32_t ref = field(node, &NodeBlock::value);
+        const uint32_t& ref = field(node, &NodeBlock::value);
+        if (ref & kInlineValue) return {reinterpret_cast<const char*>(&ref), (ref >> kInlineLengthShift) & 3};
         const char* text = values_[ref >> kValueShift]->memory + (ref & (kValueBlockBytes - 1));
         std::size_t length = 0;
         for (int shift = 0;; shift += 7) {
@@ -96,7 +99,7 @@ public:
         }
         return {text, length};
     }
-    int32_t Prev(int32_t node) const { return field(node, &NodeBlock::prev); }
+    int32_t Prev(int32_t node) const;  // walks the chain: not for reading a tree in bulk
     int32_t Next(int32_t node) const { return field(node, &NodeBlock::next); }
     int32_t Parent(int32_t node) const { return field(node, &NodeBlock::parent); }
     int32_t FirstChild(int32_t node) const {
@@ -118,6 +121,11 @@ private:
     // Value blocks of one huge page each; a value is its length in 7-bit groups, then its bytes.
     static constexpr int kValueShift = 21;
     static constexpr uint32_t kValueBlockBytes = 1u << kValueShift;
+    // A value held in the node: this bit set, its length above its bytes, which lie first in
+    // memory on a little-endian machine.
+    static constexpr uint32_t kInlineValue = 1u << 31;
+    static constexpr int kInlineLengthShift = 24;
+    static_assert(std::endian::native == std::endian::little);
     struct Children {
         int32_t first;
         int32_t last;
@@ -140,7 +148,7 @@ private:
         return const_cast<T&>(std::as_const(*this).field(node, which));
     }
 
-    int32_t append(TagId tag, std::string_view value, int32_t prev, int32_t parent);
+    int32_t append(TagId tag, std::string_view value, int32_t parent);
     uint32_t storeValue(std::string_view value);
     Children& childrenOf(int32_t node);  // created on first use
 
@@ -148,11 +156,18 @@ private:
     std::vector<std::unique_ptr<LargeBlock>> values_;
     std::vector<Children> children_;
     int32_t count_ = 0;
+    // The chain of top-level nodes.
+    int32_t rootFirst_ = kNone;
+    int32_t rootLast_ = kNone;
     // The last node block, where nodes are appended, and the nodes it spans.
     NodeBlock* tail_ = nullptr;
     std::size_t tailFirst_ = 0;
     std::size_t tailEnd_ = 0;
     uint32_t valueUsed_ = 0;  // bytes used in the last value block
+    // The node children were last added to, and its entry in children_: a converter adds the
+    // fields of an entry one after another.
+    int32_t lastParent_ = kNone;
+    std::size_t lastParentChildren_ = 0;
 };
 
 }  // namespace vesparin::import
