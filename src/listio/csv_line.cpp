@@ -31,28 +31,36 @@ void SplitCsvLine(std::u16string_view line, PortListType type, CsvFields& out) {
 namespace {
 
 // Where the quotes and commas of a line are (a line is at most kMaxSplitLineLength long), in
-// one pass without a branch per character; at has room for size + 1 positions.
-size_t findQuotesAndCommas(const char16_t* text, size_t size, uint16_t* at) {
+// one pass without a branch per character; at has room for size + 1 positions. The same pass
+// tells whether the line holds a NUL, so that its fields need no search for one.
+size_t findQuotesAndCommas(const char16_t* text, size_t size, uint16_t* at, bool& holdsNul) {
     size_t count = 0;
     size_t i = 0;
+    bool nul = false;
 #if defined(__SSE2__)
     // Sixteen characters a step: one bit a character, one position a set bit.
     const __m128i quote = _mm_set1_epi16(u'"');
     const __m128i comma = _mm_set1_epi16(u',');
+    const __m128i zero = _mm_setzero_si128();
+    __m128i nulHits = zero;
     for (; i + 16 <= size; i += 16) {
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 8));
         const __m128i lowHits = _mm_or_si128(_mm_cmpeq_epi16(low, quote), _mm_cmpeq_epi16(low, comma));
         const __m128i highHits = _mm_or_si128(_mm_cmpeq_epi16(high, quote), _mm_cmpeq_epi16(high, comma));
+        nulHits = _mm_or_si128(nulHits, _mm_or_si128(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero)));
         for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lowHits, highHits))); bits != 0;
              bits &= bits - 1)
             at[count++] = static_cast<uint16_t>(i + static_cast<size_t>(std::countr_zero(bits)));
     }
+    nul = _mm_movemask_epi8(nulHits) != 0;
 #endif
     for (; i < size; ++i) {
         at[count] = static_cast<uint16_t>(i);
         count += (text[i] == u'"') | (text[i] == u',');
+        nul |= text[i] == u'\0';
     }
+    holdsNul = nul;
     return count;
 }
 
@@ -60,6 +68,7 @@ size_t findQuotesAndCommas(const char16_t* text, size_t size, uint16_t* at) {
 
 void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldViews& out) {
     out.rawContactMode = out.tooManyFields = out.tooLong = false;
+    out.holdsNul = true;
     out.fields.clear();
     if (line.size() > kRawContactLineLength && type == kPortContactDb) {
         out.rawContactMode = true;
@@ -83,7 +92,7 @@ void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldVi
     };
     std::vector<uint16_t>& at = out.specials;
     at.resize(size + 1);
-    const size_t count = findQuotesAndCommas(text, size, at.data());
+    const size_t count = findQuotesAndCommas(text, size, at.data(), out.holdsNul);
     size_t run = 0;  // where the text not yet added to the field starts
     int quotes = 0;
     for (size_t k = 0; k < count; ++k) {
