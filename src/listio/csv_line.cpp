@@ -43,15 +43,22 @@ size_t findQuotesAndCommas(const char16_t* text, size_t size, uint16_t* at, bool
     const __m128i comma = _mm_set1_epi16(u',');
     const __m128i zero = _mm_setzero_si128();
     __m128i nulHits = zero;
-    for (; i + 16 <= size; i += 16) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 8));
+    // The sixteen characters from `from`, the first `skip` of them already taken.
+    const auto block = [&](size_t from, unsigned skip) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from + 8));
         const __m128i lowHits = _mm_or_si128(_mm_cmpeq_epi16(low, quote), _mm_cmpeq_epi16(low, comma));
         const __m128i highHits = _mm_or_si128(_mm_cmpeq_epi16(high, quote), _mm_cmpeq_epi16(high, comma));
         nulHits = _mm_or_si128(nulHits, _mm_or_si128(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero)));
-        for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lowHits, highHits))); bits != 0;
-             bits &= bits - 1)
-            at[count++] = static_cast<uint16_t>(i + static_cast<size_t>(std::countr_zero(bits)));
+        const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lowHits, highHits)));
+        for (unsigned bits = hits & (~0u << skip); bits != 0; bits &= bits - 1)
+            at[count++] = static_cast<uint16_t>(from + static_cast<size_t>(std::countr_zero(bits)));
+    };
+    for (; i + 16 <= size; i += 16) block(i, 0);
+    // The rest of a line of sixteen or more: the last sixteen characters, without those taken.
+    if (i < size && size >= 16) {
+        block(size - 16, static_cast<unsigned>(16 - (size - i)));
+        i = size;
     }
     nul = _mm_movemask_epi8(nulHits) != 0;
 #endif
