@@ -6,8 +6,10 @@ rows, columns, quoting, CR LF line ends and code page) and times, on it,
   - reading: the bytes read and decoded, then split by csv.reader, no further conversion;
   - writing: the rows written by csv.writer, encoded and written to a file.
 With --bench it also runs BM_ImportContactDb and BM_ExportContactDb of that benchmark program in
-the same run and prints each one's speed as a ratio to the reference (CPU time on both sides, so
-a busy machine shifts both alike).
+the same run and prints each one's speed as a ratio to the reference. Both sides are measured by
+the same rule: rounds that each time one Python read, one Python write and one iteration of each
+benchmark, one after the other, and on each side the fastest round counts (CPU time throughout),
+so that a change of load during the run lands on both sides alike.
 
     python3 bench/csv_reference.py --bench build/release/bin/bench
 """
@@ -56,33 +58,51 @@ def read_file(path):
     return count
 
 
-def best_cpu_seconds(fn, repeat):
-    best = float("inf")
-    for _ in range(repeat):
-        start = time.process_time()
-        fn()
-        best = min(best, time.process_time() - start)
-    return best
+def cpu_seconds(fn):
+    start = time.process_time()
+    fn()
+    return time.process_time() - start
 
 
 def run_benchmarks(bench):
-    out = subprocess.run([bench, "--benchmark_filter=BM_(Import|Export)ContactDb$", "--benchmark_format=json"],
+    """One timed iteration of each benchmark (a minimum time of 0 stops after the first)."""
+    out = subprocess.run([bench, "--benchmark_filter=BM_(Import|Export)ContactDb$", "--benchmark_format=json",
+                          "--benchmark_min_time=0"],
                          check=True, capture_output=True, text=True).stdout
     return {b["name"]: b for b in json.loads(out)["benchmarks"]}
+
+
+def benchmark_seconds(b):
+    return b["cpu_time"] / {"ns": 1e9, "us": 1e6, "ms": 1e3, "s": 1.0}[b["time_unit"]]
+
+
+def faster(best, b):
+    """The faster of two results of one benchmark; a failure is kept, so that it is reported."""
+    if best is None or b.get("error_occurred"):
+        return b
+    if best.get("error_occurred") or benchmark_seconds(best) <= benchmark_seconds(b):
+        return best
+    return b
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bench", help="the benchmark program; without it only the reference runs")
     parser.add_argument("--file", help="where the contact-database file is written (default: a temporary file)")
-    parser.add_argument("--repeat", type=int, default=3, help="reference runs; the fastest counts")
+    parser.add_argument("--repeat", type=int, default=5, help="rounds of both sides; on each side the fastest counts")
     args = parser.parse_args()
 
     data = rows()
     path = args.file or os.path.join(tempfile.gettempdir(), "vesparin_csv_reference_%d.csv" % os.getpid())
+    read_s = write_s = float("inf")
+    results = {}
     try:
-        write_s = best_cpu_seconds(lambda: write_file(path, data), args.repeat)
-        read_s = best_cpu_seconds(lambda: read_file(path), args.repeat)
+        for _ in range(args.repeat):
+            write_s = min(write_s, cpu_seconds(lambda: write_file(path, data)))
+            read_s = min(read_s, cpu_seconds(lambda: read_file(path)))
+            if args.bench:
+                for name, b in run_benchmarks(args.bench).items():
+                    results[name] = faster(results.get(name), b)
         size = os.path.getsize(path)
     finally:
         if not args.file and os.path.exists(path):
@@ -94,7 +114,6 @@ def main():
     if not args.bench:
         return 0
 
-    results = run_benchmarks(args.bench)
     print()
     print("%-22s %10s %10s %8s %9s" % ("benchmark", "MB/s", "reference", "ratio", "peak_mb"))
     for name, reference_s in (("BM_ImportContactDb", read_s), ("BM_ExportContactDb", write_s)):
@@ -102,7 +121,7 @@ def main():
         if b is None or b.get("error_occurred"):
             print("%-22s failed: %s" % (name, b and b.get("error_message")))
             continue
-        seconds = b["cpu_time"] / {"ns": 1e9, "us": 1e6, "ms": 1e3, "s": 1.0}[b["time_unit"]]
+        seconds = benchmark_seconds(b)
         if b.get("bytes") and abs(b["bytes"] - size) > 0:
             print("%-22s reads a file of %d bytes, the reference %d" % (name, b["bytes"], size))
         peak = b.get("peak_mb")

@@ -30,29 +30,54 @@ void SplitCsvLine(std::u16string_view line, PortListType type, CsvFields& out) {
 
 namespace {
 
+// A position in the list of a line's quotes and commas (below kMaxSplitLineLength + 1, so
+// in 15 bits) carries this bit when a comma is there: the split reads no character again.
+constexpr uint16_t kCommaMark = 0x8000;
+static_assert(kMaxSplitLineLength < kCommaMark);
+
 // Where the quotes and commas of a line are (a line is at most kMaxSplitLineLength long), in
-// one pass without a branch per character; at has room for size + 1 positions.
-size_t findQuotesAndCommas(const char16_t* text, size_t size, uint16_t* at) {
+// one pass without a branch per character; at has room for size + 1 positions. The same pass
+// tells whether the line holds a NUL, so that its fields need no search for one.
+size_t findQuotesAndCommas(const char16_t* text, size_t size, uint16_t* at, bool& holdsNul) {
     size_t count = 0;
     size_t i = 0;
+    bool nul = false;
 #if defined(__SSE2__)
     // Sixteen characters a step: one bit a character, one position a set bit.
     const __m128i quote = _mm_set1_epi16(u'"');
     const __m128i comma = _mm_set1_epi16(u',');
-    for (; i + 16 <= size; i += 16) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 8));
-        const __m128i lowHits = _mm_or_si128(_mm_cmpeq_epi16(low, quote), _mm_cmpeq_epi16(low, comma));
-        const __m128i highHits = _mm_or_si128(_mm_cmpeq_epi16(high, quote), _mm_cmpeq_epi16(high, comma));
-        for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lowHits, highHits))); bits != 0;
-             bits &= bits - 1)
-            at[count++] = static_cast<uint16_t>(i + static_cast<size_t>(std::countr_zero(bits)));
+    const __m128i zero = _mm_setzero_si128();
+    __m128i nulHits = zero;
+    // The sixteen characters from `from`, the first `skip` of them already taken.
+    const auto block = [&](size_t from, unsigned skip) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from + 8));
+        const __m128i lowCommas = _mm_cmpeq_epi16(low, comma);
+        const __m128i highCommas = _mm_cmpeq_epi16(high, comma);
+        const __m128i lowHits = _mm_or_si128(_mm_cmpeq_epi16(low, quote), lowCommas);
+        const __m128i highHits = _mm_or_si128(_mm_cmpeq_epi16(high, quote), highCommas);
+        nulHits = _mm_or_si128(nulHits, _mm_or_si128(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero)));
+        const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lowHits, highHits)));
+        const unsigned commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lowCommas, highCommas)));
+        for (unsigned bits = hits & (~0u << skip); bits != 0; bits &= bits - 1) {
+            const auto n = static_cast<unsigned>(std::countr_zero(bits));
+            at[count++] = static_cast<uint16_t>((from + n) | (((commas >> n) & 1u) * kCommaMark));
+        }
+    };
+    for (; i + 16 <= size; i += 16) block(i, 0);
+    // The rest of a line of sixteen or more: the last sixteen characters, without those taken.
+    if (i < size && size >= 16) {
+        block(size - 16, static_cast<unsigned>(16 - (size - i)));
+        i = size;
     }
+    nul = _mm_movemask_epi8(nulHits) != 0;
 #endif
     for (; i < size; ++i) {
-        at[count] = static_cast<uint16_t>(i);
+        at[count] = static_cast<uint16_t>(i | (text[i] == u',' ? kCommaMark : 0u));
         count += (text[i] == u'"') | (text[i] == u',');
+        nul |= text[i] == u'\0';
     }
+    holdsNul = nul;
     return count;
 }
 
@@ -60,6 +85,7 @@ size_t findQuotesAndCommas(const char16_t* text, size_t size, uint16_t* at) {
 
 void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldViews& out) {
     out.rawContactMode = out.tooManyFields = out.tooLong = false;
+    out.holdsNul = true;
     out.fields.clear();
     if (line.size() > kRawContactLineLength && type == kPortContactDb) {
         out.rawContactMode = true;
@@ -83,24 +109,25 @@ void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldVi
     };
     std::vector<uint16_t>& at = out.specials;
     at.resize(size + 1);
-    const size_t count = findQuotesAndCommas(text, size, at.data());
+    const size_t count = findQuotesAndCommas(text, size, at.data(), out.holdsNul);
     size_t run = 0;  // where the text not yet added to the field starts
     int quotes = 0;
     for (size_t k = 0; k < count; ++k) {
-        const size_t p = at[k];
-        // The usual field, a text between quotes and then a comma, is taken whole.
-        if (quotes == 0 && p == run && k + 2 < count && text[p] == u'"' && text[at[k + 1]] == u'"' &&
-            at[k + 2] == at[k + 1] + 1 && text[at[k + 2]] == u',') {
+        const size_t p = at[k] & ~kCommaMark;
+        // The usual field, a text between quotes and then a comma, is taken whole: a quote
+        // where the field starts, a quote, and a comma right after it.
+        if (quotes == 0 && at[k] == run && k + 2 < count && at[k + 1] < kCommaMark &&
+            at[k + 2] == ((at[k + 1] + 1) | kCommaMark)) {
             if (out.fields.size() == kMaxCsvFields) {
                 out.tooManyFields = true;
                 return;
             }
             out.fields.emplace_back(text + p + 1, at[k + 1] - p - 1);
-            start = run = static_cast<size_t>(at[k + 2]) + 1, length = 0;
+            start = run = static_cast<size_t>(at[k + 1]) + 2, length = 0;
             k += 2;
             continue;
         }
-        if (text[p] == u',') {
+        if (at[k] & kCommaMark) {
             if (quotes % 2 == 1) continue;  // inside quotes a comma is text
             append(run, p - run);
             // One field too many: the line is refused with the first 100.

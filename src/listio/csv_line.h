@@ -33,6 +33,7 @@ struct CsvFieldViews {
     bool rawContactMode = false;
     bool tooManyFields = false;
     bool tooLong = false;
+    bool holdsNul = true;  // false only when the split line held no NUL: no field does
     std::vector<uint16_t> specials;  // where the line's quotes and commas are, kept for the next line
 };
 

@@ -81,6 +81,22 @@ TEST(SplitCsvLine, FieldsAreTheSameWhereverTheLineFallsAgainstTheScanSteps) {
     }
 }
 
+// A line is searched for a NUL in the same steps: one anywhere is seen, at every place against
+// them, inside quotes or not, and a line after it without one is told apart.
+TEST(SplitCsvLine, TellsWhetherTheLineHoldsANul) {
+    CsvFieldViews views;
+    const std::u16string plain = u"\"abcdefghij\",klmnopqrst,\"uv,wx\",yz0123456789";
+    for (size_t at = 0; at < plain.size(); ++at) {
+        std::u16string line = plain;
+        line[at] = u'\0';
+        SplitCsvLineInPlace(line, kPortChannels, views);
+        EXPECT_TRUE(views.holdsNul) << "NUL at " << at;
+        std::u16string clean = plain;
+        SplitCsvLineInPlace(clean, kPortChannels, views);
+        EXPECT_FALSE(views.holdsNul) << "after a NUL at " << at;
+    }
+}
+
 // Quoted fields followed by a comma, the usual form, are split the same as any other field,
 // however they mix with other forms and wherever the line ends.
 TEST(SplitCsvLine, QuotedFieldsSplitLikeAnyOther) {

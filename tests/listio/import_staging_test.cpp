@@ -4,7 +4,10 @@
 // of the type is all that is staged and every other entry holds its defaults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "listio/import/import_run.h"
+#include "listio/import/staging.h"
 #include "listio_fixture.h"
 #include "scripted_notifier.h"
 
@@ -65,6 +68,50 @@ TEST_F(ContactDbStaging, OnlyTheLastFileOfTheTypeIsStaged) {
             EXPECT_TRUE(e.City.empty()) << what;
         }
     }
+}
+
+// The references read beside the lists are kept from run to run too; a run finds every one
+// of them at its defaults, whatever the run before it read.
+TEST(StagedReferences, ARunStartsWithEveryReferenceAtItsDefaults) {
+    {
+        ImportStaging earlier;
+        earlier.channels.back().contact = {u"Contact", 1, 7};
+        earlier.channels[0].roamZoneName = u"Roam";
+        earlier.zones[0].members.back() = {u"Member", 400.5, 401.5};
+        earlier.zones.back().b.name = u"B";
+        earlier.scans[0].priority1.rx = 433;
+        earlier.groups.back().names[0] = u"Group";
+        earlier.groups[0].ids.back() = 9;
+        earlier.keys.back() = {u"Key", 2, 3};
+        earlier.roamZones[0].names.back() = u"Zone";
+    }
+    const ImportStaging s;
+    const auto atDefaults = [](const ChannelRef& r) { return r.name.empty() && r.rx == -1 && r.tx == -1; };
+    const auto contactAtDefaults = [](const ContactRef& r) { return r.name.empty() && r.callType == -1 && r.id == -1; };
+    for (const ChannelRefs& c : s.channels)
+        EXPECT_TRUE(contactAtDefaults(c.contact) && c.radioIdName.empty() && c.scanListName.empty() &&
+                    c.groupListName.empty() && c.roamZoneName.empty());
+    for (const ZoneRefs& z : s.zones) {
+        EXPECT_TRUE(std::all_of(z.members.begin(), z.members.end(), atDefaults));
+        EXPECT_TRUE(atDefaults(z.a) && atDefaults(z.b));
+    }
+    for (const ScanRefs& sc : s.scans) {
+        EXPECT_TRUE(std::all_of(sc.members.begin(), sc.members.end(), atDefaults));
+        EXPECT_TRUE(atDefaults(sc.priority1) && atDefaults(sc.priority2));
+    }
+    for (const GroupRefs& g : s.groups) {
+        EXPECT_TRUE(std::all_of(g.names.begin(), g.names.end(), [](const auto& n) { return n.empty(); }));
+        EXPECT_TRUE(std::all_of(g.ids.begin(), g.ids.end(), [](int32_t id) { return id == -1; }));
+    }
+    EXPECT_TRUE(std::all_of(s.keys.begin(), s.keys.end(), contactAtDefaults));
+    for (const RoamZoneRefs& z : s.roamZones)
+        EXPECT_TRUE(std::all_of(z.names.begin(), z.names.end(), [](const auto& n) { return n.empty(); }));
+    EXPECT_EQ(s.channels.size(), size_t{kChannelEntries});
+    EXPECT_EQ(s.zones.size(), size_t{kZoneCount});
+    EXPECT_EQ(s.scans.size(), size_t{kScanListCount});
+    EXPECT_EQ(s.groups.size(), size_t{kGroupListCount});
+    EXPECT_EQ(s.keys.size(), 18u);
+    EXPECT_EQ(s.roamZones.size(), size_t{kRoamZoneCount});
 }
 
 }  // namespace

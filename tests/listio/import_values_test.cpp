@@ -19,6 +19,7 @@ protected:
 };
 
 TEST_F(ImportValues, EachListReadsItsColumns) {
+    using namespace std::string_literals;
     struct Case {
         const char* what;
         PortListType type;
@@ -107,6 +108,27 @@ TEST_F(ImportValues, EachListReadsItsColumns) {
          }},
         {"an APRS file stores nothing", kPortAprs, "\"Report\",\"TX Frequency\",\r\n\"1\",\"2\",\r\n",
          [](const DataSet&) {}},
+        // A NUL ends a field's value wherever it falls in the line (the reader scans long
+        // stretches in blocks); a line after one holding a NUL is read whole again.
+        {"a NUL cuts a contact's fields", kPortContacts,
+         "\"Radio ID\",\"Name\",\"City\",\"State\"\r\n\"1\",\"Ab\0cd\",\"X\"\r\n"
+         "\"2\",\"Abcdefghijklmnopqrstu\",\"Abcdefg\0hi\",\"S\"\r\n\"3\0 4\",\"Ef\",\"Gh\"\r\n"s,
+         [](const DataSet& d) {
+             // What follows a NUL is not stored: the end mark, then blanks.
+             EXPECT_EQ(d.Contacts[0].Name.raw().substr(0, 5), u"Ab\0  "s);
+             EXPECT_EQ(d.Contacts[0].City.raw().substr(0, 2), u"X\0"s);
+             EXPECT_EQ(d.Contacts[1].Name.value(), u"Abcdefghijklmnop");
+             EXPECT_EQ(d.Contacts[1].City.raw(), u"Abcdefg\0       "s);
+             EXPECT_EQ(d.Contacts[2].Code, 3);
+             EXPECT_EQ(d.Contacts[2].Name.raw().substr(0, 3), u"Ef\0"s);
+         }},
+        {"a NUL cuts a radio ID's fields", kPortRadioIds,
+         "\"Radio ID\",\"Name\"\r\n\"7\0 8\",\"N\0M\"\r\n\"9\",\"Pq\"\r\n"s,
+         [](const DataSet& d) {
+             EXPECT_EQ(d.RadioIds[0].Code, 7);
+             EXPECT_EQ(d.RadioIds[0].Name.raw().substr(0, 3), u"N  ");
+             EXPECT_EQ(d.RadioIds[1].Name.raw().substr(0, 3), u"Pq ");
+         }},
     };
     for (const Case& c : cases) {
         notifier_.clear();

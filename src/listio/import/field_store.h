@@ -25,6 +25,8 @@ struct StoreOptions {
     // The texts of the contact lists' call-type and alert choices, looked up at the first
     // record of a file rather than at every one of half a million.
     mutable std::array<const std::u16string*, 5> contactChoiceTexts{};
+    // False while the record's fields are known to hold no NUL: their NUL search is skipped.
+    bool fieldsMayHoldNul = true;
 };
 
 // entry is 1-based; outside the list, or a value that cannot be stored: ImportFailure.

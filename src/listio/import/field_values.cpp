@@ -13,7 +13,7 @@ namespace {
 
 template <class T>
 T whole(double value, const char* what) {
-    const double r = RoundHalfEven(value);
+    const double r = RoundedWhole(value);
     if (!(r >= static_cast<double>(std::numeric_limits<T>::min()) && r <= static_cast<double>(std::numeric_limits<T>::max())))
         throw ImportFailure{std::string("value outside the ") + what + " range"};
     return static_cast<T>(r);
@@ -35,10 +35,10 @@ std::vector<std::u16string> parts(std::u16string_view field) {
 
 std::u16string ImportTrim(std::u16string_view text) { return std::u16string(ImportTrimmed(text)); }
 
-std::u16string_view ImportTrimmed(std::u16string_view text) {
+std::u16string_view ImportTrimmed(std::u16string_view text, bool mayHoldNul) {
     while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
     while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
-    return text.substr(0, FindAnyOf<u'\0'>(text.data(), 0, text.size()));
+    return mayHoldNul ? text.substr(0, FindAnyOf<u'\0'>(text.data(), 0, text.size())) : text;
 }
 
 std::optional<double> ReadNumber(std::u16string_view text) {

@@ -3,12 +3,14 @@
 // text, texts cut to their field and member lists. A value that does not fit where no
 // fallback is allowed ends the file with an ImportFailure.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/conv/number_text.h"
 #include "model/fixed_text.h"
 
 namespace vesparin::listio {
@@ -19,10 +21,15 @@ struct ImportFailure {
 
 // Trimmed at both ends, then cut before the first NUL.
 std::u16string ImportTrim(std::u16string_view text);
-// The same as a part of text.
-std::u16string_view ImportTrimmed(std::u16string_view text);
+// The same as a part of text; a text known to hold no NUL (mayHoldNul false) is not searched.
+std::u16string_view ImportTrimmed(std::u16string_view text, bool mayHoldNul = true);
 
 std::optional<double> ReadNumber(std::u16string_view text);
+// RoundHalfEven, without its call for a whole number: the form of almost every value read.
+inline double RoundedWhole(double value) {
+    const bool whole = std::abs(value) < 0x1p52 && static_cast<double>(static_cast<int64_t>(value)) == value;
+    return whole ? value : RoundHalfEven(value);
+}
 // Rounded, a half to the even neighbour; outside the width: ImportFailure.
 int16_t WholeInt16(double value);
 int32_t WholeInt32(double value);

@@ -1,5 +1,6 @@
 #include "listio/import/file_lines.h"
 
+#include <algorithm>
 #include <span>
 
 #include "listio/import/field_values.h"
@@ -23,7 +24,7 @@ std::unique_ptr<FileLines> FileLines::open(const std::filesystem::path& path) {
 }
 
 std::string_view FileLines::unread() const {
-    return file_ ? std::string_view(buffer_).substr(begin_) : memory_;
+    return file_ ? std::string_view(buffer_.data() + begin_, filled_ - begin_) : memory_;
 }
 
 void FileLines::consume(size_t bytes) {
@@ -32,12 +33,13 @@ void FileLines::consume(size_t bytes) {
 }
 
 void FileLines::readBlock() {
-    buffer_.erase(0, begin_);
+    const size_t kept = filled_ - begin_;
+    std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(begin_), buffer_.begin() + static_cast<std::ptrdiff_t>(filled_),
+              buffer_.begin());
     begin_ = 0;
-    const size_t kept = buffer_.size();
-    buffer_.resize(kept + kBlockBytes);
+    if (buffer_.size() < kept + kBlockBytes) buffer_.resize(kept + kBlockBytes);
     file_->read(buffer_.data() + kept, static_cast<std::streamsize>(kBlockBytes));
-    buffer_.resize(kept + static_cast<size_t>(file_->gcount()));
+    filled_ = kept + static_cast<size_t>(file_->gcount());
     if (file_->bad()) throw ImportFailure{"the file cannot be read"};
 }
 
@@ -63,7 +65,7 @@ std::optional<std::string_view> FileLines::next() {
 
 std::string_view FileLines::whole() {
     if (!file_) return memoryWhole_;
-    buffer_.clear(), buffer_.shrink_to_fit(), begin_ = 0;
+    buffer_.clear(), buffer_.shrink_to_fit(), begin_ = filled_ = 0;
     file_->clear();
     file_->seekg(0, std::ios::end);
     const std::streamoff size = file_->tellg();

@@ -36,8 +36,11 @@ private:
     std::string_view memoryWhole_;
     std::string_view memory_;  // the bytes in memory not yet handed out
     std::unique_ptr<std::ifstream> file_;
-    std::string buffer_;  // file only: bytes read and not yet handed out start at begin_
+    // File only: the bytes read and not yet handed out are buffer_[begin_, filled_). The
+    // buffer keeps its size from block to block, so a block is not cleared before its read.
+    std::string buffer_;
     size_t begin_ = 0;
+    size_t filled_ = 0;
     std::string whole_;
 };
 

@@ -199,7 +199,7 @@ int32_t ImportRun::rowNumber(PortListType type, std::u16string_view text) {
     }
     const auto n = ReadNumber(t);
     if (!n || *n > GetListCapacity(type)) return -1;
-    const double r = RoundHalfEven(*n);
+    const double r = RoundedWhole(*n);
     return r < INT32_MIN ? -1 : static_cast<int32_t>(r);
 }
 
@@ -238,7 +238,10 @@ bool ImportRun::importRecord(FileReader& r, std::vector<std::u16string_view>& fi
                 if (!yesNo(kConflictName)) return false;
                 nameConflictChoice_ = yesNo(kConflictNameKeep) ? 1 : 2;
             }
-            if (nameConflictChoice_ == 1) fields[i] = r.renamed[i] = conflicts_.makeUniqueName(r.type, fields[i]);
+            if (nameConflictChoice_ == 1) {
+                fields[i] = r.renamed[i] = conflicts_.makeUniqueName(r.type, fields[i]);
+                r.options.fieldsMayHoldNul = true;  // the new name was not in the line
+            }
         }
     }
     conflicts_.remove(staging_, r.type, index);
@@ -263,6 +266,7 @@ FileResult ImportRun::FileReader::readLines() {
         const bool lineFeeds = row == 0 && lineText.find(u'\n') != std::u16string::npos;
         if (row == 0 && type == kPortGroupLists) options.newGroupHeader = IsNewGroupListHeader(utf16ToUtf8(lineText));
         SplitCsvLineInPlace(lineText, type, split);
+        options.fieldsMayHoldNul = split.holdsNul;
         if (split.tooManyFields) {
             DecodeListLine(bytes, codePage, lineText);
             throw ImportFailure{"Data Error," + shortened(lineText)};
@@ -369,6 +373,7 @@ FileResult ImportRun::FileReader::readDownloaded() {
 void ImportRun::FileReader::lineFeedPass(int32_t row) {
     loadText();
     pos = 0, line = 1, afterComma = false;
+    options.fieldsMayHoldNul = true;
     std::u16string carried;
     while (!atEnd()) {
         recordLine = line;

@@ -240,7 +240,7 @@ void ImportStoreRecord(ImportStaging& s, PortListType type, int32_t entry, std::
     for (size_t k = 0; k < count; ++k) {
         if (columns[k] <= 0) continue;
         if (!c) c = &contactEntry(s, type, entryIndex(type, entry));
-        storeContact(*c, columns[k], ImportTrimmed(fields[k]), o, texts);
+        storeContact(*c, columns[k], ImportTrimmed(fields[k], o.fieldsMayHoldNul), o, texts);
     }
 }
 
@@ -253,7 +253,7 @@ int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> ch
 void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_t column, std::u16string_view asRead,
                       const StoreOptions& o, ListTexts& texts) {
     const size_t i = entryIndex(type, entry);
-    const std::u16string_view field = ImportTrimmed(asRead);
+    const std::u16string_view field = ImportTrimmed(asRead, o.fieldsMayHoldNul);
     DataSet& d = *s.lists;
     switch (type) {
         case kPortChannels: StoreChannelField(s, i, column, asRead, field, texts); break;

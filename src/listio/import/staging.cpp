@@ -1,5 +1,6 @@
 #include "listio/import/staging.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "model/maint/defaults/default_channel.h"
@@ -47,12 +48,31 @@ void clearListsButTheDatabase(DataSet& d) {
     d.APRS = {};
 }
 
-// One staging data set kept between runs; a second run alive at the same time gets its own.
+// One staging data set kept between runs, with the references read beside it (some 5 MB at
+// their full size); a second run alive at the same time gets its own.
 struct StagingStore {
     std::mutex lock;
     std::unique_ptr<DataSet> lists;
     size_t contactDbTouched = kContactDbCount;
+    std::vector<ChannelRefs> channels;
+    std::vector<ZoneRefs> zones;
+    std::vector<ScanRefs> scans;
+    std::vector<GroupRefs> groups;
+    std::vector<ContactRef> keys;
+    std::vector<RoamZoneRefs> roamZones;
 };
+
+// References of count entries at their defaults: the kept ones rewritten when there are
+// (their memory is in use already), otherwise new ones.
+template <class Refs>
+void takeAtDefaults(std::vector<Refs>& kept, std::vector<Refs>& refs, size_t count, const Refs& defaults) {
+    if (kept.size() == count) {
+        refs = std::move(kept);
+        std::fill(refs.begin(), refs.end(), defaults);
+    } else {
+        refs.assign(count, defaults);
+    }
+}
 
 StagingStore& stagingStore() {
     static StagingStore store;
@@ -61,21 +81,22 @@ StagingStore& stagingStore() {
 
 }  // namespace
 
-ImportStaging::ImportStaging()
-    : channels(kChannelEntries),
-      zones(kZoneCount),
-      scans(kScanListCount),
-      groups(kGroupListCount),
-      keys(18),
-      roamZones(kRoamZoneCount) {
+ImportStaging::ImportStaging() {
     // The lists are reset when a file of their type is read (ImportStageList); the references
     // a commit captures for the other lists start at their defaults here.
-    for (GroupRefs& g : groups) g.ids.fill(-1);
+    GroupRefs noGroup;
+    noGroup.ids.fill(-1);
     StagingStore& store = stagingStore();
     {
         const std::lock_guard hold(store.lock);
         lists = std::move(store.lists);
         contactDbTouched = store.contactDbTouched;
+        takeAtDefaults(store.channels, channels, kChannelEntries, ChannelRefs{});
+        takeAtDefaults(store.zones, zones, kZoneCount, ZoneRefs{});
+        takeAtDefaults(store.scans, scans, kScanListCount, ScanRefs{});
+        takeAtDefaults(store.groups, groups, kGroupListCount, noGroup);
+        takeAtDefaults(store.keys, keys, 18, ContactRef{});
+        takeAtDefaults(store.roamZones, roamZones, kRoamZoneCount, RoamZoneRefs{});
     }
     if (lists) clearListsButTheDatabase(*lists);
     else lists = makeDataSet(), contactDbTouched = kContactDbCount;
@@ -87,6 +108,12 @@ ImportStaging::~ImportStaging() {
     if (!lists || store.lists) return;
     store.lists = std::move(lists);
     store.contactDbTouched = std::max(contactDbTouched, contactDbResetTo);
+    store.channels = std::move(channels);
+    store.zones = std::move(zones);
+    store.scans = std::move(scans);
+    store.groups = std::move(groups);
+    store.keys = std::move(keys);
+    store.roamZones = std::move(roamZones);
 }
 
 void ImportInitStaging(ImportStaging& s, PortListType type) {
