@@ -1,18 +1,16 @@
 #include "platform/encode_table.h"
 
-#include <map>
 #include <memory>
 #include <string_view>
 
 #include "platform/code_page.h"
+#include "platform/code_page_tables.h"
 
 namespace vesparin::platform {
 namespace {
 
 bool hasTable(int codePage) {
-    return codePage == kCodePageGbk || codePage == kCodePageBig5 || codePage == kCodePageCentralEurope ||
-           codePage == kCodePageCyrillic || codePage == kCodePageWestern ||
-           (codePage >= kCodePageLatin1 && codePage <= kCodePageLatin1 + 8);
+    return codePage == kCodePageGbk || codePage == kCodePageBig5 || IsSingleByteCodePage(codePage);
 }
 
 // Every code unit through the converter on its own, so that the table gives exactly its bytes.
@@ -32,11 +30,6 @@ std::unique_ptr<EncodeTable> build(int codePage) {
 
 }  // namespace
 
-const EncodeTable* EncodeTableFor(int codePage) {
-    thread_local std::map<int, std::unique_ptr<EncodeTable>> tables;  // as the converters
-    auto it = tables.find(codePage);
-    if (it == tables.end()) it = tables.emplace(codePage, build(codePage)).first;
-    return it->second.get();
-}
+const EncodeTable* EncodeTableFor(int codePage) { return CachedTable(codePage, &build); }
 
 }  // namespace vesparin::platform

@@ -1,22 +1,17 @@
 #include "platform/single_byte_table.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 
 #include "platform/code_page.h"
+#include "platform/code_page_tables.h"
 
 namespace vesparin::platform {
 
 namespace {
 
-bool isSingleByte(int codePage) {
-    return codePage == kCodePageCentralEurope || codePage == kCodePageCyrillic || codePage == kCodePageWestern ||
-           (codePage >= kCodePageLatin1 && codePage <= kCodePageLatin1 + 8);
-}
-
 std::unique_ptr<SingleByteTable> build(int codePage) {
-    if (!isSingleByte(codePage) || !IsCodePageSupported(codePage)) return nullptr;
+    if (!IsSingleByteCodePage(codePage) || !IsCodePageSupported(codePage)) return nullptr;
     auto table = std::make_unique<SingleByteTable>();
     for (int b = 0; b < 256; ++b) {
         const uint8_t byte = static_cast<uint8_t>(b);
@@ -28,11 +23,6 @@ std::unique_ptr<SingleByteTable> build(int codePage) {
 
 }  // namespace
 
-const SingleByteTable* SingleByteTableFor(int codePage) {
-    thread_local std::map<int, std::unique_ptr<SingleByteTable>> tables;  // as the converters
-    auto it = tables.find(codePage);
-    if (it == tables.end()) it = tables.emplace(codePage, build(codePage)).first;
-    return it->second.get();
-}
+const SingleByteTable* SingleByteTableFor(int codePage) { return CachedTable(codePage, &build); }
 
 }  // namespace vesparin::platform

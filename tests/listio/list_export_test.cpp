@@ -17,12 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-size_t filesIn(const fs::path& folder) {
-    size_t n = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
-    return n;
-}
-
 // The data lines of a written file, each split.
 std::vector<std::vector<std::u16string>> splitFile(const fs::path& path, PortListType type) {
     std::vector<std::vector<std::u16string>> lines;
@@ -52,7 +46,7 @@ TEST_F(ListExport, AllListsWriteTheIndexAndEveryFileIntoItsFolder) {
     EXPECT_TRUE(run.allWritten);
     EXPECT_TRUE(notifier_.messages().empty());
 
-    EXPECT_EQ(filesIn(dir_.path()), 21u);
+    EXPECT_EQ(dir_.entryCount(), 21u);
     const std::string index = test::ReadFileText(dir_ / "all.LST");
     const std::string head = "20\r\n0,\"ChannelList.CSV\"\r\n";
     EXPECT_EQ(index.substr(0, head.size()), head);
@@ -137,7 +131,7 @@ TEST_F(ListExport, AFailedWriteLeavesNoFileAndSaysSo) {
     std::ofstream(dir_ / "taken.csv" / "keep") << "kept";
     EXPECT_FALSE(ExportToFile(d(), kPortZones, dir_ / "taken.csv", run));
     EXPECT_EQ(test::ReadFileText(dir_ / "taken.csv" / "keep"), "kept");
-    EXPECT_EQ(filesIn(dir_.path()), 2u);
+    EXPECT_EQ(dir_.entryCount(), 2u);
 
     EXPECT_FALSE(ExportToFile(d(), 20, dir_ / "x.csv", run));
     EXPECT_TRUE(notifier_.saw("ExportToFileError---20--"));

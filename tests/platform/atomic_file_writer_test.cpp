@@ -13,12 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-size_t filesIn(const fs::path& folder) {
-    size_t n = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
-    return n;
-}
-
 std::string contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -37,7 +31,7 @@ TEST(AtomicFileWriter, PutsThePiecesInPlaceOnlyOnCommit) {
         EXPECT_TRUE(file.commit());
     }
     EXPECT_EQ(contents(target), "first,second");
-    EXPECT_EQ(filesIn(dir.path()), 1u);
+    EXPECT_EQ(dir.entryCount(), 1u);
 
     // Dropped without a commit: the file as it was, no temporary file.
     {
@@ -45,7 +39,7 @@ TEST(AtomicFileWriter, PutsThePiecesInPlaceOnlyOnCommit) {
         EXPECT_TRUE(file.write(std::string_view("never")));
     }
     EXPECT_EQ(contents(target), "first,second");
-    EXPECT_EQ(filesIn(dir.path()), 1u);
+    EXPECT_EQ(dir.entryCount(), 1u);
 }
 
 TEST(AtomicFileWriter, AFailureLeavesTheTargetAndNoTemporaryFile) {
@@ -65,7 +59,7 @@ TEST(AtomicFileWriter, AFailureLeavesTheTargetAndNoTemporaryFile) {
         EXPECT_FALSE(file.commit());  // and stays failed
     }
     EXPECT_TRUE(fs::is_directory(dir / "taken"));
-    EXPECT_EQ(filesIn(dir.path()), 1u);
+    EXPECT_EQ(dir.entryCount(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 // A fresh folder under the system temporary folder, removed with everything in it.
+#include <cstddef>
 #include <filesystem>
 
 namespace vesparin::test {
@@ -12,6 +13,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::filesystem::path& p) const { return path_ / p; }
+    // How many entries the folder holds: a write that failed or was dropped leaves none behind.
+    std::size_t entryCount() const;
 
 private:
     std::filesystem::path path_;
