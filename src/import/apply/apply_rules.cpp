@@ -22,29 +22,11 @@ double number(NodeRef node) {
 }
 }  // namespace
 
-namespace {
-// Digits with an optional minus, the form converters write, read without the floating-point
-// parse; up to 15 digits the double it would give is exact, so the result is the same.
-std::optional<int64_t> plainInteger(std::string_view text) {
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
-    if (text.empty() || text.size() > 15) return std::nullopt;
-    int64_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    return negative ? -v : v;
-}
-}  // namespace
+void FailOutsideRange(NodeRef node) { FailNode(node, "outside the field's range"); }
 
-int64_t ReadInteger(NodeRef node, int64_t lo, int64_t hi) {
-    if (const std::optional<int64_t> plain = plainInteger(node.value())) {
-        if (*plain < lo || *plain > hi) FailNode(node, "outside the field's range");
-        return *plain;
-    }
+int64_t ReadNumberAsInteger(NodeRef node, int64_t lo, int64_t hi) {
     const double v = RoundHalfEven(number(node));
-    if (v < static_cast<double>(lo) || v > static_cast<double>(hi)) FailNode(node, "outside the field's range");
+    if (v < static_cast<double>(lo) || v > static_cast<double>(hi)) FailOutsideRange(node);
     return static_cast<int64_t>(v);
 }
 
@@ -71,12 +53,6 @@ void StoreText(std::span<char16_t> field, NodeRef node) {
         for (i = 0; i < field.size() && i < text.size(); ++i) field[i] = text[i];
     }
     std::fill(field.begin() + static_cast<std::ptrdiff_t>(i), field.end(), u' ');
-}
-
-std::optional<std::size_t> IndexedSlot(NodeRef item, int first, std::size_t size) {
-    const int64_t slot = ReadInteger(item, INT32_MIN, INT32_MAX) - first;
-    if (slot < 0 || slot >= static_cast<int64_t>(size)) return std::nullopt;
-    return static_cast<std::size_t>(slot);
 }
 
 int64_t ApplyMemberList(NodeRef countNode, int64_t capacity, std::initializer_list<MemberSlots> members) {

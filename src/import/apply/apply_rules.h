@@ -35,8 +35,33 @@ struct NodeRef {
     }
 };
 
+// Digits with an optional minus, the form converters write, read without the floating-point
+// parse; up to 15 digits the double that parse would give is exact, so the value is the same.
+// Inline, as the applier and its check read most fields and every item index through it.
+inline std::optional<int64_t> PlainInteger(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty() || text.size() > 15) return std::nullopt;
+    int64_t v = 0;
+    for (char c : text) {
+        const auto digit = static_cast<unsigned>(c) - unsigned{'0'};
+        if (digit > 9) return std::nullopt;
+        v = v * 10 + static_cast<int64_t>(digit);
+    }
+    return negative ? -v : v;
+}
+// Any other number text, rounded half to even, which must lie in lo..hi.
+int64_t ReadNumberAsInteger(NodeRef node, int64_t lo, int64_t hi);
+[[noreturn, gnu::cold]] void FailOutsideRange(NodeRef node);
+
 // The value as a decimal number rounded half to even, which must lie in lo..hi.
-int64_t ReadInteger(NodeRef node, int64_t lo, int64_t hi);
+inline int64_t ReadInteger(NodeRef node, int64_t lo, int64_t hi) {
+    if (const std::optional<int64_t> plain = PlainInteger(node.value())) {
+        if (*plain < lo || *plain > hi) [[unlikely]] FailOutsideRange(node);
+        return *plain;
+    }
+    return ReadNumberAsInteger(node, lo, hi);
+}
 // The value as a number; a single must lie in the single range.
 double ReadDouble(NodeRef node);
 float ReadSingle(NodeRef node);
@@ -142,7 +167,11 @@ inline constexpr TextRule<Owner<M>> Text{StoreTextField<M>};
 
 // Item nodes of an indexed table (value = entry index, children = the entry's fields): an
 // index outside first..first + size - 1 passes the item over with its children.
-std::optional<std::size_t> IndexedSlot(NodeRef item, int first, std::size_t size);
+inline std::optional<std::size_t> IndexedSlot(NodeRef item, int first, std::size_t size) {
+    const int64_t slot = ReadInteger(item, INT32_MIN, INT32_MAX) - first;
+    if (slot < 0 || slot >= static_cast<int64_t>(size)) return std::nullopt;
+    return static_cast<std::size_t>(slot);
+}
 template <class Array, class R>
 void ApplyIndexedItem(Array& entries, int first, NodeRef item, const RuleTable<R>& rules) {
     if (const std::optional<std::size_t> slot = IndexedSlot(item, first, std::size(entries)))

@@ -97,7 +97,8 @@ uint32_t StandardTree::storeValue(std::string_view value) {
     return ref;
 }
 
-int32_t StandardTree::append(TagId tag, std::string_view value, int32_t parent) {
+// Inlined into each add, as a converter adds millions of nodes.
+[[gnu::always_inline]] inline int32_t StandardTree::append(TagId tag, std::string_view value, int32_t parent) {
     if (count_ == INT32_MAX) throw StandardTreeError("tree store full");
     const uint32_t valueRef = storeValue(value);
     if (static_cast<std::size_t>(count_) == tailEnd_) {
