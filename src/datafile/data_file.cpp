@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "datafile/atomic_file_sink.h"
 #include "datafile/data_copies.h"
 #include "datafile/data_set_members.h"
 #include "datafile/file_importers.h"
@@ -9,6 +10,7 @@
 #include "datafile/identity_sync.h"
 #include "datafile/packed_blocks.h"
 #include "datafile/payload.h"
+#include "datafile/rdt_container.h"
 #include "datafile/reader_defaults.h"
 #include "model/band_rx_limits.h"
 #include "model/dataset.h"
@@ -117,11 +119,16 @@ bool OpenDataFile(const std::filesystem::path& file, bool quiet, DataSet& workin
 
 bool SaveCurAllData(const std::filesystem::path& file, DataSet& working, DataSet& image, const SaveSettings& settings) {
     StampOwnHeader(working.Header.Info, settings.bandSet);
-    const auto bytes = BuildFile([&](PayloadWriter& w) {
-        return AppendFileData(w, working, settings.fileEdition, settings.maxPayloadBytes);
-    });
-    if (!bytes) return false;
-    if (!platform::WriteFileAtomically(file, *bytes)) {
+    // The file is written while it is packed, a stretch at a time, so that the disk works
+    // meanwhile. A payload refused on the way drops the temporary file: the old file stays.
+    platform::AtomicFileWriter out(file);
+    AtomicFileSink sink(out);
+    PayloadWriter w(sink);
+    if (!WriteContainer(w, [&](PayloadWriter& payload) {
+            return AppendFileData(payload, working, settings.fileEdition, settings.maxPayloadBytes);
+        }))
+        return false;
+    if (!w.finish() || !out.commit()) {
         showFileError();
         return false;
     }

@@ -49,7 +49,13 @@ void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which) 
     const int n = lengthBytes(which);
     const std::size_t lengthAt = w.size();
     w.File_Set_Long(0, n);
-    if (!AppendCompressedContacts(list(d, which), w.buffer())) throw PayloadError("contacts could not be packed");
+    ContactBlockPacker packer(list(d, which));
+    while (!packer.done()) {
+        const std::optional<std::size_t> used = packer.packInto(w.room(ContactBlockPacker::kRecordRoom));
+        if (!used) throw PayloadError("contacts could not be packed");
+        w.keep(*used);
+    }
+    w.File_Set_Byte(0);  // the block's closing 0 byte
     const std::size_t block = w.size() - lengthAt - static_cast<std::size_t>(n);
     if (n < 4 && block >= (std::size_t{1} << (8 * n))) throw PayloadError("packed contacts too long for their length");
     w.File_Set_Long_At(lengthAt, static_cast<int64_t>(block), n);

@@ -49,10 +49,12 @@ int FileEditionFor(std::string_view editionWord) { return editionWord == "Soft_E
 
 bool AppendFileData(PayloadWriter& w, const DataSet& image, int fileEdition, std::size_t maxPayloadBytes) {
     const std::size_t start = w.size();
-    // Room for the largest payload at once, in huge pages: what is not written is never
-    // touched, and the buffer neither moves nor costs a page fault every 4 kB.
-    w.reserve(start + kPayloadRoom);
-    platform::AdviseHugePages(w.buffer().data(), w.buffer().capacity());
+    // In memory, room for the largest payload at once, in huge pages: what is not written is
+    // never touched, and the buffer neither moves nor costs a page fault every 4 kB.
+    if (!w.streams()) {
+        w.reserve(start + kPayloadRoom);
+        platform::AdviseHugePages(w.buffer().data(), w.buffer().capacity());
+    }
     PayloadContext context{kCurrentFileVersion, fileEdition};
     try {
         WriteSections(w, image, context);

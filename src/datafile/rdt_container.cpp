@@ -107,16 +107,22 @@ std::vector<uint8_t> WrapPayload(std::span<const uint8_t> payload, std::string_v
         fileVer);
 }
 
-std::optional<std::vector<uint8_t>> BuildFile(const std::function<bool(PayloadWriter&)>& appendPayload,
-                                              std::string_view fileVer) {
-    PayloadWriter w;
+bool WriteContainer(PayloadWriter& w, const std::function<bool(PayloadWriter&)>& appendPayload,
+                    std::string_view fileVer) {
     const auto text = [&] { w.File_Set_Bytes({reinterpret_cast<const uint8_t*>(fileVer.data()), fileVer.size()}); };
     text();
     const std::size_t lengthAt = w.size();
     w.File_Set_Long(0, 4);
-    if (!appendPayload(w)) return std::nullopt;
+    if (!appendPayload(w)) return false;
     w.File_Set_Long_At(lengthAt, static_cast<int64_t>(w.size() - lengthAt - 4), 4);
     text();
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> BuildFile(const std::function<bool(PayloadWriter&)>& appendPayload,
+                                              std::string_view fileVer) {
+    PayloadWriter w;
+    if (!WriteContainer(w, appendPayload, fileVer)) return std::nullopt;
     return w.take();
 }
 

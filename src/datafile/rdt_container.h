@@ -51,10 +51,13 @@ int CheckFileModelVersion(std::string_view model, std::string_view version);
 // for a short, truncated or mismatched container).
 HeadCheck CheckFileHead(std::span<const uint8_t> file);
 
+// The whole file written to w: version text, N (filled in once the payload is written), the
+// payload that appendPayload writes, the version text again; false when appendPayload fails.
+bool WriteContainer(PayloadWriter& w, const std::function<bool(PayloadWriter&)>& appendPayload,
+                    std::string_view fileVer = kCurrentFileVer);
 // The whole file: version text, N, payload, version text.
 std::vector<uint8_t> WrapPayload(std::span<const uint8_t> payload, std::string_view fileVer = kCurrentFileVer);
-// The same, built in one buffer around the payload that appendPayload writes into it (N is
-// filled in afterwards); nothing when appendPayload fails.
+// The same, WriteContainer's file built in one buffer; nothing when appendPayload fails.
 std::optional<std::vector<uint8_t>> BuildFile(const std::function<bool(PayloadWriter&)>& appendPayload,
                                               std::string_view fileVer = kCurrentFileVer);
 

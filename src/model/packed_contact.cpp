@@ -150,7 +150,7 @@ private:
 };
 
 // Room a record is packed into: the longest record and the last chunk's store past it.
-constexpr size_t kRecordRoom = kPackedContactMaxRecord + 8;
+constexpr size_t kRecordRoom = ContactBlockPacker::kRecordRoom;
 
 // The longest record, every text at its field's width, fits kPackedContactMaxRecord.
 static_assert(kHeadBytes * 8 + kCharBits * (16 + 1 + 15 + 1 + 8 + 1 + 16 + 1 + 16 + 1 + 16 + 1) <=
@@ -328,22 +328,39 @@ bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const Co
     return true;
 }
 
+std::optional<size_t> ContactBlockPacker::packInto(std::span<uint8_t> out) {
+    if (out.size() < kRecordRoom) return 0;
+    uint8_t* const start = out.data();
+    uint8_t* const last = start + (out.size() - kRecordRoom);  // the last place a record may start
+    uint8_t* at = start;
+    for (; next_ < list_.size() && at <= last; ++next_) {
+        const ContactData& c = list_[next_];
+        if (c.Valid <= 0) continue;
+        const int length = packChecked(c, static_cast<int32_t>(packed_ + static_cast<size_t>(at - start)), at);
+        if (length == 0) return std::nullopt;
+        at += length;
+    }
+    const auto used = static_cast<size_t>(at - start);
+    packed_ += used;
+    return used;
+}
+
 bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out) {
     const size_t start = out.size();
     // Room for the longest block up front: what is not used is never touched. The records are
     // packed in place, the vector grown a stretch at a time to cover the next one.
     constexpr size_t kStretch = size_t{64} << 10;
     out.reserve(start + list.size() * kPackedContactMaxRecord + kRecordRoom);
+    ContactBlockPacker packer(list);
     size_t end = start;
-    for (const ContactData& c : list) {
-        if (c.Valid <= 0) continue;
-        if (out.size() < end + kRecordRoom) out.resize(std::min(out.capacity(), end + kStretch));
-        const int length = packChecked(c, static_cast<int32_t>(end - start), out.data() + end);
-        if (length == 0) {
+    while (!packer.done()) {
+        out.resize(std::min(out.capacity(), end + kStretch));
+        const std::optional<size_t> used = packer.packInto(std::span(out).subspan(end));
+        if (!used) {
             out.resize(start);
             return false;
         }
-        end += static_cast<size_t>(length);
+        end += *used;
     }
     out.resize(end);
     out.push_back(0);  // the closing 0 byte

@@ -8,6 +8,7 @@
 //
 // Readers check every position against the block they are given and fail cleanly on damaged
 // data; the packers fail the whole block rather than leave a corrupt one behind.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -69,6 +70,28 @@ struct PackedContactHead {
 // False, pos unchanged, exactly where UnpackContact fails.
 bool UnpackContactChars(std::span<const uint8_t> block, int32_t& pos, PackedContactHead& head,
                         std::span<const std::span<char>, 6> chars, std::span<std::size_t, 6> lengths);
+
+// Packs the records of every entry in use of a list, a stretch of bytes at a time, for a
+// writer that hands each stretch on before the next is packed. The closing 0 byte is the
+// writer's.
+class ContactBlockPacker {
+public:
+    // Room a stretch needs at its end for one more record (the longest, and the 8-byte store
+    // the packing may run past it).
+    static constexpr std::size_t kRecordRoom = kPackedContactMaxRecord + 8;
+
+    explicit ContactBlockPacker(std::span<const ContactData> list) : list_(list) {}
+    bool done() const { return next_ == list_.size(); }
+    // The next records packed from out's start on, while kRecordRoom bytes of out remain; the
+    // bytes they take, or nothing when a record cannot be packed ("SetContacts_Compression_Error"
+    // reported).
+    std::optional<std::size_t> packInto(std::span<uint8_t> out);
+
+private:
+    std::span<const ContactData> list_;
+    std::size_t next_ = 0;      // the first entry not yet packed
+    std::size_t packed_ = 0;    // the block's bytes so far
+};
 
 // The block of every entry in use of list (records, then the closing 0 byte) appended to out;
 // false, out as it was, when a record cannot be packed ("SetContacts_Compression_Error").

@@ -98,6 +98,18 @@ bool AtomicFileWriter::write(std::span<const uint8_t> bytes) {
     return write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+bool AtomicFileWriter::writeAt(std::size_t offset, std::span<const uint8_t> bytes) {
+    if (offset > written_ || bytes.size() > written_ - offset) ok_ = false;
+    std::size_t done = 0;
+    while (ok_ && done < bytes.size()) {
+        ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok_ = false;
+        else done += static_cast<std::size_t>(n);
+    }
+    return ok_;
+}
+
 bool AtomicFileWriter::commit() {
     if (!pending_) return false;
     if (ok_ && ::fsync(fd_) != 0) ok_ = false;

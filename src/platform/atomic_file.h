@@ -31,6 +31,10 @@ public:
     // False once anything failed, and from then on.
     bool write(std::string_view bytes);
     bool write(std::span<const uint8_t> bytes);
+    // Rewrites bytes already written, at their offset from the file's start (a length known
+    // only once what it counts has been written); false, and failed from then on, when they
+    // do not lie wholly inside what was written.
+    bool writeAt(std::size_t offset, std::span<const uint8_t> bytes);
     // Flushes the file and renames it over the target; false, with the target untouched, when
     // anything failed.
     bool commit();

@@ -62,5 +62,32 @@ TEST(AtomicFileWriter, AFailureLeavesTheTargetAndNoTemporaryFile) {
     EXPECT_EQ(dir.entryCount(), 1u);
 }
 
+TEST(AtomicFileWriter, RewritesBytesAlreadyWrittenAndRefusesOthers) {
+    test::TempDir dir;
+    const fs::path target = dir / "data.rdt";
+    std::ofstream(target) << "old";
+    {
+        AtomicFileWriter file(target);
+        EXPECT_TRUE(file.write(std::string_view("length????body")));
+        const uint8_t length[] = {'1', '2', '3', '4'};
+        EXPECT_TRUE(file.writeAt(6, length));
+        EXPECT_TRUE(file.write(std::string_view("!")));
+        EXPECT_TRUE(file.commit());
+    }
+    EXPECT_EQ(contents(target), "length1234body!");
+
+    // A rewrite reaching past what was written fails the file: the target stays.
+    {
+        AtomicFileWriter file(target);
+        EXPECT_TRUE(file.write(std::string_view("short")));
+        const uint8_t past[] = {'x', 'y'};
+        EXPECT_FALSE(file.writeAt(4, past));
+        EXPECT_FALSE(file.write(std::string_view("more")));
+        EXPECT_FALSE(file.commit());
+    }
+    EXPECT_EQ(contents(target), "length1234body!");
+    EXPECT_EQ(dir.entryCount(), 1u);
+}
+
 }  // namespace
 }  // namespace vesparin::platform
