@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
+#include "platform/background_flush.h"
 #include "platform/large_block.h"
 
 namespace vesparin::platform {
@@ -60,6 +62,11 @@ void startWriteback(int fd, std::size_t offset, std::size_t length) {
 #endif
 }
 
+// From here on a file is flushed in the background while more is written: the disk of a
+// virtual machine may take the whole flush only when asked for it, tens of milliseconds for a
+// big data file, and then that wait runs alongside the writing instead of after it.
+constexpr std::size_t kFlushWhileWritingFrom = 2 * kWriteChunk;
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target) : target_(target), folder_(target.parent_path()) {
@@ -72,6 +79,7 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target) : target
 AtomicFileWriter::~AtomicFileWriter() { discard(); }
 
 void AtomicFileWriter::discard() {
+    flushing_.reset();
     if (fd_ >= 0) ::close(fd_);
     if (pending_) ::unlink(temporary_.c_str());
     fd_ = -1;
@@ -89,6 +97,7 @@ bool AtomicFileWriter::write(std::string_view bytes) {
             startWriteback(fd_, written_, static_cast<std::size_t>(n));
             done += static_cast<std::size_t>(n);
             written_ += static_cast<std::size_t>(n);
+            flushWhileWriting();
         }
     }
     return ok_;
@@ -110,8 +119,21 @@ bool AtomicFileWriter::writeAt(std::size_t offset, std::span<const uint8_t> byte
     return ok_;
 }
 
+void AtomicFileWriter::flushWhileWriting() {
+    if (written_ < kFlushWhileWritingFrom) return;
+    if (!flushing_) {
+        try {
+            flushing_ = std::make_unique<BackgroundFlush>(fd_);
+        } catch (const std::system_error&) {
+            return;  // no thread to spare: the final flush does it all
+        }
+    }
+    flushing_->wrote();
+}
+
 bool AtomicFileWriter::commit() {
     if (!pending_) return false;
+    flushing_.reset();
     if (ok_ && ::fsync(fd_) != 0) ok_ = false;
     if (::close(fd_) != 0) ok_ = false;
     fd_ = -1;

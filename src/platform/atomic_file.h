@@ -4,12 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace vesparin::platform {
+
+class BackgroundFlush;
 
 // The file's bytes; nullopt when it does not exist or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
@@ -41,6 +44,7 @@ public:
 
 private:
     void discard();
+    void flushWhileWriting();
 
     std::filesystem::path target_;
     std::filesystem::path folder_;
@@ -49,6 +53,8 @@ private:
     bool pending_ = false;  // the temporary file is there and not yet renamed
     bool ok_ = false;
     std::size_t written_ = 0;  // bytes in the temporary file so far
+    // A big file is flushed while it is still being written (none for a small one).
+    std::unique_ptr<BackgroundFlush> flushing_;
 };
 
 }  // namespace vesparin::platform
