@@ -11,7 +11,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "platform/background_flush.h"
+#include "platform/background_writer.h"
 #include "platform/large_block.h"
 
 namespace vesparin::platform {
@@ -53,19 +53,8 @@ void syncFolder(const std::filesystem::path& folder) {
 // single write of tens of megabytes costs several times the processor time of the copy).
 constexpr std::size_t kWriteChunk = std::size_t{1} << 20;
 
-void startWriteback(int fd, std::size_t offset, std::size_t length) {
-#if defined(SYNC_FILE_RANGE_WRITE)
-    // Only a start: the flush before the rename is what makes the file safe.
-    ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
-#else
-    (void)fd, (void)offset, (void)length;
-#endif
-}
-
-// From here on a file is flushed in the background while more is written: the disk of a
-// virtual machine may take the whole flush only when asked for it, tens of milliseconds for a
-// big data file, and then that wait runs alongside the writing instead of after it.
-constexpr std::size_t kFlushWhileWritingFrom = 2 * kWriteChunk;
+// From here on a file is written and flushed in the background (a small one needs no thread).
+constexpr std::size_t kBackgroundFrom = 2 * kWriteChunk;
 
 }  // namespace
 
@@ -79,61 +68,54 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target) : target
 AtomicFileWriter::~AtomicFileWriter() { discard(); }
 
 void AtomicFileWriter::discard() {
-    flushing_.reset();
+    background_.reset();
     if (fd_ >= 0) ::close(fd_);
     if (pending_) ::unlink(temporary_.c_str());
     fd_ = -1;
     pending_ = ok_ = false;
 }
 
-bool AtomicFileWriter::write(std::string_view bytes) {
-    std::size_t done = 0;
-    while (ok_ && done < bytes.size()) {
-        ssize_t n = ::write(fd_, bytes.data() + done, std::min(bytes.size() - done, kWriteChunk));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok_ = false;
-        } else {
-            startWriteback(fd_, written_, static_cast<std::size_t>(n));
-            done += static_cast<std::size_t>(n);
-            written_ += static_cast<std::size_t>(n);
-            flushWhileWriting();
+void AtomicFileWriter::put(std::size_t offset, std::span<const uint8_t> bytes) {
+    if (!ok_) return;
+    if (background_) {
+        ok_ = background_->write(offset, bytes);
+        return;
+    }
+    ok_ = WriteAllAt(fd_, offset, bytes);
+    if (ok_) StartWriteback(fd_, offset, bytes.size());
+}
+
+bool AtomicFileWriter::write(std::span<const uint8_t> bytes) {
+    for (std::size_t done = 0; ok_ && done < bytes.size();) {
+        const std::span<const uint8_t> stretch = bytes.subspan(done, std::min(bytes.size() - done, kWriteChunk));
+        put(written_, stretch);
+        done += stretch.size();
+        written_ += stretch.size();
+        if (written_ >= kBackgroundFrom && !background_) {
+            try {
+                background_ = std::make_unique<BackgroundWriter>(fd_);
+            } catch (const std::system_error&) {
+                // No thread to spare: the rest is written here.
+            }
         }
     }
     return ok_;
 }
 
-bool AtomicFileWriter::write(std::span<const uint8_t> bytes) {
-    return write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+bool AtomicFileWriter::write(std::string_view bytes) {
+    return write(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
 bool AtomicFileWriter::writeAt(std::size_t offset, std::span<const uint8_t> bytes) {
     if (offset > written_ || bytes.size() > written_ - offset) ok_ = false;
-    std::size_t done = 0;
-    while (ok_ && done < bytes.size()) {
-        ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok_ = false;
-        else done += static_cast<std::size_t>(n);
-    }
+    put(offset, bytes);
     return ok_;
-}
-
-void AtomicFileWriter::flushWhileWriting() {
-    if (written_ < kFlushWhileWritingFrom) return;
-    if (!flushing_) {
-        try {
-            flushing_ = std::make_unique<BackgroundFlush>(fd_);
-        } catch (const std::system_error&) {
-            return;  // no thread to spare: the final flush does it all
-        }
-    }
-    flushing_->wrote();
 }
 
 bool AtomicFileWriter::commit() {
     if (!pending_) return false;
-    flushing_.reset();
+    if (background_ && !background_->finish()) ok_ = false;
+    background_.reset();
     if (ok_ && ::fsync(fd_) != 0) ok_ = false;
     if (::close(fd_) != 0) ok_ = false;
     fd_ = -1;

@@ -12,7 +12,7 @@
 
 namespace vesparin::platform {
 
-class BackgroundFlush;
+class BackgroundWriter;
 
 // The file's bytes; nullopt when it does not exist or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
@@ -44,7 +44,8 @@ public:
 
 private:
     void discard();
-    void flushWhileWriting();
+    // The bytes at offset, written here or handed to the background writer.
+    void put(std::size_t offset, std::span<const uint8_t> bytes);
 
     std::filesystem::path target_;
     std::filesystem::path folder_;
@@ -53,8 +54,8 @@ private:
     bool pending_ = false;  // the temporary file is there and not yet renamed
     bool ok_ = false;
     std::size_t written_ = 0;  // bytes in the temporary file so far
-    // A big file is flushed while it is still being written (none for a small one).
-    std::unique_ptr<BackgroundFlush> flushing_;
+    // A big file's stretches are written and flushed on a thread of their own.
+    std::unique_ptr<BackgroundWriter> background_;
 };
 
 }  // namespace vesparin::platform

@@ -89,5 +89,29 @@ TEST(AtomicFileWriter, RewritesBytesAlreadyWrittenAndRefusesOthers) {
     EXPECT_EQ(dir.entryCount(), 1u);
 }
 
+// A big file goes on being written on a thread of its own: its pieces and rewrites still land
+// in order, wherever they fall.
+TEST(AtomicFileWriter, ABigFileIsWrittenWholeAndInOrder) {
+    test::TempDir dir;
+    const fs::path target = dir / "big.rdt";
+    std::string expected;
+    {
+        AtomicFileWriter file(target);
+        for (int piece = 0; piece < 12; ++piece) {
+            const std::string bytes(700000 + static_cast<std::size_t>(piece), static_cast<char>('a' + piece));
+            ASSERT_TRUE(file.write(std::string_view(bytes)));
+            expected += bytes;
+        }
+        for (const std::size_t at : {std::size_t{5}, expected.size() / 2, expected.size() - 4}) {
+            const uint8_t patch[] = {'1', '2', '3', '4'};
+            ASSERT_TRUE(file.writeAt(at, patch));
+            expected.replace(at, 4, "1234");
+        }
+        ASSERT_TRUE(file.commit());
+    }
+    EXPECT_TRUE(contents(target) == expected);
+    EXPECT_EQ(dir.entryCount(), 1u);
+}
+
 }  // namespace
 }  // namespace vesparin::platform

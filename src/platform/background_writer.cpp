@@ -1,0 +1,101 @@
+#include "platform/background_writer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace vesparin::platform {
+
+namespace {
+// Pieces waiting before the producer waits too: a few megabytes at most.
+constexpr std::size_t kMostWaiting = 4;
+}  // namespace
+
+bool WriteAllAt(int fd, std::size_t offset, std::span<const uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void StartWriteback(int fd, std::size_t offset, std::size_t length) {
+#if defined(SYNC_FILE_RANGE_WRITE)
+    ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd, (void)offset, (void)length;
+#endif
+}
+
+BackgroundWriter::BackgroundWriter(int fd) : fd_(fd), thread_([this] { run(); }) {}
+
+BackgroundWriter::~BackgroundWriter() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    work_.notify_one();
+    thread_.join();
+}
+
+bool BackgroundWriter::write(std::size_t offset, std::span<const uint8_t> bytes) {
+    Piece piece{offset, {}};
+    {
+        std::unique_lock lock(mutex_);
+        progress_.wait(lock, [&] { return waiting_.size() < kMostWaiting || failed_; });
+        if (failed_) return false;
+        if (!spare_.empty()) {
+            piece.bytes = std::move(spare_.back());
+            spare_.pop_back();
+        }
+    }
+    piece.bytes.assign(bytes.begin(), bytes.end());  // outside the lock: the thread goes on
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_.push_back(std::move(piece));
+    }
+    work_.notify_one();
+    return true;
+}
+
+bool BackgroundWriter::finish() {
+    std::unique_lock lock(mutex_);
+    progress_.wait(lock, [&] { return (waiting_.empty() && !writing_) || failed_; });
+    return !failed_;
+}
+
+void BackgroundWriter::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        work_.wait(lock, [&] { return !waiting_.empty() || unflushed_ || stopping_; });
+        if (stopping_) return;
+        if (waiting_.empty()) {
+            // Nothing waiting: flush what is written so far. A failure here is the final
+            // flush's to report.
+            unflushed_ = false;
+            lock.unlock();
+            ::fdatasync(fd_);
+            lock.lock();
+            continue;
+        }
+        Piece piece = std::move(waiting_.front());
+        waiting_.pop_front();
+        writing_ = true;
+        lock.unlock();
+        const bool written = WriteAllAt(fd_, piece.offset, piece.bytes);
+        if (written) StartWriteback(fd_, piece.offset, piece.bytes.size());
+        lock.lock();
+        writing_ = false;
+        unflushed_ = true;
+        if (!written) failed_ = true;
+        spare_.push_back(std::move(piece.bytes));
+        progress_.notify_all();
+    }
+}
+
+}  // namespace vesparin::platform

@@ -1,0 +1,58 @@
+#pragma once
+// Writes a file's pieces on a thread of its own, so that whoever produces them goes on with
+// the next piece meanwhile, and flushes what is written whenever nothing is waiting: the
+// flush a commit has to wait for then finds little left. (On a virtual machine's disk a flush
+// takes time in proportion to what is dirty when it is asked for, however early write-back
+// was started.) The final flush is still the committer's; this one only starts early.
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+namespace vesparin::platform {
+
+// All of bytes written at offset; false on any failure.
+bool WriteAllAt(int fd, std::size_t offset, std::span<const uint8_t> bytes);
+// Sets the disk to work on bytes just written; only a start, never a flush.
+void StartWriteback(int fd, std::size_t offset, std::size_t length);
+
+class BackgroundWriter {
+public:
+    // fd stays open (and the caller's) until this is destroyed.
+    explicit BackgroundWriter(int fd);
+    // Drops the pieces still waiting, after the one under way.
+    ~BackgroundWriter();
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+    // A copy of bytes is written at offset after every piece handed over before; waits while
+    // a few pieces are still waiting. False once any write failed.
+    bool write(std::size_t offset, std::span<const uint8_t> bytes);
+    // Waits until every piece is written; false when any write failed.
+    bool finish();
+
+private:
+    struct Piece {
+        std::size_t offset = 0;
+        std::vector<uint8_t> bytes;
+    };
+    void run();
+
+    const int fd_;
+    std::mutex mutex_;
+    std::condition_variable work_;      // to the thread: a piece, or the end
+    std::condition_variable progress_;  // to the producer: a piece written
+    std::deque<Piece> waiting_;
+    std::vector<std::vector<uint8_t>> spare_;  // buffers of written pieces, for reuse
+    bool writing_ = false;                     // a piece is under way
+    bool unflushed_ = false;
+    bool failed_ = false;
+    bool stopping_ = false;
+    std::thread thread_;  // last: started once the members it uses exist
+};
+
+}  // namespace vesparin::platform
