@@ -129,7 +129,15 @@ bool AtomicFileWriter::commit() {
         mode &= ~mask;
     }
     if (ok_ && ::chmod(temporary_.c_str(), mode) != 0) ok_ = false;
+    // A big file replaced keeps a link here past the rename, so that it is let go of elsewhere.
+    const int replaced = ok_ && static_cast<std::size_t>(st.st_size) >= kBackgroundFrom
+                             ? ::open(target_.c_str(), O_RDONLY | O_CLOEXEC)
+                             : -1;
     if (ok_ && std::rename(temporary_.c_str(), target_.c_str()) != 0) ok_ = false;
+    if (replaced >= 0) {
+        if (ok_) CloseInBackground(replaced);
+        else ::close(replaced);
+    }
     if (!ok_) {
         discard();
         return false;

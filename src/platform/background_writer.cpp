@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 #include <utility>
 
 namespace vesparin::platform {
@@ -30,6 +31,14 @@ void StartWriteback(int fd, std::size_t offset, std::size_t length) {
 #else
     (void)fd, (void)offset, (void)length;
 #endif
+}
+
+void CloseInBackground(int fd) {
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
 }
 
 BackgroundWriter::BackgroundWriter(int fd) : fd_(fd), thread_([this] { run(); }) {}

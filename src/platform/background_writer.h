@@ -19,6 +19,10 @@ namespace vesparin::platform {
 bool WriteAllAt(int fd, std::size_t offset, std::span<const uint8_t> bytes);
 // Sets the disk to work on bytes just written; only a start, never a flush.
 void StartWriteback(int fd, std::size_t offset, std::size_t length);
+// Closes fd on a thread of its own (here when none can be started): when fd is the last link
+// of a big file just replaced, giving back its cached pages and blocks takes some 15 ms for
+// a data file, which nobody needs to wait for.
+void CloseInBackground(int fd);
 
 class BackgroundWriter {
 public:
