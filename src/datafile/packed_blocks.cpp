@@ -44,12 +44,13 @@ void ClearContact(ContactData& e, int index) {
     e.Remarks = kCleared.Remarks;
 }
 
-void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which) {
+void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which, std::vector<uint32_t>* friendMarks) {
     // The block is packed straight after its length, which is filled in once it is known.
     const int n = lengthBytes(which);
     const std::size_t lengthAt = w.size();
     w.File_Set_Long(0, n);
     ContactBlockPacker packer(list(d, which));
+    if (friendMarks) packer.noteFriendMarks(*friendMarks);
     while (!packer.done()) {
         const std::optional<std::size_t> used = packer.packInto(w.room(ContactBlockPacker::kRecordRoom));
         if (!used) throw PayloadError("contacts could not be packed");

@@ -2,7 +2,9 @@
 // Sections 20 (packed form) and 21: a list's contacts as one packed block, stored as its
 // length L (3 or 4 bytes) and the L bytes, the last of which is a spare byte. Section 22:
 // the friend marks of the contact database, a 2-byte count and a 3-byte index a mark.
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "datafile/payload_reader.h"
 #include "datafile/payload_writer.h"
@@ -19,8 +21,10 @@ enum class ContactList { Contacts, ContactDb };
 // The cleared state of a contact entry before a reader fills the list (MyFriend is kept).
 void ClearContact(ContactData& e, int index);
 
-// Throws PayloadError when the contacts cannot be packed (message already shown).
-void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which);
+// Throws PayloadError when the contacts cannot be packed (message already shown). With
+// friendMarks, the entries packed that have MyFriend set are noted there too.
+void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which,
+                         std::vector<uint32_t>* friendMarks = nullptr);
 // Clears the list, then places every record of the block at its entry number - 1. A record
 // running past the block ends the block; a block longer than the bytes left, or an entry
 // number outside the list, throws PayloadError.

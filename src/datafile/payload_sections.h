@@ -4,8 +4,10 @@
 // sections are grouped by the part of the data they hold. A section that older files lack
 // names its version gate and what the reader sets for it instead.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "datafile/file_version.h"
 #include "datafile/packed_blocks.h"
@@ -32,6 +34,9 @@ struct PayloadContext {
     // Set: the contact database and its friend marks are checked and handed back here, and
     // the data set's database is not touched (FillContactDb places it later).
     DeferredContactDb* deferredContactDb = nullptr;
+    // Saving: the contact database entries in use with a friend mark, noted while section 21
+    // packs them, so that section 22 needs no second pass over the 500000 entries.
+    std::optional<std::vector<uint32_t>> contactDbFriendMarks = std::nullopt;
 };
 
 struct PayloadSection {

@@ -82,18 +82,26 @@ constexpr int64_t kMaxFriendMarks = 65535;  // what the 2-byte count can say
 // Call_Type, so the scan of the 500000 entries mostly reads one line of each.
 bool carriesFriendMark(const CD& e) { return e.MyFriend != 0 && e.Valid > 0 && e.Call_Type == 0; }
 
-void writeFriendMarks(PayloadWriter& w, const DataSet& d, PayloadContext&) {
+void writeFriendMarks(PayloadWriter& w, const DataSet& d, PayloadContext& c) {
     // One pass: the count is filled in after the indexes. More marks than the count can say
     // would leave indexes the reader takes for the next section; store as many as it holds.
     const std::size_t countAt = w.size();
     w.File_Set_Long(0, 2);
     int64_t written = 0;
-    for (std::size_t i = 0; i < d.ContactDb.size() && written < kMaxFriendMarks; ++i) {
-        if (!carriesFriendMark(d.ContactDb[i])) continue;
+    const auto mark = [&](std::size_t i) {
+        if (written == kMaxFriendMarks || !carriesFriendMark(d.ContactDb[i])) return;
         w.File_Set_Long(static_cast<int64_t>(i), 3);
         ++written;
-    }
+    };
+    // The entries section 21 noted while packing, else every entry.
+    if (c.contactDbFriendMarks)
+        for (const uint32_t i : *c.contactDbFriendMarks) mark(i);
+    else
+        for (std::size_t i = 0; i < d.ContactDb.size() && written < kMaxFriendMarks; ++i) mark(i);
     w.File_Set_Long_At(countAt, written, 2);
+}
+void writeContactDb(PayloadWriter& w, const DataSet& d, PayloadContext& c) {
+    WritePackedContacts(w, d, ContactList::ContactDb, &c.contactDbFriendMarks.emplace());
 }
 // Cleared entries and unpacked records have no mark; neither has any entry of a file too
 // old to hold the section. A deferred database is filled without marks.
@@ -156,9 +164,7 @@ const PayloadSection kSections[] = {
     listSection<ScanData, kScanListCount, kScanLists, &DataSet::ScanLists>(18, "scan lists"),
     listSection<CBData, kCallBookCount, kCallBook, &DataSet::CallBook>(19, "call book"),
     {20, "contacts", writeContacts, readContacts},
-    {21, "contact database",
-     [](PayloadWriter& w, const DataSet& d, PayloadContext&) { WritePackedContacts(w, d, ContactList::ContactDb); },
-     readContactDb},
+    {21, "contact database", writeContactDb, readContactDb},
     {22, "friend marks", writeFriendMarks, readFriendMarks, &gate::kFriendMarks, clearFriendMarks},
     listSection<PreSMSData, kMessageCount, kMessages, &DataSet::Messages>(23, "prefabricated messages"),
     listSection<FMData, kFmEntries, kFmChannels, &DataSet::FM>(24, "FM channels"),

@@ -81,6 +81,8 @@ public:
     static constexpr std::size_t kRecordRoom = kPackedContactMaxRecord + 8;
 
     explicit ContactBlockPacker(std::span<const ContactData> list) : list_(list) {}
+    // Also notes the index of each entry packed that has MyFriend set, in index order.
+    void noteFriendMarks(std::vector<uint32_t>& into) { friendMarks_ = &into; }
     bool done() const { return next_ == list_.size(); }
     // The next records packed from out's start on, while kRecordRoom bytes of out remain; the
     // bytes they take, or nothing when a record cannot be packed ("SetContacts_Compression_Error"
@@ -91,6 +93,7 @@ private:
     std::span<const ContactData> list_;
     std::size_t next_ = 0;      // the first entry not yet packed
     std::size_t packed_ = 0;    // the block's bytes so far
+    std::vector<uint32_t>* friendMarks_ = nullptr;
 };
 
 // The block of every entry in use of list (records, then the closing 0 byte) appended to out;
