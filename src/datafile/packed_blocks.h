@@ -22,7 +22,7 @@ enum class ContactList { Contacts, ContactDb };
 void ClearContact(ContactData& e, int index);
 
 // Throws PayloadError when the contacts cannot be packed (message already shown). With
-// friendMarks, the entries packed that have MyFriend set are noted there too.
+// friendMarks, the entries packed that CarriesFriendMark are noted there too.
 void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which,
                          std::vector<uint32_t>* friendMarks = nullptr);
 // Clears the list, then places every record of the block at its entry number - 1. A record

@@ -8,6 +8,7 @@
 #include "datafile/payload_sections.h"
 #include "model/maint/group_tidy.h"
 #include "model/dataset.h"
+#include "model/packed_contact.h"
 
 namespace vesparin::datafile {
 namespace {
@@ -78,9 +79,6 @@ constexpr ListSection<CD> kUnpackedContacts = UnpackedContactList(kLong2);
 
 // Section 22: the friend marks of private entries of the contact database.
 constexpr int64_t kMaxFriendMarks = 65535;  // what the 2-byte count can say
-// The mark is tested first: it is rarely set, and it lies in another cache line than Valid and
-// Call_Type, so the scan of the 500000 entries mostly reads one line of each.
-bool carriesFriendMark(const CD& e) { return e.MyFriend != 0 && e.Valid > 0 && e.Call_Type == 0; }
 
 void writeFriendMarks(PayloadWriter& w, const DataSet& d, PayloadContext& c) {
     // One pass: the count is filled in after the indexes. More marks than the count can say
@@ -89,15 +87,16 @@ void writeFriendMarks(PayloadWriter& w, const DataSet& d, PayloadContext& c) {
     w.File_Set_Long(0, 2);
     int64_t written = 0;
     const auto mark = [&](std::size_t i) {
-        if (written == kMaxFriendMarks || !carriesFriendMark(d.ContactDb[i])) return;
+        if (written == kMaxFriendMarks) return;
         w.File_Set_Long(static_cast<int64_t>(i), 3);
         ++written;
     };
-    // The entries section 21 noted while packing, else every entry.
+    // The entries section 21 noted while packing, else those a pass over every entry finds.
     if (c.contactDbFriendMarks)
         for (const uint32_t i : *c.contactDbFriendMarks) mark(i);
     else
-        for (std::size_t i = 0; i < d.ContactDb.size() && written < kMaxFriendMarks; ++i) mark(i);
+        for (std::size_t i = 0; i < d.ContactDb.size() && written < kMaxFriendMarks; ++i)
+            if (CarriesFriendMark(d.ContactDb[i])) mark(i);
     w.File_Set_Long_At(countAt, written, 2);
 }
 void writeContactDb(PayloadWriter& w, const DataSet& d, PayloadContext& c) {

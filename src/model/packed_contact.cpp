@@ -340,7 +340,7 @@ std::optional<size_t> ContactBlockPacker::packInto(std::span<uint8_t> out) {
         if (length == 0) return std::nullopt;
         at += length;
         // The mark shares a cache line with the texts just packed.
-        if (friendMarks_ && c.MyFriend != 0) friendMarks_->push_back(static_cast<uint32_t>(next_));
+        if (friendMarks_ && CarriesFriendMark(c)) friendMarks_->push_back(static_cast<uint32_t>(next_));
     }
     const auto used = static_cast<size_t>(at - start);
     packed_ += used;

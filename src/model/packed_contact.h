@@ -71,6 +71,11 @@ struct PackedContactHead {
 bool UnpackContactChars(std::span<const uint8_t> block, int32_t& pos, PackedContactHead& head,
                         std::span<const std::span<char>, 6> chars, std::span<std::size_t, 6> lengths);
 
+// A contact database entry whose friend mark a data file stores: marked, in use, private.
+// The mark is tested first: it is rarely set, and it lies in another cache line than Valid and
+// Call_Type, so a scan of the 500000 entries mostly reads one line of each.
+inline bool CarriesFriendMark(const ContactData& e) { return e.MyFriend != 0 && e.Valid > 0 && e.Call_Type == 0; }
+
 // Packs the records of every entry in use of a list, a stretch of bytes at a time, for a
 // writer that hands each stretch on before the next is packed. The closing 0 byte is the
 // writer's.
@@ -81,7 +86,7 @@ public:
     static constexpr std::size_t kRecordRoom = kPackedContactMaxRecord + 8;
 
     explicit ContactBlockPacker(std::span<const ContactData> list) : list_(list) {}
-    // Also notes the index of each entry packed that has MyFriend set, in index order.
+    // Also notes the index of each entry packed that CarriesFriendMark, in index order.
     void noteFriendMarks(std::vector<uint32_t>& into) { friendMarks_ = &into; }
     bool done() const { return next_ == list_.size(); }
     // The next records packed from out's start on, while kRecordRoom bytes of out remain; the

@@ -41,15 +41,26 @@ void CloseInBackground(int fd) {
     }
 }
 
-BackgroundWriter::BackgroundWriter(int fd) : fd_(fd), thread_([this] { run(); }) {}
+BackgroundWriter::BackgroundWriter(int fd) : fd_(fd), writer_([this] { writePieces(); }) {
+    try {
+        flusher_ = std::thread([this] { flushWritten(); });
+    } catch (...) {
+        stop();
+        throw;
+    }
+}
 
-BackgroundWriter::~BackgroundWriter() {
+BackgroundWriter::~BackgroundWriter() { stop(); }
+
+void BackgroundWriter::stop() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    work_.notify_one();
-    thread_.join();
+    work_.notify_all();
+    moreWritten_.notify_all();
+    writer_.join();
+    if (flusher_.joinable()) flusher_.join();
 }
 
 bool BackgroundWriter::write(std::size_t offset, std::span<const uint8_t> bytes) {
@@ -78,20 +89,11 @@ bool BackgroundWriter::finish() {
     return !failed_;
 }
 
-void BackgroundWriter::run() {
+void BackgroundWriter::writePieces() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        work_.wait(lock, [&] { return !waiting_.empty() || unflushed_ || stopping_; });
+        work_.wait(lock, [&] { return !waiting_.empty() || stopping_; });
         if (stopping_) return;
-        if (waiting_.empty()) {
-            // Nothing waiting: flush what is written so far. A failure here is the final
-            // flush's to report.
-            unflushed_ = false;
-            lock.unlock();
-            ::fdatasync(fd_);
-            lock.lock();
-            continue;
-        }
         Piece piece = std::move(waiting_.front());
         waiting_.pop_front();
         writing_ = true;
@@ -104,6 +106,20 @@ void BackgroundWriter::run() {
         if (!written) failed_ = true;
         spare_.push_back(std::move(piece.bytes));
         progress_.notify_all();
+        moreWritten_.notify_one();
+    }
+}
+
+void BackgroundWriter::flushWritten() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        moreWritten_.wait(lock, [&] { return unflushed_ || stopping_; });
+        if (stopping_) return;
+        unflushed_ = false;
+        lock.unlock();
+        // A failure here is the final flush's to report.
+        ::fdatasync(fd_);
+        lock.lock();
     }
 }
 

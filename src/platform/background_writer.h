@@ -1,7 +1,7 @@
 #pragma once
 // Writes a file's pieces on a thread of its own, so that whoever produces them goes on with
-// the next piece meanwhile, and flushes what is written whenever nothing is waiting: the
-// flush a commit has to wait for then finds little left. (On a virtual machine's disk a flush
+// the next piece meanwhile, and flushes what is written on another, again each time more has
+// been written: the flush a commit has to wait for then finds little left. (On a virtual machine's disk a flush
 // takes time in proportion to what is dirty when it is asked for, however early write-back
 // was started.) The final flush is still the committer's; this one only starts early.
 #include <condition_variable>
@@ -44,11 +44,14 @@ private:
         std::size_t offset = 0;
         std::vector<uint8_t> bytes;
     };
-    void run();
+    void writePieces();
+    void flushWritten();
+    void stop();
 
     const int fd_;
     std::mutex mutex_;
-    std::condition_variable work_;      // to the thread: a piece, or the end
+    std::condition_variable work_;      // to the writer: a piece, or the end
+    std::condition_variable moreWritten_;  // to the flusher: more to flush, or the end
     std::condition_variable progress_;  // to the producer: a piece written
     std::deque<Piece> waiting_;
     std::vector<std::vector<uint8_t>> spare_;  // buffers of written pieces, for reuse
@@ -56,7 +59,9 @@ private:
     bool unflushed_ = false;
     bool failed_ = false;
     bool stopping_ = false;
-    std::thread thread_;  // last: started once the members it uses exist
+    // Last: started once the members they use exist.
+    std::thread writer_;
+    std::thread flusher_;
 };
 
 }  // namespace vesparin::platform
