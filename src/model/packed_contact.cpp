@@ -55,8 +55,8 @@ public:
         static_assert(N <= 16);
         const auto [codes, length] = codesOf(field);
         const size_t stored = length + 1;  // with the 0 character
-        append(packed(codes[0]), kCharBits * std::min<size_t>(stored, 8));
-        append(packed(codes[1]), kCharBits * (std::min<size_t>(stored, 16) - std::min<size_t>(stored, 8)));
+        append(codes[0], kCharBits * std::min<size_t>(stored, 8));
+        append(codes[1], kCharBits * (std::min<size_t>(stored, 16) - std::min<size_t>(stored, 8)));
         if constexpr (N == 16) append(0, stored > 16 ? kCharBits : 0);
     }
     // The record's length in bytes, its last byte partly filled.
@@ -65,11 +65,11 @@ public:
     }
 
 private:
-    // The text's 7-bit codes (eight a word, code k of a word in its byte k), 0 from the text's
-    // end on, and its length: value(), up to the first 0 character or to the last non-blank one
-    // when that comes first.
+    // The text's 7-bit codes as two runs of eight (code k of a run at its bit 7k), 0 from the
+    // text's end on, and its length: value(), up to the first 0 character or to the last
+    // non-blank one when that comes first.
     struct Codes {
-        std::array<uint64_t, 2> words;
+        std::array<uint64_t, 2> runs;
         size_t length;
     };
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -102,8 +102,16 @@ private:
         const __m128i indexes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
         const __m128i inText = _mm_cmplt_epi8(indexes, _mm_set1_epi8(static_cast<char>(length)));
         const __m128i codes = _mm_and_si128(_mm_packus_epi16(seven(low), seven(high)), inText);
-        return {{static_cast<uint64_t>(_mm_cvtsi128_si64(codes)),
-                 static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_srli_si128(codes, 8)))},
+        // Both words' runs at once, as packed() makes each.
+        const auto join = [](__m128i v, int64_t low, int64_t high, int shift) {
+            return _mm_or_si128(_mm_and_si128(v, _mm_set1_epi64x(low)),
+                                _mm_srli_epi64(_mm_and_si128(v, _mm_set1_epi64x(high)), shift));
+        };
+        __m128i runs = join(codes, 0x007F007F007F007F, 0x7F007F007F007F00, 1);
+        runs = join(runs, 0x00003FFF00003FFF, 0x3FFF00003FFF0000, 2);
+        runs = join(runs, 0x000000000FFFFFFF, 0x0FFFFFFF00000000, 4);
+        return {{static_cast<uint64_t>(_mm_cvtsi128_si64(runs)),
+                 static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_srli_si128(runs, 8)))},
                 length};
     }
 #else
@@ -122,11 +130,11 @@ private:
         const auto word = [&]<size_t... I>(std::index_sequence<I...>, size_t first) {
             return ((uint64_t{code(first + I)} << (8 * I)) | ...);
         };
-        return {{word(std::make_index_sequence<8>(), 0), word(std::make_index_sequence<8>(), 8)}, length};
+        return {{packed(word(std::make_index_sequence<8>(), 0)), packed(word(std::make_index_sequence<8>(), 8))}, length};
     }
 #endif
     // Eight 7-bit codes, one a byte, as one 56-bit run: code k at bit 7k.
-    static uint64_t packed(uint64_t x) {
+    [[maybe_unused]] static uint64_t packed(uint64_t x) {
         x = (x & 0x007F007F007F007Full) | ((x & 0x7F007F007F007F00ull) >> 1);
         x = (x & 0x00003FFF00003FFFull) | ((x & 0x3FFF00003FFF0000ull) >> 2);
         return (x & 0x000000000FFFFFFFull) | ((x & 0x0FFFFFFF00000000ull) >> 4);
