@@ -10,7 +10,7 @@
 namespace vesparin::platform {
 
 namespace {
-// Pieces waiting before the producer waits too: a few megabytes at most.
+// Chunks waiting before the producer waits too: a few megabytes at most.
 constexpr std::size_t kMostWaiting = 4;
 }  // namespace
 
@@ -41,7 +41,7 @@ void CloseInBackground(int fd) {
     }
 }
 
-BackgroundWriter::BackgroundWriter(int fd) : fd_(fd), writer_([this] { writePieces(); }) {
+BackgroundWriter::BackgroundWriter(int fd) : fd_(fd), writer_([this] { writeChunks(); }) {
     try {
         flusher_ = std::thread([this] { flushWritten(); });
     } catch (...) {
@@ -64,20 +64,20 @@ void BackgroundWriter::stop() {
 }
 
 bool BackgroundWriter::write(std::size_t offset, std::span<const uint8_t> bytes) {
-    Piece piece{offset, {}};
+    Chunk chunk{offset, {}};
     {
         std::unique_lock lock(mutex_);
         progress_.wait(lock, [&] { return waiting_.size() < kMostWaiting || failed_; });
         if (failed_) return false;
         if (!spare_.empty()) {
-            piece.bytes = std::move(spare_.back());
+            chunk.bytes = std::move(spare_.back());
             spare_.pop_back();
         }
     }
-    piece.bytes.assign(bytes.begin(), bytes.end());  // outside the lock: the thread goes on
+    chunk.bytes.assign(bytes.begin(), bytes.end());  // outside the lock: the thread goes on
     {
         const std::lock_guard lock(mutex_);
-        waiting_.push_back(std::move(piece));
+        waiting_.push_back(std::move(chunk));
     }
     work_.notify_one();
     return true;
@@ -89,22 +89,22 @@ bool BackgroundWriter::finish() {
     return !failed_;
 }
 
-void BackgroundWriter::writePieces() {
+void BackgroundWriter::writeChunks() {
     std::unique_lock lock(mutex_);
     for (;;) {
         work_.wait(lock, [&] { return !waiting_.empty() || stopping_; });
         if (stopping_) return;
-        Piece piece = std::move(waiting_.front());
+        Chunk chunk = std::move(waiting_.front());
         waiting_.pop_front();
         writing_ = true;
         lock.unlock();
-        const bool written = WriteAllAt(fd_, piece.offset, piece.bytes);
-        if (written) StartWriteback(fd_, piece.offset, piece.bytes.size());
+        const bool written = WriteAllAt(fd_, chunk.offset, chunk.bytes);
+        if (written) StartWriteback(fd_, chunk.offset, chunk.bytes.size());
         lock.lock();
         writing_ = false;
         unflushed_ = true;
         if (!written) failed_ = true;
-        spare_.push_back(std::move(piece.bytes));
+        spare_.push_back(std::move(chunk.bytes));
         progress_.notify_all();
         moreWritten_.notify_one();
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Writes a file's pieces on a thread of its own, so that whoever produces them goes on with
-// the next piece meanwhile, and flushes what is written on another, again each time more has
+// Writes a file's chunks on a thread of its own, so that whoever produces them goes on with
+// the next chunk meanwhile, and flushes what is written on another, again each time more has
 // been written: the flush a commit has to wait for then finds little left. (On a virtual machine's disk a flush
 // takes time in proportion to what is dirty when it is asked for, however early write-back
 // was started.) The final flush is still the committer's; this one only starts early.
@@ -28,34 +28,34 @@ class BackgroundWriter {
 public:
     // fd stays open (and the caller's) until this is destroyed.
     explicit BackgroundWriter(int fd);
-    // Drops the pieces still waiting, after the one under way.
+    // Drops the chunks still waiting, after the one under way.
     ~BackgroundWriter();
     BackgroundWriter(const BackgroundWriter&) = delete;
     BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
-    // A copy of bytes is written at offset after every piece handed over before; waits while
-    // a few pieces are still waiting. False once any write failed.
+    // A copy of bytes is written at offset after every chunk handed over before; waits while
+    // a few chunks are still waiting. False once any write failed.
     bool write(std::size_t offset, std::span<const uint8_t> bytes);
-    // Waits until every piece is written; false when any write failed.
+    // Waits until every chunk is written; false when any write failed.
     bool finish();
 
 private:
-    struct Piece {
+    struct Chunk {
         std::size_t offset = 0;
         std::vector<uint8_t> bytes;
     };
-    void writePieces();
+    void writeChunks();
     void flushWritten();
     void stop();
 
     const int fd_;
     std::mutex mutex_;
-    std::condition_variable work_;      // to the writer: a piece, or the end
+    std::condition_variable work_;      // to the writer: a chunk, or the end
     std::condition_variable moreWritten_;  // to the flusher: more to flush, or the end
-    std::condition_variable progress_;  // to the producer: a piece written
-    std::deque<Piece> waiting_;
-    std::vector<std::vector<uint8_t>> spare_;  // buffers of written pieces, for reuse
-    bool writing_ = false;                     // a piece is under way
+    std::condition_variable progress_;  // to the producer: a chunk written
+    std::deque<Chunk> waiting_;
+    std::vector<std::vector<uint8_t>> spare_;  // buffers of written chunks, for reuse
+    bool writing_ = false;                     // a chunk is under way
     bool unflushed_ = false;
     bool failed_ = false;
     bool stopping_ = false;

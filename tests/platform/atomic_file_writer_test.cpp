@@ -89,7 +89,7 @@ TEST(AtomicFileWriter, RewritesBytesAlreadyWrittenAndRefusesOthers) {
     EXPECT_EQ(dir.entryCount(), 1u);
 }
 
-// A big file goes on being written on a thread of its own: its pieces and rewrites still land
+// A big file goes on being written on a thread of its own: its stretches and rewrites still land
 // in order, wherever they fall.
 TEST(AtomicFileWriter, ABigFileIsWrittenWholeAndInOrder) {
     test::TempDir dir;
@@ -97,8 +97,8 @@ TEST(AtomicFileWriter, ABigFileIsWrittenWholeAndInOrder) {
     std::string expected;
     {
         AtomicFileWriter file(target);
-        for (int piece = 0; piece < 12; ++piece) {
-            const std::string bytes(700000 + static_cast<std::size_t>(piece), static_cast<char>('a' + piece));
+        for (int stretch = 0; stretch < 12; ++stretch) {
+            const std::string bytes(700000 + static_cast<std::size_t>(stretch), static_cast<char>('a' + stretch));
             ASSERT_TRUE(file.write(std::string_view(bytes)));
             expected += bytes;
         }
