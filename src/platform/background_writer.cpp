@@ -59,7 +59,7 @@ void BackgroundWriter::stop() {
     }
     work_.notify_all();
     moreWritten_.notify_all();
-    writer_.join();
+    if (writer_.joinable()) writer_.join();
     if (flusher_.joinable()) flusher_.join();
 }
 
@@ -84,8 +84,13 @@ bool BackgroundWriter::write(std::size_t offset, std::span<const uint8_t> bytes)
 }
 
 bool BackgroundWriter::finish() {
-    std::unique_lock lock(mutex_);
-    progress_.wait(lock, [&] { return (waiting_.empty() && !writing_) || failed_; });
+    {
+        std::unique_lock lock(mutex_);
+        progress_.wait(lock, [&] { return (waiting_.empty() && !writing_) || failed_; });
+    }
+    // The flush under way is waited for too: a failed one must fail the save.
+    stop();
+    const std::lock_guard lock(mutex_);
     return !failed_;
 }
 
@@ -117,9 +122,11 @@ void BackgroundWriter::flushWritten() {
         if (stopping_) return;
         unflushed_ = false;
         lock.unlock();
-        // A failure here is the final flush's to report.
-        ::fdatasync(fd_);
+        // A write-back error is reported to one flush of this file only, so the final flush
+        // would not see it again: it fails the save here.
+        const bool flushed = ::fdatasync(fd_) == 0;
         lock.lock();
+        if (!flushed) failed_ = true;
     }
 }
 

@@ -36,7 +36,8 @@ public:
     // A copy of bytes is written at offset after every chunk handed over before; waits while
     // a few chunks are still waiting. False once any write failed.
     bool write(std::size_t offset, std::span<const uint8_t> bytes);
-    // Waits until every chunk is written; false when any write failed.
+    // Waits until every chunk is written and the threads have ended; false when any write or
+    // flush failed.
     bool finish();
 
 private:
