@@ -57,22 +57,33 @@ void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which) 
 
 namespace {
 
-// The records a block places, in block order: at most capacity of them, ending at a record
-// that is cut off or that used the spare byte. An entry number outside 1..capacity throws.
-// place(record) gets each; without Unpack the texts are only stepped over (a check).
-template <bool Unpack, class Place>
-void walkBlock(std::span<const uint8_t> block, std::size_t capacity, Place&& place) {
+// How many records a block places: the first ones, at most capacity of them, ending at a record
+// that is cut off or that used the spare byte. An entry number outside 1..capacity throws. Only
+// the records' lengths and entry numbers are read.
+std::size_t countPlaced(std::span<const uint8_t> block, std::size_t capacity) {
     int32_t pos = 0;
-    int32_t number = 0;
-    ContactData c;
-    for (std::size_t k = 0; k < capacity; ++k) {
-        const bool whole = Unpack ? UnpackContact(block, pos, c) : SkipContact(block, pos, number);
-        if (!whole || static_cast<std::size_t>(pos) >= block.size()) break;
-        if constexpr (Unpack) number = c.ID;
+    std::size_t placed = 0;
+    while (placed < capacity) {
+        int32_t number = 0;
+        if (!SkipContact(block, pos, number) || static_cast<std::size_t>(pos) >= block.size()) break;
         if (number < 1 || number > static_cast<int32_t>(capacity))
             throw PayloadError("contact number out of range");
-        if constexpr (Unpack) place(c);
+        ++placed;
         if (static_cast<std::size_t>(pos) + 1 == block.size()) break;
+    }
+    return placed;
+}
+
+// The first count records of a block (as countPlaced gave them: whole, numbers in range), in block
+// order, each unpacked straight into the entry its number names; before(index) comes first.
+template <class Before>
+void placeRecords(std::span<const uint8_t> block, std::size_t count, std::span<ContactData> entries,
+                  Before&& before) {
+    int32_t pos = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto at = static_cast<std::size_t>(PackedContactNumber(block, pos) - 1);
+        before(at);
+        UnpackContact(block, pos, entries[at]);
     }
 }
 
@@ -89,10 +100,10 @@ std::span<const uint8_t> readBlock(PayloadReader& r, ContactList which) {
 void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which, bool alreadyCleared) {
     const auto block = readBlock(r, which);
     std::span<ContactData> entries = list(d, which);
+    const std::size_t count = countPlaced(block, entries.size());
     if (!alreadyCleared)
         for (std::size_t i = 0; i < entries.size(); ++i) ClearContact(entries[i], static_cast<int>(i));
-    walkBlock<true>(block, entries.size(),
-                    [&](const ContactData& c) { entries[static_cast<std::size_t>(c.ID - 1)] = c; });
+    placeRecords(block, count, entries, [](std::size_t) {});
 }
 
 std::span<const uint8_t> ReadFriendMarkIndexes(PayloadReader& r) {
@@ -110,25 +121,30 @@ void MarkFriends(std::span<const uint8_t> indexes, std::span<ContactData> contac
 
 void DeferPackedContactDb(PayloadReader& r, DeferredContactDb& into) {
     into.block = readBlock(r, ContactList::ContactDb);
-    walkBlock<false>(into.block, kContactDbCount, [](const ContactData&) {});
+    into.records = countPlaced(into.block, kContactDbCount);
 }
 
 void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contactDb) {
+    // Every byte as a fresh data set holds it, padding included, for an entry the block does
+    // not place.
+    static const ContactData kFresh = [] {
+        ContactData c;
+        std::memset(static_cast<void*>(&c), 0, sizeof c);
+        ClearContact(c, 0);
+        return c;
+    }();
     // Entries are placed in block order; those a record skips over are cleared on the way
     // (entries below `next` are placed or cleared), so no entry is written twice in a block
     // that lists them in order.
     std::size_t next = 0;
     const auto clearUpTo = [&](std::size_t end) {
         for (; next < end; ++next) {
-            // Every byte as a fresh data set holds it, padding included.
-            std::memset(static_cast<void*>(&contactDb[next]), 0, sizeof(ContactData));
-            ClearContact(contactDb[next], static_cast<int>(next));
+            contactDb[next] = kFresh;
+            contactDb[next].ID = contactDb[next].Code = static_cast<int32_t>(next + 1);
         }
     };
-    walkBlock<true>(from.block, contactDb.size(), [&](const ContactData& c) {
-        const auto at = static_cast<std::size_t>(c.ID - 1);
+    placeRecords(from.block, from.records, contactDb, [&](std::size_t at) {
         clearUpTo(at);
-        contactDb[at] = c;
         next = std::max(next, at + 1);
     });
     clearUpTo(contactDb.size());
