@@ -90,9 +90,9 @@ bool LoadFileData(const FileHead& head, bool quiet, DataSet& working, DataSet& i
             return false;
         kept.keep();
     }
-    FillContactDb(contactDb, image.ContactDb);
-    NormaliseOpenedData(image);
-    SetCurAllData(image, working);
+    FillContactDb(contactDb, image.ContactDb, working.ContactDb);
+    NormaliseOpenedData(image);  // leaves the contact database as it is
+    SetCurAllDataButContactDb(image, working);
     ApplyHeaderIdentity(working.Header.Info);
     if (!quiet) platform::notify("Load File OK");
     return true;

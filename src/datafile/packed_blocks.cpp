@@ -75,17 +75,50 @@ std::size_t countPlaced(std::span<const uint8_t> block, std::size_t capacity) {
 }
 
 // The first count records of a block (as countPlaced gave them: whole, numbers in range), in block
-// order, each unpacked straight into the entry its number names; before(index) comes first.
-template <class Before>
+// order, each unpacked straight into the entry its number names, between before(index) and
+// after(index).
+template <class Before, class After>
 void placeRecords(std::span<const uint8_t> block, std::size_t count, std::span<ContactData> entries,
-                  Before&& before) {
+                  Before&& before, After&& after) {
     int32_t pos = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const auto at = static_cast<std::size_t>(PackedContactNumber(block, pos) - 1);
         before(at);
         UnpackContact(block, pos, entries[at]);
+        after(at);
     }
 }
+
+// The working copy's database follows the file image's a stretch at a time, each copied while it
+// is still in the cache: one pass over the memory instead of a second pass reading the whole
+// database back. An entry written again after its stretch went is copied on its own.
+class FollowingCopy {
+public:
+    FollowingCopy(std::span<const ContactData> from, std::span<ContactData> to) : from_(from), to_(to) {}
+
+    // Entries below end are final for now.
+    void finalUpTo(std::size_t end) {
+        if (end - copied_ >= kStretch) copyUpTo(end);
+    }
+    void written(std::size_t at) {
+        if (at < copied_) to_[at] = from_[at];
+    }
+    void finish() { copyUpTo(from_.size()); }
+
+private:
+    static constexpr std::size_t kStretch = 1024;  // entries: 268 kB
+
+    void copyUpTo(std::size_t end) {
+        std::copy(from_.begin() + static_cast<std::ptrdiff_t>(copied_),
+                  from_.begin() + static_cast<std::ptrdiff_t>(end),
+                  to_.begin() + static_cast<std::ptrdiff_t>(copied_));
+        copied_ = end;
+    }
+
+    std::span<const ContactData> from_;
+    std::span<ContactData> to_;
+    std::size_t copied_ = 0;
+};
 
 std::span<const uint8_t> readBlock(PayloadReader& r, ContactList which) {
     const int64_t length = r.File_Get_Long(lengthBytes(which));
@@ -103,7 +136,8 @@ void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which, bool al
     const std::size_t count = countPlaced(block, entries.size());
     if (!alreadyCleared)
         for (std::size_t i = 0; i < entries.size(); ++i) ClearContact(entries[i], static_cast<int>(i));
-    placeRecords(block, count, entries, [](std::size_t) {});
+    placeRecords(
+        block, count, entries, [](std::size_t) {}, [](std::size_t) {});
 }
 
 std::span<const uint8_t> ReadFriendMarkIndexes(PayloadReader& r) {
@@ -124,7 +158,8 @@ void DeferPackedContactDb(PayloadReader& r, DeferredContactDb& into) {
     into.records = countPlaced(into.block, kContactDbCount);
 }
 
-void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contactDb) {
+void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contactDb,
+                   std::span<ContactData> workingContactDb) {
     // Every byte as a fresh data set holds it, padding included, for an entry the block does
     // not place.
     static const ContactData kFresh = [] {
@@ -133,22 +168,31 @@ void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contact
         ClearContact(c, 0);
         return c;
     }();
+    FollowingCopy working(contactDb, workingContactDb);
     // Entries are placed in block order; those a record skips over are cleared on the way
     // (entries below `next` are placed or cleared), so no entry is written twice in a block
     // that lists them in order.
     std::size_t next = 0;
     const auto clearUpTo = [&](std::size_t end) {
-        for (; next < end; ++next) {
+        for (; next < end; working.finalUpTo(++next)) {
             contactDb[next] = kFresh;
             contactDb[next].ID = contactDb[next].Code = static_cast<int32_t>(next + 1);
         }
     };
-    placeRecords(from.block, from.records, contactDb, [&](std::size_t at) {
-        clearUpTo(at);
-        next = std::max(next, at + 1);
-    });
+    placeRecords(
+        from.block, from.records, contactDb,
+        [&](std::size_t at) {
+            clearUpTo(at);
+            next = std::max(next, at + 1);
+        },
+        [&](std::size_t at) {
+            working.written(at);
+            working.finalUpTo(next);
+        });
     clearUpTo(contactDb.size());
+    working.finish();
     MarkFriends(from.friendMarks, contactDb);
+    MarkFriends(from.friendMarks, workingContactDb);
 }
 
 }  // namespace vesparin::datafile

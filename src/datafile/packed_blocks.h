@@ -42,7 +42,9 @@ struct DeferredContactDb {
 // Section 21 read as ReadPackedContacts reads it, every check included, without placing it.
 void DeferPackedContactDb(PayloadReader& r, DeferredContactDb& into);
 // The whole database as a reader-defaults data set read from the payload would hold it: every
-// entry the block places, every other one cleared, then the friend marks. Never fails.
-void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contactDb);
+// entry the block places, every other one cleared, then the friend marks; the working copy's
+// database (another data set's) becomes the same on the way. Never fails.
+void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contactDb,
+                   std::span<ContactData> workingContactDb);
 
 }  // namespace vesparin::datafile
