@@ -1,7 +1,12 @@
 #include "datafile/packed_blocks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include "model/dataset.h"
 #include "model/packed_contact.h"
@@ -89,6 +94,25 @@ void placeRecords(std::span<const uint8_t> block, std::size_t count, std::span<C
     }
 }
 
+// Copies bytes to memory that is not read again soon, past the cache where the processor can:
+// the lines written are then not read from memory first.
+void streamBytes(void* to, const void* from, std::size_t bytes) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    auto* out = static_cast<unsigned char*>(to);
+    const auto* in = static_cast<const unsigned char*>(from);
+    const std::size_t head = std::min(bytes, (16 - reinterpret_cast<std::uintptr_t>(out) % 16) % 16);
+    std::memcpy(out, in, head);
+    std::size_t at = head;
+    for (; at + 16 <= bytes; at += 16)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(out + at),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at)));
+    std::memcpy(out + at, in + at, bytes - at);
+    _mm_sfence();
+#else
+    std::memcpy(to, from, bytes);
+#endif
+}
+
 // The working copy's database follows the file image's a stretch at a time, each copied while it
 // is still in the cache: one pass over the memory instead of a second pass reading the whole
 // database back. An entry written again after its stretch went is copied on its own.
@@ -109,9 +133,7 @@ private:
     static constexpr std::size_t kStretch = 1024;  // entries: 268 kB
 
     void copyUpTo(std::size_t end) {
-        std::copy(from_.begin() + static_cast<std::ptrdiff_t>(copied_),
-                  from_.begin() + static_cast<std::ptrdiff_t>(end),
-                  to_.begin() + static_cast<std::ptrdiff_t>(copied_));
+        streamBytes(to_.data() + copied_, from_.data() + copied_, (end - copied_) * sizeof(ContactData));
         copied_ = end;
     }
 
