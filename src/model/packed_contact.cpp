@@ -317,22 +317,6 @@ void unpackHead(const uint8_t* h, ContactData& out) {
     out.Ring = static_cast<int16_t>(h[5] >> 6);
 }
 
-// Eight 7-bit codes of a 56-bit run (code k at bit 7k) spread out one a byte: the inverse of the
-// packer's packed().
-[[gnu::always_inline]] inline uint64_t spread(uint64_t run) {
-    uint64_t x = run & 0x00FFFFFFFFFFFFFFull;
-    x = (x & 0x000000000FFFFFFFull) | ((x & 0x00FFFFFFF0000000ull) << 4);
-    x = (x & 0x00003FFF00003FFFull) | ((x & 0x0FFFC0000FFFC000ull) << 2);
-    return (x & 0x007F007F007F007Full) | ((x & 0x3F803F803F803F80ull) << 1);
-}
-
-// One flag a code (bit k for byte k) for the 0 codes among eight spread out one a byte.
-[[gnu::always_inline]] inline unsigned zeroCodes(uint64_t codes) {
-    constexpr uint64_t kLow = 0x7F7F7F7F7F7F7F7Full;
-    const uint64_t zeroHigh = ~((codes + kLow) | codes) & ~kLow;  // exact: every byte is below 128
-    return static_cast<unsigned>(((zeroHigh >> 7) * 0x0102040810204080ull) >> 56);
-}
-
 // For each set of eight flags: where its flags are, in order, and how many.
 struct FlagPlaces {
     std::array<uint8_t, 8> at;
@@ -381,6 +365,22 @@ using SixteenCodes = __m128i;
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(codes, _mm_setzero_si128())));
 }
 #else
+// Eight 7-bit codes of a 56-bit run (code k at bit 7k) spread out one a byte: the inverse of the
+// packer's packed().
+[[gnu::always_inline]] inline uint64_t spread(uint64_t run) {
+    uint64_t x = run & 0x00FFFFFFFFFFFFFFull;
+    x = (x & 0x000000000FFFFFFFull) | ((x & 0x00FFFFFFF0000000ull) << 4);
+    x = (x & 0x00003FFF00003FFFull) | ((x & 0x0FFFC0000FFFC000ull) << 2);
+    return (x & 0x007F007F007F007Full) | ((x & 0x3F803F803F803F80ull) << 1);
+}
+
+// One flag a code (bit k for byte k) for the 0 codes among eight spread out one a byte.
+[[gnu::always_inline]] inline unsigned zeroCodes(uint64_t codes) {
+    constexpr uint64_t kLow = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t zeroHigh = ~((codes + kLow) | codes) & ~kLow;  // exact: every byte is below 128
+    return static_cast<unsigned>(((zeroHigh >> 7) * 0x0102040810204080ull) >> 56);
+}
+
 struct SixteenCodes {
     uint64_t low, high;
 };
