@@ -113,33 +113,79 @@ void streamBytes(void* to, const void* from, std::size_t bytes) {
 #endif
 }
 
+// Section 22's indexes, three bytes each (the count before them already read).
+class FriendMarkIndexes {
+public:
+    explicit FriendMarkIndexes(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+    std::span<const uint8_t> bytes() const { return bytes_; }
+    std::size_t size() const { return bytes_.size() / 3; }
+    std::size_t operator[](std::size_t k) const {
+        const uint8_t* m = bytes_.data() + 3 * k;
+        return static_cast<std::size_t>(m[0] | (m[1] << 8) | (m[2] << 16));
+    }
+    bool ascending() const {
+        for (std::size_t k = 1; k < size(); ++k)
+            if ((*this)[k] < (*this)[k - 1]) return false;
+        return true;
+    }
+    bool holds(std::size_t index) const {  // in ascending indexes
+        std::size_t low = 0, high = size();
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if ((*this)[middle] < index)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low < size() && (*this)[low] == index;
+    }
+
+private:
+    std::span<const uint8_t> bytes_;
+};
+
 // The working copy's database follows the file image's a stretch at a time, each copied while it
 // is still in the cache: one pass over the memory instead of a second pass reading the whole
-// database back. An entry written again after its stretch went is copied on its own.
+// database back. An entry written again after its stretch went is copied on its own. The friend
+// marks, which a save writes in index order, are set in each stretch of the image just before it
+// is copied, instead of in a pass over both databases after the fill; marks in any other order
+// are set in that pass.
 class FollowingCopy {
 public:
-    FollowingCopy(std::span<const ContactData> from, std::span<ContactData> to) : from_(from), to_(to) {}
+    FollowingCopy(std::span<ContactData> from, std::span<ContactData> to, FriendMarkIndexes marks)
+        : from_(from), to_(to), marks_(marks), marksInOrder_(marks.ascending()) {}
 
     // Entries below end are final for now.
     void finalUpTo(std::size_t end) {
         if (end - copied_ >= kStretch) copyUpTo(end);
     }
     void written(std::size_t at) {
-        if (at < copied_) to_[at] = from_[at];
+        if (at >= copied_) return;
+        if (marksInOrder_ && marks_.holds(at)) from_[at].MyFriend = 1;
+        to_[at] = from_[at];
     }
-    void finish() { copyUpTo(from_.size()); }
+    void finish() {
+        copyUpTo(from_.size());
+        if (!marksInOrder_)
+            for (std::span<ContactData> db : {from_, to_}) MarkFriends(marks_.bytes(), db);
+    }
 
 private:
     static constexpr std::size_t kStretch = 1024;  // entries: 268 kB
 
     void copyUpTo(std::size_t end) {
+        for (; marksInOrder_ && nextMark_ < marks_.size() && marks_[nextMark_] < end; ++nextMark_)
+            from_[marks_[nextMark_]].MyFriend = 1;
         streamBytes(to_.data() + copied_, from_.data() + copied_, (end - copied_) * sizeof(ContactData));
         copied_ = end;
     }
 
-    std::span<const ContactData> from_;
+    std::span<ContactData> from_;
     std::span<ContactData> to_;
+    FriendMarkIndexes marks_;
+    bool marksInOrder_;
     std::size_t copied_ = 0;
+    std::size_t nextMark_ = 0;
 };
 
 std::span<const uint8_t> readBlock(PayloadReader& r, ContactList which) {
@@ -163,16 +209,20 @@ void ReadPackedContacts(PayloadReader& r, DataSet& d, ContactList which, bool al
 }
 
 std::span<const uint8_t> ReadFriendMarkIndexes(PayloadReader& r) {
-    const int64_t n = r.File_Get_Long(2);
+    const auto count = static_cast<std::size_t>(r.File_Get_Long(2));
+    // The indexes present are checked in order; a count running past the payload then fails
+    // as a read past its end.
+    const FriendMarkIndexes present(r.bytes().subspan(r.pos(), std::min(count, r.remaining() / 3) * 3));
+    for (std::size_t k = 0; k < present.size(); ++k)
+        if (present[k] >= kContactDbCount) throw PayloadError("friend mark index out of range");
     const std::size_t start = r.pos();
-    for (int64_t k = 0; k < n; ++k)
-        if (r.File_Get_Long(3) >= kContactDbCount) throw PayloadError("friend mark index out of range");
-    return r.bytes().subspan(start, r.pos() - start);
+    r.Skip(3 * count);
+    return r.bytes().subspan(start, 3 * count);
 }
 
 void MarkFriends(std::span<const uint8_t> indexes, std::span<ContactData> contactDb) {
-    PayloadReader marks(indexes);
-    while (!marks.atEnd()) contactDb[static_cast<std::size_t>(marks.File_Get_Long(3))].MyFriend = 1;
+    const FriendMarkIndexes marks(indexes);
+    for (std::size_t k = 0; k < marks.size(); ++k) contactDb[marks[k]].MyFriend = 1;
 }
 
 void DeferPackedContactDb(PayloadReader& r, DeferredContactDb& into) {
@@ -190,7 +240,7 @@ void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contact
         ClearContact(c, 0);
         return c;
     }();
-    FollowingCopy working(contactDb, workingContactDb);
+    FollowingCopy working(contactDb, workingContactDb, FriendMarkIndexes(from.friendMarks));
     // Entries are placed in block order; those a record skips over are cleared on the way
     // (entries below `next` are placed or cleared), so no entry is written twice in a block
     // that lists them in order.
@@ -213,8 +263,6 @@ void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contact
         });
     clearUpTo(contactDb.size());
     working.finish();
-    MarkFriends(from.friendMarks, contactDb);
-    MarkFriends(from.friendMarks, workingContactDb);
 }
 
 }  // namespace vesparin::datafile

@@ -125,6 +125,10 @@ TEST_F(OpenInPlace, GivesWhatAFreshReadGivesOverAnyData) {
          {dbRecord(5000, 1), dbRecord(3, 2), dbRecord(4000, 3), dbRecord(1200, 4), dbRecord(4500, 5),
           dbRecord(3, 6)},
          {3999, 4499, 2}},
+        {"backwards across stretches, marks in index order",
+         {dbRecord(5000, 1), dbRecord(3, 2), dbRecord(4000, 3), dbRecord(1200, 4), dbRecord(4500, 5),
+          dbRecord(3, 6)},
+         {2, 1199, 3999, 3999, 4499}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
