@@ -26,6 +26,13 @@ void GetCurAllData(DataSet& working, DataSet& image, int16_t bandSet) { TakeFile
 
 void SetCurAllData(const DataSet& image, DataSet& working) { working = image; }
 
+void SetCurAllDataButContactDb(const DataSet& image, DataSet& working) {
+    AllMembersButContactDb(working, image, [](auto& to, const auto& from) {
+        to = from;
+        return true;
+    });
+}
+
 bool IsDataChanged(const DataSet& w, const DataSet& i) {
     const bool same = AllMembersButContactDb(w, i, [](const auto& a, const auto& b) {
         if constexpr (std::is_trivially_copyable_v<std::remove_cvref_t<decltype(a)>>) return sameBytes(a, b);

@@ -14,6 +14,8 @@ void GetCurAllData(DataSet& working, DataSet& image, int16_t bandSet);
 // The working copy becomes a copy of the file image. The header's model and band reach the
 // model identity through ApplyHeaderIdentity (identity_sync.h).
 void SetCurAllData(const DataSet& image, DataSet& working);
+// The same for an open that has made the contact databases equal already.
+void SetCurAllDataButContactDb(const DataSet& image, DataSet& working);
 
 // True when any member of the two copies differs. Every member is compared whole, so no
 // edit a user can make goes unnoticed; copies made by GetCurAllData and SetCurAllData are

@@ -92,21 +92,21 @@ bool LoadFileData(const FileHead& head, bool quiet, DataSet& working, DataSet& i
             return false;
         kept.keep();
     }
-    FillContactDb(contactDb, image.ContactDb);
-    NormaliseOpenedData(image);
-    SetCurAllData(image, working);
+    FillContactDb(contactDb, image.ContactDb, working.ContactDb);
+    NormaliseOpenedData(image);  // leaves the contact database as it is
+    SetCurAllDataButContactDb(image, working);
     ApplyHeaderIdentity(working.Header.Info);
     if (!quiet) platform::notify("Load File OK");
     return true;
 }
 
 bool OpenDataFile(const std::filesystem::path& file, bool quiet, DataSet& working, DataSet& image) {
-    const std::optional<std::string> content = platform::ReadWholeFile(file);
+    const std::optional<platform::FileBytes> content = platform::ReadFileBytes(file);
     if (!content) {
         showFileError();
         return false;
     }
-    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(content->data()), content->size());
+    const std::span<const uint8_t> bytes = content->bytes();
     const HeadCheck check = CheckFileHead(bytes);
     switch (check.kind) {
         case FileKind::Current: return LoadFileData(check.head, quiet, working, image);

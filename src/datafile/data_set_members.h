@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "model/dataset.h"
+#include "platform/large_block.h"
 
 namespace vesparin::datafile {
 
@@ -39,9 +40,9 @@ template <class A, class B, class F> bool AllMembersButContactDb(A& a, B& b, F&&
 // into the file image in place, and put back when the read did not succeed.
 class MembersButContactDb {
 public:
-    explicit MembersButContactDb(DataSet& d) : data_(d), saved_(std::make_unique<Values>()) {
-        copy(data_, *saved_);
-    }
+    // The copy is made as the members are taken (a value-initialised copy filled afterwards
+    // would write its 9 MB twice).
+    explicit MembersButContactDb(DataSet& d) : data_(d), saved_(copyOf(d, Indexes())) {}
     ~MembersButContactDb() {
         if (saved_) copy(*saved_, data_);
     }
@@ -63,17 +64,26 @@ private:
     using Values = typename ValuesOf<std::remove_const_t<decltype(kMembersButContactDb)>>::type;
 
     using Indexes = std::make_index_sequence<std::tuple_size_v<Values>>;
-    static void copy(const DataSet& from, Values& to) { copy(from, to, Indexes()); }
-    static void copy(const Values& from, DataSet& to) { copy(from, to, Indexes()); }
-    template <std::size_t... I> static void copy(const DataSet& from, Values& to, std::index_sequence<I...>) {
-        ((std::get<I>(to) = from.*std::get<I>(kMembersButContactDb)), ...);
+    // In huge pages where the system offers them: a few page faults instead of thousands.
+    struct Saved {
+        Values values;
+        static void* operator new(std::size_t bytes) {
+            void* block = ::operator new(bytes);
+            platform::AdviseHugePages(block, bytes);
+            return block;
+        }
+    };
+    template <std::size_t... I>
+    static std::unique_ptr<Saved> copyOf(const DataSet& from, std::index_sequence<I...>) {
+        return std::unique_ptr<Saved>(new Saved{Values(from.*std::get<I>(kMembersButContactDb)...)});
     }
+    static void copy(const Saved& from, DataSet& to) { copy(from.values, to, Indexes()); }
     template <std::size_t... I> static void copy(const Values& from, DataSet& to, std::index_sequence<I...>) {
         ((to.*std::get<I>(kMembersButContactDb) = std::get<I>(from)), ...);
     }
 
     DataSet& data_;
-    std::unique_ptr<Values> saved_;
+    std::unique_ptr<Saved> saved_;
 };
 
 // Every member but the contact database as a fresh data set holds it: all bytes zero, no

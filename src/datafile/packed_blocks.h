@@ -2,6 +2,7 @@
 // Sections 20 (packed form) and 21: a list's contacts as one packed block, stored as its
 // length L (3 or 4 bytes) and the L bytes, the last of which is a spare byte. Section 22:
 // the friend marks of the contact database, a 2-byte count and a 3-byte index a mark.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -39,12 +40,15 @@ void MarkFriends(std::span<const uint8_t> indexes, std::span<ContactData> contac
 // straight into the file image once every section has read, so no second data set is needed.
 struct DeferredContactDb {
     std::span<const uint8_t> block;        // section 21's packed block
+    std::size_t records = 0;               // how many of its records it places
     std::span<const uint8_t> friendMarks;  // section 22's indexes
 };
 // Section 21 read as ReadPackedContacts reads it, every check included, without placing it.
 void DeferPackedContactDb(PayloadReader& r, DeferredContactDb& into);
 // The whole database as a reader-defaults data set read from the payload would hold it: every
-// entry the block places, every other one cleared, then the friend marks. Never fails.
-void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contactDb);
+// entry the block places, every other one cleared, then the friend marks; the working copy's
+// database (another data set's) becomes the same on the way. Never fails.
+void FillContactDb(const DeferredContactDb& from, std::span<ContactData> contactDb,
+                   std::span<ContactData> workingContactDb);
 
 }  // namespace vesparin::datafile

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -234,7 +235,7 @@ namespace {
 
 // The 64 bits of block from byte `at` on, least significant first; bytes past the block read
 // as 0 (callers only use the bits that lie inside it).
-uint64_t bitsFrom(std::span<const uint8_t> block, size_t at) {
+[[gnu::always_inline]] inline uint64_t bitsFrom(std::span<const uint8_t> block, size_t at) {
     uint64_t bits = 0;
     if (at + 8 <= block.size()) {
         std::memcpy(&bits, block.data() + at, 8);
@@ -271,7 +272,6 @@ bool unpackChars(std::span<const uint8_t> block, int32_t& pos, int& bit, Take&& 
     }
 }
 
-// The text straight into its field, stored as assignWithNul stores it.
 // The text straight into its field (blank throughout beforehand), stored as assignWithNul
 // stores it.
 template <size_t N>
@@ -301,6 +301,211 @@ const ContactData kUnpackedTemplate = [] {
 
 // The record's entry number from its head (bytes 3, 4 and the low half of 5).
 int32_t entryNumber(const uint8_t* head) { return head[3] | (head[4] << 8) | ((head[5] & 0x0F) << 16); }
+
+// A record's head: every field but its texts, over the template.
+void unpackHead(const uint8_t* h, ContactData& out) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Sixteen bytes at a time: a string move, what the compiler makes of the assignment, costs
+    // several times as much at this size.
+    static_assert(sizeof(ContactData) >= 16 && std::is_trivially_copyable_v<ContactData>);
+    const auto* from = reinterpret_cast<const unsigned char*>(&kUnpackedTemplate);
+    auto* to = reinterpret_cast<unsigned char*>(&out);
+    const auto copy16 = [&](size_t at) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+    };
+    for (size_t at = 0; at + 16 <= sizeof(ContactData); at += 16) copy16(at);
+    copy16(sizeof(ContactData) - 16);
+#else
+    out = kUnpackedTemplate;
+#endif
+    out.Code = h[0] | (h[1] << 8) | (h[2] << 16);
+    out.ID = entryNumber(h);
+    out.Call_Type = static_cast<int16_t>((h[5] >> 4) & 3);
+    out.Ring = static_cast<int16_t>(h[5] >> 6);
+}
+
+// For each set of eight flags: where its flags are, in order, and how many.
+struct FlagPlaces {
+    std::array<uint8_t, 8> at;
+    uint8_t count;
+};
+constexpr std::array<FlagPlaces, 256> kFlagPlaces = [] {
+    std::array<FlagPlaces, 256> places{};
+    for (unsigned flags = 0; flags < 256; ++flags)
+        for (uint8_t k = 0; k < 8; ++k)
+            if ((flags >> k) & 1) places[flags].at[places[flags].count++] = k;
+    return places;
+}();
+
+// Sixteen codes from bit at of block on, spread out one a byte (code k in byte k), and one flag
+// a code for those that are 0 (bit k). Bytes past the block read as 0.
+#if defined(__SSE2__) && defined(__x86_64__)
+using SixteenCodes = __m128i;
+
+[[gnu::always_inline]] inline SixteenCodes sixteenCodes(std::span<const uint8_t> block, uint64_t at) {
+    // 16 codes and the shift to the first take 119 bits: bytes 0..7 and 7..14 give the two
+    // halves, each shifted down by the same count.
+    const auto from = static_cast<size_t>(at / 8);
+    __m128i bytes;
+    if (from + 16 <= block.size()) {
+        bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block.data() + from));
+    } else {
+        std::array<uint8_t, 16> tail{};
+        std::copy(block.begin() + static_cast<std::ptrdiff_t>(std::min(from, block.size())), block.end(),
+                  tail.begin());
+        bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tail.data()));
+    }
+    __m128i x = _mm_srl_epi64(_mm_unpacklo_epi64(bytes, _mm_srli_si128(bytes, 7)),
+                              _mm_cvtsi32_si128(static_cast<int>(at % 8)));
+    // Each half as the scalar spread() does it: 56 bits to two 28-bit runs, to four 14-bit ones,
+    // to eight codes.
+    const auto step = [&](uint64_t keep, uint64_t move, int by) {
+        x = _mm_or_si128(_mm_and_si128(x, _mm_set1_epi64x(static_cast<long long>(keep))),
+                         _mm_slli_epi64(_mm_and_si128(x, _mm_set1_epi64x(static_cast<long long>(move))), by));
+    };
+    step(0x000000000FFFFFFFull, 0x00FFFFFFF0000000ull, 4);
+    step(0x00003FFF00003FFFull, 0x0FFFC0000FFFC000ull, 2);
+    step(0x007F007F007F007Full, 0x3F803F803F803F80ull, 1);
+    return x;
+}
+[[gnu::always_inline]] inline unsigned zeroFlags(SixteenCodes codes) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(codes, _mm_setzero_si128())));
+}
+#else
+// Eight 7-bit codes of a 56-bit run (code k at bit 7k) spread out one a byte: the inverse of the
+// packer's packed().
+[[gnu::always_inline]] inline uint64_t spread(uint64_t run) {
+    uint64_t x = run & 0x00FFFFFFFFFFFFFFull;
+    x = (x & 0x000000000FFFFFFFull) | ((x & 0x00FFFFFFF0000000ull) << 4);
+    x = (x & 0x00003FFF00003FFFull) | ((x & 0x0FFFC0000FFFC000ull) << 2);
+    return (x & 0x007F007F007F007Full) | ((x & 0x3F803F803F803F80ull) << 1);
+}
+
+// One flag a code (bit k for byte k) for the 0 codes among eight spread out one a byte.
+[[gnu::always_inline]] inline unsigned zeroCodes(uint64_t codes) {
+    constexpr uint64_t kLow = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t zeroHigh = ~((codes + kLow) | codes) & ~kLow;  // exact: every byte is below 128
+    return static_cast<unsigned>(((zeroHigh >> 7) * 0x0102040810204080ull) >> 56);
+}
+
+struct SixteenCodes {
+    uint64_t low, high;
+};
+
+[[gnu::always_inline]] inline SixteenCodes sixteenCodes(std::span<const uint8_t> block, uint64_t at) {
+    const auto eight = [&](uint64_t from) {
+        return spread(bitsFrom(block, static_cast<size_t>(from / 8)) >> (from % 8));
+    };
+    return {eight(at), eight(at + 8 * kCharBits)};
+}
+[[gnu::always_inline]] inline unsigned zeroFlags(SixteenCodes codes) {
+    return zeroCodes(codes.low) | (zeroCodes(codes.high) << 8);
+}
+#endif
+
+// The 0 characters of a record's first 128 codes, one flag a code (code k: bit k % 64 of word
+// k / 64): far more codes than the 93 a packed record can hold.
+struct ZeroFlags {
+    static constexpr size_t kCodes = 128;
+    std::array<uint64_t, 2> words{};
+};
+
+enum class Scan { Whole, CutOff, TooLong };
+
+// Steps over the six texts from the record's first text bit on, sixteen codes at a time: their 0
+// codes are found and counted at once, so a text's end costs no test of its own. at is left after
+// the sixth 0 character. With flags, the 0 codes are noted there too (TooLong when the texts run
+// past what it holds).
+[[gnu::always_inline]] inline Scan scanTexts(std::span<const uint8_t> block, uint64_t& at, ZeroFlags* flags) {
+    const uint64_t end = uint64_t{block.size()} * 8;
+    unsigned wanted = 6;  // 0 characters still to come
+    for (size_t scanned = 0;; scanned += 16) {
+        if (at + kCharBits > end) return Scan::CutOff;
+        unsigned zeros = zeroFlags(sixteenCodes(block, at));
+        // Only codes that lie wholly in the block count.
+        if (at + 16 * kCharBits > end) zeros &= (1u << ((end - at) / kCharBits)) - 1;
+        if (flags) {
+            if (scanned >= ZeroFlags::kCodes) return Scan::TooLong;
+            flags->words[scanned / 64] |= uint64_t{zeros} << (scanned % 64);
+        }
+        const FlagPlaces& low = kFlagPlaces[zeros & 0xFF];
+        const FlagPlaces& high = kFlagPlaces[zeros >> 8];
+        if (low.count + high.count >= wanted) {
+            const unsigned place =
+                wanted <= low.count ? low.at[wanted - 1] : 8u + high.at[wanted - 1 - low.count];
+            at += kCharBits * (place + uint64_t{1});
+            return Scan::Whole;
+        }
+        wanted -= low.count + high.count;
+        at += 16 * kCharBits;
+    }
+}
+
+// Where the six texts' 0 characters lie among the record's codes (its first six 0 flags).
+[[gnu::always_inline]] inline std::array<size_t, 6> textEnds(const ZeroFlags& flags) {
+    uint64_t low = flags.words[0], high = flags.words[1];
+    std::array<size_t, 6> ends{};
+    for (size_t& e : ends) {
+        const bool inLow = low != 0;
+        const uint64_t word = inLow ? low : high;
+        e = static_cast<size_t>(std::countr_zero(word)) + (inLow ? 0 : 64);
+        if (inLow)
+            low &= low - 1;
+        else
+            high &= high - 1;
+    }
+    return ends;
+}
+
+// The text of length codes from bit at of block on, into its field as assignWithNul stores it:
+// its first N characters, then (when shorter) one 0 character and blanks.
+template <size_t N>
+[[gnu::always_inline]] inline void placeText(std::span<const uint8_t> block, uint64_t at, size_t length,
+                                             FixedText<N>& field) {
+    static_assert(N >= 8 && N <= 16);
+    const SixteenCodes codes = sixteenCodes(block, at);
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i indexes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i len = _mm_set1_epi8(static_cast<char>(std::min<size_t>(length, 16)));
+    const __m128i text = _mm_and_si128(codes, _mm_cmplt_epi8(indexes, len));
+    const __m128i units = _mm_or_si128(text, _mm_and_si128(_mm_cmpgt_epi8(indexes, len), _mm_set1_epi8(' ')));
+    const __m128i low = _mm_unpacklo_epi8(units, _mm_setzero_si128());  // characters 0..7
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(field.chars.data()), low);
+    if constexpr (N > 8) {
+        // Characters N - 8 .. N - 1, so that nothing past the field is written.
+        const __m128i high = _mm_unpackhi_epi8(units, _mm_setzero_si128());
+        const __m128i last =
+            _mm_or_si128(_mm_srli_si128(low, 2 * (N - 8)), _mm_slli_si128(high, 2 * (16 - N)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(field.chars.data() + N - 8), last);
+    }
+#else
+    for (size_t k = 0; k < N; ++k) {
+        const auto code = static_cast<char16_t>(((k < 8 ? codes.low : codes.high) >> (8 * (k % 8))) & 127u);
+        field.chars[k] = k < length ? code : (k == length ? u'\0' : u' ');
+    }
+#endif
+}
+
+// The six texts, text i ending at code ends[i] of the record's codes from firstBit on.
+template <class Fields, size_t... I>
+[[gnu::always_inline]] inline void placeTexts(std::span<const uint8_t> block, uint64_t firstBit,
+                                              const std::array<size_t, 6>& ends, Fields fields,
+                                              std::index_sequence<I...>) {
+    const auto start = [&](size_t text) { return text == 0 ? 0 : ends[text - 1] + 1; };
+    (placeText(block, firstBit + kCharBits * uint64_t{start(I)}, ends[I] - start(I), std::get<I>(fields)),
+     ...);
+}
+
+// The texts character by character, for a record too long to keep its codes (never one a
+// packer wrote).
+bool unpackTextsOneByOne(std::span<const uint8_t> block, int32_t& pos, ContactData& out) {
+    int32_t p = pos + kHeadBytes;
+    int bit = 0;
+    if (!forEachText(out, [&](auto& field) { return unpackField(block, p, bit, field); })) return false;
+    pos = p + (bit > 0 ? 1 : 0);
+    return true;
+}
 
 }  // namespace
 
@@ -379,28 +584,30 @@ bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uin
 
 bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& out) {
     if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return false;
-    const uint8_t* h = block.data() + pos;
-    out = kUnpackedTemplate;
-    out.Code = h[0] | (h[1] << 8) | (h[2] << 16);
-    out.ID = entryNumber(h);
-    out.Call_Type = static_cast<int16_t>((h[5] >> 4) & 3);
-    out.Ring = static_cast<int16_t>(h[5] >> 6);
-    int32_t p = pos + kHeadBytes;
-    int bit = 0;
-    if (!forEachText(out, [&](auto& field) { return unpackField(block, p, bit, field); })) return false;
-    pos = p + (bit > 0 ? 1 : 0);
+    const uint64_t firstBit = (uint64_t(pos) + kHeadBytes) * 8;
+    uint64_t at = firstBit;
+    ZeroFlags zeros;
+    const Scan scan = scanTexts(block, at, &zeros);
+    if (scan == Scan::CutOff) return false;
+    unpackHead(block.data() + pos, out);
+    if (scan == Scan::TooLong) return unpackTextsOneByOne(block, pos, out);
+    placeTexts(block, firstBit, textEnds(zeros), textFields(out), std::make_index_sequence<6>());
+    pos = static_cast<int32_t>((at + 7) / 8);
     return true;
 }
 
 bool SkipContact(std::span<const uint8_t> block, int32_t& pos, int32_t& number) {
     if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return false;
-    int32_t p = pos + kHeadBytes;
-    int bit = 0;
-    for (int text = 0; text < 6; ++text)
-        if (!unpackChars(block, p, bit, [](char16_t) {})) return false;
+    uint64_t at = (uint64_t(pos) + kHeadBytes) * 8;
+    if (scanTexts(block, at, nullptr) != Scan::Whole) return false;
     number = entryNumber(block.data() + pos);
-    pos = p + (bit > 0 ? 1 : 0);
+    pos = static_cast<int32_t>((at + 7) / 8);
     return true;
+}
+
+int32_t PackedContactNumber(std::span<const uint8_t> block, int32_t pos) {
+    if (pos < 0 || static_cast<size_t>(pos) + kHeadBytes > block.size()) return 0;
+    return entryNumber(block.data() + pos);
 }
 
 static_assert(std::tuple_size_v<decltype(textFields(std::declval<ContactData&>()))> == 6);

@@ -57,6 +57,9 @@ bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& ou
 // The record's entry number, pos advanced past it as UnpackContact advances it, without
 // unpacking its texts (a reader checking a block before placing it); false the same way.
 bool SkipContact(std::span<const uint8_t> block, int32_t& pos, int32_t& number);
+// The entry number of the record at pos, read from its head alone (0 when the head does not lie
+// inside the block): where a reader that has stepped over the block already unpacks it to.
+int32_t PackedContactNumber(std::span<const uint8_t> block, int32_t pos);
 // A record's numbers, as UnpackContact stores them.
 struct PackedContactHead {
     int32_t Code;

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <string>
 #include <system_error>
 
 #include "platform/background_writer.h"
@@ -16,23 +18,57 @@
 
 namespace vesparin::platform {
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+namespace {
+
+// One read of the size the file has into a buffer of that size (make(size)); whatever it gained
+// since is appended after it.
+template <class Make>
+auto readWhole(const std::filesystem::path& path, Make&& make) {
+    std::optional<decltype(make(std::size_t{}))> read;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(path, ec)) return read;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    // One read of the size the file has; whatever it gained since is appended after it.
+    if (!in) return read;
     const auto size = static_cast<std::size_t>(std::filesystem::file_size(path, ec));
-    if (ec) return std::nullopt;
-    std::string bytes;
-    bytes.reserve(size);
-    AdviseHugePages(bytes.data(), size);  // a big data file then costs a few page faults
-    bytes.resize(size);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (ec) return read;
+    auto bytes = make(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    if (in) bytes.append(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    if (!in.bad()) read = std::move(bytes);
+    return read;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+    return readWhole(path, [](std::size_t size) {
+        std::string bytes;
+        bytes.reserve(size);
+        AdviseHugePages(bytes.data(), size);  // a big data file then costs a few page faults
+        bytes.resize(size);
+        return bytes;
+    });
+}
+
+FileBytes::FileBytes(std::size_t size) : data_(std::make_unique_for_overwrite<uint8_t[]>(size)), size_(size) {
+    AdviseHugePages(data_.get(), size);
+}
+
+void FileBytes::resize(std::size_t size) {
+    size_ = std::min(size, size_);
+}
+
+void FileBytes::append(std::string_view more) {
+    if (more.empty()) return;
+    FileBytes longer(size_ + more.size());
+    std::copy_n(data_.get(), size_, longer.data());
+    std::copy(more.begin(), more.end(), longer.data() + size_);
+    *this = std::move(longer);
+}
+
+std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path) {
+    return readWhole(path, [](std::size_t size) { return FileBytes(size); });
 }
 
 namespace {

@@ -17,6 +17,23 @@ class BackgroundWriter;
 // The file's bytes; nullopt when it does not exist or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
+// The same in a buffer the read fills straight away, not zero-filled first: a big file then
+// costs one pass over its memory instead of two.
+class FileBytes {
+public:
+    explicit FileBytes(std::size_t size);
+    uint8_t* data() { return data_.get(); }
+    std::size_t size() const { return size_; }
+    std::span<const uint8_t> bytes() const { return {data_.get(), size_}; }
+    void resize(std::size_t size);  // to at most the size it has
+    void append(std::string_view more);
+
+private:
+    std::unique_ptr<uint8_t[]> data_;
+    std::size_t size_;
+};
+std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path);
+
 // Replaces (or creates) the file; false, with the old file untouched, on any failure.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);

@@ -119,6 +119,16 @@ TEST_F(OpenInPlace, GivesWhatAFreshReadGivesOverAnyData) {
          {dbRecord(3, 30), dbRecord(70000, 7), dbRecord(500000, 5)},
          {2, 69999, 11}},
         {"backwards and repeated", {dbRecord(9, 1), dbRecord(4, 2), dbRecord(9, 3), dbRecord(1, 4)}, {8, 8}},
+        // The working copy's database follows the image's a stretch of entries at a time: records
+        // landing behind, inside and ahead of what it has copied already.
+        {"backwards across stretches",
+         {dbRecord(5000, 1), dbRecord(3, 2), dbRecord(4000, 3), dbRecord(1200, 4), dbRecord(4500, 5),
+          dbRecord(3, 6)},
+         {3999, 4499, 2}},
+        {"backwards across stretches, marks in index order",
+         {dbRecord(5000, 1), dbRecord(3, 2), dbRecord(4000, 3), dbRecord(1200, 4), dbRecord(4500, 5),
+          dbRecord(3, 6)},
+         {2, 1199, 3999, 3999, 4499}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

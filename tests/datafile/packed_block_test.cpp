@@ -3,7 +3,12 @@
 // text can have (the reader's RTrimNul rule decides what is stored).
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <random>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "model/fixed_text.h"
 #include "model/list_records.h"
@@ -108,6 +113,91 @@ TEST(PackedBlock, SteppingOverRecordsAgreesWithUnpackingThem) {
             ASSERT_EQ(skippedAt, unpackedAt) << "cut " << cut;
             if (!unpacked) break;
             ASSERT_EQ(number, c.ID);
+        }
+    }
+}
+
+// Records as any file may hold them, not only as a save packs them: texts of every length up to
+// far past their fields (and past what a packed record can hold), every 7-bit code, records cut
+// off anywhere. Unpacking one must give exactly the entry, byte for byte, that reading its texts
+// one character at a time gives, and stepping over it must end where unpacking ends.
+class BitWriter {
+public:
+    void put(unsigned value, int bits) {
+        for (int b = 0; b < bits; ++b) {
+            if (bit_ == 0) bytes.push_back(0);
+            bytes.back() = static_cast<uint8_t>(bytes.back() | (((value >> b) & 1u) << bit_));
+            bit_ = (bit_ + 1) % 8;
+        }
+    }
+    void endRecord() { bit_ = 0; }
+    std::vector<uint8_t> bytes;
+
+private:
+    int bit_ = 0;
+};
+
+// The entry as the texts read one character at a time give it; nothing when they run past.
+std::optional<ContactData> referenceEntry(std::span<const uint8_t> block, int32_t& pos) {
+    if (pos < 0 || static_cast<std::size_t>(pos) + 6 > block.size()) return std::nullopt;
+    const uint8_t* h = block.data() + pos;
+    ContactData c;
+    std::memset(static_cast<void*>(&c), 0, sizeof c);
+    c.Valid = 1;
+    c.Code = h[0] | (h[1] << 8) | (h[2] << 16);
+    c.ID = h[3] | (h[4] << 8) | ((h[5] & 0x0F) << 16);
+    c.Call_Type = static_cast<int16_t>((h[5] >> 4) & 3);
+    c.Ring = static_cast<int16_t>(h[5] >> 6);
+    int32_t at = pos + 6;
+    int bit = 0;
+    const auto field = [&](auto& text) {
+        const std::optional<std::u16string> read = UnpackText7Bit(block, at, bit);
+        if (!read) return false;
+        const std::u16string_view chars(read->data(), read->size() - 1);  // without its 0
+        text.setBlank();
+        for (std::size_t k = 0; k < text.width; ++k)
+            if (k < chars.size())
+                text.chars[k] = chars[k];
+            else if (k == chars.size())
+                text.chars[k] = u'\0';
+        return true;
+    };
+    if (!(field(c.Name) && field(c.City) && field(c.CallSign) && field(c.Prov) && field(c.Country) &&
+          field(c.Remarks)))
+        return std::nullopt;
+    pos = at + (bit > 0 ? 1 : 0);
+    return c;
+}
+
+TEST(PackedBlock, UnpackingAnyRecordAgreesWithReadingItOneCharacterAtATime) {
+    std::mt19937 random(29);
+    BitWriter block;
+    for (int record = 0; record < 400; ++record) {
+        for (int b = 0; b < 6; ++b) block.put(random() % 256, 8);
+        for (int text = 0; text < 6; ++text) {
+            // Mostly the lengths fields hold; now and then far longer texts.
+            const std::size_t length = random() % 8 == 0 ? 17 + random() % 140 : random() % 18;
+            for (std::size_t k = 0; k < length; ++k) block.put(1 + random() % 127, 7);
+            block.put(0, 7);
+        }
+        block.endRecord();
+    }
+    const std::vector<uint8_t>& bytes = block.bytes;
+    for (const std::size_t cut : {bytes.size(), bytes.size() - 1, bytes.size() - 5, bytes.size() - 17}) {
+        const std::span<const uint8_t> part(bytes.data(), cut);
+        int32_t expectedAt = 0, unpackedAt = 0, skippedAt = 0;
+        for (int record = 0;; ++record) {
+            const std::optional<ContactData> expected = referenceEntry(part, expectedAt);
+            ContactData unpacked;
+            int32_t number = 0;
+            ASSERT_EQ(UnpackContact(part, unpackedAt, unpacked), expected.has_value())
+                << record << " cut " << cut;
+            ASSERT_EQ(SkipContact(part, skippedAt, number), expected.has_value()) << record << " cut " << cut;
+            ASSERT_EQ(unpackedAt, expectedAt) << record;
+            ASSERT_EQ(skippedAt, expectedAt) << record;
+            if (!expected) break;
+            EXPECT_EQ(std::memcmp(&unpacked, &*expected, sizeof unpacked), 0) << "record " << record;
+            EXPECT_EQ(number, expected->ID);
         }
     }
 }
