@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/conv/text_trim.h"
-#include "platform/large_block.h"
 
 namespace vesparin::import {
 
@@ -12,10 +11,6 @@ namespace {
 constexpr std::size_t kLengthBytes = 3;  // a value length is written in up to three 7-bit groups
 constexpr std::size_t kMaxValueBytes = (std::size_t{1} << 20) - kLengthBytes;  // whatever the block size
 }  // namespace
-
-StandardTree::LargeBlock::LargeBlock(std::size_t size)
-    : bytes(size), memory(static_cast<char*>(platform::AllocateLargeBlock(size))) {}
-StandardTree::LargeBlock::~LargeBlock() { platform::FreeLargeBlock(memory, bytes); }
 
 namespace {
 template <class Field>
@@ -27,8 +22,8 @@ Field* carve(char*& at, std::size_t nodes) {
 }  // namespace
 
 StandardTree::NodeBlock::NodeBlock(std::size_t nodes)
-    : fields(nodes * (sizeof(TagId) + sizeof(uint32_t) + 3 * sizeof(int32_t))) {
-    char* at = fields.memory;
+    : fields(TakeTreeBlock(nodes * (sizeof(TagId) + sizeof(uint32_t) + 3 * sizeof(int32_t)))) {
+    char* at = fields->memory;
     // The wider fields first, so that every field stays aligned.
     value = carve<uint32_t>(at, nodes);
     next = carve<int32_t>(at, nodes);
@@ -36,15 +31,17 @@ StandardTree::NodeBlock::NodeBlock(std::size_t nodes)
     children = carve<int32_t>(at, nodes);
     tag = carve<TagId>(at, nodes);
 }
+StandardTree::NodeBlock::~NodeBlock() { GiveBackTreeBlock(std::move(fields)); }
 
 void StandardTree::outsideTheStore() { throw StandardTreeError("tree reference outside the store"); }
 
 StandardTree::StandardTree() = default;
-StandardTree::~StandardTree() = default;
+StandardTree::~StandardTree() { Init(); }
 
 void StandardTree::Init() {
     nodes_.clear();
     nodes_.shrink_to_fit();
+    for (auto& block : values_) GiveBackTreeBlock(std::move(block));
     values_.clear();
     values_.shrink_to_fit();
     children_.clear();
@@ -81,7 +78,7 @@ uint32_t StandardTree::storeValue(std::string_view value) {
     if (values_.empty() || valueUsed_ + needed > kValueBlockBytes) {
         // Value references are 32 bits, the top one marking a value held in the node.
         if (values_.size() >= (std::size_t{1} << (31 - kValueShift))) throw StandardTreeError("tree values exceed the store");
-        values_.push_back(std::make_unique<LargeBlock>(kValueBlockBytes));
+        values_.push_back(TakeTreeBlock(kValueBlockBytes));
         valueUsed_ = 0;
     }
     const uint32_t ref = static_cast<uint32_t>((values_.size() - 1) << kValueShift) | valueUsed_;
@@ -187,7 +184,7 @@ int32_t StandardTree::AddStandardNode(std::string_view name, std::string_view va
 
 std::size_t StandardTree::MemoryBytes() const {
     std::size_t nodeBytes = 0;
-    for (const auto& block : nodes_) nodeBytes += block->fields.bytes;
+    for (const auto& block : nodes_) nodeBytes += block->fields->bytes;
     return nodeBytes + values_.size() * kValueBlockBytes +
            children_.capacity() * sizeof(Children) + nodes_.capacity() * sizeof(void*) +
            values_.capacity() * sizeof(void*);

@@ -10,8 +10,8 @@
 // three bytes (a flag, a small number, an empty text) lies in the node itself, a longer one in
 // a value arena. The previous node is not stored: it is found by walking from the first node
 // of the chain, as neither the applier nor a converter asks for it. Nodes and values are
-// kept in blocks allocated as the tree grows, so nothing is reserved up front and growing
-// never moves a node or a value.
+// kept in blocks taken as the tree grows, so nothing is reserved up front and growing never
+// moves a node or a value; a tree gives its blocks back for the next tree (tree_blocks.h).
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "import/standard/standard_tags.h"
+#include "import/standard/tree_blocks.h"
 
 namespace vesparin::import {
 
@@ -33,21 +34,14 @@ public:
 };
 
 class StandardTree {
-    // Memory taken straight from the system, zeroed, in huge pages where it offers them.
-    struct LargeBlock {
-        explicit LargeBlock(std::size_t size);
-        ~LargeBlock();
-        LargeBlock(const LargeBlock&) = delete;
-        LargeBlock& operator=(const LargeBlock&) = delete;
-
-        std::size_t bytes;
-        char* memory;
-    };
     // The nodes of one block: their fields side by side in one large block.
     struct NodeBlock {
         explicit NodeBlock(std::size_t nodes);
+        ~NodeBlock();
+        NodeBlock(const NodeBlock&) = delete;
+        NodeBlock& operator=(const NodeBlock&) = delete;
 
-        LargeBlock fields;
+        std::unique_ptr<TreeBlock> fields;
         TagId* tag;
         uint32_t* value;
         int32_t* next;
@@ -63,7 +57,7 @@ public:
     StandardTree(const StandardTree&) = delete;
     StandardTree& operator=(const StandardTree&) = delete;
 
-    // InitStandardTree: drops every node and releases the storage.
+    // InitStandardTree: drops every node and gives the storage back.
     void Init();
 
     // AddStandardNode: name is cut by RTrimNul; an empty result adds nothing and gives -1.
@@ -153,7 +147,7 @@ private:
     Children& childrenOf(int32_t node);  // created on first use
 
     std::vector<std::unique_ptr<NodeBlock>> nodes_;
-    std::vector<std::unique_ptr<LargeBlock>> values_;
+    std::vector<std::unique_ptr<TreeBlock>> values_;
     std::vector<Children> children_;
     int32_t count_ = 0;
     // The chain of top-level nodes.
