@@ -51,6 +51,7 @@ void BM_OpenTG950Contacts(benchmark::State& state) {
     static double firstMs = -1;
     static double firstPeakMb = 0;
     if (firstMs < 0) {
+        InitNewData(*working, *image, bench::ReferenceNewDataInputs());  // a session starts with new data
         const bench::PeakAbove peak;
         const auto start = std::chrono::steady_clock::now();
         importOnce();
