@@ -202,17 +202,26 @@ void applyList(std::array<R, N>& list, std::string_view itemTag, NodeRef section
     std::vector<uint8_t> state(N, kUntouched);
     forEachItem(itemTag, N, section, [&](std::size_t i, NodeRef item) {
         R& entry = list[i];
-        const bool first = state[i] == kUntouched;
-        if (first) state[i] = !undo || undo->noteIfFresh(entry, i) ? kNoted : kWatched;
+        bool start = false;  // an entry that held other data, to be started from a fresh record
+        if (state[i] == kUntouched) {
+            if (!undo) {
+                FreshEntry(entry, i);
+                state[i] = kNoted;
+            } else if (undo->noteIfFresh(entry, i)) {
+                state[i] = kNoted;  // what FreshEntry would make of it
+            } else {
+                state[i] = kWatched;
+                start = true;
+            }
+        }
         if (state[i] == kNoted) {
-            if (first) FreshEntry(entry, i);
             rules.ApplyChildren(entry, item);
             return;
         }
         // Kept aside until it is known whether the item changes the entry.
         R before;
         std::memcpy(static_cast<void*>(&before), static_cast<const void*>(&entry), sizeof(R));
-        if (first) FreshEntry(entry, i);
+        if (start) FreshEntry(entry, i);
         try {
             rules.ApplyChildren(entry, item);
         } catch (...) {

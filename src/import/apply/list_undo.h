@@ -43,10 +43,10 @@ class ListUndo {
 public:
     static constexpr std::size_t kMaxCopyBytes = std::size_t{16} << 20;
 
-    // True, and noted, when entry i is what a fresh entry out of use is, byte for byte.
+    // True, and noted, when entry i is byte for byte what FreshEntry makes of it.
     bool noteIfFresh(const R& entry, std::size_t i) {
         R fresh;
-        freshOutOfUse(fresh, i);
+        freshFromZero(fresh, i);
         if (std::memcmp(static_cast<const void*>(&entry), static_cast<const void*>(&fresh), sizeof(R)) != 0) return false;
         fresh_.push_back(static_cast<uint32_t>(i));
         return true;
@@ -66,17 +66,16 @@ public:
 
     void restore(std::array<R, N>& list) const {
         for (const auto& [i, before] : cleared_) Clear::putBack(list[i], before);
-        for (uint32_t i : fresh_) freshOutOfUse(list[i], i);
+        for (uint32_t i : fresh_) freshFromZero(list[i], i);
         for (const auto& [i, before] : copies_)
             std::memcpy(static_cast<void*>(&list[i]), static_cast<const void*>(&before), sizeof(R));
     }
 
 private:
     // From zeroed bytes, so that what padding a record has is the same every time.
-    static void freshOutOfUse(R& entry, std::size_t i) {
+    static void freshFromZero(R& entry, std::size_t i) {
         std::memset(static_cast<void*>(&entry), 0, sizeof(R));
         FreshEntry(entry, i);
-        Clear::clear(entry);
     }
 
     std::vector<uint32_t> fresh_;
