@@ -33,38 +33,40 @@ void StandardTree::Init() {
     rootFirst_ = rootLast_ = kNone;
     tail_ = nullptr;
     tailFirst_ = tailEnd_ = 0;
-    valueUsed_ = 0;
+    valueUsed_ = valueRoom_ = 0;
     lastParent_ = kNone;
 }
 
-StandardTree::Children& StandardTree::childrenOf(int32_t node) {
-    if (node != lastParent_ || node < 0) {  // -1 is no node, to be refused
-        int32_t& c = at(node).children;
-        if (c < 0) {
-            c = static_cast<int32_t>(children_.size());
-            children_.push_back({kNone, kNone});
-        }
-        lastParent_ = node;
-        lastParentChildren_ = static_cast<std::size_t>(c);
+StandardTree::Children& StandardTree::childrenOfAnother(int32_t node) {
+    int32_t& c = at(node).children;  // -1, no node, is refused here
+    if (c < 0) {
+        c = static_cast<int32_t>(children_.size());
+        children_.push_back({kNone, kNone});
     }
+    lastParent_ = node;
+    lastParentChildren_ = static_cast<std::size_t>(c);
     return children_[lastParentChildren_];
 }
 
-uint32_t StandardTree::storeValue(std::string_view value) {
+void StandardTree::startValueBlock(std::size_t valueBytes) {
+    if (valueBytes > kMaxValueBytes) throw StandardTreeError("tree value too long");
+    // Value references are 32 bits, the top one marking a value held in the node.
+    if (valueAt_.size() >= (std::size_t{1} << (31 - kValueShift))) throw StandardTreeError("tree values exceed the store");
+    valueBlocks_.push_back(TakeTreeBlock(kValueBlockBytes));
+    valueAt_.push_back(valueBlocks_.back()->memory);
+    valueUsed_ = 0;
+    valueRoom_ = kValueBlockBytes;
+}
+
+// Inlined into each add, like append.
+[[gnu::always_inline]] inline uint32_t StandardTree::storeValue(std::string_view value) {
     if (value.size() <= 3) {
         uint32_t inlined = kInlineValue | static_cast<uint32_t>(value.size()) << kInlineLengthShift;
         for (std::size_t i = 0; i < value.size(); ++i) inlined |= uint32_t{static_cast<uint8_t>(value[i])} << (8 * i);
         return inlined;
     }
-    if (value.size() > kMaxValueBytes) throw StandardTreeError("tree value too long");
-    const std::size_t needed = value.size() + kLengthBytes;
-    if (valueAt_.empty() || valueUsed_ + needed > kValueBlockBytes) {
-        // Value references are 32 bits, the top one marking a value held in the node.
-        if (valueAt_.size() >= (std::size_t{1} << (31 - kValueShift))) throw StandardTreeError("tree values exceed the store");
-        valueBlocks_.push_back(TakeTreeBlock(kValueBlockBytes));
-        valueAt_.push_back(valueBlocks_.back()->memory);
-        valueUsed_ = 0;
-    }
+    if (value.size() > kMaxValueBytes || valueUsed_ + value.size() + kLengthBytes > valueRoom_) [[unlikely]]
+        startValueBlock(value.size());
     const uint32_t ref = static_cast<uint32_t>((valueAt_.size() - 1) << kValueShift) | valueUsed_;
     char* const block = valueAt_.back();
     char* at = block + valueUsed_;
@@ -74,7 +76,7 @@ uint32_t StandardTree::storeValue(std::string_view value) {
         length >>= 7;
         *at++ = static_cast<char>(length ? group | 0x80 : group);
     } while (length);
-    if (!value.empty()) std::memcpy(at, value.data(), value.size());  // an empty view may hold no pointer
+    std::memcpy(at, value.data(), value.size());  // more than 3 bytes: the view holds a pointer
     valueUsed_ = static_cast<uint32_t>(at + value.size() - block);
     return ref;
 }

@@ -131,7 +131,14 @@ private:
 
     int32_t append(TagId tag, std::string_view value, int32_t parent);
     uint32_t storeValue(std::string_view value);
-    Children& childrenOf(int32_t node);  // created on first use
+    [[gnu::cold]] void startValueBlock(std::size_t valueBytes);
+    // A node's entry in children_, created on first use; the one of the node children were
+    // last added to is at hand.
+    Children& childrenOf(int32_t node) {
+        if (node == lastParent_ && node >= 0) return children_[lastParentChildren_];
+        return childrenOfAnother(node);
+    }
+    Children& childrenOfAnother(int32_t node);
 
     std::vector<std::unique_ptr<TreeBlock>> nodeBlocks_;
     std::vector<Node*> nodeAt_;  // the nodes of each block
@@ -147,6 +154,7 @@ private:
     std::size_t tailFirst_ = 0;
     std::size_t tailEnd_ = 0;
     uint32_t valueUsed_ = 0;  // bytes used in the last value block
+    uint32_t valueRoom_ = 0;  // its size, 0 before the first
     // The node children were last added to, and its entry in children_: a converter adds the
     // fields of an entry one after another.
     int32_t lastParent_ = kNone;
