@@ -48,6 +48,29 @@ StandardTree::Children& StandardTree::childrenOfAnother(int32_t node) {
     return children_[lastParentChildren_];
 }
 
+namespace {
+// Most values are a few bytes: two overlapping word copies instead of a call.
+[[gnu::always_inline]] inline void copyShort(char* to, std::string_view value) {
+    const char* from = value.data();
+    const std::size_t n = value.size();  // more than 3: the view holds a pointer
+    if (n <= 8) {
+        uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n <= 16) {
+        uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+}  // namespace
+
 void StandardTree::startValueBlock(std::size_t valueBytes) {
     if (valueBytes > kMaxValueBytes) throw StandardTreeError("tree value too long");
     // Value references are 32 bits, the top one marking a value held in the node.
@@ -76,7 +99,7 @@ void StandardTree::startValueBlock(std::size_t valueBytes) {
         length >>= 7;
         *at++ = static_cast<char>(length ? group | 0x80 : group);
     } while (length);
-    std::memcpy(at, value.data(), value.size());  // more than 3 bytes: the view holds a pointer
+    copyShort(at, value);
     valueUsed_ = static_cast<uint32_t>(at + value.size() - block);
     return ref;
 }
