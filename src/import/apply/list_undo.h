@@ -43,11 +43,15 @@ class ListUndo {
 public:
     static constexpr std::size_t kMaxCopyBytes = std::size_t{16} << 20;
 
+    ListUndo() { std::memset(static_cast<void*>(&freshEntry_), 0, sizeof(R)); }
+
     // True, and noted, when entry i is byte for byte what FreshEntry makes of it.
     bool noteIfFresh(const R& entry, std::size_t i) {
-        R fresh;
-        freshFromZero(fresh, i);
-        if (std::memcmp(static_cast<const void*>(&entry), static_cast<const void*>(&fresh), sizeof(R)) != 0) return false;
+        // FreshEntry rewrites every field; what padding the record has stays zero, so it need
+        // not be zeroed again for each entry.
+        FreshEntry(freshEntry_, i);
+        if (std::memcmp(static_cast<const void*>(&entry), static_cast<const void*>(&freshEntry_), sizeof(R)) != 0)
+            return false;
         fresh_.push_back(static_cast<uint32_t>(i));
         return true;
     }
@@ -78,6 +82,7 @@ private:
         FreshEntry(entry, i);
     }
 
+    R freshEntry_;
     std::vector<uint32_t> fresh_;
     std::vector<std::pair<uint32_t, decltype(Clear::overwritten(std::declval<const R&>()))>> cleared_;
     std::vector<std::pair<uint32_t, R>> copies_;
