@@ -243,12 +243,15 @@ void applyList(std::array<R, N>& list, std::string_view itemTag, NodeRef section
     }
 }
 
+// The section after its check: nothing can fail, nothing is noted.
 template <auto Member, class Clear, class R>
 void applyListUnrecorded(DataSet& d, std::string_view itemTag, NodeRef section, const RuleTable<R>& rules) {
     applyList<R, std::tuple_size_v<std::remove_cvref_t<decltype(d.*Member)>>, Clear>(d.*Member, itemTag, section,
                                                                                      rules, nullptr);
 }
 
+// The section in one pass, its undo in the rollback; false when the undo outgrew its bound,
+// the list then put back as it was.
 template <auto Member, class Clear, class R>
 bool applyListOnce(DataSet& d, std::string_view itemTag, NodeRef section, const RuleTable<R>& rules,
                    Rollback& rollback) {
