@@ -41,7 +41,8 @@ struct ListUndoFull {};
 template <class R, std::size_t N, class Clear>
 class ListUndo {
 public:
-    static constexpr std::size_t kMaxCopyBytes = std::size_t{16} << 20;
+    // Every list but the contact database fits whole; giving up on that one early wastes little.
+    static constexpr std::size_t kMaxCopyBytes = std::size_t{4} << 20;
 
     ListUndo() { std::memset(static_cast<void*>(&freshEntry_), 0, sizeof(R)); }
 
