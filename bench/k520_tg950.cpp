@@ -1,9 +1,12 @@
 // Opening a TG950 data file whose contact database is full: time, the time as a ratio to
 // building a fresh data set (ratio, cpu_ratio), and the memory the import takes on top of
-// what was there before it (peak_mb).
+// what was there before it (peak_mb). The tree's blocks live as long as the program: the
+// first open of a session takes and faults them in, later ones reuse them. The first open in
+// this process is timed on its own (first_import_ms); its peak counts in peak_mb.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -42,15 +45,29 @@ void BM_OpenTG950Contacts(benchmark::State& state) {
     // machine (BM_InitNewData measures the same thing on its own).
     auto working = makeDataSet();
     bench::RatioToReference ratio([&] { InitNewData(*working, *image, bench::ReferenceNewDataInputs()); });
+    const auto importOnce = [&] {
+        if (!ImportV10xxBody(V10xxModel::TG950, body, 1028, *image)) state.SkipWithError("import failed");
+    };
+    static double firstMs = -1;
+    static double firstPeakMb = 0;
+    if (firstMs < 0) {
+        InitNewData(*working, *image, bench::ReferenceNewDataInputs());  // a session starts with new data
+        const bench::PeakAbove peak;
+        const auto start = std::chrono::steady_clock::now();
+        importOnce();
+        firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        firstPeakMb = peak.mb();
+    }
     double peakMb = 0;
     for (auto _ : state) {
         const bench::PeakAbove peak;
-        ratio.Time(state, [&] { benchmark::DoNotOptimize(ImportV10xxBody(V10xxModel::TG950, body, 1028, *image)); });
+        ratio.Time(state, importOnce);
         peakMb = std::max(peakMb, peak.mb());
     }
     platform::setNotifier(nullptr);
     ratio.Report(state);
-    state.counters["peak_mb"] = peakMb;
+    state.counters["peak_mb"] = std::max(peakMb, firstPeakMb);
+    state.counters["first_import_ms"] = firstMs;
     state.counters["rx_contacts"] = static_cast<double>(kTG950RxCapacity);
     state.counters["body_mb"] = static_cast<double>(body.size()) / (1024.0 * 1024.0);
 }

@@ -33,17 +33,22 @@ bool DataFromStandard(const StandardTree& tree, std::string_view model, DataSet&
     for (int32_t s = 0; s >= 0; s = tree.Next(s))
         if (const SectionRule* rule = findSection(tree.Name(s))) sections.emplace_back(rule, s);
 
-    // The list sections are checked whole before anything is written, so a refused tree needs
-    // no copy of them (the contact database alone is over 100 MB); what the settings sections
-    // may change is small and is saved and put back instead. The two kinds write disjoint parts
-    // of the data set, so applying the settings first gives the same data as the tree's order.
+    // A list section is written in one pass, noting what it changes in the rollback; a list
+    // whose record would grow large (a full list of other data is replaced) is checked whole
+    // instead and written once nothing can fail any more, and so is every list after it, to
+    // keep the tree's order. What the settings sections may change is small and is saved and
+    // put back. The two kinds write disjoint parts of the data set, so applying the lists
+    // first gives the same data as the tree's order.
     Rollback rollback;
+    std::vector<std::pair<const SectionRule*, int32_t>> checkedLists;
     std::string_view current;  // the section being checked or applied, to name it in the fault
     try {
         for (const auto& [rule, node] : sections) {
             if (!rule->check) continue;
             current = rule->name;
+            if (checkedLists.empty() && rule->applyOnce(target, NodeRef{tree, node}, rollback)) continue;
             rule->check(NodeRef{tree, node});
+            checkedLists.emplace_back(rule, node);
         }
         for (const auto& [rule, node] : sections)
             if (!rule->check) rule->save(target, rollback);
@@ -58,8 +63,7 @@ bool DataFromStandard(const StandardTree& tree, std::string_view model, DataSet&
         return refuse(current, e, target, rollback, fault);
     }
     // Checked above: these cannot fail.
-    for (const auto& [rule, node] : sections)
-        if (rule->check) rule->apply(target, NodeRef{tree, node});
+    for (const auto& [rule, node] : checkedLists) rule->apply(target, NodeRef{tree, node});
     return true;
 }
 

@@ -87,12 +87,14 @@ template <class R>
 class RuleTable {
 public:
     RuleTable(std::initializer_list<Rule<R>> rules) : rules_(rules) {
-        for (std::size_t i = 0; i < rules_.size(); ++i) {
-            const TagId id = InternTag(rules_[i].tag);
-            if (id >= byTag_.size()) byTag_.resize(id + 1u, -1);
-            byTag_[id] = static_cast<int16_t>(i);
+        for (const Rule<R>& rule : rules_) {
+            const TagId id = InternTag(rule.tag);
+            if (id >= byTag_.size()) byTag_.resize(id + 1u, nullptr);
+            byTag_[id] = &rule;
         }
     }
+    RuleTable(const RuleTable&) = delete;  // byTag_ points into rules_
+    RuleTable& operator=(const RuleTable&) = delete;
     // False when the node's tag has no rule here (it stores nothing).
     bool Apply(R& record, NodeRef node) const {
         const Rule<R>* rule = ruleOf(node);
@@ -114,12 +116,11 @@ public:
 private:
     const Rule<R>* ruleOf(NodeRef node) const {
         const TagId id = node.tag();
-        if (id >= byTag_.size() || byTag_[id] < 0) return nullptr;
-        return &rules_[static_cast<std::size_t>(byTag_[id])];
+        return id < byTag_.size() ? byTag_[id] : nullptr;
     }
 
     std::vector<Rule<R>> rules_;
-    std::vector<int16_t> byTag_;
+    std::vector<const Rule<R>*> byTag_;  // into rules_, which never changes after construction
 };
 
 // The record type and field type of a member pointer.

@@ -2,10 +2,13 @@
 // (value = the entry's index) field by field into the record at that index.
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "import/apply/entry_defaults.h"
+#include "import/apply/list_undo.h"
 #include "import/apply/section_rules.h"
 #include "model/conv/number_text.h"
 #include "model/dataset.h"
@@ -175,11 +178,6 @@ const RuleTable<RomaZoneData>& roamZoneRules() {
     return rules;
 }
 
-template <class R>
-void clearUsedFlag(R& entry) {
-    entry.Valid = 0;
-}
-
 // The items of a list section: every child whose tag is the list's item tag and whose index
 // lies in the list, given to f with that index.
 template <class F>
@@ -194,19 +192,80 @@ void forEachItem(std::string_view itemTag, std::size_t size, NodeRef section, F 
 // A list section: the items into their records, and every entry no item names cleared. The
 // first item of an entry starts it from a fresh record (the whole record, so clearing it first
 // would change nothing); a later item of the same index overwrites the fields it names.
-template <class R, std::size_t N>
+// With an undo, what the list held is noted as it is written.
+template <class R, std::size_t N, class Clear>
 void applyList(std::array<R, N>& list, std::string_view itemTag, NodeRef section, const RuleTable<R>& rules,
-               void (*clear)(R& entry)) {
-    std::vector<bool> started(N);
+               ListUndo<R, N, Clear>* undo) {
+    // kNoted: the undo holds the entry (or there is none); kWatched: it held something else,
+    // unchanged so far.
+    enum : uint8_t { kUntouched, kNoted, kWatched };
+    std::vector<uint8_t> state(N, kUntouched);
     forEachItem(itemTag, N, section, [&](std::size_t i, NodeRef item) {
-        if (!started[i]) {
-            started[i] = true;
-            FreshEntry(list[i], i);
+        R& entry = list[i];
+        bool start = false;  // an entry that held other data, to be started from a fresh record
+        if (state[i] == kUntouched) {
+            if (!undo) {
+                FreshEntry(entry, i);
+                state[i] = kNoted;
+            } else if (undo->noteIfFresh(entry, i)) {
+                state[i] = kNoted;  // what FreshEntry would make of it
+            } else {
+                state[i] = kWatched;
+                start = true;
+            }
         }
-        rules.ApplyChildren(list[i], item);
+        if (state[i] == kNoted) {
+            rules.ApplyChildren(entry, item);
+            return;
+        }
+        // Kept aside until it is known whether the item changes the entry.
+        R before;
+        std::memcpy(static_cast<void*>(&before), static_cast<const void*>(&entry), sizeof(R));
+        if (start) FreshEntry(entry, i);
+        try {
+            rules.ApplyChildren(entry, item);
+        } catch (...) {
+            undo->keep(i, before);
+            throw;
+        }
+        if (std::memcmp(static_cast<const void*>(&before), static_cast<const void*>(&entry), sizeof(R)) != 0) {
+            state[i] = kNoted;
+            undo->keep(i, before);
+        }
     });
-    for (std::size_t i = 0; i < N; ++i)
-        if (!started[i]) clear(list[i]);
+    for (std::size_t i = 0; i < N; ++i) {
+        if (state[i] != kUntouched) continue;
+        if (undo) {
+            undo->clear(list[i], i);
+        } else {
+            Clear::clear(list[i]);
+        }
+    }
+}
+
+// The section after its check: nothing can fail, nothing is noted.
+template <auto Member, class Clear, class R>
+void applyListUnrecorded(DataSet& d, std::string_view itemTag, NodeRef section, const RuleTable<R>& rules) {
+    applyList<R, std::tuple_size_v<std::remove_cvref_t<decltype(d.*Member)>>, Clear>(d.*Member, itemTag, section,
+                                                                                     rules, nullptr);
+}
+
+// The section in one pass, its undo in the rollback; false when the undo outgrew its bound,
+// the list then put back as it was.
+template <auto Member, class Clear, class R>
+bool applyListOnce(DataSet& d, std::string_view itemTag, NodeRef section, const RuleTable<R>& rules,
+                   Rollback& rollback) {
+    using Undo = ListUndo<R, std::tuple_size_v<std::remove_cvref_t<decltype(d.*Member)>>, Clear>;
+    auto undo = std::make_shared<Undo>();
+    rollback.Add([undo](DataSet& data) { undo->restore(data.*Member); });
+    try {
+        applyList(d.*Member, itemTag, section, rules, undo.get());
+        return true;
+    } catch (const ListUndoFull&) {
+        undo->restore(d.*Member);
+        *undo = Undo{};
+        return false;
+    }
 }
 
 // The same walk into one scratch record: it fails exactly where applyList would, since no
@@ -222,17 +281,17 @@ void save(const DataSet& d, Rollback& r) {
     r.Save<Member>(d);
 }
 
-#define VESPARIN_LIST_SECTION(section, member, item, rules)                                             \
-    SectionRule {                                                                                       \
-        section, nullptr,                                                                               \
-            [](DataSet& d, NodeRef s) {                                                                 \
-                applyList(d.member, item, s, rules(), clearUsedFlag);                                   \
-            },                                                                                          \
-            [](NodeRef s) { checkList<decltype(DataSet::member)>(item, s, rules()); }                   \
+#define VESPARIN_LIST_SECTION_CLEARED(section, member, item, rules, clear)                                      \
+    SectionRule {                                                                                               \
+        section, nullptr,                                                                                       \
+            [](DataSet& d, NodeRef s) { applyListUnrecorded<&DataSet::member, clear>(d, item, s, rules()); },   \
+            [](NodeRef s) { checkList<decltype(DataSet::member)>(item, s, rules()); },                          \
+            [](DataSet& d, NodeRef s, Rollback& r) {                                                            \
+                return applyListOnce<&DataSet::member, clear>(d, item, s, rules(), r);                          \
+            }                                                                                                   \
     }
-
-// Encryption codes have no used flag: clearing gives a code its empty value.
-void clearEncryptCode(EMGCode1Data& c) { c.Code_N = c.Code_E = 65535; }
+#define VESPARIN_LIST_SECTION(section, member, item, rules) \
+    VESPARIN_LIST_SECTION_CLEARED(section, member, item, rules, UsedFlagClear<ElementOf<decltype(DataSet::member)>>)
 
 // The auto-repeater offsets: leaves named by the entry index, the offset in MHz as value.
 void applyAutoRepOffsets(DataSet& d, NodeRef section) {
@@ -258,13 +317,12 @@ const SectionRule kListSections[] = {
     VESPARIN_LIST_SECTION("Tone2_Decodes", TwoToneDecodes, "Tone2_Decode", twoToneDecodeRules),
     VESPARIN_LIST_SECTION("Wander_CHs", RoamChannels, "Wander_CH", roamChannelRules),
     VESPARIN_LIST_SECTION("RomaZones", RoamZones, "RomaZone", roamZoneRules),
-    {"EMG_Codes", nullptr,
-     [](DataSet& d, NodeRef s) { applyList(d.EncryptCodes, "EMG_Code", s, encryptCodeRules(), clearEncryptCode); },
-     [](NodeRef s) { checkList<decltype(DataSet::EncryptCodes)>("EMG_Code", s, encryptCodeRules()); }},
+    VESPARIN_LIST_SECTION_CLEARED("EMG_Codes", EncryptCodes, "EMG_Code", encryptCodeRules, EncryptCodeClear),
     {"AutoRepFreqs", save<&DataSet::AutoRepFreqs>, applyAutoRepOffsets},
 };
 
 #undef VESPARIN_LIST_SECTION
+#undef VESPARIN_LIST_SECTION_CLEARED
 
 }  // namespace
 

@@ -14,7 +14,8 @@ class DataSet;
 
 namespace vesparin::import {
 
-// Copies of the parts of a data set an apply may change, to put back on failure.
+// What puts back the parts of a data set an apply changed, on failure: copies of the parts a
+// settings section may change, and the undo records of the lists written.
 class Rollback {
 public:
     template <auto Member>
@@ -26,8 +27,10 @@ public:
         auto copy = std::make_shared<std::remove_cvref_t<decltype(data.*Member)>>(data.*Member);
         undo_.push_back([copy](DataSet& d) { d.*Member = *copy; });
     }
+    void Add(std::function<void(DataSet&)> undo) { undo_.push_back(std::move(undo)); }
+    // Latest first, as a list written twice is put back through its later undo first.
     void Restore(DataSet& data) {
-        for (auto& undo : undo_) undo(data);
+        for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) (*undo)(data);
     }
 
 private:
@@ -42,6 +45,10 @@ struct SectionRule {
     // Set for the list sections: runs every failure the apply can meet without writing the
     // data set, so a refused tree needs no saved copy of the list (save is then unused).
     void (*check)(NodeRef section) = nullptr;
+    // Set with check: the apply in one pass, noting in the rollback what it changes; false
+    // when that record grew too large, the list then put back as it was, to be checked and
+    // applied instead.
+    bool (*applyOnce)(DataSet& data, NodeRef section, Rollback& rollback) = nullptr;
 };
 
 // Channel, Person, Zones, Scans, CBs, Contacts, RX_Contacts, PreSMSs, FMDadas, GCall_List,

@@ -1,6 +1,11 @@
 #include "import/sibling/sibling_data.h"
 
+#include "platform/large_block.h"
+
 namespace vesparin::import {
+
+void* SiblingData::operator new(std::size_t bytes) { return platform::AllocateLargeBlock(bytes); }
+void SiblingData::operator delete(void* block, std::size_t bytes) noexcept { platform::FreeLargeBlock(block, bytes); }
 
 std::unique_ptr<SiblingData> MakeSiblingData(std::size_t rxCapacity) {
     auto data = std::make_unique<SiblingData>();  // value-initialised: every field zero

@@ -85,6 +85,11 @@ struct SiblingData {
     TxAliasData TxAlias;
     std::array<RomaZoneData, kRoamZoneCount> RoamZones;
     V10xxExtras V10xx;  // K520RB and TG950 only
+
+    // Some 4 MB, made afresh for every import: taken in huge pages, as a data set is, so it
+    // costs a few page faults instead of a thousand.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes) noexcept;
 };
 
 // Every field zero or empty, the contact database of the given capacity.

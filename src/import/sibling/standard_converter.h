@@ -53,7 +53,8 @@ public:
     template <class Text>
     int32_t addText(int32_t parent, NodeTag tag, const Text& text) {
         constexpr std::size_t N = Text::width;
-        char ascii[N];
+        constexpr bool kSevenBit = std::is_same_v<std::remove_cvref_t<decltype(text.chars[0])>, char>;
+        [[maybe_unused]] char ascii[N];
         std::size_t length = 0;
         for (std::size_t i = 0; i < N; ++i) {
             const auto c = text.chars[i];
@@ -61,13 +62,17 @@ public:
                 length = i;
                 break;
             }
-            if constexpr (std::is_same_v<decltype(c), const char16_t>) {
+            if constexpr (!kSevenBit) {
                 if (c >= 0x80) return add(parent, tag, text.utf8());
+                ascii[i] = static_cast<char>(c);
             }
-            ascii[i] = static_cast<char>(c);
             if (c != u' ') length = i + 1;
         }
-        return add(parent, tag, std::string_view(ascii, length));
+        if constexpr (kSevenBit) {
+            return add(parent, tag, std::string_view(text.chars.data(), length));  // its value already
+        } else {
+            return add(parent, tag, std::string_view(ascii, length));
+        }
     }
     // The whole field, not trimmed: the text, one 0 character and blanks up to the width.
     template <std::size_t N>

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/conv/text_trim.h"
-#include "platform/large_block.h"
 
 namespace vesparin::import {
 
@@ -13,87 +12,95 @@ constexpr std::size_t kLengthBytes = 3;  // a value length is written in up to t
 constexpr std::size_t kMaxValueBytes = (std::size_t{1} << 20) - kLengthBytes;  // whatever the block size
 }  // namespace
 
-StandardTree::LargeBlock::LargeBlock(std::size_t size)
-    : bytes(size), memory(static_cast<char*>(platform::AllocateLargeBlock(size))) {}
-StandardTree::LargeBlock::~LargeBlock() { platform::FreeLargeBlock(memory, bytes); }
-
-namespace {
-template <class Field>
-Field* carve(char*& at, std::size_t nodes) {
-    Field* fields = reinterpret_cast<Field*>(at);
-    at += nodes * sizeof(Field);
-    return fields;
-}
-}  // namespace
-
-StandardTree::NodeBlock::NodeBlock(std::size_t nodes)
-    : fields(nodes * (sizeof(TagId) + sizeof(uint32_t) + 3 * sizeof(int32_t))) {
-    char* at = fields.memory;
-    // The wider fields first, so that every field stays aligned.
-    value = carve<uint32_t>(at, nodes);
-    next = carve<int32_t>(at, nodes);
-    parent = carve<int32_t>(at, nodes);
-    children = carve<int32_t>(at, nodes);
-    tag = carve<TagId>(at, nodes);
-}
-
 void StandardTree::outsideTheStore() { throw StandardTreeError("tree reference outside the store"); }
 
 StandardTree::StandardTree() = default;
-StandardTree::~StandardTree() = default;
+StandardTree::~StandardTree() { Init(); }
 
 void StandardTree::Init() {
-    nodes_.clear();
-    nodes_.shrink_to_fit();
-    values_.clear();
-    values_.shrink_to_fit();
+    for (auto* blocks : {&nodeBlocks_, &valueBlocks_}) {
+        for (auto& block : *blocks) GiveBackTreeBlock(std::move(block));
+        blocks->clear();
+        blocks->shrink_to_fit();
+    }
+    nodeAt_.clear();
+    nodeAt_.shrink_to_fit();
+    valueAt_.clear();
+    valueAt_.shrink_to_fit();
     children_.clear();
     children_.shrink_to_fit();
     count_ = 0;
     rootFirst_ = rootLast_ = kNone;
     tail_ = nullptr;
     tailFirst_ = tailEnd_ = 0;
-    valueUsed_ = 0;
+    valueUsed_ = valueRoom_ = 0;
     lastParent_ = kNone;
 }
 
-StandardTree::Children& StandardTree::childrenOf(int32_t node) {
-    if (node != lastParent_ || node < 0) {  // -1 is no node, to be refused
-        int32_t& c = field(node, &NodeBlock::children);
-        if (c < 0) {
-            c = static_cast<int32_t>(children_.size());
-            children_.push_back({kNone, kNone});
-        }
-        lastParent_ = node;
-        lastParentChildren_ = static_cast<std::size_t>(c);
+StandardTree::Children& StandardTree::childrenOfAnother(int32_t node) {
+    int32_t& c = at(node).children;  // -1, no node, is refused here
+    if (c < 0) {
+        c = static_cast<int32_t>(children_.size());
+        children_.push_back({kNone, kNone});
     }
+    lastParent_ = node;
+    lastParentChildren_ = static_cast<std::size_t>(c);
     return children_[lastParentChildren_];
 }
 
-uint32_t StandardTree::storeValue(std::string_view value) {
+namespace {
+// Most values are a few bytes: two overlapping word copies instead of a call.
+[[gnu::always_inline]] inline void copyShort(char* to, std::string_view value) {
+    const char* from = value.data();
+    const std::size_t n = value.size();  // more than 3: the view holds a pointer
+    if (n <= 8) {
+        uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n <= 16) {
+        uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+}  // namespace
+
+void StandardTree::startValueBlock(std::size_t valueBytes) {
+    if (valueBytes > kMaxValueBytes) throw StandardTreeError("tree value too long");
+    // Value references are 32 bits, the top one marking a value held in the node.
+    if (valueAt_.size() >= (std::size_t{1} << (31 - kValueShift))) throw StandardTreeError("tree values exceed the store");
+    valueBlocks_.push_back(TakeTreeBlock(kValueBlockBytes));
+    valueAt_.push_back(valueBlocks_.back()->memory);
+    valueUsed_ = 0;
+    valueRoom_ = kValueBlockBytes;
+}
+
+// Inlined into each add, like append.
+[[gnu::always_inline]] inline uint32_t StandardTree::storeValue(std::string_view value) {
     if (value.size() <= 3) {
         uint32_t inlined = kInlineValue | static_cast<uint32_t>(value.size()) << kInlineLengthShift;
         for (std::size_t i = 0; i < value.size(); ++i) inlined |= uint32_t{static_cast<uint8_t>(value[i])} << (8 * i);
         return inlined;
     }
-    if (value.size() > kMaxValueBytes) throw StandardTreeError("tree value too long");
-    const std::size_t needed = value.size() + kLengthBytes;
-    if (values_.empty() || valueUsed_ + needed > kValueBlockBytes) {
-        // Value references are 32 bits, the top one marking a value held in the node.
-        if (values_.size() >= (std::size_t{1} << (31 - kValueShift))) throw StandardTreeError("tree values exceed the store");
-        values_.push_back(std::make_unique<LargeBlock>(kValueBlockBytes));
-        valueUsed_ = 0;
-    }
-    const uint32_t ref = static_cast<uint32_t>((values_.size() - 1) << kValueShift) | valueUsed_;
-    char* at = values_.back()->memory + valueUsed_;
+    if (value.size() > kMaxValueBytes || valueUsed_ + value.size() + kLengthBytes > valueRoom_) [[unlikely]]
+        startValueBlock(value.size());
+    const uint32_t ref = static_cast<uint32_t>((valueAt_.size() - 1) << kValueShift) | valueUsed_;
+    char* const block = valueAt_.back();
+    char* at = block + valueUsed_;
     std::size_t length = value.size();
     do {
         const auto group = static_cast<uint8_t>(length & 0x7F);
         length >>= 7;
         *at++ = static_cast<char>(length ? group | 0x80 : group);
     } while (length);
-    if (!value.empty()) std::memcpy(at, value.data(), value.size());  // an empty view may hold no pointer
-    valueUsed_ = static_cast<uint32_t>(at + value.size() - values_.back()->memory);
+    copyShort(at, value);
+    valueUsed_ = static_cast<uint32_t>(at + value.size() - block);
     return ref;
 }
 
@@ -102,18 +109,13 @@ uint32_t StandardTree::storeValue(std::string_view value) {
     if (count_ == INT32_MAX) throw StandardTreeError("tree store full");
     const uint32_t valueRef = storeValue(value);
     if (static_cast<std::size_t>(count_) == tailEnd_) {
-        const std::size_t nodes = std::size_t{1} << (kFirstBlockShift + nodes_.size());
-        nodes_.push_back(std::make_unique<NodeBlock>(nodes));
-        tail_ = nodes_.back().get();
+        nodeBlocks_.push_back(TakeTreeBlock(kNodeBlockNodes * sizeof(Node)));
+        tail_ = reinterpret_cast<Node*>(nodeBlocks_.back()->memory);
+        nodeAt_.push_back(tail_);
         tailFirst_ = tailEnd_;
-        tailEnd_ += nodes;
+        tailEnd_ += kNodeBlockNodes;
     }
-    const std::size_t i = static_cast<std::size_t>(count_) - tailFirst_;
-    tail_->tag[i] = tag;
-    tail_->value[i] = valueRef;
-    tail_->next[i] = kNone;
-    tail_->parent[i] = parent;
-    tail_->children[i] = kNone;
+    tail_[static_cast<std::size_t>(count_) - tailFirst_] = {tag, kNone, valueRef, parent, kNone};
     return count_++;
 }
 
@@ -137,7 +139,7 @@ int32_t StandardTree::Prev(int32_t node) const {
 int32_t StandardTree::AddStandardRootNode(std::string_view name, std::string_view value) {
     const int32_t last = rootLast_;
     const int32_t added = append(InternTag(name), value, kNone);
-    if (last >= 0) field(last, &NodeBlock::next) = added;
+    if (last >= 0) at(last).next = added;
     if (rootFirst_ < 0) rootFirst_ = added;
     rootLast_ = added;
     return added;
@@ -151,7 +153,7 @@ int32_t StandardTree::AddStandardChildNode(TagId tag, int32_t parent, std::strin
     Children& c = childrenOf(parent);  // append leaves children_ in place
     const int32_t old = c.last;
     const int32_t added = append(tag, value, parent);
-    if (old >= 0) field(old, &NodeBlock::next) = added;
+    if (old >= 0) at(old).next = added;
     if (c.first < 0) c.first = added;
     c.last = added;
     return added;
@@ -161,7 +163,7 @@ int32_t StandardTree::AddStandardLastSibling(std::string_view name, int32_t ref,
     const int32_t last = GetLastStandardSibling(ref);
     const int32_t parent = Parent(last);
     const int32_t added = append(InternTag(name), value, parent);
-    field(last, &NodeBlock::next) = added;
+    at(last).next = added;
     (parent >= 0 ? childrenOf(parent).last : rootLast_) = added;
     return added;
 }
@@ -170,7 +172,7 @@ int32_t StandardTree::AddStandardFirstSibling(std::string_view name, int32_t ref
     const int32_t first = GetFirstStandardSibling(ref);
     const int32_t parent = Parent(first);
     const int32_t added = append(InternTag(name), value, parent);
-    field(added, &NodeBlock::next) = first;
+    at(added).next = first;
     (parent >= 0 ? childrenOf(parent).first : rootFirst_) = added;
     return added;
 }
@@ -186,11 +188,9 @@ int32_t StandardTree::AddStandardNode(std::string_view name, std::string_view va
 }
 
 std::size_t StandardTree::MemoryBytes() const {
-    std::size_t nodeBytes = 0;
-    for (const auto& block : nodes_) nodeBytes += block->fields.bytes;
-    return nodeBytes + values_.size() * kValueBlockBytes +
-           children_.capacity() * sizeof(Children) + nodes_.capacity() * sizeof(void*) +
-           values_.capacity() * sizeof(void*);
+    return (nodeBlocks_.size() * kNodeBlockNodes * sizeof(Node)) + valueBlocks_.size() * kValueBlockBytes +
+           children_.capacity() * sizeof(Children) +
+           (nodeBlocks_.capacity() + nodeAt_.capacity() + valueBlocks_.capacity() + valueAt_.capacity()) * sizeof(void*);
 }
 
 }  // namespace vesparin::import

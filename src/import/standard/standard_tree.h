@@ -6,12 +6,13 @@
 //
 // Storage is compact because a tree of the 500000-entry contact database holds millions of
 // nodes: a node is a 16-bit interned tag, a value and three links (next, parent, and an entry
-// in a side table for its first and last child, since most nodes are leaves). A value of up to
+// in a side table for its first and last child, since most nodes are leaves), in 20 bytes side
+// by side, as a walk along a chain reads a node's tag, value and next link together. A value of up to
 // three bytes (a flag, a small number, an empty text) lies in the node itself, a longer one in
 // a value arena. The previous node is not stored: it is found by walking from the first node
 // of the chain, as neither the applier nor a converter asks for it. Nodes and values are
-// kept in blocks allocated as the tree grows, so nothing is reserved up front and growing
-// never moves a node or a value.
+// kept in blocks taken as the tree grows, so nothing is reserved up front and growing never
+// moves a node or a value; a tree gives its blocks back for the next tree (tree_blocks.h).
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "import/standard/standard_tags.h"
+#include "import/standard/tree_blocks.h"
 
 namespace vesparin::import {
 
@@ -33,26 +35,12 @@ public:
 };
 
 class StandardTree {
-    // Memory taken straight from the system, zeroed, in huge pages where it offers them.
-    struct LargeBlock {
-        explicit LargeBlock(std::size_t size);
-        ~LargeBlock();
-        LargeBlock(const LargeBlock&) = delete;
-        LargeBlock& operator=(const LargeBlock&) = delete;
-
-        std::size_t bytes;
-        char* memory;
-    };
-    // The nodes of one block: their fields side by side in one large block.
-    struct NodeBlock {
-        explicit NodeBlock(std::size_t nodes);
-
-        LargeBlock fields;
-        TagId* tag;
-        uint32_t* value;
-        int32_t* next;
-        int32_t* parent;
-        int32_t* children;  // index into children_, -1 while the node has none
+    struct Node {
+        TagId tag;
+        int32_t next;
+        uint32_t value;
+        int32_t parent;
+        int32_t children;  // index into children_, -1 while the node has none
     };
 
 public:
@@ -63,7 +51,7 @@ public:
     StandardTree(const StandardTree&) = delete;
     StandardTree& operator=(const StandardTree&) = delete;
 
-    // InitStandardTree: drops every node and releases the storage.
+    // InitStandardTree: drops every node and gives the storage back.
     void Init();
 
     // AddStandardNode: name is cut by RTrimNul; an empty result adds nothing and gives -1.
@@ -85,12 +73,12 @@ public:
     int32_t Count() const { return count_; }
 
     // Inline: the applier reads every node through these.
-    TagId Tag(int32_t node) const { return field(node, &NodeBlock::tag); }
+    TagId Tag(int32_t node) const { return at(node).tag; }
     std::string_view Name(int32_t node) const { return TagName(Tag(node)); }
     std::string_view Value(int32_t node) const {
-        const uint32_t& ref = field(node, &NodeBlock::value);
+        const uint32_t& ref = at(node).value;
         if (ref & kInlineValue) return {reinterpret_cast<const char*>(&ref), (ref >> kInlineLengthShift) & 3};
-        const char* text = values_[ref >> kValueShift]->memory + (ref & (kValueBlockBytes - 1));
+        const char* text = valueAt_[ref >> kValueShift] + (ref & (kValueBlockBytes - 1));
         std::size_t length = 0;
         for (int shift = 0;; shift += 7) {
             const auto b = static_cast<uint8_t>(*text++);
@@ -100,14 +88,14 @@ public:
         return {text, length};
     }
     int32_t Prev(int32_t node) const;  // walks the chain: not for reading a tree in bulk
-    int32_t Next(int32_t node) const { return field(node, &NodeBlock::next); }
-    int32_t Parent(int32_t node) const { return field(node, &NodeBlock::parent); }
+    int32_t Next(int32_t node) const { return at(node).next; }
+    int32_t Parent(int32_t node) const { return at(node).parent; }
     int32_t FirstChild(int32_t node) const {
-        const int32_t c = field(node, &NodeBlock::children);
+        const int32_t c = at(node).children;
         return c < 0 ? kNone : children_[static_cast<std::size_t>(c)].first;
     }
     int32_t LastChild(int32_t node) const {
-        const int32_t c = field(node, &NodeBlock::children);
+        const int32_t c = at(node).children;
         return c < 0 ? kNone : children_[static_cast<std::size_t>(c)].last;
     }
 
@@ -115,9 +103,10 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    // Node blocks double in size, the first holding 2^16 nodes: a small tree stays small, and
-    // the millions of nodes of a large one lie in a few large blocks (taken in huge pages).
-    static constexpr int kFirstBlockShift = 16;
+    // Node blocks of 2^18 nodes (5 MB): a node is found by two shifts, and a small tree faults
+    // in only the first pages of its one block.
+    static constexpr int kNodeBlockShift = 18;
+    static constexpr std::size_t kNodeBlockNodes = std::size_t{1} << kNodeBlockShift;
     // Value blocks of one huge page each; a value is its length in 7-bit groups, then its bytes.
     static constexpr int kValueShift = 21;
     static constexpr uint32_t kValueBlockBytes = 1u << kValueShift;
@@ -131,39 +120,41 @@ private:
         int32_t last;
     };
 
-    static std::size_t blockOf(int32_t node) {
-        return static_cast<std::size_t>(std::bit_width((static_cast<uint32_t>(node) >> kFirstBlockShift) + 1) - 1);
-    }
-    static std::size_t firstOf(std::size_t block) { return ((std::size_t{1} << block) - 1) << kFirstBlockShift; }
     [[noreturn, gnu::cold]] static void outsideTheStore();
-    // A field of a node, after the range check every read makes.
-    template <class T>
-    const T& field(int32_t node, T* NodeBlock::*which) const {
-        if (node < 0 || node >= count_) [[unlikely]] outsideTheStore();
-        const std::size_t block = blockOf(node);
-        return ((*nodes_[block]).*which)[static_cast<std::size_t>(node) - firstOf(block)];
+    // A node, after the range check every read makes.
+    const Node& at(int32_t node) const {
+        if (static_cast<uint32_t>(node) >= static_cast<uint32_t>(count_)) [[unlikely]] outsideTheStore();
+        const auto i = static_cast<std::size_t>(node);
+        return nodeAt_[i >> kNodeBlockShift][i & (kNodeBlockNodes - 1)];
     }
-    template <class T>
-    T& field(int32_t node, T* NodeBlock::*which) {
-        return const_cast<T&>(std::as_const(*this).field(node, which));
-    }
+    Node& at(int32_t node) { return const_cast<Node&>(std::as_const(*this).at(node)); }
 
     int32_t append(TagId tag, std::string_view value, int32_t parent);
     uint32_t storeValue(std::string_view value);
-    Children& childrenOf(int32_t node);  // created on first use
+    [[gnu::cold]] void startValueBlock(std::size_t valueBytes);
+    // A node's entry in children_, created on first use; the one of the node children were
+    // last added to is at hand.
+    Children& childrenOf(int32_t node) {
+        if (node == lastParent_ && node >= 0) return children_[lastParentChildren_];
+        return childrenOfAnother(node);
+    }
+    Children& childrenOfAnother(int32_t node);
 
-    std::vector<std::unique_ptr<NodeBlock>> nodes_;
-    std::vector<std::unique_ptr<LargeBlock>> values_;
+    std::vector<std::unique_ptr<TreeBlock>> nodeBlocks_;
+    std::vector<Node*> nodeAt_;  // the nodes of each block
+    std::vector<std::unique_ptr<TreeBlock>> valueBlocks_;
+    std::vector<char*> valueAt_;  // the bytes of each block
     std::vector<Children> children_;
     int32_t count_ = 0;
     // The chain of top-level nodes.
     int32_t rootFirst_ = kNone;
     int32_t rootLast_ = kNone;
     // The last node block, where nodes are appended, and the nodes it spans.
-    NodeBlock* tail_ = nullptr;
+    Node* tail_ = nullptr;
     std::size_t tailFirst_ = 0;
     std::size_t tailEnd_ = 0;
     uint32_t valueUsed_ = 0;  // bytes used in the last value block
+    uint32_t valueRoom_ = 0;  // its size, 0 before the first
     // The node children were last added to, and its entry in children_: a converter adds the
     // fields of an entry one after another.
     int32_t lastParent_ = kNone;
