@@ -6,8 +6,7 @@
 
 #include <algorithm>
 #include <bit>
-
-#include "model/fixed_text.h"
+#include <type_traits>
 
 namespace vesparin::listio {
 
@@ -35,33 +34,58 @@ namespace {
 constexpr uint16_t kCommaMark = 0x8000;
 static_assert(kMaxSplitLineLength < kCommaMark);
 
-// Where the quotes and commas of a line are (a line is at most kMaxSplitLineLength long), in
-// one pass without a branch per character; at has room for size + 1 positions. The same pass
-// tells whether the line holds a NUL, so that its fields need no search for one.
-size_t findQuotesAndCommas(const char16_t* text, size_t size, uint16_t* at, bool& holdsNul) {
-    size_t count = 0;
-    size_t i = 0;
-    bool nul = false;
+// What a block of sixteen characters from `from` holds, one bit a character.
+struct BlockBits {
+    unsigned hits;    // quotes and commas
+    unsigned commas;
+    unsigned nuls;
+    unsigned high;    // above 0x7F (bytes only)
+};
+
 #if defined(__SSE2__)
-    // Sixteen characters a step: one bit a character, one position a set bit.
+BlockBits blockBits(const char16_t* text) {
     const __m128i quote = _mm_set1_epi16(u'"');
     const __m128i comma = _mm_set1_epi16(u',');
     const __m128i zero = _mm_setzero_si128();
-    __m128i nulHits = zero;
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 8));
+    const __m128i lowCommas = _mm_cmpeq_epi16(low, comma);
+    const __m128i highCommas = _mm_cmpeq_epi16(high, comma);
+    const __m128i lowHits = _mm_or_si128(_mm_cmpeq_epi16(low, quote), lowCommas);
+    const __m128i highHits = _mm_or_si128(_mm_cmpeq_epi16(high, quote), highCommas);
+    const __m128i nuls = _mm_packs_epi16(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero));
+    const auto bits = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
+    return {bits(_mm_packs_epi16(lowHits, highHits)), bits(_mm_packs_epi16(lowCommas, highCommas)), bits(nuls), 0};
+}
+
+BlockBits blockBits(const char* text) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i commas = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','));
+    const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), commas);
+    const auto bits = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
+    return {bits(hits), bits(commas), bits(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())), bits(bytes)};
+}
+#endif
+
+// Where the quotes and commas of a line are (a line is at most kMaxSplitLineLength long), in
+// one pass without a branch per character; at has room for size + 1 positions. The same pass
+// tells whether the line holds a NUL, so that its fields need no search for one, and of bytes
+// whether one is above 0x7F.
+template <class Char>
+size_t findQuotesAndCommas(const Char* text, size_t size, uint16_t* at, bool& holdsNul, bool& nonAscii) {
+    size_t count = 0;
+    size_t i = 0;
+    unsigned nuls = 0;
+    unsigned high = 0;
+#if defined(__SSE2__)
+    // Sixteen characters a step: one bit a character, one position a set bit.
     // The sixteen characters from `from`, the first `skip` of them already taken.
     const auto block = [&](size_t from, unsigned skip) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from + 8));
-        const __m128i lowCommas = _mm_cmpeq_epi16(low, comma);
-        const __m128i highCommas = _mm_cmpeq_epi16(high, comma);
-        const __m128i lowHits = _mm_or_si128(_mm_cmpeq_epi16(low, quote), lowCommas);
-        const __m128i highHits = _mm_or_si128(_mm_cmpeq_epi16(high, quote), highCommas);
-        nulHits = _mm_or_si128(nulHits, _mm_or_si128(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero)));
-        const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lowHits, highHits)));
-        const unsigned commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lowCommas, highCommas)));
-        for (unsigned bits = hits & (~0u << skip); bits != 0; bits &= bits - 1) {
+        const BlockBits b = blockBits(text + from);
+        nuls |= b.nuls, high |= b.high;
+        for (unsigned bits = b.hits & (~0u << skip); bits != 0; bits &= bits - 1) {
             const auto n = static_cast<unsigned>(std::countr_zero(bits));
-            at[count++] = static_cast<uint16_t>((from + n) | (((commas >> n) & 1u) * kCommaMark));
+            at[count++] = static_cast<uint16_t>((from + n) | (((b.commas >> n) & 1u) * kCommaMark));
         }
     };
     for (; i + 16 <= size; i += 16) block(i, 0);
@@ -70,21 +94,29 @@ size_t findQuotesAndCommas(const char16_t* text, size_t size, uint16_t* at, bool
         block(size - 16, static_cast<unsigned>(16 - (size - i)));
         i = size;
     }
-    nul = _mm_movemask_epi8(nulHits) != 0;
 #endif
     for (; i < size; ++i) {
-        at[count] = static_cast<uint16_t>(i | (text[i] == u',' ? kCommaMark : 0u));
-        count += (text[i] == u'"') | (text[i] == u',');
-        nul |= text[i] == u'\0';
+        const auto c = static_cast<std::make_unsigned_t<Char>>(text[i]);
+        at[count] = static_cast<uint16_t>(i | (c == u',' ? kCommaMark : 0u));
+        count += (c == u'"') | (c == u',');
+        nuls |= c == 0;
+        high |= c > 0x7F;
     }
-    holdsNul = nul;
+    holdsNul = nuls != 0;
+    nonAscii = high != 0;
     return count;
 }
 
-}  // namespace
+// Trailing blanks removed, then cut before the first NUL.
+template <class Char>
+std::basic_string_view<Char> rtrimNulOf(std::basic_string_view<Char> text) {
+    while (!text.empty() && text.back() == Char(' ')) text.remove_suffix(1);
+    return text.substr(0, std::min(text.size(), text.find(Char(0))));
+}
 
-void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldViews& out) {
-    out.rawContactMode = out.tooManyFields = out.tooLong = false;
+template <class Char>
+void splitInPlace(std::span<Char> line, PortListType type, CsvFieldViewsOf<Char>& out) {
+    out.rawContactMode = out.tooManyFields = out.tooLong = out.nonAscii = false;
     out.holdsNul = true;
     out.fields.clear();
     if (line.size() > kRawContactLineLength && type == kPortContactDb) {
@@ -95,7 +127,7 @@ void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldVi
         out.tooLong = true;
         return;
     }
-    char16_t* const text = line.data();
+    Char* const text = line.data();
     const size_t size = line.size();
     // The field being built is text[start, start + length). Its text never lies behind what
     // has been read, so a part of it is moved up only when quotes came in between.
@@ -109,7 +141,14 @@ void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldVi
     };
     std::vector<uint16_t>& at = out.specials;
     at.resize(size + 1);
-    const size_t count = findQuotesAndCommas(text, size, at.data(), out.holdsNul);
+    bool nonAscii = false;
+    const size_t count = findQuotesAndCommas(text, size, at.data(), out.holdsNul, nonAscii);
+    if constexpr (sizeof(Char) == 1) {
+        if (nonAscii) {
+            out.nonAscii = true;
+            return;
+        }
+    }
     size_t run = 0;  // where the text not yet added to the field starts
     int quotes = 0;
     for (size_t k = 0; k < count; ++k) {
@@ -151,7 +190,17 @@ void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldVi
         out.tooManyFields = true;
         return;
     }
-    out.fields.push_back(rtrimNul(std::u16string_view(text + start, length)));
+    out.fields.push_back(rtrimNulOf(std::basic_string_view<Char>(text + start, length)));
+}
+
+}  // namespace
+
+void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldViews& out) {
+    splitInPlace(line, type, out);
+}
+
+void SplitCsvLineInPlace(std::span<char> line, PortListType type, CsvByteFieldViews& out) {
+    splitInPlace(line, type, out);
 }
 
 namespace {

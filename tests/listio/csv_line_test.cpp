@@ -129,6 +129,51 @@ TEST(SplitCsvLine, QuotedFieldsSplitLikeAnyOther) {
     }
 }
 
+// The bytes of an ASCII line split into the fields its characters split into, with the same
+// marks, whatever the line's form and wherever it falls against the scan steps; a line with a
+// byte above 0x7F anywhere is only marked, for the decoded path.
+TEST(SplitCsvLine, AsciiBytesSplitAsTheirCharacters) {
+    std::vector<std::string> lines = {
+        "\"a\",\"b,c\",\"d\"\"e\"", "a,,b", "", "\"a\",\"b\",", "\" a \",\" b  \"", std::string("\"ab\0cd\",x", 9),
+        "ab\"c,d,e", "\"ab\"c\"", " \"a\" ,b", "\"a\"b,\"c\"", "\"\",\"\"", "\"a,b",
+        "\"1\",\"1000000\",\"K0\",\"Operator 0\",\"Springfield\",\"Province\",\"Country\",\"remark 0\",\"Group Call\",\"None\"",
+        std::string(10001, 'x'), std::string(32768, 'x'),
+    };
+    std::string many;
+    for (int i = 0; i < 101; ++i) many += i ? ",\"q\"" : "\"q\"";
+    lines.push_back(many);
+    for (size_t shift = 0; shift <= 20; ++shift) lines.push_back(std::string(shift, 'p') + ",\"a\"\"b\",\"c,d\",e\"f,g\",\"\"\"\"h");
+    CsvFieldViews chars;
+    CsvByteFieldViews bytes;
+    for (PortListType type : {kPortChannels, kPortContactDb}) {
+        for (const std::string& line : lines) {
+            std::u16string text(line.begin(), line.end());
+            std::string raw = line;
+            SplitCsvLineInPlace(text, type, chars);
+            SplitCsvLineInPlace(std::span(raw), type, bytes);
+            const auto shown = line.substr(0, 60);
+            ASSERT_FALSE(bytes.nonAscii) << shown;
+            ASSERT_EQ(bytes.fields.size(), chars.fields.size()) << shown;
+            for (size_t i = 0; i < chars.fields.size(); ++i)
+                EXPECT_EQ(std::u16string(bytes.fields[i].begin(), bytes.fields[i].end()), chars.fields[i]) << shown;
+            EXPECT_EQ(bytes.holdsNul, chars.holdsNul) << shown;
+            EXPECT_EQ(bytes.tooManyFields, chars.tooManyFields) << shown;
+            EXPECT_EQ(bytes.rawContactMode, chars.rawContactMode) << shown;
+            EXPECT_EQ(bytes.tooLong, chars.tooLong) << shown;
+        }
+    }
+    const std::string plain = "\"abcdefghij\",klmnopqrst,\"uv,wx\",yz0123456789";
+    for (size_t at = 0; at < plain.size(); ++at) {
+        std::string raw = plain;
+        raw[at] = '\xC4';
+        SplitCsvLineInPlace(std::span(raw), kPortContactDb, bytes);
+        EXPECT_TRUE(bytes.nonAscii) << "byte at " << at;
+        raw = plain;
+        SplitCsvLineInPlace(std::span(raw), kPortContactDb, bytes);
+        EXPECT_FALSE(bytes.nonAscii) << "after a byte at " << at;
+    }
+}
+
 // Whatever a text holds (quotes, commas, blanks in front), the written field reads back as it.
 TEST(CsvWriting, QuotedFieldsReadBackUnchanged) {
     const Fields texts = {u"plain", u"a\"b", u"\"", u"\"\"x\"", u"x,y", u"", u" lead", u"|pipe|", u"end\""};

@@ -23,8 +23,19 @@ struct ImportFailure {
 std::u16string ImportTrim(std::u16string_view text);
 // The same as a part of text; a text known to hold no NUL (mayHoldNul false) is not searched.
 std::u16string_view ImportTrimmed(std::u16string_view text, bool mayHoldNul = true);
+// The bytes of an ASCII field (the characters they widen to) the same way.
+std::string_view ImportTrimmed(std::string_view text, bool mayHoldNul = true);
 
 std::optional<double> ReadNumber(std::u16string_view text);
+std::optional<double> ReadNumber(std::string_view asciiText);
+
+// Whether a field reads as the text; a field of ASCII bytes compares as the characters they
+// widen to.
+inline bool SameText(std::u16string_view field, std::u16string_view text) { return field == text; }
+inline bool SameText(std::string_view asciiField, std::u16string_view text) {
+    return std::equal(asciiField.begin(), asciiField.end(), text.begin(), text.end(),
+                      [](char a, char16_t b) { return static_cast<unsigned char>(a) == b; });
+}
 // RoundHalfEven, without its call for a whole number: the form of almost every value read.
 inline double RoundedWhole(double value) {
     const bool whole = std::abs(value) < 0x1p52 && static_cast<double>(static_cast<int64_t>(value)) == value;
@@ -39,14 +50,20 @@ double NumberNoTest(std::u16string_view field);
 
 // Text (n): cut to the width, padded with blanks. With end mark: followed by one 0 first.
 // The stored forms of FixedText::assign and assignWithNul, written as whole-field stores:
-// every text of a big list passes here. The field never lies inside the target.
-template <size_t N>
-void StoreText(FixedText<N>& target, std::u16string_view field) {
+// every text of a big list passes here. The field never lies inside the target; a field of
+// ASCII bytes is widened into it.
+template <size_t N, class Char>
+void StoreText(FixedText<N>& target, std::basic_string_view<Char> field) {
     target.chars.fill(u' ');
-    std::copy_n(field.data(), std::min(field.size(), N), target.chars.data());
+    const size_t n = std::min(field.size(), N);
+    if constexpr (sizeof(Char) == 1) {
+        for (size_t i = 0; i < n; ++i) target.chars[i] = static_cast<unsigned char>(field[i]);
+    } else {
+        std::copy_n(field.data(), n, target.chars.data());
+    }
 }
-template <size_t N>
-void StoreTextWithEnd(FixedText<N>& target, std::u16string_view field) {
+template <size_t N, class Char>
+void StoreTextWithEnd(FixedText<N>& target, std::basic_string_view<Char> field) {
     StoreText(target, field);
     if (field.size() < N) target.chars[field.size()] = u'\0';
 }

@@ -108,13 +108,16 @@ void storeScan(ImportStaging& s, size_t i, int16_t column, std::u16string_view f
 // Group call, all call; ring, friend alert, online alert (StoreOptions::contactChoiceTexts).
 constexpr std::array<int, 5> kContactChoiceTexts = {20551, 20552, 20554, 20557, 20558};
 
-bool isContactChoice(std::u16string_view field, size_t choice, const StoreOptions& o, ListTexts& texts) {
+template <class Char>
+bool isContactChoice(std::basic_string_view<Char> field, size_t choice, const StoreOptions& o, ListTexts& texts) {
     const std::u16string*& text = o.contactChoiceTexts[choice];
     if (!text) text = &texts.get(kContactChoiceTexts[choice]);  // a cached text stays where it is
-    return field == *text;
+    return SameText(field, *text);
 }
 
-void storeContact(ContactData& c, int16_t column, std::u16string_view field, const StoreOptions& o, ListTexts& texts) {
+template <class Char>
+void storeContact(ContactData& c, int16_t column, std::basic_string_view<Char> field, const StoreOptions& o,
+                  ListTexts& texts) {
     switch (column) {
         case 1: {
             const auto n = ReadNumber(field);
@@ -134,7 +137,7 @@ void storeContact(ContactData& c, int16_t column, std::u16string_view field, con
             else c.Call_Type = 0;
             break;
         case 9:
-            if (field == u"Online Tips") c.Ring = 2;
+            if (SameText(field, u"Online Tips")) c.Ring = 2;
             else if (isContactChoice(field, 2, o, texts)) c.Ring = 1;
             else if (isContactChoice(field, 3, o, texts) || isContactChoice(field, 4, o, texts)) c.Ring = 2;
             else c.Ring = 0;
@@ -227,21 +230,34 @@ ContactData& contactEntry(ImportStaging& s, PortListType type, size_t index) {
 
 }  // namespace
 
-void ImportStoreRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
-                       std::span<const std::u16string_view> fields, const StoreOptions& o, ListTexts& texts) {
+namespace {
+
+// A record of a contact list: the entry is found once for the record, not once for each field.
+template <class Char>
+void storeContactRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
+                        std::span<const std::basic_string_view<Char>> fields, const StoreOptions& o, ListTexts& texts) {
     const size_t count = std::min(columns.size(), fields.size());
-    if (type != kPortContacts && type != kPortContactDb) {
-        for (size_t k = 0; k < count; ++k)
-            if (columns[k] > 0) ImportStoreField(s, type, entry, columns[k], fields[k], o, texts);
-        return;
-    }
-    // A contact list: the entry is found once for the record, not once for each field.
     ContactData* c = nullptr;
     for (size_t k = 0; k < count; ++k) {
         if (columns[k] <= 0) continue;
         if (!c) c = &contactEntry(s, type, entryIndex(type, entry));
         storeContact(*c, columns[k], ImportTrimmed(fields[k], o.fieldsMayHoldNul), o, texts);
     }
+}
+
+}  // namespace
+
+void ImportStoreRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
+                       std::span<const std::u16string_view> fields, const StoreOptions& o, ListTexts& texts) {
+    if (type == kPortContacts || type == kPortContactDb) return storeContactRecord(s, type, entry, columns, fields, o, texts);
+    const size_t count = std::min(columns.size(), fields.size());
+    for (size_t k = 0; k < count; ++k)
+        if (columns[k] > 0) ImportStoreField(s, type, entry, columns[k], fields[k], o, texts);
+}
+
+void ImportStoreContactRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
+                              std::span<const std::string_view> asciiFields, const StoreOptions& o, ListTexts& texts) {
+    storeContactRecord(s, type, entry, columns, asciiFields, o, texts);
 }
 
 int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> choices, int16_t fallback, ListTexts& texts) {
