@@ -27,6 +27,9 @@ struct StoreOptions {
     mutable std::array<const std::u16string*, 5> contactChoiceTexts{};
     // False while the record's fields are known to hold no NUL: their NUL search is skipped.
     bool fieldsMayHoldNul = true;
+    // A contact record of at least this many fields stores every field of its entry that a
+    // column can (the header names each of them): the entry needs no reset first. 0: none does.
+    size_t fieldsOfWholeContact = 0;
 };
 
 // entry is 1-based; outside the list, or a value that cannot be stored: ImportFailure.
@@ -46,6 +49,9 @@ void ImportStoreContactRecord(ImportStaging& s, PortListType type, int32_t entry
                               ListTexts& texts);
 
 // The parts of the store the channel list keeps in a file of its own.
+// The fieldsOfWholeContact of a contact list's file whose header gave these column ids.
+size_t FieldsOfWholeContact(std::span<const int16_t> columns);
+
 void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16string_view asRead,
                        std::u16string_view field, ListTexts& texts);
 

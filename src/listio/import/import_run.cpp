@@ -152,6 +152,7 @@ struct ImportRun::FileReader {
         // Without the call-type column every contact becomes a private call: said once.
         constexpr size_t kCallTypeColumn = 8;
         callTypeUnread = (type == kPortContacts || type == kPortContactDb) && !read.test(kCallTypeColumn);
+        options.fieldsOfWholeContact = type == kPortContactDb ? FieldsOfWholeContact(columns) : 0;
     }
     // A record past the end of the list is left out; the user is told how many, once.
     void leaveOut() {

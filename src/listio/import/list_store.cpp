@@ -221,10 +221,11 @@ size_t entryIndex(PortListType type, int32_t entry) {
     return static_cast<size_t>(entry - 1);
 }
 
-// The staged record of a contact list's entry, ready for a store.
-ContactData& contactEntry(ImportStaging& s, PortListType type, size_t index) {
+// The staged record of a contact list's entry, ready for the store of a record of that
+// many fields (0: one field).
+ContactData& contactEntry(ImportStaging& s, PortListType type, size_t index, size_t fields, const StoreOptions& o) {
     if (type == kPortContacts) return s.lists->Contacts[index];
-    ImportPrepareContactDbEntry(s, index);
+    ImportPrepareContactDbEntry(s, index, o.fieldsOfWholeContact > 0 && fields >= o.fieldsOfWholeContact);
     return s.lists->ContactDb[index];
 }
 
@@ -240,7 +241,7 @@ void storeContactRecord(ImportStaging& s, PortListType type, int32_t entry, std:
     ContactData* c = nullptr;
     for (size_t k = 0; k < count; ++k) {
         if (columns[k] <= 0) continue;
-        if (!c) c = &contactEntry(s, type, entryIndex(type, entry));
+        if (!c) c = &contactEntry(s, type, entryIndex(type, entry), count, o);
         storeContact(*c, columns[k], ImportTrimmed(fields[k], o.fieldsMayHoldNul), o, texts);
     }
 }
@@ -258,6 +259,17 @@ void ImportStoreRecord(ImportStaging& s, PortListType type, int32_t entry, std::
 void ImportStoreContactRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
                               std::span<const std::string_view> asciiFields, const StoreOptions& o, ListTexts& texts) {
     storeContactRecord(s, type, entry, columns, asciiFields, o, texts);
+}
+
+size_t FieldsOfWholeContact(std::span<const int16_t> columns) {
+    constexpr int16_t kStoredColumns = 9;  // the radio ID, six texts, call type and alert
+    size_t fields = 0;
+    for (int16_t id = 1; id <= kStoredColumns; ++id) {
+        const auto at = std::find(columns.begin(), columns.end(), id);
+        if (at == columns.end()) return 0;
+        fields = std::max(fields, static_cast<size_t>(at - columns.begin()) + 1);
+    }
+    return fields;
 }
 
 int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> choices, int16_t fallback, ListTexts& texts) {
@@ -299,7 +311,7 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
             break;
         }
         case kPortContacts:
-        case kPortContactDb: storeContact(contactEntry(s, type, i), column, field, o, texts); break;
+        case kPortContactDb: storeContact(contactEntry(s, type, i, 0, o), column, field, o, texts); break;
         case kPortMessages:
             if (column == 1) StoreTextWithEnd(d.Messages[i].Context, field), d.Messages[i].Valid = field.empty() ? 0 : 1;
             break;
