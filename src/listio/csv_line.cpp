@@ -34,77 +34,76 @@ namespace {
 constexpr uint16_t kCommaMark = 0x8000;
 static_assert(kMaxSplitLineLength < kCommaMark);
 
-// What a block of sixteen characters from `from` holds, one bit a character.
+// What a block of sixteen characters holds, one bit a character.
 struct BlockBits {
-    unsigned hits;    // quotes and commas
+    unsigned quotes;
     unsigned commas;
     unsigned nuls;
-    unsigned high;    // above 0x7F (bytes only)
+    unsigned high;  // above 0x7F (bytes only)
 };
 
 #if defined(__SSE2__)
 BlockBits blockBits(const char16_t* text) {
-    const __m128i quote = _mm_set1_epi16(u'"');
-    const __m128i comma = _mm_set1_epi16(u',');
-    const __m128i zero = _mm_setzero_si128();
     const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
     const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 8));
-    const __m128i lowCommas = _mm_cmpeq_epi16(low, comma);
-    const __m128i highCommas = _mm_cmpeq_epi16(high, comma);
-    const __m128i lowHits = _mm_or_si128(_mm_cmpeq_epi16(low, quote), lowCommas);
-    const __m128i highHits = _mm_or_si128(_mm_cmpeq_epi16(high, quote), highCommas);
-    const __m128i nuls = _mm_packs_epi16(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero));
-    const auto bits = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
-    return {bits(_mm_packs_epi16(lowHits, highHits)), bits(_mm_packs_epi16(lowCommas, highCommas)), bits(nuls), 0};
+    const auto bits = [&](char16_t c) {
+        const __m128i wanted = _mm_set1_epi16(static_cast<short>(c));
+        const __m128i hits = _mm_packs_epi16(_mm_cmpeq_epi16(low, wanted), _mm_cmpeq_epi16(high, wanted));
+        return static_cast<unsigned>(_mm_movemask_epi8(hits));
+    };
+    return {bits(u'"'), bits(u','), bits(u'\0'), 0};
 }
 
 BlockBits blockBits(const char* text) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
-    const __m128i commas = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','));
-    const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), commas);
-    const auto bits = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
-    return {bits(hits), bits(commas), bits(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())), bits(bytes)};
+    const auto bits = [&](char c) {
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+    };
+    return {bits('"'), bits(','), bits('\0'), static_cast<unsigned>(_mm_movemask_epi8(bytes))};
 }
 #endif
 
-// Where the quotes and commas of a line are (a line is at most kMaxSplitLineLength long), in
-// one pass without a branch per character; at has room for size + 1 positions. The same pass
-// tells whether the line holds a NUL, so that its fields need no search for one, and of bytes
-// whether one is above 0x7F.
+// A line's quotes and commas as bits, one a character, 64 characters a word (bits past the
+// line clear), in one pass without a branch per character. The same pass tells whether the
+// line holds a NUL, so that its fields need no search for one, and of bytes whether one is
+// above 0x7F.
 template <class Char>
-size_t findQuotesAndCommas(const Char* text, size_t size, uint16_t* at, bool& holdsNul, bool& nonAscii) {
-    size_t count = 0;
-    size_t i = 0;
+void findQuotesAndCommas(const Char* text, size_t size, CsvFieldViewsOf<Char>& out, bool& nonAscii) {
+    std::vector<uint64_t>& quotes = out.quoteBits;
+    std::vector<uint64_t>& commas = out.commaBits;
+    quotes.assign(size / 64 + 2, 0);
+    commas.assign(size / 64 + 2, 0);
     unsigned nuls = 0;
     unsigned high = 0;
+    // Bits of sixteen characters from `from`: a block may straddle two words.
+    const auto put = [&](size_t from, uint64_t q, uint64_t c) {
+        const size_t w = from / 64;
+        const unsigned o = from % 64;
+        quotes[w] |= q << o, commas[w] |= c << o;
+        if (o > 48) quotes[w + 1] |= q >> (64 - o), commas[w + 1] |= c >> (64 - o);
+    };
+    size_t i = 0;
 #if defined(__SSE2__)
-    // Sixteen characters a step: one bit a character, one position a set bit.
-    // The sixteen characters from `from`, the first `skip` of them already taken.
-    const auto block = [&](size_t from, unsigned skip) {
+    const auto block = [&](size_t from) {
         const BlockBits b = blockBits(text + from);
         nuls |= b.nuls, high |= b.high;
-        for (unsigned bits = b.hits & (~0u << skip); bits != 0; bits &= bits - 1) {
-            const auto n = static_cast<unsigned>(std::countr_zero(bits));
-            at[count++] = static_cast<uint16_t>((from + n) | (((b.commas >> n) & 1u) * kCommaMark));
-        }
+        put(from, b.quotes, b.commas);
     };
-    for (; i + 16 <= size; i += 16) block(i, 0);
-    // The rest of a line of sixteen or more: the last sixteen characters, without those taken.
+    for (; i + 16 <= size; i += 16) block(i);
+    // The rest of a line of sixteen or more: the last sixteen characters, their bits set again.
     if (i < size && size >= 16) {
-        block(size - 16, static_cast<unsigned>(16 - (size - i)));
+        block(size - 16);
         i = size;
     }
 #endif
     for (; i < size; ++i) {
         const auto c = static_cast<std::make_unsigned_t<Char>>(text[i]);
-        at[count] = static_cast<uint16_t>(i | (c == u',' ? kCommaMark : 0u));
-        count += (c == u'"') | (c == u',');
+        put(i, c == u'"', c == u',');
         nuls |= c == 0;
         high |= c > 0x7F;
     }
-    holdsNul = nuls != 0;
+    out.holdsNul = nuls != 0;
     nonAscii = high != 0;
-    return count;
 }
 
 // Trailing blanks removed, then cut before the first NUL.
@@ -112,6 +111,61 @@ template <class Char>
 std::basic_string_view<Char> rtrimNulOf(std::basic_string_view<Char> text) {
     while (!text.empty() && text.back() == Char(' ')) text.remove_suffix(1);
     return text.substr(0, std::min(text.size(), text.find(Char(0))));
+}
+
+// The line of the usual form, every field between quotes with no quote or comma inside and
+// the fields joined by commas, split from the places of its separators '","' alone; false
+// (nothing split) for a line of any other form. Such a line's quotes are exactly the first
+// character, the last and two of each separator, and its commas those of the separators.
+template <class Char>
+bool splitUsualForm(const Char* text, size_t size, CsvFieldViewsOf<Char>& out) {
+    if (size < 2 || text[0] != Char('"') || text[size - 1] != Char('"')) return false;
+    const std::vector<uint64_t>& quotes = out.quoteBits;
+    const std::vector<uint64_t>& commas = out.commaBits;
+    const size_t words = quotes.size() - 1;  // the last word stays clear
+    size_t quoteCount = 0, commaCount = 0, separatorCount = 0;
+    uint64_t before = 0;  // the separators of the word before
+    std::vector<uint64_t>& separatorWords = out.separatorBits;
+    separatorWords.resize(words);
+    for (size_t w = 0; w < words; ++w) {
+        const uint64_t sep = quotes[w] & (commas[w] >> 1 | commas[w + 1] << 63) & (quotes[w] >> 2 | quotes[w + 1] << 62);
+        // Two separators sharing a quote ('",","') leave that quote counted once.
+        if (sep & (sep << 2 | before >> 62)) return false;
+        before = sep;
+        separatorWords[w] = sep;
+        quoteCount += static_cast<size_t>(std::popcount(quotes[w]));
+        commaCount += static_cast<size_t>(std::popcount(commas[w]));
+        separatorCount += static_cast<size_t>(std::popcount(sep));
+    }
+    // A separator on the first or the last quote shares it.
+    const auto isSeparator = [&](size_t p) { return (separatorWords[p / 64] >> (p % 64)) & 1u; };
+    if (isSeparator(0) || (size >= 3 && isSeparator(size - 3))) return false;
+    if (quoteCount != 2 * separatorCount + 2 || commaCount != separatorCount || separatorCount >= kMaxCsvFields)
+        return false;
+    size_t start = 1;
+    for (size_t w = 0; w < words; ++w)
+        for (uint64_t bits = separatorWords[w]; bits != 0; bits &= bits - 1) {
+            const size_t p = w * 64 + static_cast<size_t>(std::countr_zero(bits));
+            out.fields.emplace_back(text + start, p - start);
+            start = p + 3;
+        }
+    out.fields.push_back(rtrimNulOf(std::basic_string_view<Char>(text + start, size - 1 - start)));
+    return true;
+}
+
+// The places of the line's quotes and commas in order, a comma's carrying kCommaMark; at has
+// room for size + 1 of them.
+template <class Char>
+size_t quoteAndCommaPlaces(const CsvFieldViewsOf<Char>& out, uint16_t* at) {
+    size_t count = 0;
+    for (size_t w = 0; w < out.quoteBits.size(); ++w) {
+        const uint64_t commas = out.commaBits[w];
+        for (uint64_t bits = out.quoteBits[w] | commas; bits != 0; bits &= bits - 1) {
+            const auto n = static_cast<unsigned>(std::countr_zero(bits));
+            at[count++] = static_cast<uint16_t>((w * 64 + n) | (((commas >> n) & 1u) * kCommaMark));
+        }
+    }
+    return count;
 }
 
 template <class Char>
@@ -139,16 +193,18 @@ void splitInPlace(std::span<Char> line, PortListType type, CsvFieldViewsOf<Char>
         else if (start + length != from) std::copy_n(text + from, n, text + start + length);
         length += n;
     };
-    std::vector<uint16_t>& at = out.specials;
-    at.resize(size + 1);
     bool nonAscii = false;
-    const size_t count = findQuotesAndCommas(text, size, at.data(), out.holdsNul, nonAscii);
+    findQuotesAndCommas(text, size, out, nonAscii);
     if constexpr (sizeof(Char) == 1) {
         if (nonAscii) {
             out.nonAscii = true;
             return;
         }
     }
+    if (splitUsualForm(text, size, out)) return;
+    std::vector<uint16_t>& at = out.specials;
+    at.resize(size + 1);
+    const size_t count = quoteAndCommaPlaces(out, at.data());
     size_t run = 0;  // where the text not yet added to the field starts
     int quotes = 0;
     for (size_t k = 0; k < count; ++k) {
