@@ -115,41 +115,37 @@ std::basic_string_view<Char> rtrimNulOf(std::basic_string_view<Char> text) {
 
 // The line of the usual form, every field between quotes with no quote or comma inside and
 // the fields joined by commas, split from the places of its separators '","' alone; false
-// (nothing split) for a line of any other form. Such a line's quotes are exactly the first
-// character, the last and two of each separator, and its commas those of the separators.
+// (nothing split) for a line of any other form. Such a line's quotes but the first and the
+// last are those of its separators, and so are its commas; no two separators share a quote.
 template <class Char>
 bool splitUsualForm(const Char* text, size_t size, CsvFieldViewsOf<Char>& out) {
     if (size < 2 || text[0] != Char('"') || text[size - 1] != Char('"')) return false;
     const std::vector<uint64_t>& quotes = out.quoteBits;
     const std::vector<uint64_t>& commas = out.commaBits;
-    const size_t words = quotes.size() - 1;  // the last word stays clear
-    size_t quoteCount = 0, commaCount = 0, separatorCount = 0;
-    uint64_t before = 0;  // the separators of the word before
-    std::vector<uint64_t>& separatorWords = out.separatorBits;
-    separatorWords.resize(words);
-    for (size_t w = 0; w < words; ++w) {
-        const uint64_t sep = quotes[w] & (commas[w] >> 1 | commas[w + 1] << 63) & (quotes[w] >> 2 | quotes[w + 1] << 62);
-        // Two separators sharing a quote ('",","') leave that quote counted once.
-        if (sep & (sep << 2 | before >> 62)) return false;
-        before = sep;
-        separatorWords[w] = sep;
-        quoteCount += static_cast<size_t>(std::popcount(quotes[w]));
-        commaCount += static_cast<size_t>(std::popcount(commas[w]));
-        separatorCount += static_cast<size_t>(std::popcount(sep));
-    }
-    // A separator on the first or the last quote shares it.
-    const auto isSeparator = [&](size_t p) { return (separatorWords[p / 64] >> (p % 64)) & 1u; };
-    if (isSeparator(0) || (size >= 3 && isSeparator(size - 3))) return false;
-    if (quoteCount != 2 * separatorCount + 2 || commaCount != separatorCount || separatorCount >= kMaxCsvFields)
+    const size_t last = size - 1;
+    const auto notUsual = [&] {
+        out.fields.clear();
         return false;
+    };
+    uint64_t before = 0;  // the separators of the word before
     size_t start = 1;
-    for (size_t w = 0; w < words; ++w)
-        for (uint64_t bits = separatorWords[w]; bits != 0; bits &= bits - 1) {
+    for (size_t w = 0; w + 1 < quotes.size(); ++w) {
+        const uint64_t sep = quotes[w] & (commas[w] >> 1 | commas[w + 1] << 63) & (quotes[w] >> 2 | quotes[w + 1] << 62);
+        const uint64_t secondQuotes = sep << 2 | before >> 62;
+        uint64_t inner = quotes[w];
+        if (w == 0) inner &= ~uint64_t{1};
+        if (w == last / 64) inner &= ~(uint64_t{1} << (last % 64));
+        if (inner != (sep | secondQuotes) || commas[w] != (sep << 1 | before >> 63) || (sep & secondQuotes) != 0)
+            return notUsual();
+        before = sep;
+        for (uint64_t bits = sep; bits != 0; bits &= bits - 1) {
+            if (out.fields.size() + 1 == kMaxCsvFields) return notUsual();  // with the last, one too many
             const size_t p = w * 64 + static_cast<size_t>(std::countr_zero(bits));
             out.fields.emplace_back(text + start, p - start);
             start = p + 3;
         }
-    out.fields.push_back(rtrimNulOf(std::basic_string_view<Char>(text + start, size - 1 - start)));
+    }
+    out.fields.push_back(rtrimNulOf(std::basic_string_view<Char>(text + start, last - start)));
     return true;
 }
 

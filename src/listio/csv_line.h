@@ -39,10 +39,10 @@ struct CsvFieldViewsOf {
     // Bytes only: the line holds a byte above 0x7F, and no field was split. The bytes of any
     // other line are the characters it decodes to in every code page list files use.
     bool nonAscii = false;
-    // Kept for the next line: where the line's quotes and commas are, and the same as bits (one
-    // a character) with the separators '","' of the usual form.
+    // Kept for the next line: where the line's quotes and commas are, and the same as bits, one
+    // a character.
     std::vector<uint16_t> specials;
-    std::vector<uint64_t> quoteBits, commaBits, separatorBits;
+    std::vector<uint64_t> quoteBits, commaBits;
 };
 using CsvFieldViews = CsvFieldViewsOf<char16_t>;
 using CsvByteFieldViews = CsvFieldViewsOf<char>;
