@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "listio/text_scan.h"
 #include "model/conv/number_text.h"
 #include "model/utf16.h"
 
@@ -35,52 +34,22 @@ std::vector<std::u16string> parts(std::u16string_view field) {
 
 std::u16string ImportTrim(std::u16string_view text) { return std::u16string(ImportTrimmed(text)); }
 
-namespace {
+std::optional<double> ReadNumberText(std::string_view asciiText) { return ParseNumber(asciiText); }
 
-template <class Char>
-std::basic_string_view<Char> trimmed(std::basic_string_view<Char> text, bool mayHoldNul) {
-    while (!text.empty() && text.back() == Char(' ')) text.remove_suffix(1);
-    while (!text.empty() && text.front() == Char(' ')) text.remove_prefix(1);
-    if (!mayHoldNul) return text;
-    if constexpr (sizeof(Char) == 1) return text.substr(0, std::min(text.size(), text.find('\0')));
-    else return text.substr(0, FindAnyOf<u'\0'>(text.data(), 0, text.size()));
-}
-
-template <class Char>
-std::optional<double> readNumber(std::basic_string_view<Char> text) {
-    // Plain digits, the form of every entry number and ID a list file carries, read directly;
-    // nine of them always fit the double exactly.
-    if (!text.empty() && text.size() <= 9) {
-        int32_t value = 0;
-        size_t i = 0;
-        for (; i < text.size() && text[i] >= Char('0') && text[i] <= Char('9'); ++i) value = value * 10 + (text[i] - Char('0'));
-        if (i == text.size()) return value;
+std::optional<double> ReadNumberText(std::u16string_view text) {
+    // Only ASCII can spell a number; anything else would only confuse the narrowing.
+    char ascii[64];
+    if (text.size() > sizeof ascii) {
+        for (char16_t c : text)
+            if (c > 0x7F) return std::nullopt;
+        return ParseNumber(utf16ToUtf8(text));
     }
-    if constexpr (sizeof(Char) == 1) {
-        return ParseNumber(text);
-    } else {
-        // Only ASCII can spell a number; anything else would only confuse the narrowing.
-        char ascii[64];
-        if (text.size() > sizeof ascii) {
-            for (char16_t c : text)
-                if (c > 0x7F) return std::nullopt;
-            return ParseNumber(utf16ToUtf8(text));
-        }
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] > 0x7F) return std::nullopt;
-            ascii[i] = static_cast<char>(text[i]);
-        }
-        return ParseNumber(std::string_view(ascii, text.size()));
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] > 0x7F) return std::nullopt;
+        ascii[i] = static_cast<char>(text[i]);
     }
+    return ParseNumber(std::string_view(ascii, text.size()));
 }
-
-}  // namespace
-
-std::u16string_view ImportTrimmed(std::u16string_view text, bool mayHoldNul) { return trimmed(text, mayHoldNul); }
-std::string_view ImportTrimmed(std::string_view text, bool mayHoldNul) { return trimmed(text, mayHoldNul); }
-
-std::optional<double> ReadNumber(std::u16string_view text) { return readNumber(text); }
-std::optional<double> ReadNumber(std::string_view asciiText) { return readNumber(asciiText); }
 
 int16_t WholeInt16(double value) { return whole<int16_t>(value, "16-bit"); }
 int32_t WholeInt32(double value) { return whole<int32_t>(value, "32-bit"); }

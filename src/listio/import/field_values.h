@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "listio/text_scan.h"
 #include "model/conv/number_text.h"
 #include "model/fixed_text.h"
 
@@ -22,12 +23,40 @@ struct ImportFailure {
 // Trimmed at both ends, then cut before the first NUL.
 std::u16string ImportTrim(std::u16string_view text);
 // The same as a part of text; a text known to hold no NUL (mayHoldNul false) is not searched.
-std::u16string_view ImportTrimmed(std::u16string_view text, bool mayHoldNul = true);
+// Every field of a big list passes here, so it stays inline.
+template <class Char>
+std::basic_string_view<Char> TrimmedField(std::basic_string_view<Char> text, bool mayHoldNul) {
+    while (!text.empty() && text.back() == Char(' ')) text.remove_suffix(1);
+    while (!text.empty() && text.front() == Char(' ')) text.remove_prefix(1);
+    if (!mayHoldNul) return text;
+    if constexpr (sizeof(Char) == 1) return text.substr(0, std::min(text.size(), text.find('\0')));
+    else return text.substr(0, FindAnyOf<u'\0'>(text.data(), 0, text.size()));
+}
+inline std::u16string_view ImportTrimmed(std::u16string_view text, bool mayHoldNul = true) {
+    return TrimmedField(text, mayHoldNul);
+}
 // The bytes of an ASCII field (the characters they widen to) the same way.
-std::string_view ImportTrimmed(std::string_view text, bool mayHoldNul = true);
+inline std::string_view ImportTrimmed(std::string_view text, bool mayHoldNul = true) {
+    return TrimmedField(text, mayHoldNul);
+}
 
-std::optional<double> ReadNumber(std::u16string_view text);
-std::optional<double> ReadNumber(std::string_view asciiText);
+// A number that is not plain digits (ParseNumber over its ASCII form).
+std::optional<double> ReadNumberText(std::u16string_view text);
+std::optional<double> ReadNumberText(std::string_view asciiText);
+// Plain digits, the form of every entry number and ID a list file carries, read inline; nine of
+// them always fit the double exactly.
+template <class Char>
+std::optional<double> ReadNumberOf(std::basic_string_view<Char> text) {
+    if (!text.empty() && text.size() <= 9) {
+        int32_t value = 0;
+        size_t i = 0;
+        for (; i < text.size() && text[i] >= Char('0') && text[i] <= Char('9'); ++i) value = value * 10 + (text[i] - Char('0'));
+        if (i == text.size()) return value;
+    }
+    return ReadNumberText(text);
+}
+inline std::optional<double> ReadNumber(std::u16string_view text) { return ReadNumberOf(text); }
+inline std::optional<double> ReadNumber(std::string_view asciiText) { return ReadNumberOf(asciiText); }
 
 // Whether a field reads as the text; a field of ASCII bytes compares as the characters they
 // widen to.
