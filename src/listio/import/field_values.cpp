@@ -10,14 +10,6 @@
 namespace vesparin::listio {
 namespace {
 
-template <class T>
-T whole(double value, const char* what) {
-    const double r = RoundedWhole(value);
-    if (!(r >= static_cast<double>(std::numeric_limits<T>::min()) && r <= static_cast<double>(std::numeric_limits<T>::max())))
-        throw ImportFailure{std::string("value outside the ") + what + " range"};
-    return static_cast<T>(r);
-}
-
 std::vector<std::u16string> parts(std::u16string_view field) {
     std::vector<std::u16string> out;
     size_t start = 0;
@@ -51,9 +43,7 @@ std::optional<double> ReadNumberText(std::u16string_view text) {
     return ParseNumber(std::string_view(ascii, text.size()));
 }
 
-int16_t WholeInt16(double value) { return whole<int16_t>(value, "16-bit"); }
-int32_t WholeInt32(double value) { return whole<int32_t>(value, "32-bit"); }
-uint8_t WholeByte(double value) { return whole<uint8_t>(value, "byte"); }
+void ThrowOutsideRange(const char* what) { throw ImportFailure{std::string("value outside the ") + what + " range"}; }
 
 double NumberNoTest(std::u16string_view field) {
     const auto n = ReadNumber(field);

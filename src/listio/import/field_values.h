@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,9 +72,17 @@ inline double RoundedWhole(double value) {
     return whole ? value : RoundHalfEven(value);
 }
 // Rounded, a half to the even neighbour; outside the width: ImportFailure.
-int16_t WholeInt16(double value);
-int32_t WholeInt32(double value);
-uint8_t WholeByte(double value);
+[[noreturn]] void ThrowOutsideRange(const char* what);
+template <class T>
+T WholeOf(double value, const char* what) {
+    const double r = RoundedWhole(value);
+    if (!(r >= static_cast<double>(std::numeric_limits<T>::min()) && r <= static_cast<double>(std::numeric_limits<T>::max())))
+        ThrowOutsideRange(what);
+    return static_cast<T>(r);
+}
+inline int16_t WholeInt16(double value) { return WholeOf<int16_t>(value, "16-bit"); }
+inline int32_t WholeInt32(double value) { return WholeOf<int32_t>(value, "32-bit"); }
+inline uint8_t WholeByte(double value) { return WholeOf<uint8_t>(value, "byte"); }
 // The field as a number; not a number: ImportFailure ("no test" columns).
 double NumberNoTest(std::u16string_view field);
 
@@ -81,9 +90,15 @@ double NumberNoTest(std::u16string_view field);
 // The stored forms of FixedText::assign and assignWithNul, written as whole-field stores:
 // every text of a big list passes here. The field never lies inside the target; a field of
 // ASCII bytes is widened into it.
+template <size_t N>
+inline constexpr FixedText<N> kBlankText = [] {
+    FixedText<N> blank;
+    blank.chars.fill(u' ');
+    return blank;
+}();
 template <size_t N, class Char>
 void StoreText(FixedText<N>& target, std::basic_string_view<Char> field) {
-    target.chars.fill(u' ');
+    target = kBlankText<N>;  // one block copy; a fill of an odd width would go a character a time
     const size_t n = std::min(field.size(), N);
     if constexpr (sizeof(Char) == 1) {
         for (size_t i = 0; i < n; ++i) target.chars[i] = static_cast<unsigned char>(field[i]);

@@ -105,6 +105,9 @@ void storeScan(ImportStaging& s, size_t i, int16_t column, std::u16string_view f
     }
 }
 
+// An alert text of older files, read as the online alert.
+constexpr std::u16string_view kOnlineTips = u"Online Tips";
+
 // Group call, all call; ring, friend alert, online alert (StoreOptions::contactChoiceTexts).
 constexpr std::array<int, 5> kContactChoiceTexts = {20551, 20552, 20554, 20557, 20558};
 
@@ -137,7 +140,7 @@ void storeContact(ContactData& c, int16_t column, std::basic_string_view<Char> f
             else c.Call_Type = 0;
             break;
         case 9:
-            if (SameText(field, u"Online Tips")) c.Ring = 2;
+            if (SameText(field, kOnlineTips)) c.Ring = 2;
             else if (isContactChoice(field, 2, o, texts)) c.Ring = 1;
             else if (isContactChoice(field, 3, o, texts) || isContactChoice(field, 4, o, texts)) c.Ring = 2;
             else c.Ring = 0;
