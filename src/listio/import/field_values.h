@@ -45,15 +45,21 @@ inline std::string_view ImportTrimmed(std::string_view text, bool mayHoldNul = t
 std::optional<double> ReadNumberText(std::u16string_view text);
 std::optional<double> ReadNumberText(std::string_view asciiText);
 // Plain digits, the form of every entry number and ID a list file carries, read inline; nine of
-// them always fit the double exactly.
+// them always fit an int32_t and the double exactly. False for any other text. The callers on
+// the hot path take the whole number as it is, without an optional double in between.
+template <class Char>
+bool ReadPlainDigits(std::basic_string_view<Char> text, int32_t& value) {
+    if (text.empty() || text.size() > 9) return false;
+    value = 0;
+    for (Char c : text) {
+        if (c < Char('0') || c > Char('9')) return false;
+        value = value * 10 + (c - Char('0'));
+    }
+    return true;
+}
 template <class Char>
 std::optional<double> ReadNumberOf(std::basic_string_view<Char> text) {
-    if (!text.empty() && text.size() <= 9) {
-        int32_t value = 0;
-        size_t i = 0;
-        for (; i < text.size() && text[i] >= Char('0') && text[i] <= Char('9'); ++i) value = value * 10 + (text[i] - Char('0'));
-        if (i == text.size()) return value;
-    }
+    if (int32_t value; ReadPlainDigits(text, value)) return value;
     return ReadNumberText(text);
 }
 inline std::optional<double> ReadNumber(std::u16string_view text) { return ReadNumberOf(text); }

@@ -228,6 +228,7 @@ int32_t rowNumber(PortListType type, std::basic_string_view<Char> text) {
             if (SameText(t, GetKeyNameText(n))) return n;
         return -1;
     }
+    if (int32_t entry; ReadPlainDigits(t, entry)) return entry > GetListCapacity(type) ? -1 : entry;
     const auto n = ReadNumber(t);
     if (!n || *n > GetListCapacity(type)) return -1;
     const double r = RoundedWhole(*n);

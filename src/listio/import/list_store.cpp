@@ -123,6 +123,10 @@ void storeContact(ContactData& c, int16_t column, std::basic_string_view<Char> f
                   ListTexts& texts) {
     switch (column) {
         case 1: {
+            if (int32_t id; ReadPlainDigits(field, id)) {
+                c.Code = id, c.Valid = 1;
+                break;
+            }
             const auto n = ReadNumber(field);
             c.Code = n ? WholeInt32(*n) : 0;
             c.Valid = n ? 1 : 0;
