@@ -130,12 +130,14 @@ bool splitUsualForm(const Char* text, size_t size, CsvFieldViewsOf<Char>& out) {
     uint64_t before = 0;  // the separators of the word before
     size_t start = 1;
     for (size_t w = 0; w + 1 < quotes.size(); ++w) {
-        const uint64_t sep = quotes[w] & (commas[w] >> 1 | commas[w + 1] << 63) & (quotes[w] >> 2 | quotes[w + 1] << 62);
+        const uint64_t sep =
+            quotes[w] & (commas[w] >> 1 | commas[w + 1] << 63) & (quotes[w] >> 2 | quotes[w + 1] << 62);
         const uint64_t secondQuotes = sep << 2 | before >> 62;
         uint64_t inner = quotes[w];
         if (w == 0) inner &= ~uint64_t{1};
         if (w == last / 64) inner &= ~(uint64_t{1} << (last % 64));
-        if (inner != (sep | secondQuotes) || commas[w] != (sep << 1 | before >> 63) || (sep & secondQuotes) != 0)
+        if (inner != (sep | secondQuotes) || commas[w] != (sep << 1 | before >> 63) ||
+            (sep & secondQuotes) != 0)
             return notUsual();
         before = sep;
         for (uint64_t bits = sep; bits != 0; bits &= bits - 1) {

@@ -1,10 +1,11 @@
 // Splitting and writing list-file lines.
+#include "listio/csv_line.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "listio/csv_line.h"
 #include "model/fixed_text.h"
 
 namespace vesparin::listio {
@@ -135,15 +136,28 @@ TEST(SplitCsvLine, QuotedFieldsSplitLikeAnyOther) {
 // byte above 0x7F anywhere is only marked, for the decoded path.
 TEST(SplitCsvLine, AsciiBytesSplitAsTheirCharacters) {
     std::vector<std::string> lines = {
-        "\"a\",\"b,c\",\"d\"\"e\"", "a,,b", "", "\"a\",\"b\",", "\" a \",\" b  \"", std::string("\"ab\0cd\",x", 9),
-        "ab\"c,d,e", "\"ab\"c\"", " \"a\" ,b", "\"a\"b,\"c\"", "\"\",\"\"", "\"a,b",
-        "\"1\",\"1000000\",\"K0\",\"Operator 0\",\"Springfield\",\"Province\",\"Country\",\"remark 0\",\"Group Call\",\"None\"",
-        std::string(10001, 'x'), std::string(32768, 'x'),
+        "\"a\",\"b,c\",\"d\"\"e\"",
+        "a,,b",
+        "",
+        "\"a\",\"b\",",
+        "\" a \",\" b  \"",
+        std::string("\"ab\0cd\",x", 9),
+        "ab\"c,d,e",
+        "\"ab\"c\"",
+        " \"a\" ,b",
+        "\"a\"b,\"c\"",
+        "\"\",\"\"",
+        "\"a,b",
+        "\"1\",\"1000000\",\"K0\",\"Operator 0\",\"Springfield\",\"Province\",\"Country\",\"remark "
+        "0\",\"Group Call\",\"None\"",
+        std::string(10001, 'x'),
+        std::string(32768, 'x'),
     };
     std::string many;
     for (int i = 0; i < 101; ++i) many += i ? ",\"q\"" : "\"q\"";
     lines.push_back(many);
-    for (size_t shift = 0; shift <= 20; ++shift) lines.push_back(std::string(shift, 'p') + ",\"a\"\"b\",\"c,d\",e\"f,g\",\"\"\"\"h");
+    for (size_t shift = 0; shift <= 20; ++shift)
+        lines.push_back(std::string(shift, 'p') + ",\"a\"\"b\",\"c,d\",e\"f,g\",\"\"\"\"h");
     CsvFieldViews chars;
     CsvByteFieldViews bytes;
     for (PortListType type : {kPortChannels, kPortContactDb}) {
@@ -156,7 +170,8 @@ TEST(SplitCsvLine, AsciiBytesSplitAsTheirCharacters) {
             ASSERT_FALSE(bytes.nonAscii) << shown;
             ASSERT_EQ(bytes.fields.size(), chars.fields.size()) << shown;
             for (size_t i = 0; i < chars.fields.size(); ++i)
-                EXPECT_EQ(std::u16string(bytes.fields[i].begin(), bytes.fields[i].end()), chars.fields[i]) << shown;
+                EXPECT_EQ(std::u16string(bytes.fields[i].begin(), bytes.fields[i].end()), chars.fields[i])
+                    << shown;
             EXPECT_EQ(bytes.holdsNul, chars.holdsNul) << shown;
             EXPECT_EQ(bytes.tooManyFields, chars.tooManyFields) << shown;
             EXPECT_EQ(bytes.rawContactMode, chars.rawContactMode) << shown;
@@ -196,8 +211,9 @@ Fields splitByTheRules(const std::u16string& line) {
     return fields;
 }
 
-// Every short line of quotes, commas, a letter, a blank and a NUL, and long lines of the usual form with a character changed anywhere across the scan's steps,
-// split as by the rules, as text and as bytes.
+// Every short line of quotes, commas, a letter, a blank and a NUL, and long lines of the usual
+// form with a character changed anywhere across the scan's steps, split as by the rules, as
+// text and as bytes.
 TEST(SplitCsvLine, EveryLineSplitsByTheRules) {
     std::vector<std::string> lines;
     const std::string alphabet("\",a \0", 5);
@@ -208,7 +224,8 @@ TEST(SplitCsvLine, EveryLineSplitsByTheRules) {
             for (size_t k = 0; k < length; ++k) total *= letters;
             for (size_t n = 0; n < total; ++n) {
                 std::string line;
-                for (size_t k = 0, rest = n; k < length; ++k, rest /= letters) line += alphabet[rest % letters];
+                for (size_t k = 0, rest = n; k < length; ++k, rest /= letters)
+                    line += alphabet[rest % letters];
                 lines.push_back(line);
             }
         }
@@ -216,7 +233,8 @@ TEST(SplitCsvLine, EveryLineSplitsByTheRules) {
     everyLine(alphabet.size(), 7);
     everyLine(3, 10);  // quotes, commas and a letter: forms that take more characters
     std::string usual;
-    for (int i = 0; i < 12; ++i) usual += (i ? ",\"" : "\"") + std::string(static_cast<size_t>(i % 5) * 3, 'x') + "\"";
+    for (int i = 0; i < 12; ++i)
+        usual += (i ? ",\"" : "\"") + std::string(static_cast<size_t>(i % 5) * 3, 'x') + "\"";
     for (size_t at = 0; at < usual.size(); ++at)
         for (char c : alphabet) {
             std::string line = usual;

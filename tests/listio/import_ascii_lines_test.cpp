@@ -30,20 +30,27 @@ TEST_F(AsciiDbLines, StageWhatTheDecodedLinesStage) {
         std::string line;  // ten fields, without the line end
     };
     const Case cases[] = {
-        {"every field", "\"1\",\"2080001\",\"F4ABC\",\"Bob\",\"Paris\",\"Ile\",\"France\",\"note\",\"Group Call\",\"Ring\""},
+        {"every field",
+         "\"1\",\"2080001\",\"F4ABC\",\"Bob\",\"Paris\",\"Ile\",\"France\",\"note\",\"Group Call\",\"Ring\""},
         {"unquoted, blanks around", " 2 ,  2080002 , F4 ,  Carol , Lyon,x,y,z, Private Call ,Online Alert"},
-        {"texts longer than their fields", "\"3\",\"7\",\"CALLSIGN12\",\"A name of twenty chars\",\"City of sixteen+\","
-                                           "\"Province sixteen+\",\"Country sixteen+\",\"Remarks sixteen+\",\"All Call\",\"None\""},
-        {"a NUL inside texts", std::string("\"4\",\"8\",\"K\0X\",\"Na\0me\",\"C\",\"\",\"\",\"\",\"Group Call\",\"Online Tips\"", 70)},
-        {"doubled quotes and commas inside", "\"5\",\"9\",\"a\"\"b\",\"c,d\",\"e\"\"\",\"\",\"\",\"\",\"\",\"\""},
-        {"numbers with a fraction, a sign, an exponent", "\"6.5\",\"+1e3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""},
+        {"texts longer than their fields",
+         "\"3\",\"7\",\"CALLSIGN12\",\"A name of twenty chars\",\"City of sixteen+\","
+         "\"Province sixteen+\",\"Country sixteen+\",\"Remarks sixteen+\",\"All Call\",\"None\""},
+        {"a NUL inside texts",
+         std::string("\"4\",\"8\",\"K\0X\",\"Na\0me\",\"C\",\"\",\"\",\"\",\"Group Call\",\"Online Tips\"",
+                     70)},
+        {"doubled quotes and commas inside",
+         "\"5\",\"9\",\"a\"\"b\",\"c,d\",\"e\"\"\",\"\",\"\",\"\",\"\",\"\""},
+        {"numbers with a fraction, a sign, an exponent",
+         "\"6.5\",\"+1e3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""},
         {"a radio ID that is no number", "\"7\",\"12ab\",\"\",\"N\",\"\",\"\",\"\",\"\",\"\",\"\""},
         {"an unknown choice", "\"9\",\"11\",\"\",\"\",\"\",\"\",\"\",\"\",\"Something\",\"Friend Alert\""},
         {"a row number naming another entry", "\"20\",\"12\",\"\",\"Twenty\",\"\",\"\",\"\",\"\",\"\",\"\""},
         {"a radio ID too large", "\"10\",\"99999999999\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""},
         {"an entry number outside the list", "\"600000\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""},
     };
-    const auto stage = [&](const std::string& file, std::vector<ContactData>& staged, std::vector<std::string>& told) {
+    const auto stage = [&](const std::string& file, std::vector<ContactData>& staged,
+                           std::vector<std::string>& told) {
         ImportRun run;
         notifier_.clear();
         const FileResult result = run.importBytes(kPortContactDb, "db.csv", file);
@@ -63,7 +70,8 @@ TEST_F(AsciiDbLines, StageWhatTheDecodedLinesStage) {
         EXPECT_EQ(asciiResult, decodedResult) << c.what;
         EXPECT_EQ(asciiTold, decodedTold) << c.what;
         for (size_t i = 0; i < ascii.size(); ++i)
-            EXPECT_EQ(std::memcmp(&ascii[i], &decoded[i], sizeof(ContactData)), 0) << c.what << ", entry " << i + 1;
+            EXPECT_EQ(std::memcmp(&ascii[i], &decoded[i], sizeof(ContactData)), 0)
+                << c.what << ", entry " << i + 1;
     }
 }
 

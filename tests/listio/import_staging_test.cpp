@@ -77,18 +77,20 @@ TEST_F(ContactDbStaging, AWholeRecordFindsItsNumberAndNoFriendMark) {
         "\"No.\",\"Radio ID\",\"Callsign\",\"Name\",\"City\",\"State\",\"Country\",\"Remarks\",\"Call Type\","
         "\"Call Alert\"\r\n";
     const auto record = [](int n, const std::string& name) {
-        return "\"" + std::to_string(n) + "\",\"" + std::to_string(700 + n) + "\",\"K" + std::to_string(n) + "\",\"" + name +
-               "\",\"Town\",\"State\",\"Land\",\"Note\",\"Group Call\",\"Ring\"\r\n";
+        return "\"" + std::to_string(n) + "\",\"" + std::to_string(700 + n) + "\",\"K" + std::to_string(n) +
+               "\",\"" + name + "\",\"Town\",\"State\",\"Land\",\"Note\",\"Group Call\",\"Ring\"\r\n";
     };
     std::string many = header;
     for (int n = 1; n <= 40; ++n) many += record(n, "Many " + std::to_string(n));
     {
         ImportRun earlier;
         ASSERT_EQ(earlier.importBytes(kPortContactDb, "many.csv", many), FileResult::Read);
-        for (size_t i = 0; i < 40; ++i) earlier.staging().lists->ContactDb[i].ID = 0, earlier.staging().lists->ContactDb[i].MyFriend = 1;
+        for (size_t i = 0; i < 40; ++i)
+            earlier.staging().lists->ContactDb[i].ID = 0, earlier.staging().lists->ContactDb[i].MyFriend = 1;
     }
     ImportRun run;
-    ASSERT_EQ(run.importBytes(kPortContactDb, "second.csv", header + record(5, "Five") + record(3, "Three") + record(20, "Twenty")),
+    ASSERT_EQ(run.importBytes(kPortContactDb, "second.csv",
+                              header + record(5, "Five") + record(3, "Three") + record(20, "Twenty")),
               FileResult::Read);
     const DataSet& d = *run.staging().lists;
     for (int32_t n = 1; n <= 41; ++n) {

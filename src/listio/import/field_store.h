@@ -44,14 +44,14 @@ void ImportStoreRecord(ImportStaging& s, PortListType type, int32_t entry, std::
                        std::span<const std::u16string_view> fields, const StoreOptions& options, ListTexts& texts);
 // The same for a record of a contact list (kPortContacts, kPortContactDb) read from an ASCII
 // line: its bytes stored as the characters they widen to.
-void ImportStoreContactRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
-                              std::span<const std::string_view> asciiFields, const StoreOptions& options,
-                              ListTexts& texts);
+void ImportStoreContactRecord(ImportStaging& s, PortListType type, int32_t entry,
+                              std::span<const int16_t> columns, std::span<const std::string_view> asciiFields,
+                              const StoreOptions& options, ListTexts& texts);
 
-// The parts of the store the channel list keeps in a file of its own.
 // The fieldsOfWholeContact of a contact list's file whose header gave these column ids.
 size_t FieldsOfWholeContact(std::span<const int16_t> columns);
 
+// The parts of the store the channel list keeps in a file of its own.
 void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16string_view asRead,
                        std::u16string_view field, ListTexts& texts);
 

@@ -26,7 +26,9 @@ std::vector<std::u16string> parts(std::u16string_view field) {
 
 std::u16string ImportTrim(std::u16string_view text) { return std::u16string(ImportTrimmed(text)); }
 
-std::optional<double> ReadNumberText(std::string_view asciiText) { return ParseNumber(asciiText); }
+std::optional<double> ReadNumberText(std::string_view asciiText) {
+    return ParseNumber(asciiText);
+}
 
 std::optional<double> ReadNumberText(std::u16string_view text) {
     // Only ASCII can spell a number; anything else would only confuse the narrowing.
@@ -43,7 +45,9 @@ std::optional<double> ReadNumberText(std::u16string_view text) {
     return ParseNumber(std::string_view(ascii, text.size()));
 }
 
-void ThrowOutsideRange(const char* what) { throw ImportFailure{std::string("value outside the ") + what + " range"}; }
+void ThrowOutsideRange(const char* what) {
+    throw ImportFailure{std::string("value outside the ") + what + " range"};
+}
 
 double NumberNoTest(std::u16string_view field) {
     const auto n = ReadNumber(field);

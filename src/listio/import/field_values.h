@@ -30,8 +30,10 @@ std::basic_string_view<Char> TrimmedField(std::basic_string_view<Char> text, boo
     while (!text.empty() && text.back() == Char(' ')) text.remove_suffix(1);
     while (!text.empty() && text.front() == Char(' ')) text.remove_prefix(1);
     if (!mayHoldNul) return text;
-    if constexpr (sizeof(Char) == 1) return text.substr(0, std::min(text.size(), text.find('\0')));
-    else return text.substr(0, FindAnyOf<u'\0'>(text.data(), 0, text.size()));
+    if constexpr (sizeof(Char) == 1)
+        return text.substr(0, std::min(text.size(), text.find('\0')));
+    else
+        return text.substr(0, FindAnyOf<u'\0'>(text.data(), 0, text.size()));
 }
 inline std::u16string_view ImportTrimmed(std::u16string_view text, bool mayHoldNul = true) {
     return TrimmedField(text, mayHoldNul);
@@ -62,12 +64,18 @@ std::optional<double> ReadNumberOf(std::basic_string_view<Char> text) {
     if (int32_t value; ReadPlainDigits(text, value)) return value;
     return ReadNumberText(text);
 }
-inline std::optional<double> ReadNumber(std::u16string_view text) { return ReadNumberOf(text); }
-inline std::optional<double> ReadNumber(std::string_view asciiText) { return ReadNumberOf(asciiText); }
+inline std::optional<double> ReadNumber(std::u16string_view text) {
+    return ReadNumberOf(text);
+}
+inline std::optional<double> ReadNumber(std::string_view asciiText) {
+    return ReadNumberOf(asciiText);
+}
 
 // Whether a field reads as the text; a field of ASCII bytes compares as the characters they
 // widen to.
-inline bool SameText(std::u16string_view field, std::u16string_view text) { return field == text; }
+inline bool SameText(std::u16string_view field, std::u16string_view text) {
+    return field == text;
+}
 inline bool SameText(std::string_view asciiField, std::u16string_view text) {
     return std::equal(asciiField.begin(), asciiField.end(), text.begin(), text.end(),
                       [](char a, char16_t b) { return static_cast<unsigned char>(a) == b; });
@@ -82,13 +90,20 @@ inline double RoundedWhole(double value) {
 template <class T>
 T WholeOf(double value, const char* what) {
     const double r = RoundedWhole(value);
-    if (!(r >= static_cast<double>(std::numeric_limits<T>::min()) && r <= static_cast<double>(std::numeric_limits<T>::max())))
+    if (!(r >= static_cast<double>(std::numeric_limits<T>::min()) &&
+          r <= static_cast<double>(std::numeric_limits<T>::max())))
         ThrowOutsideRange(what);
     return static_cast<T>(r);
 }
-inline int16_t WholeInt16(double value) { return WholeOf<int16_t>(value, "16-bit"); }
-inline int32_t WholeInt32(double value) { return WholeOf<int32_t>(value, "32-bit"); }
-inline uint8_t WholeByte(double value) { return WholeOf<uint8_t>(value, "byte"); }
+inline int16_t WholeInt16(double value) {
+    return WholeOf<int16_t>(value, "16-bit");
+}
+inline int32_t WholeInt32(double value) {
+    return WholeOf<int32_t>(value, "32-bit");
+}
+inline uint8_t WholeByte(double value) {
+    return WholeOf<uint8_t>(value, "byte");
+}
 // The field as a number; not a number: ImportFailure ("no test" columns).
 double NumberNoTest(std::u16string_view field);
 

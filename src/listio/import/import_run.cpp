@@ -198,7 +198,8 @@ struct ImportRun::FileReader {
         if (type != kPortContactDb) return false;
         lineBytes.assign(bytes);
         SplitCsvLineInPlace(std::span(lineBytes), type, byteSplit);
-        return !byteSplit.nonAscii && !byteSplit.rawContactMode && !byteSplit.tooLong && !byteSplit.tooManyFields;
+        return !byteSplit.nonAscii && !byteSplit.rawContactMode && !byteSplit.tooLong &&
+               !byteSplit.tooManyFields;
     }
 
     FileResult readLines();
@@ -240,7 +241,8 @@ int32_t rowNumber(PortListType type, std::basic_string_view<Char> text) {
 // The entry (1-based) a record read as the row'th goes to: the row, unless the row-number
 // column names another. The fields beyond the column map are dropped.
 template <class Char>
-int32_t ImportRun::FileReader::recordEntry(std::vector<std::basic_string_view<Char>>& fields, int32_t row) const {
+int32_t ImportRun::FileReader::recordEntry(std::vector<std::basic_string_view<Char>>& fields,
+                                           int32_t row) const {
     if (fields.size() > columns.size()) fields.resize(columns.size());
     int32_t target = row;
     for (size_t i = 0; i < fields.size(); ++i)
@@ -255,8 +257,8 @@ int32_t ImportRun::FileReader::recordEntry(std::vector<std::basic_string_view<Ch
 
 bool ImportRun::importRecord(FileReader& r, std::vector<std::string_view>& asciiFields, int32_t row) {
     // The database's names and IDs are not checked for conflicts.
-    ImportStoreContactRecord(staging_, r.type, r.recordEntry(asciiFields, row), r.columns, asciiFields, r.options,
-                             texts_);
+    ImportStoreContactRecord(staging_, r.type, r.recordEntry(asciiFields, row), r.columns, asciiFields,
+                             r.options, texts_);
     return true;
 }
 

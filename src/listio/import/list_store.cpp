@@ -112,7 +112,8 @@ constexpr std::u16string_view kOnlineTips = u"Online Tips";
 constexpr std::array<int, 5> kContactChoiceTexts = {20551, 20552, 20554, 20557, 20558};
 
 template <class Char>
-bool isContactChoice(std::basic_string_view<Char> field, size_t choice, const StoreOptions& o, ListTexts& texts) {
+bool isContactChoice(std::basic_string_view<Char> field, size_t choice, const StoreOptions& o,
+                     ListTexts& texts) {
     const std::u16string*& text = o.contactChoiceTexts[choice];
     if (!text) text = &texts.get(kContactChoiceTexts[choice]);  // a cached text stays where it is
     return SameText(field, *text);
@@ -144,7 +145,8 @@ void storeContact(ContactData& c, int16_t column, std::basic_string_view<Char> f
             else c.Call_Type = 0;
             break;
         case 9:
-            if (SameText(field, kOnlineTips)) c.Ring = 2;
+            if (SameText(field, kOnlineTips))
+                c.Ring = 2;
             else if (isContactChoice(field, 2, o, texts)) c.Ring = 1;
             else if (isContactChoice(field, 3, o, texts) || isContactChoice(field, 4, o, texts)) c.Ring = 2;
             else c.Ring = 0;
@@ -230,7 +232,8 @@ size_t entryIndex(PortListType type, int32_t entry) {
 
 // The staged record of a contact list's entry, ready for the store of a record of that
 // many fields (0: one field).
-ContactData& contactEntry(ImportStaging& s, PortListType type, size_t index, size_t fields, const StoreOptions& o) {
+ContactData& contactEntry(ImportStaging& s, PortListType type, size_t index, size_t fields,
+                          const StoreOptions& o) {
     if (type == kPortContacts) return s.lists->Contacts[index];
     ImportPrepareContactDbEntry(s, index, o.fieldsOfWholeContact > 0 && fields >= o.fieldsOfWholeContact);
     return s.lists->ContactDb[index];
@@ -243,7 +246,8 @@ namespace {
 // A record of a contact list: the entry is found once for the record, not once for each field.
 template <class Char>
 void storeContactRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
-                        std::span<const std::basic_string_view<Char>> fields, const StoreOptions& o, ListTexts& texts) {
+                        std::span<const std::basic_string_view<Char>> fields, const StoreOptions& o,
+                        ListTexts& texts) {
     const size_t count = std::min(columns.size(), fields.size());
     ContactData* c = nullptr;
     for (size_t k = 0; k < count; ++k) {
@@ -257,14 +261,16 @@ void storeContactRecord(ImportStaging& s, PortListType type, int32_t entry, std:
 
 void ImportStoreRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
                        std::span<const std::u16string_view> fields, const StoreOptions& o, ListTexts& texts) {
-    if (type == kPortContacts || type == kPortContactDb) return storeContactRecord(s, type, entry, columns, fields, o, texts);
+    if (type == kPortContacts || type == kPortContactDb)
+        return storeContactRecord(s, type, entry, columns, fields, o, texts);
     const size_t count = std::min(columns.size(), fields.size());
     for (size_t k = 0; k < count; ++k)
         if (columns[k] > 0) ImportStoreField(s, type, entry, columns[k], fields[k], o, texts);
 }
 
-void ImportStoreContactRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
-                              std::span<const std::string_view> asciiFields, const StoreOptions& o, ListTexts& texts) {
+void ImportStoreContactRecord(ImportStaging& s, PortListType type, int32_t entry,
+                              std::span<const int16_t> columns, std::span<const std::string_view> asciiFields,
+                              const StoreOptions& o, ListTexts& texts) {
     storeContactRecord(s, type, entry, columns, asciiFields, o, texts);
 }
 
@@ -318,7 +324,9 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
             break;
         }
         case kPortContacts:
-        case kPortContactDb: storeContact(contactEntry(s, type, i, 0, o), column, field, o, texts); break;
+        case kPortContactDb:
+            storeContact(contactEntry(s, type, i, 0, o), column, field, o, texts);
+            break;
         case kPortMessages:
             if (column == 1) StoreTextWithEnd(d.Messages[i].Context, field), d.Messages[i].Valid = field.empty() ? 0 : 1;
             break;

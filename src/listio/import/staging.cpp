@@ -243,7 +243,8 @@ void ImportInitStaging(ImportStaging& s, PortListType type) {
 }
 
 void ImportResetContactDbUpTo(ImportStaging& s, size_t index, bool wholeRecord) {
-    resetContacts(s.lists->ContactDb, s.contactDbResetFrom, index + (wholeRecord ? 0 : 1) - s.contactDbResetFrom);
+    resetContacts(s.lists->ContactDb, s.contactDbResetFrom,
+                  index + (wholeRecord ? 0 : 1) - s.contactDbResetFrom);
     if (wholeRecord) resetUnstoredContactFields(s.lists->ContactDb[index], index);
     s.contactDbResetFrom = index + 1;
 }

@@ -99,7 +99,8 @@ void ImportResetContactDbUpTo(ImportStaging& s, size_t index, bool wholeRecord);
 // Before a store into contact-database entry index (0-based): the entry at its defaults (see
 // above for wholeRecord). Runs for every record of the database, so the usual case stays inline.
 inline void ImportPrepareContactDbEntry(ImportStaging& s, size_t index, bool wholeRecord) {
-    if (index >= s.contactDbResetFrom && index < s.contactDbResetTo) ImportResetContactDbUpTo(s, index, wholeRecord);
+    if (index >= s.contactDbResetFrom && index < s.contactDbResetTo)
+        ImportResetContactDbUpTo(s, index, wholeRecord);
     if (index >= s.contactDbTouched) s.contactDbTouched = index + 1;
 }
 // After a file: every contact-database entry not stored into at its defaults.
