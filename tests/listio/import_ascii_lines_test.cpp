@@ -16,6 +16,8 @@
 namespace vesparin::listio {
 namespace {
 
+using namespace std::string_literals;
+
 class AsciiDbLines : public test::ListioTest {
 protected:
     test::ScriptedNotifier notifier_;
@@ -37,8 +39,7 @@ TEST_F(AsciiDbLines, StageWhatTheDecodedLinesStage) {
          "\"3\",\"7\",\"CALLSIGN12\",\"A name of twenty chars\",\"City of sixteen+\","
          "\"Province sixteen+\",\"Country sixteen+\",\"Remarks sixteen+\",\"All Call\",\"None\""},
         {"a NUL inside texts",
-         std::string("\"4\",\"8\",\"K\0X\",\"Na\0me\",\"C\",\"\",\"\",\"\",\"Group Call\",\"Online Tips\"",
-                     70)},
+         "\"4\",\"8\",\"K\0X\",\"Na\0me\",\"C\",\"\",\"\",\"\",\"Group Call\",\"Online Tips\""s},
         {"doubled quotes and commas inside",
          "\"5\",\"9\",\"a\"\"b\",\"c,d\",\"e\"\"\",\"\",\"\",\"\",\"\",\"\""},
         {"numbers with a fraction, a sign, an exponent",
