@@ -111,11 +111,18 @@ constexpr std::u16string_view kOnlineTips = u"Online Tips";
 // Group call, all call; ring, friend alert, online alert (StoreOptions::contactChoiceTexts).
 constexpr std::array<int, 5> kContactChoiceTexts = {20551, 20552, 20554, 20557, 20558};
 
-template <class Char>
-bool isContactChoice(std::basic_string_view<Char> field, size_t choice, const StoreOptions& o,
-                     ListTexts& texts) {
+// The first look-up of a choice text in a file, kept out of the line of every record's.
+[[gnu::noinline]] const std::u16string* lookUpContactChoice(size_t choice, const StoreOptions& o, ListTexts& texts) {
     const std::u16string*& text = o.contactChoiceTexts[choice];
-    if (!text) text = &texts.get(kContactChoiceTexts[choice]);  // a cached text stays where it is
+    text = &texts.get(kContactChoiceTexts[choice]);  // a cached text stays where it is
+    return text;
+}
+
+template <class Char>
+[[gnu::always_inline]] inline bool isContactChoice(std::basic_string_view<Char> field, size_t choice,
+                                                   const StoreOptions& o, ListTexts& texts) {
+    const std::u16string* text = o.contactChoiceTexts[choice];
+    if (!text) [[unlikely]] text = lookUpContactChoice(choice, o, texts);
     return SameText(field, *text);
 }
 
