@@ -112,7 +112,8 @@ constexpr std::u16string_view kOnlineTips = u"Online Tips";
 constexpr std::array<int, 5> kContactChoiceTexts = {20551, 20552, 20554, 20557, 20558};
 
 // The first look-up of a choice text in a file, kept out of the line of every record's.
-[[gnu::noinline]] const std::u16string* lookUpContactChoice(size_t choice, const StoreOptions& o, ListTexts& texts) {
+[[gnu::noinline]] const std::u16string* lookUpContactChoice(size_t choice, const StoreOptions& o,
+                                                            ListTexts& texts) {
     const std::u16string*& text = o.contactChoiceTexts[choice];
     text = &texts.get(kContactChoiceTexts[choice]);  // a cached text stays where it is
     return text;
@@ -122,7 +123,8 @@ template <class Char>
 [[gnu::always_inline]] inline bool isContactChoice(std::basic_string_view<Char> field, size_t choice,
                                                    const StoreOptions& o, ListTexts& texts) {
     const std::u16string* text = o.contactChoiceTexts[choice];
-    if (!text) [[unlikely]] text = lookUpContactChoice(choice, o, texts);
+    if (!text) [[unlikely]]
+        text = lookUpContactChoice(choice, o, texts);
     return SameText(field, *text);
 }
 
