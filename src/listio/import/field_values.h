@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -122,7 +123,15 @@ void StoreText(FixedText<N>& target, std::basic_string_view<Char> field) {
     target = kBlankText<N>;  // one block copy; a fill of an odd width would go a character a time
     const size_t n = std::min(field.size(), N);
     if constexpr (sizeof(Char) == 1) {
-        for (size_t i = 0; i < n; ++i) target.chars[i] = static_cast<unsigned char>(field[i]);
+        // Eight bytes a step, taken apart from the field (whose bytes may alias the target for
+        // all the compiler knows) so that it widens them in one go; then the rest one by one.
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            unsigned char bytes[8];
+            std::memcpy(bytes, field.data() + i, sizeof bytes);
+            for (size_t k = 0; k < 8; ++k) target.chars[i + k] = bytes[k];
+        }
+        for (; i < n; ++i) target.chars[i] = static_cast<unsigned char>(field[i]);
     } else {
         std::copy_n(field.data(), n, target.chars.data());
     }
