@@ -4,10 +4,12 @@
 // the columns the header names, holding a letter above ASCII) stages what the line alone does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "listio/csv_line.h"
 #include "listio/import/import_run.h"
 #include "listio/import/staging.h"
 #include "listio_fixture.h"
@@ -17,21 +19,24 @@ namespace vesparin::listio {
 namespace {
 
 using namespace std::string_literals;
+using Fields = std::vector<std::u16string>;
 
 class AsciiDbLines : public test::ListioTest {
 protected:
     test::ScriptedNotifier notifier_;
 };
 
-TEST_F(AsciiDbLines, StageWhatTheDecodedLinesStage) {
-    const std::string header =
-        "\"No.\",\"Radio ID\",\"Callsign\",\"Name\",\"City\",\"State\",\"Country\",\"Remarks\",\"Call Type\","
-        "\"Call Alert\"\r\n";
-    struct Case {
-        const char* what;
-        std::string line;  // ten fields, without the line end
-    };
-    const Case cases[] = {
+const std::string kHeader =
+    "\"No.\",\"Radio ID\",\"Callsign\",\"Name\",\"City\",\"State\",\"Country\",\"Remarks\",\"Call Type\","
+    "\"Call Alert\"";
+
+struct Case {
+    const char* what;
+    std::string line;  // ten fields, without the line end
+};
+
+std::vector<Case> dbLineCases() {
+    return {
         {"every field",
          "\"1\",\"2080001\",\"F4ABC\",\"Bob\",\"Paris\",\"Ile\",\"France\",\"note\",\"Group Call\",\"Ring\""},
         {"unquoted, blanks around", " 2 ,  2080002 , F4 ,  Carol , Lyon,x,y,z, Private Call ,Online Alert"},
@@ -50,6 +55,10 @@ TEST_F(AsciiDbLines, StageWhatTheDecodedLinesStage) {
         {"a radio ID too large", "\"10\",\"99999999999\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""},
         {"an entry number outside the list", "\"600000\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""},
     };
+}
+
+TEST_F(AsciiDbLines, StageWhatTheDecodedLinesStage) {
+    const std::string header = kHeader + "\r\n";
     const auto stage = [&](const std::string& file, std::vector<ContactData>& staged,
                            std::vector<std::string>& told) {
         ImportRun run;
@@ -62,7 +71,7 @@ TEST_F(AsciiDbLines, StageWhatTheDecodedLinesStage) {
     };
     const std::string next = "\"11\",\"5\",\"K11\",\"Next\",\"\",\"\",\"\",\"\",\"Private Call\",\"None\"";
     const std::string beyond = ",\"\xE9\"";  // a field past the columns, in the Western code page
-    for (const Case& c : cases) {
+    for (const Case& c : dbLineCases()) {
         std::vector<ContactData> ascii, decoded;
         std::vector<std::string> asciiTold, decodedTold;
         const FileResult asciiResult = stage(header + c.line + "\r\n" + next + "\r\n", ascii, asciiTold);
@@ -72,6 +81,39 @@ TEST_F(AsciiDbLines, StageWhatTheDecodedLinesStage) {
         EXPECT_EQ(asciiTold, decodedTold) << c.what;
         for (size_t i = 0; i < ascii.size(); ++i)
             EXPECT_EQ(std::memcmp(&ascii[i], &decoded[i], sizeof(ContactData)), 0)
+                << c.what << ", entry " << i + 1;
+    }
+}
+
+// The columns in the order the export writes them are stored by a way of their own; in any
+// other order the same fields stage the same records.
+TEST_F(AsciiDbLines, StageTheSameInAnyColumnOrder) {
+    // The fields of a line with the first moved to the end, quoted again.
+    const auto rotated = [](const std::string& line, bool rotate) {
+        Fields fields = SplitCsvLine(std::u16string(line.begin(), line.end()), kPortContactDb).fields;
+        if (rotate) std::rotate(fields.begin(), fields.begin() + 1, fields.end());
+        const std::u16string joined = JoinCsvFields(fields, false);
+        return std::string(joined.begin(), joined.end()) + "\r\n";
+    };
+    const auto stage = [&](bool rotate, const std::string& line, std::vector<ContactData>& staged,
+                           std::vector<std::string>& told) {
+        ImportRun run;
+        notifier_.clear();
+        const FileResult result =
+            run.importBytes(kPortContactDb, "db.csv", rotated(kHeader, rotate) + rotated(line, rotate));
+        const auto& db = run.staging().lists->ContactDb;
+        staged.assign(db.begin(), db.begin() + 40);
+        told = notifier_.texts();
+        return result;
+    };
+    for (const Case& c : dbLineCases()) {
+        std::vector<ContactData> inOrder, other;
+        std::vector<std::string> inOrderTold, otherTold;
+        EXPECT_EQ(stage(false, c.line, inOrder, inOrderTold), stage(true, c.line, other, otherTold))
+            << c.what;
+        EXPECT_EQ(inOrderTold, otherTold) << c.what;
+        for (size_t i = 0; i < inOrder.size(); ++i)
+            EXPECT_EQ(std::memcmp(&inOrder[i], &other[i], sizeof(ContactData)), 0)
                 << c.what << ", entry " << i + 1;
     }
 }

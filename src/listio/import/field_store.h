@@ -30,6 +30,8 @@ struct StoreOptions {
     // A contact record of at least this many fields stores every field of its entry that a
     // column can (the header names each of them): the entry needs no reset first. 0: none does.
     size_t fieldsOfWholeContact = 0;
+    // The header of a contact list's file names the row number and then columns 1 to 9 in order.
+    bool contactColumnsInOrder = false;
 };
 
 // entry is 1-based; outside the list, or a value that cannot be stored: ImportFailure.
@@ -48,8 +50,10 @@ void ImportStoreContactRecord(ImportStaging& s, PortListType type, int32_t entry
                               std::span<const int16_t> columns, std::span<const std::string_view> asciiFields,
                               const StoreOptions& options, ListTexts& texts);
 
-// The fieldsOfWholeContact of a contact list's file whose header gave these column ids.
+// The fieldsOfWholeContact and contactColumnsInOrder of a contact list's file whose header gave
+// these column ids.
 size_t FieldsOfWholeContact(std::span<const int16_t> columns);
+bool ContactColumnsInOrder(std::span<const int16_t> columns);
 
 // The parts of the store the channel list keeps in a file of its own.
 void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16string_view asRead,

@@ -153,6 +153,8 @@ struct ImportRun::FileReader {
         constexpr size_t kCallTypeColumn = 8;
         callTypeUnread = (type == kPortContacts || type == kPortContactDb) && !read.test(kCallTypeColumn);
         options.fieldsOfWholeContact = type == kPortContactDb ? FieldsOfWholeContact(columns) : 0;
+        options.contactColumnsInOrder =
+            (type == kPortContacts || type == kPortContactDb) && ContactColumnsInOrder(columns);
     }
     // A record past the end of the list is left out; the user is told how many, once.
     void leaveOut() {

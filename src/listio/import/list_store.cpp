@@ -1,5 +1,6 @@
 // The fields of every list but the channels.
 #include <algorithm>
+#include <utility>
 
 #include "listio/columns/tone_standards.h"
 #include "listio/import/field_store.h"
@@ -128,40 +129,60 @@ template <class Char>
     return SameText(field, *text);
 }
 
+// The columns of a contact record that store a field, 1 to this.
+constexpr int16_t kContactStoredColumns = 9;
+
+template <int16_t Column, class Char>
+void storeContactColumn(ContactData& c, std::basic_string_view<Char> field, const StoreOptions& o,
+                        ListTexts& texts) {
+    if constexpr (Column == 1) {
+        if (int32_t id; ReadPlainDigits(field, id)) {
+            c.Code = id, c.Valid = 1;
+            return;
+        }
+        const auto n = ReadNumber(field);
+        c.Code = n ? WholeInt32(*n) : 0;
+        c.Valid = n ? 1 : 0;
+    } else if constexpr (Column == 2) {
+        StoreTextWithEnd(c.CallSign, field);
+    } else if constexpr (Column == 3) {
+        StoreTextWithEnd(c.Name, field);
+    } else if constexpr (Column == 4) {
+        StoreTextWithEnd(c.City, field);
+    } else if constexpr (Column == 5) {
+        StoreTextWithEnd(c.Prov, field);
+    } else if constexpr (Column == 6) {
+        StoreTextWithEnd(c.Country, field);
+    } else if constexpr (Column == 7) {
+        StoreTextWithEnd(c.Remarks, field);
+    } else if constexpr (Column == 8) {
+        if (isContactChoice(field, 0, o, texts))
+            c.Call_Type = 1;
+        else if (isContactChoice(field, 1, o, texts))
+            c.Call_Type = 2;
+        else
+            c.Call_Type = 0;
+    } else {
+        static_assert(Column == kContactStoredColumns);
+        if (SameText(field, kOnlineTips))
+            c.Ring = 2;
+        else if (isContactChoice(field, 2, o, texts))
+            c.Ring = 1;
+        else if (isContactChoice(field, 3, o, texts) || isContactChoice(field, 4, o, texts))
+            c.Ring = 2;
+        else
+            c.Ring = 0;
+    }
+}
+
 template <class Char>
 void storeContact(ContactData& c, int16_t column, std::basic_string_view<Char> field, const StoreOptions& o,
                   ListTexts& texts) {
-    switch (column) {
-        case 1: {
-            if (int32_t id; ReadPlainDigits(field, id)) {
-                c.Code = id, c.Valid = 1;
-                break;
-            }
-            const auto n = ReadNumber(field);
-            c.Code = n ? WholeInt32(*n) : 0;
-            c.Valid = n ? 1 : 0;
-            break;
-        }
-        case 2: StoreTextWithEnd(c.CallSign, field); break;
-        case 3: StoreTextWithEnd(c.Name, field); break;
-        case 4: StoreTextWithEnd(c.City, field); break;
-        case 5: StoreTextWithEnd(c.Prov, field); break;
-        case 6: StoreTextWithEnd(c.Country, field); break;
-        case 7: StoreTextWithEnd(c.Remarks, field); break;
-        case 8:
-            if (isContactChoice(field, 0, o, texts)) c.Call_Type = 1;
-            else if (isContactChoice(field, 1, o, texts)) c.Call_Type = 2;
-            else c.Call_Type = 0;
-            break;
-        case 9:
-            if (SameText(field, kOnlineTips))
-                c.Ring = 2;
-            else if (isContactChoice(field, 2, o, texts)) c.Ring = 1;
-            else if (isContactChoice(field, 3, o, texts) || isContactChoice(field, 4, o, texts)) c.Ring = 2;
-            else c.Ring = 0;
-            break;
-        default: break;
+    // One case a column, each the store known at compile time.
+    [&]<int16_t... K>(std::integer_sequence<int16_t, K...>) {
+        ((column == K + 1 ? storeContactColumn<K + 1>(c, field, o, texts) : void()), ...);
     }
+    (std::make_integer_sequence<int16_t, kContactStoredColumns>{});
 }
 
 void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view field, const StoreOptions& o) {
@@ -259,7 +280,18 @@ void storeContactRecord(ImportStaging& s, PortListType type, int32_t entry, std:
                         ListTexts& texts) {
     const size_t count = std::min(columns.size(), fields.size());
     ContactData* c = nullptr;
-    for (size_t k = 0; k < count; ++k) {
+    size_t k = 0;
+    // Columns in the usual order (the row number, then 1 to 9, as the export writes them):
+    // every field's store is known at compile time, so no jump is made by column.
+    if (o.contactColumnsInOrder && count > static_cast<size_t>(kContactStoredColumns)) {
+        c = &contactEntry(s, type, entryIndex(type, entry), count, o);
+        [&]<int16_t... K>(std::integer_sequence<int16_t, K...>) {
+            (storeContactColumn<K + 1>(*c, ImportTrimmed(fields[K + 1], o.fieldsMayHoldNul), o, texts), ...);
+        }
+        (std::make_integer_sequence<int16_t, kContactStoredColumns>{});
+        k = kContactStoredColumns + 1;
+    }
+    for (; k < count; ++k) {
         if (columns[k] <= 0) continue;
         if (!c) c = &contactEntry(s, type, entryIndex(type, entry), count, o);
         storeContact(*c, columns[k], ImportTrimmed(fields[k], o.fieldsMayHoldNul), o, texts);
@@ -283,10 +315,15 @@ void ImportStoreContactRecord(ImportStaging& s, PortListType type, int32_t entry
     storeContactRecord(s, type, entry, columns, asciiFields, o, texts);
 }
 
+bool ContactColumnsInOrder(std::span<const int16_t> columns) {
+    for (int16_t id = 0; id <= kContactStoredColumns; ++id)
+        if (static_cast<size_t>(id) >= columns.size() || columns[static_cast<size_t>(id)] != id) return false;
+    return true;
+}
+
 size_t FieldsOfWholeContact(std::span<const int16_t> columns) {
-    constexpr int16_t kStoredColumns = 9;  // the radio ID, six texts, call type and alert
     size_t fields = 0;
-    for (int16_t id = 1; id <= kStoredColumns; ++id) {
+    for (int16_t id = 1; id <= kContactStoredColumns; ++id) {
         const auto at = std::find(columns.begin(), columns.end(), id);
         if (at == columns.end()) return 0;
         fields = std::max(fields, static_cast<size_t>(at - columns.begin()) + 1);
