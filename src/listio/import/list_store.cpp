@@ -1,5 +1,6 @@
 // The fields of every list but the channels.
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "listio/columns/tone_standards.h"
@@ -131,6 +132,10 @@ template <class Char>
 
 // The columns of a contact record that store a field, 1 to this.
 constexpr int16_t kContactStoredColumns = 9;
+// The texts of columns 2 to 7.
+constexpr std::tuple kContactTextColumns = {&ContactData::CallSign, &ContactData::Name,
+                                            &ContactData::City,     &ContactData::Prov,
+                                            &ContactData::Country,  &ContactData::Remarks};
 
 template <int16_t Column, class Char>
 void storeContactColumn(ContactData& c, std::basic_string_view<Char> field, const StoreOptions& o,
@@ -143,18 +148,8 @@ void storeContactColumn(ContactData& c, std::basic_string_view<Char> field, cons
         const auto n = ReadNumber(field);
         c.Code = n ? WholeInt32(*n) : 0;
         c.Valid = n ? 1 : 0;
-    } else if constexpr (Column == 2) {
-        StoreTextWithEnd(c.CallSign, field);
-    } else if constexpr (Column == 3) {
-        StoreTextWithEnd(c.Name, field);
-    } else if constexpr (Column == 4) {
-        StoreTextWithEnd(c.City, field);
-    } else if constexpr (Column == 5) {
-        StoreTextWithEnd(c.Prov, field);
-    } else if constexpr (Column == 6) {
-        StoreTextWithEnd(c.Country, field);
-    } else if constexpr (Column == 7) {
-        StoreTextWithEnd(c.Remarks, field);
+    } else if constexpr (Column >= 2 && Column <= 7) {
+        StoreTextWithEnd(c.*std::get<Column - 2>(kContactTextColumns), field);
     } else if constexpr (Column == 8) {
         if (isContactChoice(field, 0, o, texts))
             c.Call_Type = 1;
