@@ -6,8 +6,7 @@
 
 #include <algorithm>
 #include <bit>
-
-#include "model/fixed_text.h"
+#include <type_traits>
 
 namespace vesparin::listio {
 
@@ -35,56 +34,141 @@ namespace {
 constexpr uint16_t kCommaMark = 0x8000;
 static_assert(kMaxSplitLineLength < kCommaMark);
 
-// Where the quotes and commas of a line are (a line is at most kMaxSplitLineLength long), in
-// one pass without a branch per character; at has room for size + 1 positions. The same pass
-// tells whether the line holds a NUL, so that its fields need no search for one.
-size_t findQuotesAndCommas(const char16_t* text, size_t size, uint16_t* at, bool& holdsNul) {
-    size_t count = 0;
-    size_t i = 0;
-    bool nul = false;
+// What a block of sixteen characters holds, one bit a character.
+struct BlockBits {
+    unsigned quotes;
+    unsigned commas;
+    unsigned nuls;
+    unsigned high;  // above 0x7F (bytes only)
+};
+
 #if defined(__SSE2__)
-    // Sixteen characters a step: one bit a character, one position a set bit.
-    const __m128i quote = _mm_set1_epi16(u'"');
-    const __m128i comma = _mm_set1_epi16(u',');
-    const __m128i zero = _mm_setzero_si128();
-    __m128i nulHits = zero;
-    // The sixteen characters from `from`, the first `skip` of them already taken.
-    const auto block = [&](size_t from, unsigned skip) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from + 8));
-        const __m128i lowCommas = _mm_cmpeq_epi16(low, comma);
-        const __m128i highCommas = _mm_cmpeq_epi16(high, comma);
-        const __m128i lowHits = _mm_or_si128(_mm_cmpeq_epi16(low, quote), lowCommas);
-        const __m128i highHits = _mm_or_si128(_mm_cmpeq_epi16(high, quote), highCommas);
-        nulHits = _mm_or_si128(nulHits, _mm_or_si128(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero)));
-        const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lowHits, highHits)));
-        const unsigned commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lowCommas, highCommas)));
-        for (unsigned bits = hits & (~0u << skip); bits != 0; bits &= bits - 1) {
-            const auto n = static_cast<unsigned>(std::countr_zero(bits));
-            at[count++] = static_cast<uint16_t>((from + n) | (((commas >> n) & 1u) * kCommaMark));
-        }
+BlockBits blockBits(const char16_t* text) {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 8));
+    const auto bits = [&](char16_t c) {
+        const __m128i wanted = _mm_set1_epi16(static_cast<short>(c));
+        const __m128i hits = _mm_packs_epi16(_mm_cmpeq_epi16(low, wanted), _mm_cmpeq_epi16(high, wanted));
+        return static_cast<unsigned>(_mm_movemask_epi8(hits));
     };
-    for (; i + 16 <= size; i += 16) block(i, 0);
-    // The rest of a line of sixteen or more: the last sixteen characters, without those taken.
+    return {bits(u'"'), bits(u','), bits(u'\0'), 0};
+}
+
+BlockBits blockBits(const char* text) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const auto bits = [&](char c) {
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+    };
+    return {bits('"'), bits(','), bits('\0'), static_cast<unsigned>(_mm_movemask_epi8(bytes))};
+}
+#endif
+
+// A line's quotes and commas as bits, one a character, 64 characters a word (bits past the
+// line clear), in one pass without a branch per character. The same pass tells whether the
+// line holds a NUL, so that its fields need no search for one, and of bytes whether one is
+// above 0x7F.
+template <class Char>
+void findQuotesAndCommas(const Char* text, size_t size, CsvFieldViewsOf<Char>& out, bool& nonAscii) {
+    std::vector<uint64_t>& quotes = out.quoteBits;
+    std::vector<uint64_t>& commas = out.commaBits;
+    quotes.assign(size / 64 + 2, 0);
+    commas.assign(size / 64 + 2, 0);
+    unsigned nuls = 0;
+    unsigned high = 0;
+    // Bits of sixteen characters from `from`: a block may straddle two words.
+    const auto put = [&](size_t from, uint64_t q, uint64_t c) {
+        const size_t w = from / 64;
+        const unsigned o = from % 64;
+        quotes[w] |= q << o, commas[w] |= c << o;
+        if (o > 48) quotes[w + 1] |= q >> (64 - o), commas[w + 1] |= c >> (64 - o);
+    };
+    size_t i = 0;
+#if defined(__SSE2__)
+    const auto block = [&](size_t from) {
+        const BlockBits b = blockBits(text + from);
+        nuls |= b.nuls, high |= b.high;
+        put(from, b.quotes, b.commas);
+    };
+    for (; i + 16 <= size; i += 16) block(i);
+    // The rest of a line of sixteen or more: the last sixteen characters, their bits set again.
     if (i < size && size >= 16) {
-        block(size - 16, static_cast<unsigned>(16 - (size - i)));
+        block(size - 16);
         i = size;
     }
-    nul = _mm_movemask_epi8(nulHits) != 0;
 #endif
     for (; i < size; ++i) {
-        at[count] = static_cast<uint16_t>(i | (text[i] == u',' ? kCommaMark : 0u));
-        count += (text[i] == u'"') | (text[i] == u',');
-        nul |= text[i] == u'\0';
+        const auto c = static_cast<std::make_unsigned_t<Char>>(text[i]);
+        put(i, c == u'"', c == u',');
+        nuls |= c == 0;
+        high |= c > 0x7F;
     }
-    holdsNul = nul;
+    out.holdsNul = nuls != 0;
+    nonAscii = high != 0;
+}
+
+// Trailing blanks removed, then cut before the first NUL.
+template <class Char>
+std::basic_string_view<Char> rtrimNulOf(std::basic_string_view<Char> text) {
+    while (!text.empty() && text.back() == Char(' ')) text.remove_suffix(1);
+    return text.substr(0, std::min(text.size(), text.find(Char(0))));
+}
+
+// The line of the usual form, every field between quotes with no quote or comma inside and
+// the fields joined by commas, split from the places of its separators '","' alone; false
+// (nothing split) for a line of any other form. Such a line's quotes but the first and the
+// last are those of its separators, and so are its commas; no two separators share a quote.
+template <class Char>
+bool splitUsualForm(const Char* text, size_t size, CsvFieldViewsOf<Char>& out) {
+    if (size < 2 || text[0] != Char('"') || text[size - 1] != Char('"')) return false;
+    const std::vector<uint64_t>& quotes = out.quoteBits;
+    const std::vector<uint64_t>& commas = out.commaBits;
+    const size_t last = size - 1;
+    const auto notUsual = [&] {
+        out.fields.clear();
+        return false;
+    };
+    uint64_t before = 0;  // the separators of the word before
+    size_t start = 1;
+    for (size_t w = 0; w + 1 < quotes.size(); ++w) {
+        const uint64_t sep =
+            quotes[w] & (commas[w] >> 1 | commas[w + 1] << 63) & (quotes[w] >> 2 | quotes[w + 1] << 62);
+        const uint64_t secondQuotes = sep << 2 | before >> 62;
+        uint64_t inner = quotes[w];
+        if (w == 0) inner &= ~uint64_t{1};
+        if (w == last / 64) inner &= ~(uint64_t{1} << (last % 64));
+        if (inner != (sep | secondQuotes) || commas[w] != (sep << 1 | before >> 63) ||
+            (sep & secondQuotes) != 0)
+            return notUsual();
+        before = sep;
+        for (uint64_t bits = sep; bits != 0; bits &= bits - 1) {
+            if (out.fields.size() + 1 == kMaxCsvFields) return notUsual();  // with the last, one too many
+            const size_t p = w * 64 + static_cast<size_t>(std::countr_zero(bits));
+            out.fields.emplace_back(text + start, p - start);
+            start = p + 3;
+        }
+    }
+    out.fields.push_back(rtrimNulOf(std::basic_string_view<Char>(text + start, last - start)));
+    return true;
+}
+
+// The places of the line's quotes and commas in order, a comma's carrying kCommaMark; at has
+// room for size + 1 of them.
+template <class Char>
+size_t quoteAndCommaPlaces(const CsvFieldViewsOf<Char>& out, uint16_t* at) {
+    size_t count = 0;
+    for (size_t w = 0; w < out.quoteBits.size(); ++w) {
+        const uint64_t commas = out.commaBits[w];
+        for (uint64_t bits = out.quoteBits[w] | commas; bits != 0; bits &= bits - 1) {
+            const auto n = static_cast<unsigned>(std::countr_zero(bits));
+            at[count++] = static_cast<uint16_t>((w * 64 + n) | (((commas >> n) & 1u) * kCommaMark));
+        }
+    }
     return count;
 }
 
-}  // namespace
-
-void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldViews& out) {
-    out.rawContactMode = out.tooManyFields = out.tooLong = false;
+template <class Char>
+void splitInPlace(std::span<Char> line, PortListType type, CsvFieldViewsOf<Char>& out) {
+    out.rawContactMode = out.tooManyFields = out.tooLong = out.nonAscii = false;
     out.holdsNul = true;
     out.fields.clear();
     if (line.size() > kRawContactLineLength && type == kPortContactDb) {
@@ -95,7 +179,7 @@ void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldVi
         out.tooLong = true;
         return;
     }
-    char16_t* const text = line.data();
+    Char* const text = line.data();
     const size_t size = line.size();
     // The field being built is text[start, start + length). Its text never lies behind what
     // has been read, so a part of it is moved up only when quotes came in between.
@@ -107,9 +191,18 @@ void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldVi
         else if (start + length != from) std::copy_n(text + from, n, text + start + length);
         length += n;
     };
+    bool nonAscii = false;
+    findQuotesAndCommas(text, size, out, nonAscii);
+    if constexpr (sizeof(Char) == 1) {
+        if (nonAscii) {
+            out.nonAscii = true;
+            return;
+        }
+    }
+    if (splitUsualForm(text, size, out)) return;
     std::vector<uint16_t>& at = out.specials;
     at.resize(size + 1);
-    const size_t count = findQuotesAndCommas(text, size, at.data(), out.holdsNul);
+    const size_t count = quoteAndCommaPlaces(out, at.data());
     size_t run = 0;  // where the text not yet added to the field starts
     int quotes = 0;
     for (size_t k = 0; k < count; ++k) {
@@ -151,7 +244,17 @@ void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldVi
         out.tooManyFields = true;
         return;
     }
-    out.fields.push_back(rtrimNul(std::u16string_view(text + start, length)));
+    out.fields.push_back(rtrimNulOf(std::basic_string_view<Char>(text + start, length)));
+}
+
+}  // namespace
+
+void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldViews& out) {
+    splitInPlace(line, type, out);
+}
+
+void SplitCsvLineInPlace(std::span<char> line, PortListType type, CsvByteFieldViews& out) {
+    splitInPlace(line, type, out);
 }
 
 namespace {

@@ -27,15 +27,25 @@ struct CsvFields {
     bool tooLong = false;         // longer than kMaxSplitLineLength: no fields
 };
 
-// The fields of a line split in place: views into the line's own storage.
-struct CsvFieldViews {
-    std::vector<std::u16string_view> fields;  // at most kMaxCsvFields
+// The fields of a line split in place: views into the line's own storage, a line of UTF-16
+// text or of bytes.
+template <class Char>
+struct CsvFieldViewsOf {
+    std::vector<std::basic_string_view<Char>> fields;  // at most kMaxCsvFields
     bool rawContactMode = false;
     bool tooManyFields = false;
     bool tooLong = false;
     bool holdsNul = true;  // false only when the split line held no NUL: no field does
-    std::vector<uint16_t> specials;  // where the line's quotes and commas are, kept for the next line
+    // Bytes only: the line holds a byte above 0x7F, and no field was split. The bytes of any
+    // other line are the characters it decodes to in every code page list files use.
+    bool nonAscii = false;
+    // Kept for the next line: where the line's quotes and commas are, and the same as bits, one
+    // a character.
+    std::vector<uint16_t> specials;
+    std::vector<uint64_t> quoteBits, commaBits;
 };
+using CsvFieldViews = CsvFieldViewsOf<char16_t>;
+using CsvByteFieldViews = CsvFieldViewsOf<char>;
 
 // Splits one line (without its line end). Only the last field is trimmed (RTrimNul).
 CsvFields SplitCsvLine(std::u16string_view line, PortListType type);
@@ -45,6 +55,9 @@ void SplitCsvLine(std::u16string_view line, PortListType type, CsvFields& out);
 // text moved up over them, so no field is copied. The views last as long as the storage, and
 // the line no longer reads as it did.
 void SplitCsvLineInPlace(std::span<char16_t> line, PortListType type, CsvFieldViews& out);
+// The same over the bytes of a line, split as the characters of an ASCII line; a line with any
+// other byte is only marked nonAscii. Counts (the long-line limits) are of bytes.
+void SplitCsvLineInPlace(std::span<char> line, PortListType type, CsvByteFieldViews& out);
 
 // The text between double quotes, each quote inside it doubled.
 std::u16string QuoteCsvField(std::u16string_view text);

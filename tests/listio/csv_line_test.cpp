@@ -1,10 +1,12 @@
 // Splitting and writing list-file lines.
+#include "listio/csv_line.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "listio/csv_line.h"
+#include "model/fixed_text.h"
 
 namespace vesparin::listio {
 namespace {
@@ -126,6 +128,133 @@ TEST(SplitCsvLine, QuotedFieldsSplitLikeAnyOther) {
         const CsvFields out = SplitCsvLine(c.line, kPortChannels);
         EXPECT_EQ(out.fields, c.fields) << c.what;
         EXPECT_EQ(out.tooManyFields, c.tooMany) << c.what;
+    }
+}
+
+// The bytes of an ASCII line split into the fields its characters split into, with the same
+// marks, whatever the line's form and wherever it falls against the scan steps; a line with a
+// byte above 0x7F anywhere is only marked, for the decoded path.
+TEST(SplitCsvLine, AsciiBytesSplitAsTheirCharacters) {
+    std::vector<std::string> lines = {
+        "\"a\",\"b,c\",\"d\"\"e\"",
+        "a,,b",
+        "",
+        "\"a\",\"b\",",
+        "\" a \",\" b  \"",
+        std::string("\"ab\0cd\",x", 9),
+        "ab\"c,d,e",
+        "\"ab\"c\"",
+        " \"a\" ,b",
+        "\"a\"b,\"c\"",
+        "\"\",\"\"",
+        "\"a,b",
+        "\"1\",\"1000000\",\"K0\",\"Operator 0\",\"Springfield\",\"Province\",\"Country\",\"remark "
+        "0\",\"Group Call\",\"None\"",
+        std::string(10001, 'x'),
+        std::string(32768, 'x'),
+    };
+    std::string many;
+    for (int i = 0; i < 101; ++i) many += i ? ",\"q\"" : "\"q\"";
+    lines.push_back(many);
+    for (size_t shift = 0; shift <= 20; ++shift)
+        lines.push_back(std::string(shift, 'p') + ",\"a\"\"b\",\"c,d\",e\"f,g\",\"\"\"\"h");
+    CsvFieldViews chars;
+    CsvByteFieldViews bytes;
+    for (PortListType type : {kPortChannels, kPortContactDb}) {
+        for (const std::string& line : lines) {
+            std::u16string text(line.begin(), line.end());
+            std::string raw = line;
+            SplitCsvLineInPlace(text, type, chars);
+            SplitCsvLineInPlace(std::span(raw), type, bytes);
+            const auto shown = line.substr(0, 60);
+            ASSERT_FALSE(bytes.nonAscii) << shown;
+            ASSERT_EQ(bytes.fields.size(), chars.fields.size()) << shown;
+            for (size_t i = 0; i < chars.fields.size(); ++i)
+                EXPECT_EQ(std::u16string(bytes.fields[i].begin(), bytes.fields[i].end()), chars.fields[i])
+                    << shown;
+            EXPECT_EQ(bytes.holdsNul, chars.holdsNul) << shown;
+            EXPECT_EQ(bytes.tooManyFields, chars.tooManyFields) << shown;
+            EXPECT_EQ(bytes.rawContactMode, chars.rawContactMode) << shown;
+            EXPECT_EQ(bytes.tooLong, chars.tooLong) << shown;
+        }
+    }
+    const std::string plain = "\"abcdefghij\",klmnopqrst,\"uv,wx\",yz0123456789";
+    for (size_t at = 0; at < plain.size(); ++at) {
+        std::string raw = plain;
+        raw[at] = '\xC4';
+        SplitCsvLineInPlace(std::span(raw), kPortContactDb, bytes);
+        EXPECT_TRUE(bytes.nonAscii) << "byte at " << at;
+        raw = plain;
+        SplitCsvLineInPlace(std::span(raw), kPortContactDb, bytes);
+        EXPECT_FALSE(bytes.nonAscii) << "after a byte at " << at;
+    }
+}
+
+// The split by the rules themselves, a character at a time: the first quote of a field opens,
+// the next closes, a quote right after a closing one is a literal quote and opens again; a
+// comma outside quotes ends the field; only the last field is trimmed (RTrimNul).
+Fields splitByTheRules(const std::u16string& line) {
+    Fields fields(1);
+    int quotes = 0;
+    for (char16_t c : line) {
+        if (c == u'"') {
+            if (quotes > 0 && quotes % 2 == 0) fields.back() += c;
+            ++quotes;
+        } else if (c == u',' && quotes % 2 == 0) {
+            fields.emplace_back();
+            quotes = 0;
+        } else {
+            fields.back() += c;
+        }
+    }
+    fields.back() = std::u16string(rtrimNul(fields.back()));
+    return fields;
+}
+
+// Every short line of quotes, commas, a letter, a blank and a NUL, and long lines of the usual
+// form with a character changed anywhere across the scan's steps, split as by the rules, as
+// text and as bytes.
+TEST(SplitCsvLine, EveryLineSplitsByTheRules) {
+    std::vector<std::string> lines;
+    const std::string alphabet("\",a \0", 5);
+    // Every line of up to maxLength characters of the first `letters` of the alphabet.
+    const auto everyLine = [&](size_t letters, size_t maxLength) {
+        for (size_t length = 0; length <= maxLength; ++length) {
+            size_t total = 1;
+            for (size_t k = 0; k < length; ++k) total *= letters;
+            for (size_t n = 0; n < total; ++n) {
+                std::string line;
+                for (size_t k = 0, rest = n; k < length; ++k, rest /= letters)
+                    line += alphabet[rest % letters];
+                lines.push_back(line);
+            }
+        }
+    };
+    everyLine(alphabet.size(), 7);
+    everyLine(3, 10);  // quotes, commas and a letter: forms that take more characters
+    std::string usual;
+    for (int i = 0; i < 12; ++i)
+        usual += (i ? ",\"" : "\"") + std::string(static_cast<size_t>(i % 5) * 3, 'x') + "\"";
+    for (size_t at = 0; at < usual.size(); ++at)
+        for (char c : alphabet) {
+            std::string line = usual;
+            line[at] = c;
+            lines.push_back(line);
+            lines.push_back(line.substr(0, at + 1));
+        }
+    CsvFieldViews chars;
+    CsvByteFieldViews bytes;
+    for (const std::string& line : lines) {
+        const std::u16string text(line.begin(), line.end());
+        const Fields expected = splitByTheRules(text);
+        std::u16string inPlace = text;
+        std::string raw = line;
+        SplitCsvLineInPlace(inPlace, kPortChannels, chars);
+        SplitCsvLineInPlace(std::span(raw), kPortChannels, bytes);
+        Fields fromBytes;
+        for (std::string_view f : bytes.fields) fromBytes.emplace_back(f.begin(), f.end());
+        ASSERT_EQ(Fields(chars.fields.begin(), chars.fields.end()), expected) << line;
+        ASSERT_EQ(fromBytes, expected) << line;
     }
 }
 

@@ -70,6 +70,45 @@ TEST_F(ContactDbStaging, OnlyTheLastFileOfTheTypeIsStaged) {
     }
 }
 
+// A record of a file whose header names every column writes all of its entry but the entry's
+// number and friend mark, which it still finds at their defaults, whatever the run before left.
+TEST_F(ContactDbStaging, AWholeRecordFindsItsNumberAndNoFriendMark) {
+    const std::string header =
+        "\"No.\",\"Radio ID\",\"Callsign\",\"Name\",\"City\",\"State\",\"Country\",\"Remarks\",\"Call Type\","
+        "\"Call Alert\"\r\n";
+    const auto record = [](int n, const std::string& name) {
+        return "\"" + std::to_string(n) + "\",\"" + std::to_string(700 + n) + "\",\"K" + std::to_string(n) +
+               "\",\"" + name + "\",\"Town\",\"State\",\"Land\",\"Note\",\"Group Call\",\"Ring\"\r\n";
+    };
+    std::string many = header;
+    for (int n = 1; n <= 40; ++n) many += record(n, "Many " + std::to_string(n));
+    {
+        ImportRun earlier;
+        ASSERT_EQ(earlier.importBytes(kPortContactDb, "many.csv", many), FileResult::Read);
+        for (size_t i = 0; i < 40; ++i)
+            earlier.staging().lists->ContactDb[i].ID = 0, earlier.staging().lists->ContactDb[i].MyFriend = 1;
+    }
+    ImportRun run;
+    ASSERT_EQ(run.importBytes(kPortContactDb, "second.csv",
+                              header + record(5, "Five") + record(3, "Three") + record(20, "Twenty")),
+              FileResult::Read);
+    const DataSet& d = *run.staging().lists;
+    for (int32_t n = 1; n <= 41; ++n) {
+        const ContactData& e = d.ContactDb[static_cast<size_t>(n - 1)];
+        const std::string what = "entry " + std::to_string(n);
+        EXPECT_EQ(e.MyFriend, 0) << what;
+        if (n != 3 && n != 5 && n != 20) {
+            expectDefaults(e, n, what);
+            continue;
+        }
+        EXPECT_EQ(e.ID, n) << what;
+        EXPECT_EQ(e.Code, 700 + n) << what;
+        EXPECT_EQ(e.Call_Type, 1) << what;
+        EXPECT_EQ(e.Ring, 1) << what;
+        EXPECT_EQ(e.City.value(), u"Town") << what;
+    }
+}
+
 // The references read beside the lists are kept from run to run too; a run finds every one
 // of them at its defaults, whatever the run before it read.
 TEST(StagedReferences, ARunStartsWithEveryReferenceAtItsDefaults) {

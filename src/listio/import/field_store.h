@@ -27,6 +27,11 @@ struct StoreOptions {
     mutable std::array<const std::u16string*, 5> contactChoiceTexts{};
     // False while the record's fields are known to hold no NUL: their NUL search is skipped.
     bool fieldsMayHoldNul = true;
+    // A contact record of at least this many fields stores every field of its entry that a
+    // column can (the header names each of them): the entry needs no reset first. 0: none does.
+    size_t fieldsOfWholeContact = 0;
+    // The header of a contact list's file names the row number and then columns 1 to 9 in order.
+    bool contactColumnsInOrder = false;
 };
 
 // entry is 1-based; outside the list, or a value that cannot be stored: ImportFailure.
@@ -39,6 +44,16 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
 // once for the whole record.
 void ImportStoreRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
                        std::span<const std::u16string_view> fields, const StoreOptions& options, ListTexts& texts);
+// The same for a record of a contact list (kPortContacts, kPortContactDb) read from an ASCII
+// line: its bytes stored as the characters they widen to.
+void ImportStoreContactRecord(ImportStaging& s, PortListType type, int32_t entry,
+                              std::span<const int16_t> columns, std::span<const std::string_view> asciiFields,
+                              const StoreOptions& options, ListTexts& texts);
+
+// The fieldsOfWholeContact and contactColumnsInOrder of a contact list's file whose header gave
+// these column ids.
+size_t FieldsOfWholeContact(std::span<const int16_t> columns);
+bool ContactColumnsInOrder(std::span<const int16_t> columns);
 
 // The parts of the store the channel list keeps in a file of its own.
 void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16string_view asRead,

@@ -4,20 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "listio/text_scan.h"
 #include "model/conv/number_text.h"
 #include "model/utf16.h"
 
 namespace vesparin::listio {
 namespace {
-
-template <class T>
-T whole(double value, const char* what) {
-    const double r = RoundedWhole(value);
-    if (!(r >= static_cast<double>(std::numeric_limits<T>::min()) && r <= static_cast<double>(std::numeric_limits<T>::max())))
-        throw ImportFailure{std::string("value outside the ") + what + " range"};
-    return static_cast<T>(r);
-}
 
 std::vector<std::u16string> parts(std::u16string_view field) {
     std::vector<std::u16string> out;
@@ -35,21 +26,11 @@ std::vector<std::u16string> parts(std::u16string_view field) {
 
 std::u16string ImportTrim(std::u16string_view text) { return std::u16string(ImportTrimmed(text)); }
 
-std::u16string_view ImportTrimmed(std::u16string_view text, bool mayHoldNul) {
-    while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
-    while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
-    return mayHoldNul ? text.substr(0, FindAnyOf<u'\0'>(text.data(), 0, text.size())) : text;
+std::optional<double> ReadNumberText(std::string_view asciiText) {
+    return ParseNumber(asciiText);
 }
 
-std::optional<double> ReadNumber(std::u16string_view text) {
-    // Plain digits, the form of every entry number and ID a list file carries, read directly;
-    // nine of them always fit the double exactly.
-    if (!text.empty() && text.size() <= 9) {
-        int32_t value = 0;
-        size_t i = 0;
-        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) value = value * 10 + (text[i] - u'0');
-        if (i == text.size()) return value;
-    }
+std::optional<double> ReadNumberText(std::u16string_view text) {
     // Only ASCII can spell a number; anything else would only confuse the narrowing.
     char ascii[64];
     if (text.size() > sizeof ascii) {
@@ -64,9 +45,9 @@ std::optional<double> ReadNumber(std::u16string_view text) {
     return ParseNumber(std::string_view(ascii, text.size()));
 }
 
-int16_t WholeInt16(double value) { return whole<int16_t>(value, "16-bit"); }
-int32_t WholeInt32(double value) { return whole<int32_t>(value, "32-bit"); }
-uint8_t WholeByte(double value) { return whole<uint8_t>(value, "byte"); }
+void ThrowOutsideRange(const char* what) {
+    throw ImportFailure{std::string("value outside the ") + what + " range"};
+}
 
 double NumberNoTest(std::u16string_view field) {
     const auto n = ReadNumber(field);

@@ -71,6 +71,8 @@ struct ImportRun::FileReader {
     int codePage = CurrentRadioTextRule().codePage;
     std::u16string lineText{};  // the line being read, decoded, then split in place
     CsvFieldViews split{};
+    std::string lineBytes{};  // a database line's bytes, split in place when they are ASCII
+    CsvByteFieldViews byteSplit{};
     std::vector<std::u16string_view> itemViews{};
     // Field texts a conflict renamed, by field position: the record's views point here.
     std::array<std::u16string, kMaxCsvFields> renamed{};
@@ -150,6 +152,9 @@ struct ImportRun::FileReader {
         // Without the call-type column every contact becomes a private call: said once.
         constexpr size_t kCallTypeColumn = 8;
         callTypeUnread = (type == kPortContacts || type == kPortContactDb) && !read.test(kCallTypeColumn);
+        options.fieldsOfWholeContact = type == kPortContactDb ? FieldsOfWholeContact(columns) : 0;
+        options.contactColumnsInOrder =
+            (type == kPortContacts || type == kPortContactDb) && ContactColumnsInOrder(columns);
     }
     // A record past the end of the list is left out; the user is told how many, once.
     void leaveOut() {
@@ -174,6 +179,31 @@ struct ImportRun::FileReader {
             if (columns[i] > 0) ImportStoreField(run.staging_, type, row, columns[i], items[i], options, run.texts_);
     }
 
+    template <class Char>
+    int32_t recordEntry(std::vector<std::basic_string_view<Char>>& fields, int32_t row) const;
+    // A data line's fields, read as the row'th record of the file; false when refused.
+    template <class Char>
+    bool readDataLine(std::vector<std::basic_string_view<Char>>& fields, int32_t& row) {
+        if (row > capacity) {
+            if (anyNotEmpty(fields)) leaveOut();
+            return true;
+        }
+        if (anyNotEmpty(fields) && !run.importRecord(*this, fields, row)) return false;
+        platform::Next_Show_Progress_Item();
+        ++row;
+        return true;
+    }
+    // A contact-database line that is plain ASCII split and stored as its bytes stand, without
+    // decoding it: false when the line needs the decoded path. Only the database has lines
+    // enough for the decoding to count.
+    bool splitAsciiDbLine(std::string_view bytes) {
+        if (type != kPortContactDb) return false;
+        lineBytes.assign(bytes);
+        SplitCsvLineInPlace(std::span(lineBytes), type, byteSplit);
+        return !byteSplit.nonAscii && !byteSplit.rawContactMode && !byteSplit.tooLong &&
+               !byteSplit.tooManyFields;
+    }
+
     FileResult readLines();
     FileResult readDownloaded();
     void lineFeedPass(int32_t row);
@@ -190,29 +220,52 @@ void ImportRun::addConflictLine(std::string line) {
     if (log_.size() < kConflictLogLines) log_.push_back(std::move(line));
 }
 
-int32_t ImportRun::rowNumber(PortListType type, std::u16string_view text) {
-    const std::u16string_view t = ImportTrimmed(text);
+namespace {
+
+// The entry a row-number field names, -1 for none.
+template <class Char>
+int32_t rowNumber(PortListType type, std::basic_string_view<Char> text) {
+    const auto t = ImportTrimmed(text);
     if (type == kPortOneTouch) {
         for (int32_t n = 1; n <= 18; ++n)
-            if (t == GetKeyNameText(n)) return n;
+            if (SameText(t, GetKeyNameText(n))) return n;
         return -1;
     }
+    if (int32_t entry; ReadPlainDigits(t, entry)) return entry > GetListCapacity(type) ? -1 : entry;
     const auto n = ReadNumber(t);
     if (!n || *n > GetListCapacity(type)) return -1;
     const double r = RoundedWhole(*n);
     return r < INT32_MIN ? -1 : static_cast<int32_t>(r);
 }
 
-bool ImportRun::importRecord(FileReader& r, std::vector<std::u16string_view>& fields, int32_t row) {
-    if (fields.size() > r.columns.size()) fields.resize(r.columns.size());
+}  // namespace
+
+// The entry (1-based) a record read as the row'th goes to: the row, unless the row-number
+// column names another. The fields beyond the column map are dropped.
+template <class Char>
+int32_t ImportRun::FileReader::recordEntry(std::vector<std::basic_string_view<Char>>& fields,
+                                           int32_t row) const {
+    if (fields.size() > columns.size()) fields.resize(columns.size());
     int32_t target = row;
     for (size_t i = 0; i < fields.size(); ++i)
-        if (r.columns[i] == 0) {
-            const int32_t n = rowNumber(r.type, fields[i]);
+        if (columns[i] == 0) {
+            const int32_t n = rowNumber(type, fields[i]);
             if (n >= 0) target = n;
             break;
         }
-    if (target < 1 || target > r.capacity) throw ImportFailure{"entry number outside the list"};
+    if (target < 1 || target > capacity) throw ImportFailure{"entry number outside the list"};
+    return target;
+}
+
+bool ImportRun::importRecord(FileReader& r, std::vector<std::string_view>& asciiFields, int32_t row) {
+    // The database's names and IDs are not checked for conflicts.
+    ImportStoreContactRecord(staging_, r.type, r.recordEntry(asciiFields, row), r.columns, asciiFields,
+                             r.options, texts_);
+    return true;
+}
+
+bool ImportRun::importRecord(FileReader& r, std::vector<std::u16string_view>& fields, int32_t row) {
+    const int32_t target = r.recordEntry(fields, row);
     const int32_t index = target - 1;
 
     if (r.type != kPortContactDb) {
@@ -261,6 +314,11 @@ FileResult ImportRun::FileReader::readLines() {
         }
         if (bytes.empty()) continue;
         recordLine = line;
+        if (row > 0 && splitAsciiDbLine(bytes)) {
+            options.fieldsMayHoldNul = byteSplit.holdsNul;
+            if (!readDataLine(byteSplit.fields, row)) return FileResult::Refused;
+            continue;
+        }
         DecodeListLine(bytes, codePage, lineText);
         // What the header tells is read before the split rewrites the line.
         const bool lineFeeds = row == 0 && lineText.find(u'\n') != std::u16string::npos;
@@ -307,13 +365,7 @@ FileResult ImportRun::FileReader::readLines() {
             lineFeedPass(row);
             return FileResult::Read;
         }
-        if (row > capacity) {
-            if (anyNotEmpty(split.fields)) leaveOut();
-            continue;
-        }
-        if (anyNotEmpty(split.fields) && !run.importRecord(*this, split.fields, row)) return FileResult::Refused;
-        platform::Next_Show_Progress_Item();
-        ++row;
+        if (!readDataLine(split.fields, row)) return FileResult::Refused;
     }
     return FileResult::Read;
 }

@@ -64,7 +64,8 @@ private:
     FileResult readFile(PortListType type, const std::filesystem::path& path, FileLines& lines);
     // The record held in fields: target entry, conflicts, store. False when refused.
     bool importRecord(FileReader& r, std::vector<std::u16string_view>& fields, int32_t row);
-    int32_t rowNumber(PortListType type, std::u16string_view text);
+    // The same for a contact-database record of an ASCII line, its fields the line's bytes.
+    bool importRecord(FileReader& r, std::vector<std::string_view>& asciiFields, int32_t row);
     void addConflictLine(std::string line);
 
     size_t contactDbEntries_;

@@ -1,5 +1,7 @@
 // The fields of every list but the channels.
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "listio/columns/tone_standards.h"
 #include "listio/import/field_store.h"
@@ -105,42 +107,77 @@ void storeScan(ImportStaging& s, size_t i, int16_t column, std::u16string_view f
     }
 }
 
+// An alert text of older files, read as the online alert.
+constexpr std::u16string_view kOnlineTips = u"Online Tips";
+
 // Group call, all call; ring, friend alert, online alert (StoreOptions::contactChoiceTexts).
 constexpr std::array<int, 5> kContactChoiceTexts = {20551, 20552, 20554, 20557, 20558};
 
-bool isContactChoice(std::u16string_view field, size_t choice, const StoreOptions& o, ListTexts& texts) {
+// The first look-up of a choice text in a file, kept out of the line of every record's.
+[[gnu::noinline]] const std::u16string* lookUpContactChoice(size_t choice, const StoreOptions& o,
+                                                            ListTexts& texts) {
     const std::u16string*& text = o.contactChoiceTexts[choice];
-    if (!text) text = &texts.get(kContactChoiceTexts[choice]);  // a cached text stays where it is
-    return field == *text;
+    text = &texts.get(kContactChoiceTexts[choice]);  // a cached text stays where it is
+    return text;
 }
 
-void storeContact(ContactData& c, int16_t column, std::u16string_view field, const StoreOptions& o, ListTexts& texts) {
-    switch (column) {
-        case 1: {
-            const auto n = ReadNumber(field);
-            c.Code = n ? WholeInt32(*n) : 0;
-            c.Valid = n ? 1 : 0;
-            break;
+template <class Char>
+[[gnu::always_inline]] inline bool isContactChoice(std::basic_string_view<Char> field, size_t choice,
+                                                   const StoreOptions& o, ListTexts& texts) {
+    const std::u16string* text = o.contactChoiceTexts[choice];
+    if (!text) [[unlikely]]
+        text = lookUpContactChoice(choice, o, texts);
+    return SameText(field, *text);
+}
+
+// The columns of a contact record that store a field, 1 to this.
+constexpr int16_t kContactStoredColumns = 9;
+// The texts of columns 2 to 7.
+constexpr std::tuple kContactTextColumns = {&ContactData::CallSign, &ContactData::Name,
+                                            &ContactData::City,     &ContactData::Prov,
+                                            &ContactData::Country,  &ContactData::Remarks};
+
+template <int16_t Column, class Char>
+void storeContactColumn(ContactData& c, std::basic_string_view<Char> field, const StoreOptions& o,
+                        ListTexts& texts) {
+    if constexpr (Column == 1) {
+        if (int32_t id; ReadPlainDigits(field, id)) {
+            c.Code = id, c.Valid = 1;
+            return;
         }
-        case 2: StoreTextWithEnd(c.CallSign, field); break;
-        case 3: StoreTextWithEnd(c.Name, field); break;
-        case 4: StoreTextWithEnd(c.City, field); break;
-        case 5: StoreTextWithEnd(c.Prov, field); break;
-        case 6: StoreTextWithEnd(c.Country, field); break;
-        case 7: StoreTextWithEnd(c.Remarks, field); break;
-        case 8:
-            if (isContactChoice(field, 0, o, texts)) c.Call_Type = 1;
-            else if (isContactChoice(field, 1, o, texts)) c.Call_Type = 2;
-            else c.Call_Type = 0;
-            break;
-        case 9:
-            if (field == u"Online Tips") c.Ring = 2;
-            else if (isContactChoice(field, 2, o, texts)) c.Ring = 1;
-            else if (isContactChoice(field, 3, o, texts) || isContactChoice(field, 4, o, texts)) c.Ring = 2;
-            else c.Ring = 0;
-            break;
-        default: break;
+        const auto n = ReadNumber(field);
+        c.Code = n ? WholeInt32(*n) : 0;
+        c.Valid = n ? 1 : 0;
+    } else if constexpr (Column >= 2 && Column <= 7) {
+        StoreTextWithEnd(c.*std::get<Column - 2>(kContactTextColumns), field);
+    } else if constexpr (Column == 8) {
+        if (isContactChoice(field, 0, o, texts))
+            c.Call_Type = 1;
+        else if (isContactChoice(field, 1, o, texts))
+            c.Call_Type = 2;
+        else
+            c.Call_Type = 0;
+    } else {
+        static_assert(Column == kContactStoredColumns);
+        if (SameText(field, kOnlineTips))
+            c.Ring = 2;
+        else if (isContactChoice(field, 2, o, texts))
+            c.Ring = 1;
+        else if (isContactChoice(field, 3, o, texts) || isContactChoice(field, 4, o, texts))
+            c.Ring = 2;
+        else
+            c.Ring = 0;
     }
+}
+
+template <class Char>
+void storeContact(ContactData& c, int16_t column, std::basic_string_view<Char> field, const StoreOptions& o,
+                  ListTexts& texts) {
+    // One case a column, each the store known at compile time.
+    [&]<int16_t... K>(std::integer_sequence<int16_t, K...>) {
+        ((column == K + 1 ? storeContactColumn<K + 1>(c, field, o, texts) : void()), ...);
+    }
+    (std::make_integer_sequence<int16_t, kContactStoredColumns>{});
 }
 
 void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view field, const StoreOptions& o) {
@@ -218,30 +255,75 @@ size_t entryIndex(PortListType type, int32_t entry) {
     return static_cast<size_t>(entry - 1);
 }
 
-// The staged record of a contact list's entry, ready for a store.
-ContactData& contactEntry(ImportStaging& s, PortListType type, size_t index) {
+// The staged record of a contact list's entry, ready for the store of a record of that
+// many fields (0: one field).
+ContactData& contactEntry(ImportStaging& s, PortListType type, size_t index, size_t fields,
+                          const StoreOptions& o) {
     if (type == kPortContacts) return s.lists->Contacts[index];
-    ImportPrepareContactDbEntry(s, index);
+    ImportPrepareContactDbEntry(s, index, o.fieldsOfWholeContact > 0 && fields >= o.fieldsOfWholeContact);
     return s.lists->ContactDb[index];
+}
+
+}  // namespace
+
+namespace {
+
+// A record of a contact list: the entry is found once for the record, not once for each field.
+template <class Char>
+void storeContactRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
+                        std::span<const std::basic_string_view<Char>> fields, const StoreOptions& o,
+                        ListTexts& texts) {
+    const size_t count = std::min(columns.size(), fields.size());
+    ContactData* c = nullptr;
+    size_t k = 0;
+    // Columns in the usual order (the row number, then 1 to 9, as the export writes them):
+    // every field's store is known at compile time, so no jump is made by column.
+    if (o.contactColumnsInOrder && count > static_cast<size_t>(kContactStoredColumns)) {
+        c = &contactEntry(s, type, entryIndex(type, entry), count, o);
+        [&]<int16_t... K>(std::integer_sequence<int16_t, K...>) {
+            (storeContactColumn<K + 1>(*c, ImportTrimmed(fields[K + 1], o.fieldsMayHoldNul), o, texts), ...);
+        }
+        (std::make_integer_sequence<int16_t, kContactStoredColumns>{});
+        k = kContactStoredColumns + 1;
+    }
+    for (; k < count; ++k) {
+        if (columns[k] <= 0) continue;
+        if (!c) c = &contactEntry(s, type, entryIndex(type, entry), count, o);
+        storeContact(*c, columns[k], ImportTrimmed(fields[k], o.fieldsMayHoldNul), o, texts);
+    }
 }
 
 }  // namespace
 
 void ImportStoreRecord(ImportStaging& s, PortListType type, int32_t entry, std::span<const int16_t> columns,
                        std::span<const std::u16string_view> fields, const StoreOptions& o, ListTexts& texts) {
+    if (type == kPortContacts || type == kPortContactDb)
+        return storeContactRecord(s, type, entry, columns, fields, o, texts);
     const size_t count = std::min(columns.size(), fields.size());
-    if (type != kPortContacts && type != kPortContactDb) {
-        for (size_t k = 0; k < count; ++k)
-            if (columns[k] > 0) ImportStoreField(s, type, entry, columns[k], fields[k], o, texts);
-        return;
+    for (size_t k = 0; k < count; ++k)
+        if (columns[k] > 0) ImportStoreField(s, type, entry, columns[k], fields[k], o, texts);
+}
+
+void ImportStoreContactRecord(ImportStaging& s, PortListType type, int32_t entry,
+                              std::span<const int16_t> columns, std::span<const std::string_view> asciiFields,
+                              const StoreOptions& o, ListTexts& texts) {
+    storeContactRecord(s, type, entry, columns, asciiFields, o, texts);
+}
+
+bool ContactColumnsInOrder(std::span<const int16_t> columns) {
+    for (int16_t id = 0; id <= kContactStoredColumns; ++id)
+        if (static_cast<size_t>(id) >= columns.size() || columns[static_cast<size_t>(id)] != id) return false;
+    return true;
+}
+
+size_t FieldsOfWholeContact(std::span<const int16_t> columns) {
+    size_t fields = 0;
+    for (int16_t id = 1; id <= kContactStoredColumns; ++id) {
+        const auto at = std::find(columns.begin(), columns.end(), id);
+        if (at == columns.end()) return 0;
+        fields = std::max(fields, static_cast<size_t>(at - columns.begin()) + 1);
     }
-    // A contact list: the entry is found once for the record, not once for each field.
-    ContactData* c = nullptr;
-    for (size_t k = 0; k < count; ++k) {
-        if (columns[k] <= 0) continue;
-        if (!c) c = &contactEntry(s, type, entryIndex(type, entry));
-        storeContact(*c, columns[k], ImportTrimmed(fields[k], o.fieldsMayHoldNul), o, texts);
-    }
+    return fields;
 }
 
 int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> choices, int16_t fallback, ListTexts& texts) {
@@ -283,7 +365,9 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
             break;
         }
         case kPortContacts:
-        case kPortContactDb: storeContact(contactEntry(s, type, i), column, field, o, texts); break;
+        case kPortContactDb:
+            storeContact(contactEntry(s, type, i, 0, o), column, field, o, texts);
+            break;
         case kPortMessages:
             if (column == 1) StoreTextWithEnd(d.Messages[i].Context, field), d.Messages[i].Valid = field.empty() ? 0 : 1;
             break;

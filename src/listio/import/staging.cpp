@@ -17,12 +17,18 @@ void numbered(std::array<T, N>& list) {
     }
 }
 
+// The fields of contact entry i that no list-file column stores.
+void resetUnstoredContactFields(ContactData& c, size_t i) {
+    c.ID = static_cast<int32_t>(i + 1);
+    c.MyFriend = 0;
+}
+
 // Entries first .. first + count - 1 of a contact list.
 void resetContacts(std::span<ContactData> list, size_t first, size_t count) {
     for (size_t i = first; i < first + count; ++i) {
         ContactData& c = list[i];
-        c.ID = static_cast<int32_t>(i + 1), c.Valid = 0, c.Call_Type = 0, c.Code = static_cast<int32_t>(i + 1), c.Ring = 0;
-        c.MyFriend = 0;
+        resetUnstoredContactFields(c, i);
+        c.Valid = 0, c.Call_Type = 0, c.Code = static_cast<int32_t>(i + 1), c.Ring = 0;
         for (auto* t : {&c.Name, &c.Prov, &c.Country, &c.Remarks}) t->setNulEmpty();
         c.City.setNulEmpty();
         c.CallSign.setNulEmpty();
@@ -236,8 +242,10 @@ void ImportInitStaging(ImportStaging& s, PortListType type) {
     s.atDefaults[static_cast<size_t>(type)] = true;
 }
 
-void ImportResetContactDbUpTo(ImportStaging& s, size_t index) {
-    resetContacts(s.lists->ContactDb, s.contactDbResetFrom, index + 1 - s.contactDbResetFrom);
+void ImportResetContactDbUpTo(ImportStaging& s, size_t index, bool wholeRecord) {
+    resetContacts(s.lists->ContactDb, s.contactDbResetFrom,
+                  index + (wholeRecord ? 0 : 1) - s.contactDbResetFrom);
+    if (wholeRecord) resetUnstoredContactFields(s.lists->ContactDb[index], index);
     s.contactDbResetFrom = index + 1;
 }
 

@@ -92,12 +92,15 @@ struct ImportStaging {
 void ImportInitStaging(ImportStaging& s, PortListType type);
 // The same for a list about to receive a file's records, unless it still holds its defaults.
 void ImportStageList(ImportStaging& s, PortListType type);
-// The entries waiting for their reset up to index (0-based) at their defaults.
-void ImportResetContactDbUpTo(ImportStaging& s, size_t index);
-// Before a store into contact-database entry index (0-based): the entry at its defaults. Runs
-// for every field of the database, so the usual case stays inline.
-inline void ImportPrepareContactDbEntry(ImportStaging& s, size_t index) {
-    if (index >= s.contactDbResetFrom && index < s.contactDbResetTo) ImportResetContactDbUpTo(s, index);
+// The entries waiting for their reset up to index (0-based) at their defaults. Of the entry at
+// index only the fields no record stores (its number, its friend mark) when wholeRecord: the
+// record about to be stored writes every other one.
+void ImportResetContactDbUpTo(ImportStaging& s, size_t index, bool wholeRecord);
+// Before a store into contact-database entry index (0-based): the entry at its defaults (see
+// above for wholeRecord). Runs for every record of the database, so the usual case stays inline.
+inline void ImportPrepareContactDbEntry(ImportStaging& s, size_t index, bool wholeRecord) {
+    if (index >= s.contactDbResetFrom && index < s.contactDbResetTo)
+        ImportResetContactDbUpTo(s, index, wholeRecord);
     if (index >= s.contactDbTouched) s.contactDbTouched = index + 1;
 }
 // After a file: every contact-database entry not stored into at its defaults.
