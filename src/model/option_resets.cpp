@@ -1,5 +1,6 @@
 // Defaults of the general settings and of the records InitOptionData resets with them.
 #include <algorithm>
+#include <cstring>
 
 #include "model/band_rx_limits.h"
 #include "model/dataset.h"
@@ -12,7 +13,9 @@ namespace {
 void resetOptionRecord(OptionData& o, const BandRxLimits& limits) {
     // Every named field has a default (mostly 0): start from zero, keep the reserved members.
     const OptionData kept = o;
-    o = OptionData{};
+    // Bytes, not an assignment of OptionData{}: the record is compared byte-wise, and an
+    // assignment may leave its padding as it was.
+    std::memset(static_cast<void*>(&o), 0, sizeof o);
     o.Reserved58 = kept.Reserved58;
     o.Reserved60 = kept.Reserved60;
     o.Reserved69 = kept.Reserved69;
