@@ -8,6 +8,8 @@
 #include <bit>
 #include <type_traits>
 
+#include "model/fixed_text.h"
+
 namespace vesparin::listio {
 
 CsvFields SplitCsvLine(std::u16string_view line, PortListType type) {
@@ -106,13 +108,6 @@ void findQuotesAndCommas(const Char* text, size_t size, CsvFieldViewsOf<Char>& o
     nonAscii = high != 0;
 }
 
-// Trailing blanks removed, then cut before the first NUL.
-template <class Char>
-std::basic_string_view<Char> rtrimNulOf(std::basic_string_view<Char> text) {
-    while (!text.empty() && text.back() == Char(' ')) text.remove_suffix(1);
-    return text.substr(0, std::min(text.size(), text.find(Char(0))));
-}
-
 // The line of the usual form, every field between quotes with no quote or comma inside and
 // the fields joined by commas, split from the places of its separators '","' alone; false
 // (nothing split) for a line of any other form. Such a line's quotes but the first and the
@@ -147,7 +142,7 @@ bool splitUsualForm(const Char* text, size_t size, CsvFieldViewsOf<Char>& out) {
             start = p + 3;
         }
     }
-    out.fields.push_back(rtrimNulOf(std::basic_string_view<Char>(text + start, last - start)));
+    out.fields.push_back(rtrimNul(std::basic_string_view<Char>(text + start, last - start)));
     return true;
 }
 
@@ -244,7 +239,7 @@ void splitInPlace(std::span<Char> line, PortListType type, CsvFieldViewsOf<Char>
         out.tooManyFields = true;
         return;
     }
-    out.fields.push_back(rtrimNulOf(std::basic_string_view<Char>(text + start, length)));
+    out.fields.push_back(rtrimNul(std::basic_string_view<Char>(text + start, length)));
 }
 
 }  // namespace

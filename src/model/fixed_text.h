@@ -20,12 +20,15 @@
 namespace vesparin {
 
 // Trailing blanks removed, then cut before the first 0 character (blanks before it stay).
-constexpr std::u16string_view rtrimNul(std::u16string_view text) {
-    const size_t last = text.find_last_not_of(u' ');
-    text = last == std::u16string_view::npos ? std::u16string_view{} : text.substr(0, last + 1);
-    const size_t nul = text.find(u'\0');
-    return nul == std::u16string_view::npos ? text : text.substr(0, nul);
+template <class Char>
+constexpr std::basic_string_view<Char> rtrimNul(std::basic_string_view<Char> text) {
+    const size_t last = text.find_last_not_of(Char(' '));
+    text = last == text.npos ? std::basic_string_view<Char>{} : text.substr(0, last + 1);
+    const size_t nul = text.find(Char(0));
+    return nul == text.npos ? text : text.substr(0, nul);
 }
+// For whatever converts to a UTF-16 view (a string, a literal).
+constexpr std::u16string_view rtrimNul(std::u16string_view text) { return rtrimNul<char16_t>(text); }
 
 template <size_t N>
 struct FixedText {
