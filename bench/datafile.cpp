@@ -9,6 +9,7 @@
 #include "model/dataset.h"
 #include "peak_memory.h"
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "platform/notifier.h"
 #include <unistd.h>
 

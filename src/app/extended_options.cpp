@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "platform/config_files.h"
 
 namespace vesparin {
@@ -20,7 +21,10 @@ void LoadExtendedOptions(const std::filesystem::path& file, AppOptionsData& opti
 void LoadExtendedOptions() { LoadExtendedOptions(platform::ExtendedOptionsFile(), AppOptions()); }
 
 bool SaveExtendedOptions(const std::filesystem::path& file, const AppOptionsData& options) {
-    std::string bytes = platform::ReadWholeFile(file).value_or(std::string());
+    // What follows the flags in the file is kept: a file there but unreadable is not replaced.
+    platform::FileReadFailure why{};
+    std::string bytes = platform::ReadWholeFile(file, &why).value_or(std::string());
+    if (platform::ThereButNotRead(why)) return false;
     if (bytes.size() < options.ExtFlags.size()) bytes.resize(options.ExtFlags.size());
     std::copy(options.ExtFlags.begin(), options.ExtFlags.end(), bytes.begin());
     return platform::WriteFileAtomically(file, bytes);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 
 namespace vesparin {
 namespace {

@@ -17,6 +17,7 @@
 #include "model/conv/text_trim.h"
 #include "model/new_data.h"
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "platform/lang_text.h"
 #include "platform/notifier.h"
 
@@ -24,7 +25,10 @@ namespace vesparin::datafile {
 
 namespace {
 
-void showFileError() { platform::notify(GetLangText(99113, "OTHER")); }
+// reason: a line under the text, when there is one.
+void showFileError(const std::string& reason = {}) {
+    platform::notify(GetLangText(99113, "OTHER") + (reason.empty() ? "" : "\r\n" + reason));
+}
 
 int versionNumber(std::string_view fileVer) {
     int n = 0;
@@ -101,9 +105,10 @@ bool LoadFileData(const FileHead& head, bool quiet, DataSet& working, DataSet& i
 }
 
 bool OpenDataFile(const std::filesystem::path& file, bool quiet, DataSet& working, DataSet& image) {
-    const std::optional<platform::FileBytes> content = platform::ReadFileBytes(file);
+    platform::FileReadFailure why{};
+    const std::optional<platform::FileBytes> content = platform::ReadFileBytes(file, &why);
     if (!content) {
-        showFileError();
+        showFileError(platform::FileReadFailureReason(why, file));
         return false;
     }
     const std::span<const uint8_t> bytes = content->bytes();

@@ -7,69 +7,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <system_error>
 
 #include "platform/background_writer.h"
-#include "platform/large_block.h"
+#include "platform/file_io_hooks.h"
+#include "platform/temporary_file.h"
 
 namespace vesparin::platform {
-
-namespace {
-
-// One read of the size the file has into a buffer of that size (make(size)); whatever it gained
-// since is appended after it.
-template <class Make>
-auto readWhole(const std::filesystem::path& path, Make&& make) {
-    std::optional<decltype(make(std::size_t{}))> read;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return read;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return read;
-    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path, ec));
-    if (ec) return read;
-    auto bytes = make(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in) bytes.append(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    if (!in.bad()) read = std::move(bytes);
-    return read;
-}
-
-}  // namespace
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    return readWhole(path, [](std::size_t size) {
-        std::string bytes;
-        bytes.reserve(size);
-        AdviseHugePages(bytes.data(), size);  // a big data file then costs a few page faults
-        bytes.resize(size);
-        return bytes;
-    });
-}
-
-FileBytes::FileBytes(std::size_t size) : data_(std::make_unique_for_overwrite<uint8_t[]>(size)), size_(size) {
-    AdviseHugePages(data_.get(), size);
-}
-
-void FileBytes::resize(std::size_t size) {
-    size_ = std::min(size, size_);
-}
-
-void FileBytes::append(std::string_view more) {
-    if (more.empty()) return;
-    FileBytes longer(size_ + more.size());
-    std::copy_n(data_.get(), size_, longer.data());
-    std::copy(more.begin(), more.end(), longer.data() + size_);
-    *this = std::move(longer);
-}
-
-std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path) {
-    return readWhole(path, [](std::size_t size) { return FileBytes(size); });
-}
 
 namespace {
 
@@ -96,8 +42,10 @@ constexpr std::size_t kBackgroundFrom = 2 * kWriteChunk;
 
 AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target) : target_(target), folder_(target.parent_path()) {
     if (folder_.empty()) folder_ = ".";
-    temporary_ = (folder_ / ('.' + target.filename().string() + ".XXXXXX")).string();
-    fd_ = ::mkstemp(temporary_.data());
+    TemporaryFile file = OpenTemporaryFile(target_);
+    fd_ = file.fd;
+    temporary_ = std::move(file.name);
+    named_ = !temporary_.empty();
     pending_ = ok_ = fd_ >= 0;
 }
 
@@ -105,10 +53,10 @@ AtomicFileWriter::~AtomicFileWriter() { discard(); }
 
 void AtomicFileWriter::discard() {
     background_.reset();
+    if (named_) ::unlink(temporary_.c_str());  // before the close lets go of its lock
     if (fd_ >= 0) ::close(fd_);
-    if (pending_) ::unlink(temporary_.c_str());
     fd_ = -1;
-    pending_ = ok_ = false;
+    pending_ = named_ = ok_ = false;
 }
 
 void AtomicFileWriter::put(std::size_t offset, std::span<const uint8_t> bytes) {
@@ -152,9 +100,20 @@ bool AtomicFileWriter::commit() {
     if (!pending_) return false;
     if (background_ && !background_->finish()) ok_ = false;
     background_.reset();
-    if (ok_ && ::fsync(fd_) != 0) ok_ = false;
+    if (ok_ && !FlushFile(fd_, FlushKind::Final)) ok_ = false;
+    // The temporary file gets its name only now, unless it had one from the start.
+    if (ok_ && !named_) {
+        TemporaryFile file{fd_, {}};
+        named_ = NameTemporaryFile(file, target_);
+        temporary_ = std::move(file.name);
+        ok_ = named_;
+    }
+    // Its lock, which keeps another program's cleanup off the name, goes with the last
+    // descriptor of the file: a second one holds it past the close, until the rename is done.
+    const int lockHolder = ok_ ? ::dup(fd_) : -1;
+    if (ok_ && lockHolder < 0) ok_ = false;
     if (::close(fd_) != 0) ok_ = false;
-    fd_ = -1;
+    fd_ = lockHolder;
     // Keep the permissions an existing file had; a new one gets the usual 0644 less umask.
     struct stat st {};
     mode_t mode = 0644;
@@ -164,7 +123,7 @@ bool AtomicFileWriter::commit() {
         ::umask(mask);
         mode &= ~mask;
     }
-    if (ok_ && ::chmod(temporary_.c_str(), mode) != 0) ok_ = false;
+    if (ok_ && ::fchmod(fd_, mode) != 0) ok_ = false;
     // A big file replaced keeps a link here past the rename, so that it is let go of elsewhere.
     const int replaced = ok_ && static_cast<std::size_t>(st.st_size) >= kBackgroundFrom
                              ? ::open(target_.c_str(), O_RDONLY | O_CLOEXEC)
@@ -178,7 +137,10 @@ bool AtomicFileWriter::commit() {
         discard();
         return false;
     }
-    pending_ = false;
+    named_ = pending_ = false;
+    ::close(fd_);
+    fd_ = -1;
+    RemoveLeftTemporaryFiles(target_);
     syncFolder(folder_);
     return true;
 }

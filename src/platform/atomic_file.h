@@ -1,11 +1,13 @@
 #pragma once
-// Whole-file reads and crash-safe writes: a write goes to a temporary file in the target's
-// folder, is flushed, and is renamed over the target, so the old file stays whole on failure.
+// Crash-safe writes: a write goes to a temporary file in the target's folder, is flushed, and
+// is renamed over the target, so the old file stays whole on failure. The temporary file has
+// no name until the commit where the file system allows (an interrupted save then leaves
+// nothing behind); elsewhere it has a hidden name beside the target, locked while it is
+// written, and the next save of that target removes any such file nobody holds.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,33 +16,14 @@ namespace vesparin::platform {
 
 class BackgroundWriter;
 
-// The file's bytes; nullopt when it does not exist or cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
-
-// The same in a buffer the read fills straight away, not zero-filled first: a big file then
-// costs one pass over its memory instead of two.
-class FileBytes {
-public:
-    explicit FileBytes(std::size_t size);
-    uint8_t* data() { return data_.get(); }
-    std::size_t size() const { return size_; }
-    std::span<const uint8_t> bytes() const { return {data_.get(), size_}; }
-    void resize(std::size_t size);  // to at most the size it has
-    void append(std::string_view more);
-
-private:
-    std::unique_ptr<uint8_t[]> data_;
-    std::size_t size_;
-};
-std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path);
-
 // Replaces (or creates) the file; false, with the old file untouched, on any failure.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // The same for a file written piece by piece, so that a big one needs no buffer of its size:
 // the pieces go to a temporary file beside the target, and only commit puts it in place.
-// Dropped without a successful commit, it leaves the target as it was and no temporary file.
+// Dropped without a successful commit, it leaves the target as it was and no temporary file;
+// killed, it leaves at most a named one that the next save removes.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::filesystem::path& target);
@@ -60,15 +43,18 @@ public:
     bool commit();
 
 private:
+    void openTemporary();
+    bool openNamedTemporary();
     void discard();
     // The bytes at offset, written here or handed to the background writer.
     void put(std::size_t offset, std::span<const uint8_t> bytes);
 
     std::filesystem::path target_;
     std::filesystem::path folder_;
-    std::string temporary_;
+    std::string temporary_;  // its name in the folder, while it has one
     int fd_ = -1;
     bool pending_ = false;  // the temporary file is there and not yet renamed
+    bool named_ = false;    // it has a name in the folder
     bool ok_ = false;
     std::size_t written_ = 0;  // bytes in the temporary file so far
     // A big file's stretches are written and flushed on a thread of their own.

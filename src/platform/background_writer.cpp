@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/file_io_hooks.h"
+
 namespace vesparin::platform {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr std::size_t kMostWaiting = 4;
 bool WriteAllAt(int fd, std::size_t offset, std::span<const uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t n = WriteSomeAt(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
@@ -124,7 +126,7 @@ void BackgroundWriter::flushWritten() {
         lock.unlock();
         // A write-back error is reported to one flush of this file only, so the final flush
         // would not see it again: it fails the save here.
-        const bool flushed = ::fdatasync(fd_) == 0;
+        const bool flushed = FlushFile(fd_, FlushKind::Early);
         lock.lock();
         if (!flushed) failed_ = true;
     }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "platform/lang_text.h"
 
 namespace vesparin::platform {

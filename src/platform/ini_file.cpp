@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 
 namespace vesparin::platform {
 namespace {
@@ -101,8 +102,8 @@ IniDocument IniDocument::parse(std::string_view text) {
     return doc;
 }
 
-IniDocument IniDocument::load(const std::filesystem::path& path) {
-    auto bytes = ReadWholeFile(path);
+IniDocument IniDocument::load(const std::filesystem::path& path, FileReadFailure* why) {
+    auto bytes = ReadWholeFile(path, why);
     return bytes ? parse(*bytes) : IniDocument{};
 }
 
@@ -213,8 +214,9 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::filesystem::path& file) {
-    IniDocument doc = IniDocument::load(file);
-    if (!doc.set(section, key, value)) return false;
+    FileReadFailure why{};
+    IniDocument doc = IniDocument::load(file, &why);
+    if (ThereButNotRead(why) || !doc.set(section, key, value)) return false;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (!doc.save(file)) return false;

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/file_read.h"
+
 namespace vesparin::platform {
 
 // The buffer of most profile reads.
@@ -21,8 +23,8 @@ inline constexpr std::size_t kProfileBufferSize = 512;
 class IniDocument {
 public:
     static IniDocument parse(std::string_view text);
-    // An empty document when the file is missing or unreadable.
-    static IniDocument load(const std::filesystem::path& path);
+    // An empty document (and, when asked, why) when the file is missing or unreadable.
+    static IniDocument load(const std::filesystem::path& path, FileReadFailure* why = nullptr);
 
     std::optional<std::string> get(std::string_view section, std::string_view key) const;
     // Every section and key that get finds, in file order, as the file spells them.
@@ -63,7 +65,8 @@ std::string CutToProfileBuffer(std::string value, std::size_t bufferSize);
 // Reads a key; the default (trimmed) when the key or file is missing.
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
                                     std::size_t bufferSize, const std::filesystem::path& file);
-// Writes a key; false when the file could not be written.
+// Writes a key; false when the file could not be written, or is there but could not be read
+// (writing it then would lose every other line).
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::filesystem::path& file);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "temp_dir.h"
 
 namespace vesparin {

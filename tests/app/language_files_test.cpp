@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.h"
 #include "platform/code_page.h"
+#include "platform/file_read.h"
 #include "platform/ini_file.h"
 #include "platform/lang_text.h"
 

@@ -11,6 +11,7 @@
 #include "model/conv/radio_text.h"
 #include "model/identity/model_identity.h"
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "platform/ini_file.h"
 #include "platform/lang_text.h"
 #include "platform/system_locale.h"

@@ -15,6 +15,7 @@
 #include "import/sibling/k520_tg950_standard.h"
 #include "import/sibling/old_k240rb.h"
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "scripted_notifier.h"
 #include "support/fuzz_contact_db.h"
 #include "support/k520_tg950_writer.h"

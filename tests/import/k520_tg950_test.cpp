@@ -14,6 +14,7 @@
 #include "import/sibling/sibling_importer.h"
 #include "import/sibling/sibling_registry.h"
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "platform/lang_text.h"
 #include "scripted_notifier.h"
 #include "support/k520_tg950_writer.h"

@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "link_fixture.h"
 #include "platform/lang_text.h"
@@ -232,18 +234,25 @@ TEST_F(SessionLink, WrongPasswordEndsTheSessionBeforeAnyWrite) {
     EXPECT_EQ(radio->commandCount(), 3u);
 }
 
-TEST_F(SessionLink, PortThatCannotBeOpenedGivesText2002) {
+// Text 2002, and under it why the port did not open.
+TEST_F(SessionLink, PortThatCannotBeOpenedGivesText2002AndWhy) {
     startRadio();
     auto holder = platform::SerialPort::open(radio->devicePath());
     ASSERT_TRUE(holder);
-    for (const std::string& path : {radio->devicePath(), std::string("/dev/vesparin-no-such-port"), std::string()}) {
+    const std::string missing = "/dev/vesparin-no-such-port";
+    const std::pair<std::string, std::string> cases[] = {
+        {radio->devicePath(), GetLangText(70111, "OTHER") + " " + radio->devicePath()},
+        {missing, GetLangText(70110, "OTHER") + " " + missing},
+        {"", GetLangText(70113, "OTHER")},
+    };
+    for (const auto& [path, why] : cases) {
         SCOPED_TRACE(path);
         notifier.clear();
         mirror.clear();
         LinkConfig().comPort = path;
         Link().CommOperation = 1;
         EXPECT_FALSE(OpenSessionPort());
-        EXPECT_EQ(notifier.texts(), std::vector<std::string>{GetLangText(2002, "OTHER")});
+        EXPECT_EQ(notifier.texts(), std::vector<std::string>{GetLangText(2002, "OTHER") + "\r\n" + why});
         EXPECT_EQ(mirror, std::vector<int32_t>{0});
         EXPECT_EQ(CommPortHandle(), 0);
     }

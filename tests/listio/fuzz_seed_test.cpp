@@ -13,6 +13,7 @@
 #include "listio_fixture.h"
 #include "model/app_options.h"
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "platform/lang_text.h"
 #include "scripted_notifier.h"
 #include "temp_dir.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "temp_dir.h"
 
 namespace vesparin::platform {

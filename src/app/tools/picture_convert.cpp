@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 
 namespace vesparin::tools {
 

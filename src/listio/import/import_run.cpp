@@ -14,8 +14,8 @@
 #include "model/conv/radio_text.h"
 #include "model/maint/lookups/list_lookups.h"
 #include "model/utf16.h"
-#include "platform/atomic_file.h"
 #include "platform/code_page.h"
+#include "platform/file_read.h"
 #include "platform/notifier.h"
 #include "platform/show_progress.h"
 
@@ -527,9 +527,12 @@ FileResult ImportRun::readFile(PortListType type, const std::filesystem::path& p
 }
 
 bool ImportRun::importFileList(const std::filesystem::path& indexPath) {
-    const auto bytes = platform::ReadWholeFile(indexPath);
+    platform::FileReadFailure why{};
+    const auto bytes = platform::ReadWholeFile(indexPath, &why);
     if (!bytes || bytes->size() > kMaxListFileBytes) {
-        platform::notify("ImportFromFileListError", platform::Buttons::Ok, platform::Icon::Critical);
+        const std::string reason = platform::FileReadFailureReason(why, indexPath);
+        platform::notify("ImportFromFileListError" + (reason.empty() ? "" : "\r\n" + reason), platform::Buttons::Ok,
+                         platform::Icon::Critical);
         return false;
     }
     const std::u16string text = decodeFile(*bytes);

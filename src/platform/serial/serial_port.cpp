@@ -73,6 +73,18 @@ int msUntil(Clock::time_point deadline) {
 
 }  // namespace
 
+OpenError OpenErrorFromErrno(int errnum) {
+    switch (errnum) {
+        case ENOENT:
+        case ENODEV:
+        case ENXIO: return OpenError::Missing;
+        case EBUSY: return OpenError::Busy;  // also a port another program set exclusive
+        case EACCES:
+        case EPERM: return OpenError::Denied;
+        default: return OpenError::Other;
+    }
+}
+
 std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, OpenError* error) {
     auto fail = [&](OpenError e) {
         if (error) *error = e;
@@ -80,11 +92,7 @@ std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, OpenError*
     };
     if (path.empty()) return fail(OpenError::Missing);
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENODEV || errno == ENXIO) return fail(OpenError::Missing);
-        if (errno == EBUSY || errno == EACCES || errno == EPERM) return fail(OpenError::Busy);
-        return fail(OpenError::Other);
-    }
+    if (fd < 0) return fail(OpenErrorFromErrno(errno));
     if (!isatty(fd)) {
         ::close(fd);
         return fail(OpenError::NotSerial);

@@ -33,12 +33,22 @@ struct CommTimeouts {
     int writeConstantMs = 0;
 };
 
-enum class OpenError { None, Missing, Busy, NotSerial, Other };
+enum class OpenError {
+    None,
+    Missing,  // no such device
+    Busy,     // another program holds it
+    Denied,   // this user may not open it
+    NotSerial,
+    Other,
+};
+
+// What a failed open of a port device says, from its error number.
+OpenError OpenErrorFromErrno(int errnum);
 
 class SerialPort {
 public:
     // Opens the device exclusively; nullptr (and the reason) when it is missing, held by
-    // another program or not a terminal.
+    // another program, not this user's to open or not a terminal.
     static std::unique_ptr<SerialPort> open(const std::string& path, OpenError* error = nullptr);
 
     ~SerialPort();

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "platform/event_loop.h"
+#include "platform/serial/device_group.h"
+#include "radio/link/comm_open_reason.h"
 #include "radio/link/link_state.h"
 
 namespace vesparin {
@@ -16,6 +18,7 @@ std::shared_ptr<platform::SerialPort> g_port;
 int32_t g_handle = 0;
 int32_t g_nextHandle = 1;
 platform::OpenError g_lastError = platform::OpenError::None;
+std::string g_lastPath;
 std::vector<uint8_t> g_readBuffer;
 CommHandleMirror g_mirror;
 CommReadWait g_readWait;
@@ -36,7 +39,11 @@ bool applyState(int32_t handle, uint32_t baud, int byteSize, int stopBits, int p
 int32_t CommPortHandle() { return g_handle; }
 
 int32_t OpenCommPort(const std::string& path) {
-    if (g_port) return 0;  // exactly one port at a time
+    g_lastPath = path;
+    if (g_port) {
+        g_lastError = platform::OpenError::Other;  // exactly one port at a time
+        return 0;
+    }
     std::unique_ptr<platform::SerialPort> port = platform::SerialPort::open(path, &g_lastError);
     if (!port) return 0;
     g_port = std::move(port);
@@ -46,6 +53,14 @@ int32_t OpenCommPort(const std::string& path) {
 }
 
 platform::OpenError LastCommOpenError() { return g_lastError; }
+
+std::string WithCommOpenFailureReason(std::string message) {
+    const std::string group =
+        g_lastError == platform::OpenError::Denied ? platform::DeviceAccessGroup(g_lastPath) : std::string();
+    const std::string reason = CommOpenFailureReason(g_lastError, g_lastPath, group);
+    if (!reason.empty()) message += "\r\n" + reason;
+    return message;
+}
 
 bool SetCommPortState(int32_t handle, uint32_t baud, int byteSize, int stopBits, int parity, char eof) {
     return applyState(handle, baud, byteSize, stopBits, parity, eof);

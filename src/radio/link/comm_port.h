@@ -20,6 +20,8 @@ int32_t CommPortHandle();
 int32_t OpenCommPort(const std::string& path);
 // Why the last OpenCommPort failed.
 platform::OpenError LastCommOpenError();
+// message, and under it why the last OpenCommPort failed when that says what to do.
+std::string WithCommOpenFailureReason(std::string message);
 
 bool SetCommPortState(int32_t handle, uint32_t baudRate, int byteSize, int stopBitsCode, int parityCode,
                       char endOfFileChar);

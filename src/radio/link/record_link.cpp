@@ -68,7 +68,7 @@ bool OpenRecordPort(const std::string& path) {
         if (CommPortHandle() != 0) CloseCommPort();
         opened = false;
     }
-    if (!opened) message(RecordText(RecordTextId::PortFailure));
+    if (!opened) message(WithCommOpenFailureReason(RecordText(RecordTextId::PortFailure)));
     return opened;
 }
 
@@ -76,7 +76,7 @@ bool OpenUpdatePort(const std::string& path, std::string_view speedText, int upd
     if (updateMode != 1 && updateMode != 2) return false;
     const int32_t handle = OpenCommPort(path);
     if (handle == 0) {
-        message("Open Comport Failed.");
+        message(WithCommOpenFailureReason("Open Comport Failed."));
         return false;
     }
     uint32_t baud = 0;

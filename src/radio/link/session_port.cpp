@@ -44,7 +44,8 @@ bool OpenSessionPort() {
             }
         }
         if (!opened) {
-            platform::notify(GetLangText(2002, "OTHER"), platform::Buttons::Ok, platform::Icon::Critical);
+            platform::notify(WithCommOpenFailureReason(GetLangText(2002, "OTHER")), platform::Buttons::Ok,
+                             platform::Icon::Critical);
             return false;
         }
         SetCommPortTimeouts(handle, LinkConfig().sessionReadMs, LinkConfig().sessionWriteMs);

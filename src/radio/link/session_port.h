@@ -5,7 +5,8 @@
 namespace vesparin {
 
 // False (no message) unless CommOperation is 1..8; false with language text 2002 when the
-// port is missing, busy or refuses the settings.
+// port is missing, busy, not the user's to open or refuses the settings, with the reason
+// under it where it is known.
 bool OpenSessionPort();
 
 }  // namespace vesparin

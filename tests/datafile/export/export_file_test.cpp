@@ -11,7 +11,7 @@
 #include "datafile/legacy/record_forms.h"
 #include "datafile/reader_defaults.h"
 #include "model/dataset.h"
-#include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "platform/lang_text.h"
 #include "scripted_notifier.h"
 #include "temp_dir.h"

@@ -11,6 +11,7 @@
 #include "datafile/reader_defaults.h"
 #include "model/dataset.h"
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "scripted_notifier.h"
 
 namespace vesparin::datafile {

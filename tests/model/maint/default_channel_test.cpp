@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
+#include "file_io_faults.h"
 #include "maint_fixture.h"
 #include "model/maint/defaults/default_channel.h"
-#include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "temp_dir.h"
 
 namespace vesparin {
@@ -105,6 +107,33 @@ TEST(DefaultChannel, ShortOrUnreadableFileGivesTheBuiltInTemplate) {
     LoadDefaultChannel(other, dir / "Folder.ini", uhfVhf());
     EXPECT_EQ(other.Name.value(), u"Channel 1");
     EXPECT_FALSE(SaveDefaultChannel(ch, dir / "missing" / "Default.ini"));
+}
+
+// A file that cannot be read whole (a read error at its end, or rewritten under every read)
+// gives the built-in template, and a save does not replace it: its bytes after the record
+// would be lost.
+TEST(DefaultChannel, FileThatCannotBeReadWholeGivesTheTemplateAndIsKept) {
+    test::TempDir dir;
+    const std::filesystem::path file = dir / "Default.ini";
+    CHData stored{};
+    BuildDefaultChannel(stored, uhfVhf());
+    stored.RX_Fre = 145.525;
+    const auto record = EncodeDefaultChannel(stored);
+    const std::string old = std::string(record.begin(), record.end()) + std::string(30, '\x55');
+    std::ofstream(file, std::ios::binary) << old;
+    const std::pair<const char*, platform::FileIoHooks> faults[] = {
+        {"read error at the end", test::FailingReadAtEnd()},
+        {"rewritten under every read", test::RewrittenWhileRead(file, -1, test::Rewrite::SameBytes)},
+    };
+    for (const auto& [what, hooks] : faults) {
+        SCOPED_TRACE(what);
+        const test::FileIoFaults fault(hooks);
+        CHData ch{};
+        LoadDefaultChannel(ch, file, uhfVhf());
+        EXPECT_DOUBLE_EQ(ch.RX_Fre, 440.0);
+        EXPECT_FALSE(SaveDefaultChannel(ch, file));
+    }
+    EXPECT_EQ(platform::ReadWholeFile(file), old);
 }
 
 TEST(DefaultChannel, RecordForARowIsUnusedAndUniquelyNamed) {

@@ -4,7 +4,7 @@
 
 #include "../commands/commands_fixture.h"
 #include "model/dataset.h"
-#include "platform/atomic_file.h"
+#include "platform/file_read.h"
 
 namespace vesparin::test {
 namespace {

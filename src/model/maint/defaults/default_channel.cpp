@@ -8,6 +8,7 @@
 #include "model/dataset.h"
 #include "model/maint/names/default_names.h"
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "platform/code_page.h"
 #include "platform/system_locale.h"
 
@@ -137,10 +138,11 @@ bool SaveDefaultChannel(const CHData& ch, const std::filesystem::path& file) {
     std::string bytes(record.begin(), record.end());
     // The record goes over the file's first bytes: what an older, longer file holds after
     // them stays.
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec))
-        if (const std::optional<std::string> old = platform::ReadWholeFile(file); old && old->size() > bytes.size())
-            bytes.append(*old, record.size());
+    // A file there but unreadable is not replaced: what follows the record would be lost.
+    platform::FileReadFailure why{};
+    const std::optional<std::string> old = platform::ReadWholeFile(file, &why);
+    if (platform::ThereButNotRead(why)) return false;
+    if (old && old->size() > bytes.size()) bytes.append(*old, record.size());
     return platform::WriteFileAtomically(file, bytes);
 }
 

@@ -4,9 +4,12 @@
 
 #include <deque>
 #include <fstream>
+#include <utility>
 
 #include "app/windows/listio/import_window.h"
+#include "file_io_faults.h"
 #include "model/dataset.h"
+#include "platform/file_read.h"
 #include "platform/lang_text.h"
 #include "scripted_notifier.h"
 #include "temp_dir.h"
@@ -152,6 +155,29 @@ TEST_F(ImportWindowTest, AListIndexIsAskedForThenReadBesideItself) {
     notifier_.answerNext(Answer::Yes);
     EXPECT_FALSE(window_.Command_List_Click());
     EXPECT_TRUE(notifier_.saw("ImportFromFileListError"));  // a count of 0 is said, not silent
+}
+
+// A read error, even on the read that finds the end, or an index rewritten while it is read,
+// is the index's refusal with the reason: nothing is imported.
+TEST_F(ImportWindowTest, AListIndexThatCannotBeReadWholeIsRefused) {
+    file("ids.csv", kIds);
+    const fs::path index = file("set.LST", "1\r\n1,\"ids.csv\"\r\n");
+    const std::pair<platform::FileIoHooks, platform::FileReadFailure> cases[] = {
+        {test::FailingReadAtEnd(), platform::FileReadFailure::Unreadable},
+        {test::RewrittenWhileRead(index, -1), platform::FileReadFailure::Changed},
+    };
+    const uint64_t before = digest(*data_);
+    for (const auto& [hooks, why] : cases) {
+        paths_.answers = {index};
+        notifier_.clear();
+        notifier_.answerNext(Answer::Yes);
+        {
+            const test::FileIoFaults fault(hooks);
+            EXPECT_FALSE(window_.Command_List_Click());
+        }
+        EXPECT_TRUE(notifier_.saw("ImportFromFileListError\r\n" + platform::FileReadFailureReason(why, index)));
+        EXPECT_EQ(digest(*data_), before);
+    }
 }
 
 TEST_F(ImportWindowTest, ContactFilesMayBeDownloadedLists) {
