@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
 #include "datafile/data_copies.h"
 #include "datafile/data_file.h"
@@ -10,16 +11,20 @@
 #include "datafile/payload.h"
 #include "datafile/rdt_container.h"
 #include "datafile/reader_defaults.h"
+#include "file_io_faults.h"
 #include "model/dataset.h"
+#include "platform/file_read.h"
 #include "platform/lang_text.h"
 #include "populated_data.h"
 #include "scripted_notifier.h"
+#include "support/legacy_file_writer.h"
 #include "temp_dir.h"
 
 namespace vesparin::datafile {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+namespace fs = std::filesystem;
 
 void writeFile(const std::filesystem::path& p, const Bytes& b) {
     std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
@@ -200,6 +205,36 @@ TEST_F(Refusal, SiblingFilesGoToTheirImporterAndAlwaysReportSuccess) {
     EXPECT_EQ(working_->RadioIds[0].Code, 4242);
     EXPECT_EQ(working_->Channels[0].Name.value(), u"unsaved edit");  // imported on top
     EXPECT_FALSE(IsDataChanged(*working_, *image_));
+    RegisterSiblingImporter(SiblingModel::K240RB, nullptr);
+}
+
+// A file that cannot be read whole, of any kind the open takes: a read error at the end of
+// the file, or a file rewritten under every read. The open says so and why, and changes
+// nothing.
+TEST_F(Refusal, AFileThatCannotBeReadWhole) {
+    RegisterSiblingImporter(SiblingModel::K240RB, std::make_unique<FakeSibling>());
+    Bytes sibling = *payload_;
+    std::copy_n("K240RB  ", 8, sibling.begin());
+    const std::pair<const char*, Bytes> files[] = {
+        {"data file", withPayload(*payload_)},
+        {"older data file", test::WriteLegacyFile(*test::PopulatedDataSet(10), {})},
+        {"sibling model's file", withPayload(sibling)},
+    };
+    const fs::path path = dir_ / "f.rdt";
+    for (const auto& [kind, bytes] : files) {
+        const std::pair<platform::FileIoHooks, platform::FileReadFailure> faults[] = {
+            {test::FailingReadAtEnd(), platform::FileReadFailure::Unreadable},
+            {test::RewrittenWhileRead(path, -1, test::Rewrite::SameBytes), platform::FileReadFailure::Changed},
+        };
+        for (const auto& [hooks, why] : faults) {
+            SCOPED_TRACE(kind);
+            const auto imageBefore = makeDataSet();
+            *imageBefore = *image_;
+            const test::FileIoFaults fault(hooks);
+            expectRefused(bytes, GetLangText(99113, "OTHER") + "\r\n" + platform::FileReadFailureReason(why, path));
+            EXPECT_FALSE(IsDataChanged(*imageBefore, *image_));
+        }
+    }
     RegisterSiblingImporter(SiblingModel::K240RB, nullptr);
 }
 

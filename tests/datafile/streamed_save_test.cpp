@@ -7,12 +7,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "datafile/data_copies.h"
 #include "datafile/data_file.h"
 #include "datafile/payload.h"
 #include "datafile/payload_writer.h"
 #include "datafile/rdt_container.h"
+#include "file_io_faults.h"
 #include "model/dataset.h"
 #include "populated_data.h"
 #include "scripted_notifier.h"
@@ -76,25 +78,31 @@ TEST(StreamedSave, RefusalAfterStretchesOnDiskKeepsOldFileAndLeavesNoTemporary) 
     const Bytes old = readFile(dir / "old.rdt");
     working->ContactDb[7].Name.assignWithNul(u"unsaved");
     const std::size_t payloadBytes = MakeFileData(*working, SaveSettings{}.fileEdition)->size();
-    const auto imageBefore = makeDataSet();
+    const auto imageBefore = makeDataSet(), workingBefore = makeDataSet();
     *imageBefore = *image;
 
     struct Case {
         const char* what;
         std::size_t maxPayloadBytes;
         rlim_t fileSizeLimit;
+        std::optional<platform::FlushKind> failingFlush;
     };
     const Case cases[] = {
-        {"payload one byte over the limit", payloadBytes - 1, RLIM_INFINITY},
-        {"disk full after three stretches", kMaxPayloadBytes, 3 * PayloadWriter::kStreamStretch + 5},
+        {"payload one byte over the limit", payloadBytes - 1, RLIM_INFINITY, {}},
+        {"disk full after three stretches", kMaxPayloadBytes, 3 * PayloadWriter::kStreamStretch + 5, {}},
+        // A write-back error is reported to one flush only: the early one must fail the save.
+        {"early flush fails", kMaxPayloadBytes, RLIM_INFINITY, platform::FlushKind::Early},
+        {"final flush fails", kMaxPayloadBytes, RLIM_INFINITY, platform::FlushKind::Final},
     };
     for (const Case& c : cases) {
         notes.clear();
         SaveSettings settings;
         settings.maxPayloadBytes = c.maxPayloadBytes;
+        *workingBefore = *working;
         bool saved = true;
         {
             const FileSizeLimit limit(c.fileSizeLimit);
+            const test::FileIoFaults faults(c.failingFlush ? test::FailingFlush(*c.failingFlush) : platform::FileIoHooks{});
             saved = SaveCurAllData(dir / "old.rdt", *working, *image, settings);
         }
         EXPECT_FALSE(saved) << c.what;
@@ -102,6 +110,7 @@ TEST(StreamedSave, RefusalAfterStretchesOnDiskKeepsOldFileAndLeavesNoTemporary) 
         EXPECT_TRUE(readFile(dir / "old.rdt") == old) << c.what;
         EXPECT_EQ(dir.entryCount(), 1u) << c.what;  // no temporary file left
         EXPECT_FALSE(IsDataChanged(*image, *imageBefore)) << c.what;
+        EXPECT_FALSE(IsDataChanged(*working, *workingBefore)) << c.what;
         EXPECT_TRUE(IsDataChanged(*working, *image)) << c.what;
     }
 }
