@@ -1,13 +1,21 @@
 #include "platform/serial/serial_port.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <fstream>
+#include <string>
+#include <utility>
 
+#include "platform/serial/device_group.h"
 #include "platform/serial/pseudo_terminal.h"
+#include "temp_dir.h"
 
 namespace vesparin::platform {
 namespace {
@@ -31,6 +39,35 @@ TEST(SerialPort, OpenRefusesMissingBusyAndNonSerial) {
     EXPECT_EQ(e, OpenError::Busy);
     first.reset();
     EXPECT_TRUE(SerialPort::open(pty.devicePath(), &e));
+}
+
+// A refused permission is its own reason, not a busy port.
+TEST(SerialPort, OpenErrorsByTheirNumber) {
+    const std::pair<int, OpenError> cases[] = {
+        {ENOENT, OpenError::Missing}, {ENODEV, OpenError::Missing}, {ENXIO, OpenError::Missing},
+        {EBUSY, OpenError::Busy},     {EACCES, OpenError::Denied},  {EPERM, OpenError::Denied},
+        {EIO, OpenError::Other},
+    };
+    for (const auto& [errnum, error] : cases) EXPECT_EQ(OpenErrorFromErrno(errnum), error) << errnum;
+}
+
+// The group is named only where its members may read and write the device.
+TEST(SerialPort, TheGroupThatGrantsAccessToADevice) {
+    test::TempDir dir;
+    const std::filesystem::path device = dir / "ttyFake";
+    std::ofstream(device) << "";
+    struct stat st {};
+    ASSERT_EQ(::stat(device.c_str(), &st), 0);
+    const group* own = ::getgrgid(st.st_gid);
+    ASSERT_TRUE(own);
+    const std::pair<mode_t, std::string> cases[] = {
+        {0660, own->gr_name}, {0666, own->gr_name}, {0640, ""}, {0620, ""}, {0600, ""},
+    };
+    for (const auto& [mode, group] : cases) {
+        ASSERT_EQ(::chmod(device.c_str(), mode), 0);
+        EXPECT_EQ(DeviceAccessGroup(device.string()), group) << std::oct << mode;
+    }
+    EXPECT_EQ(DeviceAccessGroup((dir / "none").string()), "");
 }
 
 TEST(SerialPort, LineSettingsAreRawAndKeepHardwareFlowControl) {
