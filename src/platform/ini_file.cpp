@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/atomic_file.h"
 #include "platform/file_read.h"
@@ -57,8 +58,16 @@ const IniDocument& cachedDocument(const std::filesystem::path& path) {
     }
     auto it = cache().find(path.native());
     if (it == cache().end() || it->second.time.tv_sec != st.st_mtim.tv_sec ||
-        it->second.time.tv_nsec != st.st_mtim.tv_nsec || it->second.size != st.st_size || it->second.inode != st.st_ino)
-        it = cache().insert_or_assign(path.native(), CachedDocument{st.st_mtim, st.st_size, st.st_ino, IniDocument::load(path)}).first;
+        it->second.time.tv_nsec != st.st_mtim.tv_nsec || it->second.size != st.st_size || it->second.inode != st.st_ino) {
+        FileReadFailure why{};
+        IniDocument document = IniDocument::load(path, &why);
+        // A file that could not be read is read again next time, not taken as empty for good.
+        if (ThereButNotRead(why)) {
+            cache().erase(path.native());
+            return empty;
+        }
+        it = cache().insert_or_assign(path.native(), CachedDocument{st.st_mtim, st.st_size, st.st_ino, std::move(document)}).first;
+    }
     return it->second.document;
 }
 

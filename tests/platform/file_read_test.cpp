@@ -152,15 +152,20 @@ TEST(FileRead, ARefusalNamesWhyAndTheFile) {
     EXPECT_FALSE(GetLangText(70101).empty());
 }
 
-// The settings readers of this layer take a file they cannot read as one that is not there.
+// The settings readers of this layer take a file they cannot read as one that is not there,
+// and read it again once they can.
 TEST(FileRead, SettingsFilesThatCannotBeReadGiveTheirDefaults) {
     test::TempDir dir;
     writeFile(dir / "a.ini", "[s]\nkey=value\n");
     writeFile(dir / "CountryData.ini", "Soft_English,1\n");
-    const test::FileIoFaults atEnd(test::FailingReadAtEnd());
-    EXPECT_EQ(GetPrivateProfileString("s", "key", "default", 512, dir / "a.ini"), "default");
-    EXPECT_EQ(ReadEditionFile(dir / "CountryData.ini").EditionWord, Edition{}.EditionWord);
-    EXPECT_EQ(ReadEditionFile(dir / "CountryData.ini").IsChineseEdition, Edition{}.IsChineseEdition);
+    {
+        const test::FileIoFaults atEnd(test::FailingReadAtEnd());
+        EXPECT_EQ(GetPrivateProfileString("s", "key", "default", 512, dir / "a.ini"), "default");
+        EXPECT_EQ(ReadEditionFile(dir / "CountryData.ini").EditionWord, Edition{}.EditionWord);
+        EXPECT_EQ(ReadEditionFile(dir / "CountryData.ini").IsChineseEdition, Edition{}.IsChineseEdition);
+    }
+    EXPECT_EQ(GetPrivateProfileString("s", "key", "default", 512, dir / "a.ini"), "value");
+    EXPECT_EQ(ReadEditionFile(dir / "CountryData.ini").EditionWord, "Soft_English");
 }
 
 }  // namespace
