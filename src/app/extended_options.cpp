@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/atomic_file.h"
-#include "platform/file_read.h"
 #include "platform/config_files.h"
+#include "platform/file_read.h"
 
 namespace vesparin {
 

@@ -43,8 +43,6 @@ public:
     bool commit();
 
 private:
-    void openTemporary();
-    bool openNamedTemporary();
     void discard();
     // The bytes at offset, written here or handed to the background writer.
     void put(std::size_t offset, std::span<const uint8_t> bytes);

@@ -8,8 +8,8 @@
 #include "model/dataset.h"
 #include "model/maint/names/default_names.h"
 #include "platform/atomic_file.h"
-#include "platform/file_read.h"
 #include "platform/code_page.h"
+#include "platform/file_read.h"
 #include "platform/system_locale.h"
 
 namespace vesparin {
