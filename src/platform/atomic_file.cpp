@@ -45,6 +45,7 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target) : target
     TemporaryFile file = OpenTemporaryFile(target_);
     fd_ = file.fd;
     temporary_ = std::move(file.name);
+    temporaryMode_ = file.mode;
     named_ = !temporary_.empty();
     pending_ = ok_ = fd_ >= 0;
 }
@@ -140,7 +141,7 @@ bool AtomicFileWriter::commit() {
     named_ = pending_ = false;
     ::close(fd_);
     fd_ = -1;
-    RemoveLeftTemporaryFiles(target_);
+    RemoveLeftTemporaryFiles(target_, temporaryMode_);
     syncFolder(folder_);
     return true;
 }

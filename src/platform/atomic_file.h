@@ -4,6 +4,8 @@
 // no name until the commit where the file system allows (an interrupted save then leaves
 // nothing behind); elsewhere it has a hidden name beside the target, locked while it is
 // written, and the next save of that target removes any such file nobody holds.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -53,6 +55,7 @@ private:
     int fd_ = -1;
     bool pending_ = false;  // the temporary file is there and not yet renamed
     bool named_ = false;    // it has a name in the folder
+    mode_t temporaryMode_ = 0;  // the permissions it was made with
     bool ok_ = false;
     std::size_t written_ = 0;  // bytes in the temporary file so far
     // A big file's stretches are written and flushed on a thread of their own.

@@ -64,29 +64,35 @@ bool canLinkUnnamed() {
     return procFds;
 }
 
+mode_t modeOf(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? st.st_mode & 07777 : 0600;
+}
+
 TemporaryFile openNamed(const std::filesystem::path& target) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         std::string name = namePrefix(target) + std::string(kRandomLetters, 'X');
         const int fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0) return {};
         lock(fd);
-        if (stillNamed(fd, name)) return {fd, name};
+        if (stillNamed(fd, name)) return {fd, name, modeOf(fd)};
         ::close(fd);
     }
     return {};
 }
 
-// A file as a killed save leaves it: a plain file of this user that only its owner may read.
-// A file the user made under such a name has other permissions and stays.
-bool leftBySave(const struct stat& st) {
-    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0600 && st.st_nlink == 1;
+// A file as a killed save leaves it: a plain file of this user, with a temporary file's
+// permissions.
+bool leftBySave(const struct stat& st, mode_t freshMode) {
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == freshMode && st.st_nlink == 1;
 }
 
-void removeIfNobodyHolds(const std::string& path) {
+void removeIfNobodyHolds(const std::string& path, mode_t freshMode) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && leftBySave(st) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, path))
+    if (::fstat(fd, &st) == 0 && leftBySave(st, freshMode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        stillNamed(fd, path))
         ::unlink(path.c_str());
     ::close(fd);
 }
@@ -99,7 +105,7 @@ TemporaryFile OpenTemporaryFile(const std::filesystem::path& target) {
         const int fd = ::open(folderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         if (fd >= 0) {
             lock(fd);  // the name it gets at the commit is then held as well
-            return {fd, {}};
+            return {fd, {}, modeOf(fd)};
         }
     }
 #endif
@@ -120,11 +126,12 @@ bool NameTemporaryFile(TemporaryFile& file, const std::filesystem::path& target)
     return false;
 }
 
-void RemoveLeftTemporaryFiles(const std::filesystem::path& target) {
+void RemoveLeftTemporaryFiles(const std::filesystem::path& target, mode_t freshMode) {
     const std::string targetName = target.filename().string();
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec))
-        if (IsTemporaryNameOf(it->path().filename().string(), targetName)) removeIfNobodyHolds(it->path().string());
+        if (IsTemporaryNameOf(it->path().filename().string(), targetName))
+            removeIfNobodyHolds(it->path().string(), freshMode);
 }
 
 bool IsTemporaryNameOf(std::string_view fileName, std::string_view targetName) {
