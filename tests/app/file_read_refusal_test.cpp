@@ -37,7 +37,7 @@ protected:
     template <class Check>
     void underEachFault(const fs::path& read, Check&& check) {
         const std::pair<const char*, platform::FileIoHooks> faults[] = {
-            {"read error at the end", test::FailingReadAtEnd()},
+            {"read error at the end", test::FailingReadAtEnd(read)},
             {"rewritten under every read", test::RewrittenWhileRead(read, -1, test::Rewrite::SameBytes)},
         };
         for (const auto& [what, hooks] : faults) {

@@ -223,7 +223,7 @@ TEST_F(Refusal, AFileThatCannotBeReadWhole) {
     const fs::path path = dir_ / "f.rdt";
     for (const auto& [kind, bytes] : files) {
         const std::pair<platform::FileIoHooks, platform::FileReadFailure> faults[] = {
-            {test::FailingReadAtEnd(), platform::FileReadFailure::Unreadable},
+            {test::FailingReadAtEnd(path), platform::FileReadFailure::Unreadable},
             {test::RewrittenWhileRead(path, -1, test::Rewrite::SameBytes), platform::FileReadFailure::Changed},
         };
         for (const auto& [hooks, why] : faults) {

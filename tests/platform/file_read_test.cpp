@@ -82,17 +82,17 @@ TEST(FileRead, AReadErrorAtAnyByteIsARefusal) {
     for (const Reader& r : kReaders) {
         auto reads = std::make_shared<int>(0);
         {
-            const test::FileIoFaults counting(test::FailingRead(0, 4096, reads));
+            const test::FileIoFaults counting(test::FailingRead(dir / "f.bin", 0, 4096, reads));
             ASSERT_TRUE(r.read(dir / "f.bin", nullptr));
         }
         ASSERT_EQ(*reads, 4);  // three with bytes, one that finds the end
         for (int failAt = 1; failAt <= *reads; ++failAt) {
-            const test::FileIoFaults fault(test::FailingRead(failAt));
+            const test::FileIoFaults fault(test::FailingRead(dir / "f.bin", failAt));
             FileReadFailure why = FileReadFailure::None;
             EXPECT_FALSE(r.read(dir / "f.bin", &why)) << r.name << " " << failAt;
             EXPECT_EQ(why, FileReadFailure::Unreadable) << r.name << " " << failAt;
         }
-        const test::FileIoFaults atEnd(test::FailingReadAtEnd());
+        const test::FileIoFaults atEnd(test::FailingReadAtEnd(dir / "f.bin"));
         FileReadFailure why = FileReadFailure::None;
         EXPECT_FALSE(r.read(dir / "f.bin", &why)) << r.name;
         EXPECT_EQ(why, FileReadFailure::Unreadable) << r.name;
@@ -159,8 +159,11 @@ TEST(FileRead, SettingsFilesThatCannotBeReadGiveTheirDefaults) {
     writeFile(dir / "a.ini", "[s]\nkey=value\n");
     writeFile(dir / "CountryData.ini", "Soft_English,1\n");
     {
-        const test::FileIoFaults atEnd(test::FailingReadAtEnd());
+        const test::FileIoFaults atEnd(test::FailingReadAtEnd(dir / "a.ini"));
         EXPECT_EQ(GetPrivateProfileString("s", "key", "default", 512, dir / "a.ini"), "default");
+    }
+    {
+        const test::FileIoFaults atEnd(test::FailingReadAtEnd(dir / "CountryData.ini"));
         EXPECT_EQ(ReadEditionFile(dir / "CountryData.ini").EditionWord, Edition{}.EditionWord);
         EXPECT_EQ(ReadEditionFile(dir / "CountryData.ini").IsChineseEdition, Edition{}.IsChineseEdition);
     }

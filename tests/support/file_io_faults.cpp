@@ -19,10 +19,22 @@ FileIoFaults::FileIoFaults(platform::FileIoHooks hooks) : previous_(platform::Se
 
 FileIoFaults::~FileIoFaults() { platform::SetFileIoHooks(std::move(previous_)); }
 
-platform::FileIoHooks FailingRead(int failAt, std::size_t most, std::shared_ptr<int> reads) {
+namespace {
+
+bool isFile(int fd, const std::filesystem::path& file) {
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && ::stat(file.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+platform::FileIoHooks FailingRead(const std::filesystem::path& file, int failAt, std::size_t most,
+                                  std::shared_ptr<int> reads) {
     if (!reads) reads = std::make_shared<int>(0);
     platform::FileIoHooks hooks;
     hooks.read = [=](int fd, void* buffer, std::size_t size) -> ssize_t {
+        if (!isFile(fd, file)) return ::read(fd, buffer, size);
         if (++*reads == failAt) {
             errno = EIO;
             return -1;
@@ -32,11 +44,11 @@ platform::FileIoHooks FailingRead(int failAt, std::size_t most, std::shared_ptr<
     return hooks;
 }
 
-platform::FileIoHooks FailingReadAtEnd() {
+platform::FileIoHooks FailingReadAtEnd(const std::filesystem::path& file) {
     platform::FileIoHooks hooks;
-    hooks.read = [](int fd, void* buffer, std::size_t size) -> ssize_t {
+    hooks.read = [=](int fd, void* buffer, std::size_t size) -> ssize_t {
         const ssize_t n = ::read(fd, buffer, size);
-        if (n != 0) return n;
+        if (n != 0 || !isFile(fd, file)) return n;
         errno = EIO;
         return -1;
     };
@@ -87,8 +99,8 @@ platform::FileIoHooks FailingFlush(platform::FlushKind kind) {
 platform::FileIoHooks RewrittenWhileRead(const std::filesystem::path& file, int times, Rewrite how) {
     platform::FileIoHooks hooks;
     auto done = std::make_shared<int>(0);
-    hooks.afterRead = [=](int) {
-        if (times >= 0 && *done >= times) return;
+    hooks.afterRead = [=](int readFd) {
+        if (!isFile(readFd, file) || (times >= 0 && *done >= times)) return;
         ++*done;
         const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) return;

@@ -22,12 +22,16 @@ private:
     platform::FileIoHooks previous_;
 };
 
-// Reads of at most `most` bytes each, so that a file takes many; the call numbered failAt
-// (from 1) fails with EIO. reads, when given, counts the calls.
-platform::FileIoHooks FailingRead(int failAt, std::size_t most = 4096, std::shared_ptr<int> reads = {});
+// Each fault touches the reads of `file` only: the language texts a refusal looks up are read
+// as they always are.
 
-// The read that would find the end of the file (after every byte was read) fails with EIO.
-platform::FileIoHooks FailingReadAtEnd();
+// Reads of file of at most `most` bytes each, so that it takes many; the call numbered failAt
+// (from 1) fails with EIO. reads, when given, counts the calls.
+platform::FileIoHooks FailingRead(const std::filesystem::path& file, int failAt, std::size_t most = 4096,
+                                  std::shared_ptr<int> reads = {});
+
+// The read that would find the end of file (after every byte was read) fails with EIO.
+platform::FileIoHooks FailingReadAtEnd(const std::filesystem::path& file);
 
 // The flush of the given kind fails with EIO, the other works. For the early flush the
 // background writer holds its second chunk until the flusher has tried, so that the early

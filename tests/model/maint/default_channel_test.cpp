@@ -122,7 +122,7 @@ TEST(DefaultChannel, FileThatCannotBeReadWholeGivesTheTemplateAndIsKept) {
     const std::string old = std::string(record.begin(), record.end()) + std::string(30, '\x55');
     std::ofstream(file, std::ios::binary) << old;
     const std::pair<const char*, platform::FileIoHooks> faults[] = {
-        {"read error at the end", test::FailingReadAtEnd()},
+        {"read error at the end", test::FailingReadAtEnd(file)},
         {"rewritten under every read", test::RewrittenWhileRead(file, -1, test::Rewrite::SameBytes)},
     };
     for (const auto& [what, hooks] : faults) {

@@ -163,7 +163,7 @@ TEST_F(ImportWindowTest, AListIndexThatCannotBeReadWholeIsRefused) {
     file("ids.csv", kIds);
     const fs::path index = file("set.LST", "1\r\n1,\"ids.csv\"\r\n");
     const std::pair<platform::FileIoHooks, platform::FileReadFailure> cases[] = {
-        {test::FailingReadAtEnd(), platform::FileReadFailure::Unreadable},
+        {test::FailingReadAtEnd(index), platform::FileReadFailure::Unreadable},
         {test::RewrittenWhileRead(index, -1), platform::FileReadFailure::Changed},
     };
     const uint64_t before = digest(*data_);
