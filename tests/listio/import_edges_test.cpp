@@ -263,7 +263,8 @@ TEST_F(ImportEdges, ExportThenImportKeepsTheTdmaSwitchesAndTheContactTexts) {
     EXPECT_EQ(data->Contacts[1].Remarks.value(), u"weekly");
     EXPECT_EQ(data->Contacts[2].City.value(), u"Lyon");
 
-    // Matched by ID first, then by name; a contact matching neither has no city.
+    // Matched by ID alone: a new ID under a name the working copy has takes none of that
+    // contact's texts, and neither does a contact of a new ID and name.
     d() = *data;
     ASSERT_EQ(importAndCommit(kPortContacts, "\"Radio ID\",\"Name\",\"Call Type\"\r\n"
                                              "\"91\",\"Renamed\",\"Group Call\"\r\n"
@@ -271,7 +272,9 @@ TEST_F(ImportEdges, ExportThenImportKeepsTheTdmaSwitchesAndTheContactTexts) {
                                              "\"43\",\"Nobody\",\"Private Call\"\r\n"),
               FileResult::Read);
     EXPECT_EQ(d().Contacts[0].City.value(), u"Bern");
-    EXPECT_EQ(d().Contacts[1].City.value(), u"Lyon");
+    EXPECT_EQ(d().Contacts[0].CallSign.value(), u"HB9X");
+    EXPECT_EQ(d().Contacts[1].City.value(), u"");
+    EXPECT_EQ(d().Contacts[1].CallSign.value(), u"");
     EXPECT_EQ(d().Contacts[2].City.value(), u"");
 }
 
