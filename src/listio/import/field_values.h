@@ -108,7 +108,16 @@ inline uint8_t WholeByte(double value) {
 // The field as a number; not a number: ImportFailure ("no test" columns).
 double NumberNoTest(std::u16string_view field);
 
-// Text (n): cut to the width, padded with blanks. With end mark: followed by one 0 first.
+// The text cut to width UTF-16 units; a cut that would split a character outside the BMP into
+// its halves goes before the whole character.
+inline std::u16string_view CutToWidth(std::u16string_view text, size_t width) {
+    if (text.size() <= width) return text;
+    const bool splitsPair = width > 0 && (text[width - 1] & 0xFC00) == 0xD800 && (text[width] & 0xFC00) == 0xDC00;
+    return text.substr(0, splitsPair ? width - 1 : width);
+}
+
+// Text (n): cut to the width (CutToWidth), padded with blanks. With end mark:
+// followed by one 0 first.
 // The stored forms of FixedText::assign and assignWithNul, written as whole-field stores:
 // every text of a big list passes here. The field never lies inside the target; a field of
 // ASCII bytes is widened into it.
@@ -133,7 +142,8 @@ void StoreText(FixedText<N>& target, std::basic_string_view<Char> field) {
         }
         for (; i < n; ++i) target.chars[i] = static_cast<unsigned char>(field[i]);
     } else {
-        std::copy_n(field.data(), n, target.chars.data());
+        const std::u16string_view cut = CutToWidth(field, N);
+        std::copy_n(cut.data(), cut.size(), target.chars.data());
     }
 }
 template <size_t N, class Char>
