@@ -215,7 +215,8 @@ TEST_F(ImportEdges, MemberNamesWithALeadingBlankComeBackAsMembers) {
     s.RoamChannels[0].WCName.assignWithNul(u" Hill");  // a member of roaming zone Trip
     RomaZoneData& solo = s.RoamZones[1];              // a roaming zone of that member alone
     solo = s.RoamZones[0];
-    solo.Name.assignWithNul(u"Solo"), solo.RomaCH_Count = 1, solo.RomaCH_Index.fill(-1), solo.RomaCH_Index[0] = 0;
+    solo.Name.assignWithNul(u"Solo"), solo.RomaCH_Count = 1;
+    solo.RomaCH_Index.fill(-1), solo.RomaCH_Index[0] = 0;
     s.Channels[1].Name.assignWithNul(u" Simplex");  // a member of zone Local and scan list Scan All
     s.Contacts[1].Name.assignWithNul(u" Region");   // a member of group list Friends
     s.GroupLists[0].G_Count = 2, s.GroupLists[0].ContactID[1] = 1;

@@ -16,7 +16,9 @@ std::u16string ChannelFreKey(std::u16string_view name, double rx, double tx) {
     return std::u16string(name) + u'\0' + GetFreText(rx) + u'\0' + GetFreText(tx);
 }
 
-std::u16string MemberForm(std::u16string_view text) { return ImportTrim(text); }
+std::u16string MemberForm(std::u16string_view text) {
+    return ImportTrim(text);
+}
 
 void RefIndex::addStandIn(StandIns& standIns, std::u16string_view name) {
     if (name.find(u'|') != std::u16string_view::npos)
@@ -97,7 +99,8 @@ int32_t RefIndex::memberChannel(std::u16string_view name) const {
 }
 
 int32_t RefIndex::memberChannel(std::u16string_view name, double rx, double tx) const {
-    const auto it = memberChannelsFre_.find(ChannelFreKey(memberKey(name, memberChannels_, channelStandIns_), rx, tx));
+    const auto it =
+        memberChannelsFre_.find(ChannelFreKey(memberKey(name, memberChannels_, channelStandIns_), rx, tx));
     return it == memberChannelsFre_.end() ? -1 : it->second.front();
 }
 
