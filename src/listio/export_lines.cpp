@@ -40,6 +40,20 @@ bool ListLineWriter::buildDataLine(int32_t entry, std::vector<std::u16string>* s
     return true;
 }
 
+bool IsExportHeaderLine(PortListType type, std::u16string_view line) {
+    if (!IsPortListType(type)) return false;
+    constexpr unsigned kExtFlagSettings = 1u << std::size(ColumnSwitches{}.extFlags);
+    for (bool sameName : {false, true})
+        for (unsigned ext = 0; ext < kExtFlagSettings; ++ext) {
+            ColumnSwitches switches;
+            switches.sameName = sameName;
+            for (size_t k = 0; k < std::size(switches.extFlags); ++k)
+                switches.extFlags[k] = (ext >> k & 1u) != 0;
+            if (ListLineWriter(nullptr, type, switches).header() == line) return true;
+        }
+    return false;
+}
+
 std::u16string GetExportHeaderLine(PortListType type) {
     if (!IsPortListType(type)) return {};
     return ListLineWriter(nullptr, type, CurrentColumnSwitches()).header();

@@ -48,5 +48,8 @@ private:
 // gets no line.
 std::u16string GetExportHeaderLine(PortListType type);
 std::u16string GetExportDataLine(const DataSet& data, PortListType type, int32_t entry);
+// Whether the line is the header the export writes for the type, under any setting of the
+// switches (a file may have been written under other settings than now).
+bool IsExportHeaderLine(PortListType type, std::u16string_view line);
 
 }  // namespace vesparin::listio

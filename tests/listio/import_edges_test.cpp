@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "listio/import/import_run.h"
 #include "listio/list_export.h"
@@ -205,6 +206,64 @@ TEST_F(ImportEdges, MemberNamesHoldingABarComeBackAsMembers) {
     }
 }
 
+// A name with a leading blank keeps it where it is stored, while a member list's parts are
+// trimmed: each member list read back alone finds its member again.
+TEST_F(ImportEdges, MemberNamesWithALeadingBlankComeBackAsMembers) {
+    auto sample = makeDataSet();
+    test::FillListSample(*sample);
+    DataSet& s = *sample;
+    s.RoamChannels[0].WCName.assignWithNul(u" Hill");  // a member of roaming zone Trip
+    RomaZoneData& solo = s.RoamZones[1];              // a roaming zone of that member alone
+    solo = s.RoamZones[0];
+    solo.Name.assignWithNul(u"Solo"), solo.RomaCH_Count = 1;
+    solo.RomaCH_Index.fill(-1), solo.RomaCH_Index[0] = 0;
+    s.Channels[1].Name.assignWithNul(u" Simplex");  // a member of zone Local and scan list Scan All
+    s.Contacts[1].Name.assignWithNul(u" Region");   // a member of group list Friends
+    s.GroupLists[0].G_Count = 2, s.GroupLists[0].ContactID[1] = 1;
+    struct Case {
+        PortListType type;
+        std::function<void(const DataSet&)> check;
+    };
+    const Case cases[] = {
+        {kPortRoamZones,
+         [](const DataSet& d) {
+             EXPECT_EQ(d.RoamZones[0].RomaCH_Count, 2);
+             EXPECT_EQ(d.RoamZones[0].RomaCH_Index[1], 0);
+             EXPECT_EQ(d.RoamZones[1].Valid, 1);
+             EXPECT_EQ(d.RoamZones[1].RomaCH_Count, 1);
+             EXPECT_EQ(d.RoamZones[1].RomaCH_Index[0], 0);
+         }},
+        {kPortZones,
+         [](const DataSet& d) {
+             EXPECT_EQ(d.Zones[0].CHs, 2);
+             EXPECT_EQ(d.Zones[0].CH_Index[1], 1);
+         }},
+        {kPortScanLists,
+         [](const DataSet& d) {
+             EXPECT_EQ(d.ScanLists[0].CHs, 2);
+             EXPECT_EQ(d.ScanLists[0].CH_Index[1], 1);
+         }},
+        {kPortGroupLists,  // Alice, its other member, is a private call
+         [](const DataSet& d) {
+             EXPECT_EQ(d.GroupLists[0].G_Count, 1);
+             EXPECT_EQ(d.GroupLists[0].ContactID[0], 1);
+         }},
+    };
+    for (bool sameName : {false, true}) {
+        setSameName(sameName);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.type) + (sameName ? " SameName" : ""));
+            ExportRun exported;
+            ASSERT_TRUE(ExportToFile(s, c.type, dir_ / "members.csv", exported));
+            d() = s;
+            ImportRun run;
+            ASSERT_EQ(run.importFile(c.type, dir_ / "members.csv"), FileResult::Read);
+            run.commit(d());
+            c.check(d());
+        }
+    }
+}
+
 TEST_F(ImportEdges, AContactFileWithoutReadableCallTypesImportsPrivateCallsAndSaysSo) {
     struct Case {
         const char* header;
@@ -263,7 +322,8 @@ TEST_F(ImportEdges, ExportThenImportKeepsTheTdmaSwitchesAndTheContactTexts) {
     EXPECT_EQ(data->Contacts[1].Remarks.value(), u"weekly");
     EXPECT_EQ(data->Contacts[2].City.value(), u"Lyon");
 
-    // Matched by ID first, then by name; a contact matching neither has no city.
+    // Matched by ID alone: a new ID under a name the working copy has takes none of that
+    // contact's texts, and neither does a contact of a new ID and name.
     d() = *data;
     ASSERT_EQ(importAndCommit(kPortContacts, "\"Radio ID\",\"Name\",\"Call Type\"\r\n"
                                              "\"91\",\"Renamed\",\"Group Call\"\r\n"
@@ -271,7 +331,9 @@ TEST_F(ImportEdges, ExportThenImportKeepsTheTdmaSwitchesAndTheContactTexts) {
                                              "\"43\",\"Nobody\",\"Private Call\"\r\n"),
               FileResult::Read);
     EXPECT_EQ(d().Contacts[0].City.value(), u"Bern");
-    EXPECT_EQ(d().Contacts[1].City.value(), u"Lyon");
+    EXPECT_EQ(d().Contacts[0].CallSign.value(), u"HB9X");
+    EXPECT_EQ(d().Contacts[1].City.value(), u"");
+    EXPECT_EQ(d().Contacts[1].CallSign.value(), u"");
     EXPECT_EQ(d().Contacts[2].City.value(), u"");
 }
 

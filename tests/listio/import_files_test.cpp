@@ -2,9 +2,11 @@
 // what a clean file stages.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "listio/import/import_run.h"
+#include "listio/list_export.h"
 #include "listio_fixture.h"
 #include "model/utf16.h"
 #include "scripted_notifier.h"
@@ -77,6 +79,19 @@ TEST_F(ImportFiles, EveryFailureEndsTheRunWithItsFileAndLine) {
         {"a line longer than a line can be", kPortChannels, "c.csv", std::string(kChannelHeader) + std::string(40000, 'x') + "\r\n",
          "too long"},
         {"a list type that does not exist", 20, "x.csv", "\"No.\"\r\n", "ImportFromFileError---20--"},
+        // A radio ID too large for 32 bits, whether or not a double can hold it.
+        {"a radio ID of 20 digits", kPortRadioIds, "r.csv", "\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"12345678901234567890\",\"A\"\r\n",
+         "r.csv\r\nLine 2: Radio ID \"12345678901234567890\": value outside the 32-bit range"},
+        {"a radio ID of 1e400", kPortRadioIds, "r.csv", "\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"1e400\",\"A\"\r\n",
+         "r.csv\r\nLine 2: Radio ID \"1e400\": value outside the 32-bit range"},
+        {"a database radio ID of 20 digits", kPortContactDb, "d.csv", "\"Radio ID\",\"Name\"\r\n\"12345678901234567890\",\"A\"\r\n",
+         "d.csv\r\nLine 2: Radio ID \"12345678901234567890\": value outside the 32-bit range"},
+        {"a database radio ID of 1e400", kPortContactDb, "d.csv", "\"Radio ID\",\"Name\"\r\n\"1\",\"A\"\r\n\"1e400\",\"B\"\r\n",
+         "d.csv\r\nLine 3: Radio ID \"1e400\": value outside the 32-bit range"},
+        {"a contact radio ID of -0.1e+400", kPortContacts, "k.csv", "\"Radio ID\",\"Name\"\r\n\"-0.1e+400\",\"A\"\r\n",
+         "Line 2: Radio ID \"-0.1e+400\": value outside the 32-bit range"},
+        {"a scan time of 1e400", kPortScanLists, "s.csv", "\"Scan List Name\",\"Look Back Time A\"\r\n\"S\",\"1e400\"\r\n",
+         "Line 2: Look Back Time A \"1e400\": value outside"},
     };
     for (const Case& c : cases) {
         notifier_.clear();
@@ -145,6 +160,47 @@ TEST_F(ImportFiles, ContactDatabaseInEveryFileKind) {
                 EXPECT_EQ(d.ContactDb[i].Name.value(), c.entries[i].second) << c.what << " entry " << i + 1;
             }
             EXPECT_EQ(d.ContactDb[c.entries.size()].Valid, 0) << c.what;
+        }
+    }
+}
+
+// The program's own files with their CR LF line ends turned into line feeds, as editors and
+// tools do: the header is read as a header, so the file imports as the CR LF file does.
+TEST_F(ImportFiles, AnExportWithLineFeedEndsImportsAsTheExportDoes) {
+    auto sample = makeDataSet();
+    test::FillListSample(*sample);
+    for (bool sameName : {false, true}) {
+        setSameName(sameName);
+        // The database and the digital contacts, a list whose data lines end with a comma and one
+        // whose header does.
+        for (PortListType type : {kPortContactDb, kPortContacts, kPortChannels, kPortDtmf, kPortRoamZones}) {
+            const std::string what = std::to_string(type) + (sameName ? " SameName" : "");
+            ExportRun exported;
+            ASSERT_TRUE(ExportToFile(*sample, type, dir_ / "x.csv", exported)) << what;
+            const std::string crLf = test::ReadFileText(dir_ / "x.csv");
+            std::string lf;
+            for (size_t i = 0; i < crLf.size(); ++i)
+                if (!(crLf[i] == '\r' && i + 1 < crLf.size() && crLf[i + 1] == '\n')) lf += crLf[i];
+            ASSERT_NE(lf, crLf) << what;
+            const auto importAndCommit = [&](const std::string& bytes, bool fromFile, std::vector<std::string>& told) {
+                auto data = makeDataSet();
+                *data = *sample;
+                notifier_.clear();
+                ImportRun run;
+                const FileResult result =
+                    fromFile ? run.importFile(type, write("y.csv", bytes)) : run.importBytes(type, "y.csv", bytes);
+                EXPECT_EQ(result, FileResult::Read) << what;
+                run.commit(*data);
+                told = notifier_.texts();
+                return data;
+            };
+            for (bool fromFile : {false, true}) {
+                std::vector<std::string> crLfTold, lfTold;
+                const auto fromCrLf = importAndCommit(crLf, fromFile, crLfTold);
+                const auto fromLf = importAndCommit(lf, fromFile, lfTold);
+                EXPECT_EQ(crLfTold, lfTold) << what;
+                EXPECT_EQ(std::memcmp(fromCrLf.get(), fromLf.get(), sizeof(DataSet)), 0) << what;
+            }
         }
     }
 }

@@ -50,7 +50,7 @@ void storeTx(CHData& ch, double tx) {
 }
 
 int16_t numberMinusOne(std::u16string_view field) {
-    const auto n = ReadNumber(field);
+    const auto n = ReadWholeNumber(field);
     return n ? static_cast<int16_t>(WholeInt16(*n) - 1) : int16_t{0};
 }
 
@@ -83,7 +83,7 @@ void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16s
         case 16: ch.RPGRCODE_5T = numberMinusOne(field); break;
         case 17: ch.Ptt_ID = ChooseByText(field, {{20073, 1}, {20074, 2}, {20075, 3}}, 0, texts); break;
         case 18: {
-            const auto n = ReadNumber(field);
+            const auto n = ReadWholeNumber(field);
             ch.CC = n ? WholeInt16(*n) : int16_t{0};
             break;
         }
@@ -96,7 +96,7 @@ void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16s
         case 25: ch.TRUNK = onOff(field, texts); break;
         case 26: ch.EMG_Kind = ChooseByText(field, {{20087, 1}}, 0, texts); break;
         case 27: {
-            const auto n = ReadNumber(field);
+            const auto n = ReadWholeNumber(field);
             ch.EMG_Key = n ? WholeInt16(*n) : int16_t{0};
             break;
         }
@@ -104,12 +104,12 @@ void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16s
         case 29: ch.TalkAround = onOff(field, texts); break;
         case 30: ch.Alone = onOff(field, texts); break;
         case 31: {
-            const auto n = ReadNumber(field);
+            const auto n = ReadWholeNumber(field);
             ch.Define_CTCSS = n ? WholeInt16(*n * 10) : int16_t{2511};
             break;
         }
         case 32:
-            if (auto n = ReadNumber(field)) refs.contact.id = WholeInt32(*n);
+            if (auto n = ReadWholeNumber(field)) refs.contact.id = WholeInt32(*n);
             break;
         case 33: ch.R2ToneDecGroup = WholeInt16(NumberNoTest(field)); break;
         case 34: refs.contact.callType = GetCallTypeByText(field); break;

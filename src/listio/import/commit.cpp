@@ -128,8 +128,9 @@ void keepUncarried(std::array<Record, N>& staged, const std::array<Record, N>& w
     }
 }
 
-// The text columns of a contact file that the working copy's entry of the same ID, or else of
-// the same name, keeps when the file does not carry them.
+// The text columns of a contact file that the working copy's entry of the same ID keeps when
+// the file does not carry them. Only the ID says it is the same contact: a name is shared by
+// many, and another's call sign or city would be wrong data.
 void keepUncarriedContactTexts(std::span<ContactData> staged, std::span<const ContactData> working,
                                const ColumnsRead& read) {
     // Column ids of the texts: Callsign 2, City 4, State 5, Country 6, Remarks 7.
@@ -142,17 +143,11 @@ void keepUncarriedContactTexts(std::span<ContactData> staged, std::span<const Co
         if (!read.test(7)) to.Remarks = from.Remarks;
     };
     std::unordered_map<int32_t, size_t> byId;
-    std::unordered_map<std::u16string, size_t> byName;
-    for (size_t i = 0; i < working.size(); ++i) {
-        if (working[i].Valid <= 0) continue;
-        byId.emplace(working[i].Code, i);
-        byName.emplace(working[i].Name.value(), i);
-    }
+    for (size_t i = 0; i < working.size(); ++i)
+        if (working[i].Valid > 0) byId.emplace(working[i].Code, i);
     for (ContactData& c : staged) {
         if (c.Valid <= 0) continue;
         if (auto id = byId.find(c.Code); id != byId.end()) keep(c, working[id->second]);
-        else if (auto name = byName.find(std::u16string(c.Name.value())); name != byName.end())
-            keep(c, working[name->second]);
     }
 }
 

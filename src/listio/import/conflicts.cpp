@@ -15,7 +15,7 @@ constexpr int kTextEntry = 99012;
 // The name as an entry of the type stores it (cut to its field) and every reader sees it.
 std::u16string storedName(PortListType type, std::u16string_view name) {
     const size_t width = type == kPortRadioIds ? 26 : 16;
-    return std::u16string(rtrimNul(name.substr(0, std::min(width, name.size()))));
+    return std::u16string(rtrimNul(CutToWidth(name, width)));
 }
 
 // The staged name and ID of an entry in use; false when it is not in use or has neither.

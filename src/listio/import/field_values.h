@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "listio/text_scan.h"
@@ -19,8 +20,15 @@
 namespace vesparin::listio {
 
 struct ImportFailure {
+    ImportFailure(std::string why) : reason(std::move(why)) {}
     std::string reason;
+    // The field that could not be stored, when it is known: its column id and its text.
+    int16_t column = -1;
+    std::u16string value;
 };
+// Names the field a failure came from, unless a store further in already did.
+void NameFailedField(ImportFailure& failure, int16_t column, std::u16string_view field);
+void NameFailedField(ImportFailure& failure, int16_t column, std::string_view asciiField);
 
 // Trimmed at both ends, then cut before the first NUL.
 std::u16string ImportTrim(std::u16string_view text);
@@ -71,6 +79,20 @@ inline std::optional<double> ReadNumber(std::u16string_view text) {
 inline std::optional<double> ReadNumber(std::string_view asciiText) {
     return ReadNumberOf(asciiText);
 }
+// A number too large for a double (1e400): an infinity of its sign. Nothing for any other text.
+std::optional<double> NumberBeyondDouble(std::u16string_view text);
+std::optional<double> NumberBeyondDouble(std::string_view asciiText);
+// The number of a whole-number column: as ReadNumber, but a number too large for a double is
+// an infinity, which every width refuses, as it refuses any other number too large for it.
+template <class Char>
+std::optional<double> ReadWholeNumber(std::basic_string_view<Char> text) {
+    if (int32_t value; ReadPlainDigits(text, value)) return value;
+    if (const auto n = ReadNumberText(text)) return n;
+    return NumberBeyondDouble(text);
+}
+inline std::optional<double> ReadWholeNumber(std::u16string_view text) {
+    return ReadWholeNumber<char16_t>(text);
+}
 
 // Whether a field reads as the text; a field of ASCII bytes compares as the characters they
 // widen to.
@@ -105,10 +127,21 @@ inline int32_t WholeInt32(double value) {
 inline uint8_t WholeByte(double value) {
     return WholeOf<uint8_t>(value, "byte");
 }
-// The field as a number; not a number: ImportFailure ("no test" columns).
+// The field as a number (ReadWholeNumber); not a number: ImportFailure (the "no test" columns,
+// all of them whole numbers).
 double NumberNoTest(std::u16string_view field);
 
-// Text (n): cut to the width, padded with blanks. With end mark: followed by one 0 first.
+// The text cut to width UTF-16 units; a cut that would split a character outside the BMP into
+// its halves goes before the whole character.
+inline std::u16string_view CutToWidth(std::u16string_view text, size_t width) {
+    if (text.size() <= width) return text;
+    const bool splitsPair =
+        width > 0 && (text[width - 1] & 0xFC00) == 0xD800 && (text[width] & 0xFC00) == 0xDC00;
+    return text.substr(0, splitsPair ? width - 1 : width);
+}
+
+// Text (n): cut to the width (CutToWidth), padded with blanks. With end mark:
+// followed by one 0 first.
 // The stored forms of FixedText::assign and assignWithNul, written as whole-field stores:
 // every text of a big list passes here. The field never lies inside the target; a field of
 // ASCII bytes is widened into it.
@@ -133,7 +166,8 @@ void StoreText(FixedText<N>& target, std::basic_string_view<Char> field) {
         }
         for (; i < n; ++i) target.chars[i] = static_cast<unsigned char>(field[i]);
     } else {
-        std::copy_n(field.data(), n, target.chars.data());
+        const std::u16string_view cut = CutToWidth(field, N);
+        std::copy_n(cut.data(), cut.size(), target.chars.data());
     }
 }
 template <size_t N, class Char>

@@ -46,7 +46,11 @@ void FileLines::readBlock() {
 std::optional<std::string_view> FileLines::next() {
     for (;;) {
         const std::string_view rest = unread();
-        const size_t cr = rest.find('\r');
+        const size_t cr = lineFeedEnds_ ? rest.find_first_of("\r\n") : rest.find('\r');
+        if (cr != std::string_view::npos && rest[cr] == '\n') {
+            consume(cr + 1);
+            return rest.substr(0, cr);
+        }
         // A CR at the end of what was read may have its LF in the next block.
         if (cr != std::string_view::npos && (cr + 1 < rest.size() || atEnd())) {
             size_t used = cr + 1;
@@ -77,8 +81,21 @@ std::string_view FileLines::whole() {
     return whole_;
 }
 
-void DecodeListLine(std::string_view bytes, int codePage, std::u16string& out) {
-    platform::DecodeTextInto(codePage, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), out);
+void FileLines::restartWithLineFeedEnds() {
+    lineFeedEnds_ = true;
+    if (!file_) {
+        memory_ = memoryWhole_;
+        return;
+    }
+    begin_ = filled_ = 0;
+    file_->clear();
+    file_->seekg(0);
+    if (!*file_) throw ImportFailure{"the file cannot be read"};
+}
+
+size_t DecodeListLine(std::string_view bytes, int codePage, std::u16string& out) {
+    return platform::DecodeTextInto(
+        codePage, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), out);
 }
 
 }  // namespace vesparin::listio

@@ -1,9 +1,9 @@
 #pragma once
 // The bytes of one list file, handed out line by line: a line ends at a CR or a CR LF, and a
-// lone LF belongs to the line. A file on disk is read in blocks, so a large one is never held
-// whole; bytes already in memory are walked in place. The bytes of a line are decoded from
-// the list-file code page on their own: a CR or LF byte is never part of a character of any
-// code page list files use, so each line decodes as it would within the whole file.
+// lone LF belongs to the line, unless the file is read again with line-feed line ends. A file
+// on disk is read in blocks, so a large one is never held whole; bytes already in memory are walked in place.
+// The bytes of a line are decoded from the list-file code page on their own: a CR or LF byte is never part of
+// a character of any code page list files use, so each line decodes as it would within the whole file.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +25,8 @@ public:
     std::optional<std::string_view> next();
     // Every byte of the file from its start, for the readers that walk it as one text.
     std::string_view whole();
+    // Back to the file's first line, a lone LF ending a line from now on as well.
+    void restartWithLineFeedEnds();
 
 private:
     explicit FileLines(std::unique_ptr<std::ifstream> file);
@@ -42,9 +44,11 @@ private:
     size_t begin_ = 0;
     size_t filled_ = 0;
     std::string whole_;
+    bool lineFeedEnds_ = false;
 };
 
-// The bytes of a line in the code page as UTF-16, into out (its storage reused).
-void DecodeListLine(std::string_view bytes, int codePage, std::u16string& out);
+// The bytes of a line in the code page as UTF-16, into out (its storage reused); the number of
+// byte sequences that are no character of the code page, each read as U+FFFD.
+size_t DecodeListLine(std::string_view bytes, int codePage, std::u16string& out);
 
 }  // namespace vesparin::listio

@@ -1,8 +1,10 @@
 #include "listio/import/import_run.h"
 
 #include <algorithm>
+#include <span>
 
 #include "listio/csv_line.h"
+#include "listio/export_lines.h"
 #include "listio/import/field_store.h"
 #include "listio/import/field_values.h"
 #include "listio/import/file_lines.h"
@@ -33,14 +35,18 @@ struct FileFailure {
 // A byte-order mark says the file is UTF-8 whatever the code page of list files.
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-std::u16string decodeFile(std::string_view bytes) {
+// The file as one text; invalid gets the number of byte sequences read as U+FFFD.
+std::u16string decodeFile(std::string_view bytes, size_t& invalid) {
     const bool marked = bytes.starts_with(kUtf8Mark);
     if (marked) bytes.remove_prefix(kUtf8Mark.size());
     std::span<const uint8_t> raw(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     std::u16string text;
-    platform::DecodeTextInto(marked ? platform::kCodePageUtf8 : CurrentRadioTextRule().codePage, raw, text);
+    invalid = platform::DecodeTextInto(marked ? platform::kCodePageUtf8 : CurrentRadioTextRule().codePage,
+                                       raw, text);
     return text;
 }
+
+constexpr char16_t kReplacement = u'\uFFFD';
 
 template <class Text>
 bool anyNotEmpty(const std::vector<Text>& fields) {
@@ -78,15 +84,19 @@ struct ImportRun::FileReader {
     std::array<std::u16string, kMaxCsvFields> renamed{};
     std::u16string text{};
     bool textLoaded = false;
+    bool textChanged = false;  // the text read whole held bytes it could not decode
     size_t pos = 0;
     size_t line = 0;        // lines started so far
     size_t recordLine = 0;  // the file's line of the record being read, for the messages
     int32_t leftOut = 0;    // records past the end of the list
     size_t firstLeftOutLine = 0;
+    size_t changedTexts = 0;  // texts holding bytes the code page does not decode
+    size_t firstChangedLine = 0;
     bool callTypeUnread = false;
     bool afterComma = false;
     int32_t capacity = 0;
     std::vector<int16_t> columns{};
+    std::vector<std::u16string> headerTexts{};  // the header's fields, by position
     StoreOptions options{};
 
     bool atEnd() const { return pos >= text.size(); }
@@ -94,13 +104,31 @@ struct ImportRun::FileReader {
     void loadText() {
         if (textLoaded) return;
         lineText = {};
-        text = decodeFile(source.whole());
+        size_t invalid = 0;
+        text = decodeFile(source.whole(), invalid);
+        textChanged = invalid > 0;
         textLoaded = true;
+    }
+
+    // Texts read with bytes the code page does not decode are counted; the user is told once.
+    template <class Texts>
+    void countChangedTexts(const Texts& texts, size_t atLine) {
+        for (const auto& t : texts)
+            if (std::u16string_view(t).find(kReplacement) != std::u16string_view::npos && changedTexts++ == 0)
+                firstChangedLine = atLine;
+    }
+
+    // One comma-separated item (readItem), counted when it holds a byte that was not decoded.
+    std::optional<std::u16string> nextItem() {
+        const size_t atLine = line;
+        std::optional<std::u16string> item = readItem();
+        if (textChanged && item) countChangedTexts(std::span(&*item, 1), atLine);
+        return item;
     }
 
     // One comma-separated item: it ends at a comma or a CR (a following LF is taken with it);
     // inside quotes commas belong to the item and two quotes are one. Nothing at the end.
-    std::optional<std::u16string> nextItem() {
+    std::optional<std::u16string> readItem() {
         if (atEnd()) {
             // A comma at the very end still ends one item before the empty last one.
             if (!afterComma) return std::nullopt;
@@ -131,13 +159,29 @@ struct ImportRun::FileReader {
     }
 
     void mapColumns(const std::vector<std::u16string_view>& fields) {
+        headerTexts.assign(fields.begin(), fields.end());
         for (size_t i = 0; i < columns.size() && i < fields.size(); ++i)
             columns[i] = GetImportColumnId(type, fields[i], options.newGroupHeader, run.texts_);
+    }
+    // A column's name for a message: its header in the file, or the export's for a file without.
+    std::u16string columnName(int16_t column) {
+        for (size_t i = 0; i < columns.size() && i < headerTexts.size(); ++i)
+            if (columns[i] == column) return ImportTrim(headerTexts[i]);
+        const ListColumnSet& set = GetListColumnSet(type);
+        for (const ListColumn& c : set.columns)
+            if (c.id == column && (c.value || c.write)) return HeaderText(c.header, set.section, run.texts_);
+        return {};
+    }
+    // The reason of a failure, with the field it came from when that is known.
+    std::string failureReason(const ImportFailure& f) {
+        if (f.column < 0) return f.reason;
+        return utf16ToUtf8(columnName(f.column)) + " \"" + shortened(f.value) + "\": " + f.reason;
     }
     bool anyMapped() const {
         return std::any_of(columns.begin(), columns.end(), [](int16_t c) { return c > 0; });
     }
     void defaultContactColumns() {
+        headerTexts.clear();
         std::fill(columns.begin(), columns.end(), int16_t{-1});
         for (size_t i = 0; i < kRecordItems && i < columns.size(); ++i) columns[i] = static_cast<int16_t>(i + 1);
     }
@@ -169,6 +213,13 @@ struct ImportRun::FileReader {
             platform::notify(where + utf16ToUtf8(run.texts_.get(kTextEntriesLeftOut)) + "\r\n" +
                                  utf16ToUtf8(run.texts_.get(kTextLeftOutCount)) + " " + std::to_string(leftOut) + ", " +
                                  utf16ToUtf8(run.texts_.get(kTextFromLine)) + " " + std::to_string(firstLeftOutLine),
+                             platform::Buttons::Ok, platform::Icon::Warning);
+        if (changedTexts > 0)
+            platform::notify(where + utf16ToUtf8(run.texts_.get(kTextUndecodedBytes)) + "\r\n" +
+                                 utf16ToUtf8(run.texts_.get(kTextUndecodedCount)) + " " +
+                                 std::to_string(changedTexts) + ", " +
+                                 utf16ToUtf8(run.texts_.get(kTextFromLine)) + " " +
+                                 std::to_string(firstChangedLine),
                              platform::Buttons::Ok, platform::Icon::Warning);
     }
 
@@ -319,9 +370,16 @@ FileResult ImportRun::FileReader::readLines() {
             if (!readDataLine(byteSplit.fields, row)) return FileResult::Refused;
             continue;
         }
-        DecodeListLine(bytes, codePage, lineText);
+        const size_t undecoded = DecodeListLine(bytes, codePage, lineText);
         // What the header tells is read before the split rewrites the line.
-        const bool lineFeeds = row == 0 && lineText.find(u'\n') != std::u16string::npos;
+        const size_t firstLineFeed = row == 0 ? lineText.find(u'\n') : std::u16string::npos;
+        const bool lineFeeds = firstLineFeed != std::u16string::npos;
+        if (lineFeeds && IsExportHeaderLine(type, std::u16string_view(lineText).substr(0, firstLineFeed))) {
+            // The export's own file, its line ends turned into line feeds: read as it was written.
+            source.restartWithLineFeedEnds();
+            line = 0;
+            continue;
+        }
         if (row == 0 && type == kPortGroupLists) options.newGroupHeader = IsNewGroupListHeader(utf16ToUtf8(lineText));
         SplitCsvLineInPlace(lineText, type, split);
         options.fieldsMayHoldNul = split.holdsNul;
@@ -330,6 +388,8 @@ FileResult ImportRun::FileReader::readLines() {
             throw ImportFailure{"Data Error," + shortened(lineText)};
         }
         if (split.tooLong) throw ImportFailure{"the line is too long"};
+        // A line read again as records in the line-feed pass is counted there.
+        if (undecoded > 0 && !split.rawContactMode && !lineFeeds) countChangedTexts(split.fields, line);
         if (row == 0) {
             if (type == kPortGroupLists)
                 columns.assign(options.newGroupHeader ? ImportNewGroupMapSize(options.sameName)
@@ -521,7 +581,7 @@ FileResult ImportRun::readFile(PortListType type, const std::filesystem::path& p
     } catch (const FileFailure& f) {
         showFailure("ImportFromFileError---", where, lineText, r.recordLine, f.reason);
     } catch (const ImportFailure& f) {
-        showFailure("ImportFromFileErrorr---", where, lineText, r.recordLine, f.reason);
+        showFailure("ImportFromFileErrorr---", where, lineText, r.recordLine, r.failureReason(f));
     }
     return FileResult::Failed;
 }
@@ -535,7 +595,8 @@ bool ImportRun::importFileList(const std::filesystem::path& indexPath) {
                          platform::Icon::Critical);
         return false;
     }
-    const std::u16string text = decodeFile(*bytes);
+    size_t undecoded = 0;
+    const std::u16string text = decodeFile(*bytes, undecoded);
     std::vector<std::u16string> lines;
     for (size_t start = 0; start <= text.size();) {
         const size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());

@@ -26,6 +26,8 @@ inline constexpr int kTextEntriesLeftOut = 29107;
 inline constexpr int kTextLeftOutCount = 29108;
 inline constexpr int kTextFromLine = 29109;
 inline constexpr int kTextDefaultCallType = 29141;
+inline constexpr int kTextUndecodedBytes = 70200;
+inline constexpr int kTextUndecodedCount = 70201;
 // Files larger than this are not list files of this radio.
 inline constexpr size_t kMaxListFileBytes = 512u << 20;
 

@@ -12,7 +12,7 @@ namespace vesparin::listio {
 namespace {
 
 int16_t numberOrZero16(std::u16string_view field) {
-    const auto n = ReadNumber(field);
+    const auto n = ReadWholeNumber(field);
     return n ? WholeInt16(*n) : int16_t{0};
 }
 
@@ -61,7 +61,7 @@ void storeZone(ImportStaging& s, size_t i, int16_t column, std::u16string_view f
 }
 
 uint8_t tenths(std::u16string_view field, uint8_t current) {
-    const auto n = ReadNumber(field);
+    const auto n = ReadWholeNumber(field);
     return n ? WholeByte(WholeInt16(*n * 10)) : current;
 }
 
@@ -137,6 +137,20 @@ constexpr std::tuple kContactTextColumns = {&ContactData::CallSign, &ContactData
                                             &ContactData::City,     &ContactData::Prov,
                                             &ContactData::Country,  &ContactData::Remarks};
 
+// A radio ID that is not plain digits: a number rounded into 32 bits, or no ID. Out of the
+// line of the usual IDs; a failure names the column, which the record's store does not know.
+template <class Char>
+[[gnu::noinline]] void storeContactIdOtherwise(ContactData& c, std::basic_string_view<Char> field) {
+    try {
+        const auto n = ReadWholeNumber(field);
+        c.Code = n ? WholeInt32(*n) : 0;
+        c.Valid = n ? 1 : 0;
+    } catch (ImportFailure& f) {
+        NameFailedField(f, 1, field);
+        throw;
+    }
+}
+
 template <int16_t Column, class Char>
 void storeContactColumn(ContactData& c, std::basic_string_view<Char> field, const StoreOptions& o,
                         ListTexts& texts) {
@@ -145,9 +159,7 @@ void storeContactColumn(ContactData& c, std::basic_string_view<Char> field, cons
             c.Code = id, c.Valid = 1;
             return;
         }
-        const auto n = ReadNumber(field);
-        c.Code = n ? WholeInt32(*n) : 0;
-        c.Valid = n ? 1 : 0;
+        storeContactIdOtherwise(c, field);
     } else if constexpr (Column >= 2 && Column <= 7) {
         StoreTextWithEnd(c.*std::get<Column - 2>(kContactTextColumns), field);
     } else if constexpr (Column == 8) {
@@ -193,7 +205,8 @@ void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view 
             g.Valid = 1;
             if (!o.sameName) ++g.G_Count;
         } else if (column >= 16 && column <= 29 && o.sameName) {
-            if (auto n = ReadNumber(field)) r.ids[static_cast<size_t>(column - 16)] = WholeInt32(*n), g.Valid = 1;
+            if (auto n = ReadWholeNumber(field))
+                r.ids[static_cast<size_t>(column - 16)] = WholeInt32(*n), g.Valid = 1;
         }
         return;
     }
@@ -231,7 +244,7 @@ void storeKey(ImportStaging& s, size_t i, int16_t column, std::u16string_view fi
             break;
         case 6: k.Content_ID = numberOrZero16(field); break;
         case 7:
-            if (auto n = ReadNumber(field)) r.id = WholeInt32(*n);
+            if (auto n = ReadWholeNumber(field)) r.id = WholeInt32(*n);
             break;
         case 8: r.callType = GetCallTypeByText(field); break;
         default: break;
@@ -332,9 +345,10 @@ int16_t ChooseByText(std::u16string_view field, std::initializer_list<Choice> ch
     return fallback;
 }
 
-void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_t column, std::u16string_view asRead,
-                      const StoreOptions& o, ListTexts& texts) {
-    const size_t i = entryIndex(type, entry);
+namespace {
+
+void storeField(ImportStaging& s, PortListType type, size_t i, int32_t entry, int16_t column,
+                std::u16string_view asRead, const StoreOptions& o, ListTexts& texts) {
     const std::u16string_view field = ImportTrimmed(asRead, o.fieldsMayHoldNul);
     DataSet& d = *s.lists;
     switch (type) {
@@ -342,7 +356,7 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
         case kPortRadioIds: {
             PersonData& p = d.RadioIds[i];
             if (column == 1) {
-                const auto n = ReadNumber(field);
+                const auto n = ReadWholeNumber(field);
                 p.Code = n ? WholeInt32(*n) : 0;
                 p.Valid = n ? 1 : 0;
             } else if (column == 2) {
@@ -442,7 +456,7 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
                 if (auto n = ReadNumber(asRead)) w.TX_Freq = *n;
             } else if (column == 3) {
                 if (field == texts.get(11912)) w.CC = 16;
-                else if (auto n = ReadNumber(field)) w.CC = WholeByte(*n);
+                else if (auto n = ReadWholeNumber(field)) w.CC = WholeByte(*n);
             } else if (column == 4) {
                 const int16_t slot = ChooseByText(field, {{11910, 0}, {11911, 1}, {11912, 2}}, -1, texts);
                 if (slot >= 0) w.Slot = static_cast<uint8_t>(slot);
@@ -463,6 +477,19 @@ void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_
             break;
         }
         default: break;  // APRS: the header is known, no field is stored
+    }
+}
+
+}  // namespace
+
+void ImportStoreField(ImportStaging& s, PortListType type, int32_t entry, int16_t column,
+                      std::u16string_view asRead, const StoreOptions& o, ListTexts& texts) {
+    const size_t i = entryIndex(type, entry);
+    try {
+        storeField(s, type, i, entry, column, asRead, o, texts);
+    } catch (ImportFailure& f) {
+        NameFailedField(f, column, ImportTrimmed(asRead, o.fieldsMayHoldNul));
+        throw;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "listio/import/ref_index.h"
 
 #include "listio/columns/export_values.h"
+#include "listio/import/field_values.h"
 #include "model/dataset.h"
 #include "model/maint/render/value_text.h"
 
@@ -15,13 +16,18 @@ std::u16string ChannelFreKey(std::u16string_view name, double rx, double tx) {
     return std::u16string(name) + u'\0' + GetFreText(rx) + u'\0' + GetFreText(tx);
 }
 
+std::u16string MemberForm(std::u16string_view text) {
+    return ImportTrim(text);
+}
+
 void RefIndex::addStandIn(StandIns& standIns, std::u16string_view name) {
-    if (name.find(u'|') != std::u16string_view::npos) standIns.emplace(WithMemberStandIn(name), name);
+    if (name.find(u'|') != std::u16string_view::npos)
+        standIns.emplace(MemberForm(WithMemberStandIn(name)), MemberForm(name));
 }
 
 template <class Map>
 std::u16string RefIndex::memberKey(std::u16string_view text, const Map& names, const StandIns& standIns) {
-    std::u16string key(rtrimNul(text));
+    std::u16string key = MemberForm(text);
     if (names.count(key)) return key;
     const auto it = standIns.find(key);
     return it == standIns.end() ? key : it->second;
@@ -35,7 +41,7 @@ RefIndex::RefIndex(const DataSet& d) : data_(d) {
         if (firstContact_ < 0) firstContact_ = index;
         contacts_[std::u16string(c.Name.value())].push_back(index);
         if (c.Call_Type == 1) {
-            groupContacts_[std::u16string(c.Name.value())].push_back(index);
+            groupContacts_[MemberForm(c.Name.value())].push_back(index);
             addStandIn(groupContactStandIns_, c.Name.value());
         }
     }
@@ -49,10 +55,13 @@ RefIndex::RefIndex(const DataSet& d) : data_(d) {
         addStandIn(channelStandIns_, ch.Name.value());
         const double tx = ch.Dup == 1 ? ch.RX_Fre + ch.Offset_Fre : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre : ch.RX_Fre;
         channelsFre_[ChannelFreKey(ch.Name.value(), ch.RX_Fre, tx)].push_back(index);
+        const std::u16string member = MemberForm(ch.Name.value());
+        memberChannelsFre_[ChannelFreKey(member, ch.RX_Fre, tx)].push_back(index);
+        memberChannels_[member].push_back(index);
     }
     for (size_t i = 0; i < d.RoamChannels.size(); ++i) {
         if (d.RoamChannels[i].Valid <= 0) continue;
-        roamChannels_.emplace(d.RoamChannels[i].WCName.value(), static_cast<int32_t>(i));
+        roamChannels_.emplace(MemberForm(d.RoamChannels[i].WCName.value()), static_cast<int32_t>(i));
         addStandIn(roamChannelStandIns_, d.RoamChannels[i].WCName.value());
     }
 }
@@ -85,12 +94,14 @@ int32_t RefIndex::channelByNameFre(std::u16string_view name, double rx, double t
 }
 
 int32_t RefIndex::memberChannel(std::u16string_view name) const {
-    const auto it = channels_.find(memberKey(name, channels_, channelStandIns_));
-    return it == channels_.end() ? -1 : it->second.front();
+    const auto it = memberChannels_.find(memberKey(name, memberChannels_, channelStandIns_));
+    return it == memberChannels_.end() ? -1 : it->second.front();
 }
 
 int32_t RefIndex::memberChannel(std::u16string_view name, double rx, double tx) const {
-    return channelByNameFre(memberKey(name, channels_, channelStandIns_), rx, tx);
+    const auto it =
+        memberChannelsFre_.find(ChannelFreKey(memberKey(name, memberChannels_, channelStandIns_), rx, tx));
+    return it == memberChannelsFre_.end() ? -1 : it->second.front();
 }
 
 int32_t RefIndex::findChannel(std::u16string_view name, int32_t def, int16_t filter) const {

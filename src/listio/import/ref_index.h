@@ -20,15 +20,17 @@ public:
     // The first used contact with that name (and call type when >= 0, ID when > 0); none:
     // the first used contact when fallBack, else def.
     int32_t findContact(std::u16string_view name, int32_t def, bool fallBack, int32_t id, int16_t callType) const;
-    // The first used group-call contact with that name (and ID), a member text as above; -1
+    // The first used group-call contact with that name (and ID), a member text as below; -1
     // when none.
     int32_t findGroupContact(std::u16string_view name) const;
     int32_t findGroupContact(std::u16string_view name, int32_t id) const;
     // The first used channel with that name and RX and TX texts; -1 when none.
     int32_t channelByNameFre(std::u16string_view name, double rx, double tx) const;
     // The first used channel that a member text of a zone or scan list names (and with those
-    // RX and TX texts); -1 when none. A member list writes a "|" inside a name as a stand-in,
-    // so a text no channel has exactly is tried as that stand-in.
+    // RX and TX texts); -1 when none. A member text and a stored name are compared in their
+    // member form (MemberForm): a member list's parts are trimmed at both ends, so a name with
+    // a leading blank is found again. A member list writes a "|" inside a name as a stand-in,
+    // so a text no channel has is tried as that stand-in.
     int32_t memberChannel(std::u16string_view name) const;
     int32_t memberChannel(std::u16string_view name, double rx, double tx) const;
     // Among used channels passing the filter (<= 0 all, 1 digital): the first with that name
@@ -39,7 +41,8 @@ public:
     int32_t roamChannelByName(std::u16string_view name) const;
 
 private:
-    // Names holding "|", under the form a member list writes them in: stand-in form to name.
+    // Names holding "|", under the form a member list writes them in: stand-in form to the
+    // name's member form.
     using StandIns = std::unordered_map<std::u16string, std::u16string>;
     template <class Map>
     static std::u16string memberKey(std::u16string_view text, const Map& names, const StandIns& standIns);
@@ -50,6 +53,9 @@ private:
     std::unordered_map<std::u16string, std::vector<int32_t>> groupContacts_;
     std::unordered_map<std::u16string, std::vector<int32_t>> channels_;
     std::unordered_map<std::u16string, std::vector<int32_t>> channelsFre_;
+    // The channels again by the member form of their names, for member texts.
+    std::unordered_map<std::u16string, std::vector<int32_t>> memberChannels_;
+    std::unordered_map<std::u16string, std::vector<int32_t>> memberChannelsFre_;
     std::unordered_map<std::u16string, int32_t> roamChannels_;
     StandIns channelStandIns_, groupContactStandIns_, roamChannelStandIns_;
     int32_t firstContact_ = -1;
@@ -59,5 +65,9 @@ private:
 
 // The key of a channel by name and frequencies ("#0.00000").
 std::u16string ChannelFreKey(std::u16string_view name, double rx, double tx);
+
+// The form in which a member text and a stored name are compared: a member list's part as the
+// import keeps it (trimmed at both ends, cut before a NUL), and a stored name the same way.
+std::u16string MemberForm(std::u16string_view text);
 
 }  // namespace vesparin::listio
