@@ -116,7 +116,8 @@ void treeSeed(const Corpus& corpus, const std::string& name, const SiblingData& 
               testing::ApplyFuzzOptions options = {}) {
     StandardTree tree;
     ConvertSiblingToStandard(d, conversion, tree);
-    const auto stored = corpus.seed("standard_apply", name, testing::EncodeApplyFuzzInput(options, tree, kFuzzInputLimit));
+    const auto stored =
+        corpus.seed("standard_apply", name, testing::EncodeApplyFuzzInput(options, tree, kFuzzInputLimit));
     StandardTree back;
     EXPECT_EQ(testing::DecodeApplyFuzzInput(bytesOf(stored), back).byte(), options.byte());
     auto target = makeDataSet();

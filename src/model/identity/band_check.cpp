@@ -16,9 +16,10 @@ constexpr std::string_view kRangeDash = "\xE2\x80\x93";  // an en dash in UTF-8
 
 bool hasLimits(double low) { return low != kNoBandLimit; }
 
-// "%1" and "%2" of a language text replaced by the two values.
+// A language text with its "%1" and "%2" replaced by the two values.
 std::string FillIn(std::string text, std::string_view first, std::string_view second) {
-    for (const auto& [mark, value] : {std::pair{std::string_view("%1"), first}, std::pair{std::string_view("%2"), second}})
+    const std::pair<std::string_view, std::string_view> marks[] = {{"%1", first}, {"%2", second}};
+    for (const auto& [mark, value] : marks)
         if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
     return text;
 }

@@ -70,7 +70,8 @@ inline ApplyFuzzOptions DecodeApplyFuzzInput(std::span<const uint8_t> input, Sta
 }
 
 // A seed: the options byte, then the operations of tree, cut to fit limit bytes in all.
-inline std::vector<uint8_t> EncodeApplyFuzzInput(ApplyFuzzOptions options, const StandardTree& tree, std::size_t limit) {
+inline std::vector<uint8_t> EncodeApplyFuzzInput(ApplyFuzzOptions options, const StandardTree& tree,
+                                                 std::size_t limit) {
     std::vector<uint8_t> out{options.byte()};
     const std::vector<uint8_t> ops = EncodeTreeOps(tree);
     out.insert(out.end(), ops.begin(), ops.begin() + static_cast<std::ptrdiff_t>(std::min(ops.size(), limit - 1)));

@@ -125,7 +125,8 @@ TEST_F(BandCheck, TheWarningNamesTheLimitsAndTheValueUsedInstead) {
 
 // Every language names both in its own words.
 TEST_F(BandCheck, EveryLanguageNamesTheLimitsAndTheValue) {
-    for (const char* file : {"english.ini", "chinese.ini", "Tchinese.ini", "German.ini", "Russian.ini", "spanish.ini"}) {
+    for (const char* file :
+         {"english.ini", "chinese.ini", "Tchinese.ini", "German.ini", "Russian.ini", "spanish.ini"}) {
         SCOPED_TRACE(file);
         const auto path = platform::ShippedFilesFolder() / "language" / file;
         platform::setLanguageFiles(path, path);
