@@ -24,10 +24,9 @@ void resetOptionRecord(OptionData& o, const BandRxLimits& limits) {
 
     o.Step = 1;
     o.VOX_Delay = 10;
+    // Key k gets function k; P2 long press is 9, Key Lock, which its list does not offer but
+    // the general settings keep until that key is changed.
     for (int k = 0; k < kOptionKeyCount; ++k) o.KeyFunction[static_cast<size_t>(k)] = static_cast<int16_t>(k);
-    // Code 9 is not offered for a long press: the general settings show and store it as off,
-    // so a new data set holds off there, and an untouched dialog leaves it unchanged.
-    o.KeyFunction[P2_L] = 0;
     o.GroupTalkHold = 1;
     o.PersonTalkHold = 1;
     o.Start_Char.setBlank();

@@ -78,11 +78,11 @@ void InitDTMFData(DataSet& data) {
     d.ID.assign(u"000");
     d.Beep = 0;
     d.ENDTM = 20;
-    // Off, as the DTMF dialog stores them: with the reset time 0.0 its pause list offers
-    // nothing but off, and its PTT ID box takes 0 or 1.
-    d.LOCKOUTTM = 0;
+    // What the radio gets from a new data set; the DTMF dialog shows both as off (its pause
+    // list follows the reset time 0.0, its PTT ID box takes 0 or 1) and stores 0 on OK.
+    d.LOCKOUTTM = 10;
     d.Speed = 1;
-    d.PTTID = 0;
+    d.PTTID = 10;
     d.D_Code = 10;
 }
 

@@ -21,7 +21,7 @@
 #include "support/k520_tg950_writer.h"
 #include "support/old_k240_writer.h"
 #include "support/sibling_body_writer.h"
-#include "support/tree_ops.h"
+#include "support/apply_fuzz_input.h"
 
 namespace vesparin::import {
 namespace {
@@ -110,18 +110,29 @@ std::vector<std::pair<std::string, std::unique_ptr<SiblingData>>> variantsOf(
     return out;
 }
 
-// A tree seed of the apply target from a body that read, with the check that it applies.
-void treeSeed(const Corpus& corpus, const std::string& name, const SiblingData& d, const ConvertProfile& conversion) {
+// A tree seed of the apply target from a body that read, with the check that it applies (a
+// cut operation ends the tree there). Whether a tree applies does not hang on the data it is
+// applied over, so a zeroed data set serves every start the options pick.
+void treeSeed(const Corpus& corpus, const std::string& name, const SiblingData& d, const ConvertProfile& conversion,
+              testing::ApplyFuzzOptions options = {}) {
     StandardTree tree;
     ConvertSiblingToStandard(d, conversion, tree);
-    std::vector<uint8_t> ops = testing::EncodeTreeOps(tree);
-    ops.resize(std::min(ops.size(), kFuzzInputLimit));  // a cut operation ends the tree there
-    const auto stored = corpus.seed("standard_apply", name, ops);
+    const auto stored =
+        corpus.seed("standard_apply", name, testing::EncodeApplyFuzzInput(options, tree, kFuzzInputLimit));
     StandardTree back;
-    testing::DecodeTreeOps(bytesOf(stored), back);
+    EXPECT_EQ(testing::DecodeApplyFuzzInput(bytesOf(stored), back).byte(), options.byte());
     auto target = makeDataSet();
     std::string fault;
     EXPECT_TRUE(DataFromStandard(back, kOwnModelText, *target, &fault)) << name << ": " << fault;
+}
+
+// The newest K240RB tree also over a data set full of other data, with enough database items
+// before or after its own to pass the undo's bound there.
+void otherDataSeeds(const Corpus& corpus, const std::string& name, const SiblingData& d,
+                    const ConvertProfile& conversion) {
+    treeSeed(corpus, name + "_over_other_data", d, conversion, {true, false, 0});
+    treeSeed(corpus, name + "_past_the_undo_bound_first", d, conversion, {true, true, 20 * 1024});
+    treeSeed(corpus, name + "_past_the_undo_bound_last", d, conversion, {true, false, 20 * 1024});
 }
 
 TEST(SiblingFuzzSeeds, BodySeedsReadAsTheirTargetsTakeThem) {
@@ -152,6 +163,8 @@ TEST(SiblingFuzzSeeds, BodySeedsReadAsTheirTargetsTakeThem) {
                 auto out = MakeSiblingData(testing::kFuzzContactDbEntries);
                 ASSERT_TRUE(LoadSiblingBody(body, version, m.profile, limits, *out)) << m.target << " " << name;
                 if (newest && variant != "_band16") treeSeed(corpus, std::string(m.target) + "_" + name, *out, m.conversion);
+                if (newest && variant.empty() && m.model == Sibling::K240RB)
+                    otherDataSeeds(corpus, std::string(m.target) + "_" + name, *out, m.conversion);
             }
         }
     }

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <functional>
+#include <string>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -79,8 +85,8 @@ TEST_F(NewDataSet, HoldsTheDefaultValues) {
         {"5-tone tone length", [](const DataSet& d) { return d.Header.FiveTone.Info[1].ToneLong; }, 70},
         {"DefineTS digit E", [](const DataSet& d) { return d.Header.FiveTone.DefineTS[14]; }, 26000},
         {"ANI inter char", [](const DataSet& d) { return d.Header.FiveTone.ANI_InterChar; }, 13},
-        {"DTMF PTTID", [](const DataSet& d) { return d.Header.DTMF.PTTID; }, 0},
-        {"DTMF pause time", [](const DataSet& d) { return d.Header.DTMF.LOCKOUTTM; }, 0},
+        {"DTMF PTTID", [](const DataSet& d) { return d.Header.DTMF.PTTID; }, 10},
+        {"DTMF pause time", [](const DataSet& d) { return d.Header.DTMF.LOCKOUTTM; }, 10},
         {"DTMF speed", [](const DataSet& d) { return d.Header.DTMF.Speed; }, 1},
         {"2-tone first decode", [](const DataSet& d) { return d.Header.TwoTone.Decode_FirstTone; }, 321.7},
         {"2-tone code ID", [](const DataSet& d) { return d.Header.TwoTone.Inf[24].ID; }, 24},
@@ -92,7 +98,7 @@ TEST_F(NewDataSet, HoldsTheDefaultValues) {
         {"auto-rep range 0", [](const DataSet& d) { return d.Option2.AutoRepFreq[0]; }, 136},
         {"auto-rep range 3", [](const DataSet& d) { return d.Option2.AutoRepFreq[3]; }, 480},
         {"key P1_L", [](const DataSet& d) { return d.Header.Option.KeyFunction[P1_L]; }, 8},
-        {"key P2_L", [](const DataSet& d) { return d.Header.Option.KeyFunction[P2_L]; }, 0},
+        {"key P2_L", [](const DataSet& d) { return d.Header.Option.KeyFunction[P2_L]; }, 9},
         {"tail elimination time", [](const DataSet& d) { return d.Option2.ExtraSet11; }, 1},
         {"step", [](const DataSet& d) { return d.Header.Option.Step; }, 1},
         {"APRS freq in option", [](const DataSet& d) { return d.Header.Option.AprsTxFreq; }, 445.0},
@@ -204,6 +210,115 @@ TEST(NewDataReset, KeepsFieldsWithoutDefaultsOfEntriesThatWereInUse) {
     EXPECT_EQ(d->TxAlias.SctRxTalkAliasDis, 2);
     EXPECT_EQ(d->ZoneBars[3].ZB_Number, 777);
     EXPECT_EQ(d->ScanLists[4].Zone_Index[0], 42);
+}
+
+// The DTMF and general-settings default tables value by value, over records that held other
+// bytes: every field with a default gets it, every field the tables keep keeps its bytes.
+TEST(NewDataReset, SetsTheDtmfAndGeneralSettingsDefaultTables) {
+    auto d = makeDataSet();
+    auto image = makeDataSet();
+    constexpr unsigned char kOther = 0x5A;
+    const auto fill = [](auto& record) { std::memset(static_cast<void*>(&record), kOther, sizeof record); };
+    fill(d->Header.Option), fill(d->Option2), fill(d->ToneTip), fill(d->GpsExampleText), fill(d->TxAlias);
+    fill(d->Header.DTMF);
+    InitNewData(*d, *image, test::standardNewDataInputs());
+    const auto kept = [](const auto& field) {
+        const auto* b = reinterpret_cast<const unsigned char*>(&field);
+        return std::all_of(b, b + sizeof field, [](unsigned char c) { return c == kOther; });
+    };
+
+    using O = OptionData;
+    const O& o = d->Header.Option;
+#define FIELD(m, v) {#m, static_cast<double>(o.m), v}
+    const struct {
+        const char* name;
+        double value;
+        double expected;
+    } options[] = {
+        FIELD(Beep, 0), FIELD(DSP, 0), FIELD(KeyLock, 0), FIELD(AutoPowerOff, 0), FIELD(TOT, 0), FIELD(Language, 0),
+        FIELD(StartDspSet, 0), FIELD(Password, 0), FIELD(Step, 1), FIELD(SQL1, 0), FIELD(SQL2, 0),
+        FIELD(PowerSave, 0), FIELD(VOX, 0), FIELD(VOX_Delay, 10), FIELD(ScanType, 0), FIELD(MicLevel, 0),
+        FIELD(KeyFunction[PF1_S], 0), FIELD(KeyFunction[PF2_S], 1), FIELD(KeyFunction[PF3_S], 2),
+        FIELD(KeyFunction[P1_S], 3), FIELD(KeyFunction[P2_S], 4), FIELD(KeyFunction[PF1_L], 5),
+        FIELD(KeyFunction[PF2_L], 6), FIELD(KeyFunction[PF3_L], 7), FIELD(KeyFunction[P1_L], 8),
+        FIELD(KeyFunction[P2_L], 9), FIELD(RMV1, 0), FIELD(RMV2, 0), FIELD(STE_Type, 0), FIELD(STE_Freq, 0),
+        FIELD(GroupTalkHold, 1), FIELD(PersonTalkHold, 1), FIELD(PreWave, 0), FIELD(Preamble, 0),
+        FIELD(Work_FMCH, 0), FIELD(FM_VFO, 0), FIELD(Work_Zone1, 0), FIELD(Work_Zone2, 0), FIELD(FM_En, 0),
+        FIELD(Record_En, 0), FIELD(FailAlarm, 0), FIELD(MonType, 0), FIELD(Lightness, 0), FIELD(AutoBKLightTime, 0),
+        FIELD(Gps, 0), FIELD(MsgRing, 0), FIELD(FreqDis, 0), FIELD(FmMon, 0), FIELD(MainState, 0), FIELD(SubMode, 0),
+        FIELD(TBST, 0), FIELD(CallRing, 0), FIELD(TmZone, 0), FIELD(TalkTips, 0), FIELD(OverVoice, 0),
+        FIELD(VoxHeadset, 0), FIELD(Voice_Note, 0), FIELD(SqOnVoice, 0), FIELD(IdleWait, 5),
+        FIELD(MissCallFilter, 0), FIELD(Boot_Sound, 0), FIELD(TalkOverPoint, 0), FIELD(MaxVol, 0),
+        FIELD(DigiStunKillEn, 0), FIELD(RemoteMoniEn, 0), FIELD(GpsReplyEn, 0), FIELD(ContactOutSetEn, 1),
+        FIELD(PfLongTime, 0), FIELD(VolNoteEn, 0), FIELD(AutoRepeater, 0), FIELD(DigiMoni, 0), FIELD(AprsUpDate, 0),
+        FIELD(AprsTxFreq, 445.0), FIELD(ManDownWait, 0), FIELD(AnaHoldTime, 0), FIELD(DateDisKind, 0),
+        FIELD(VfoScanFreq[0], 400), FIELD(VfoScanFreq[1], 480), FIELD(VfoScanFreq[2], 136),
+        FIELD(VfoScanFreq[3], 174), FIELD(UhfAutoRep, 0), FIELD(VhfAutoRep, 0), FIELD(CurTalkPathHold, 0),
+        FIELD(PriZoneA, 0), FIELD(PriZoneB, 0), FIELD(EnSoundEffect, 0), FIELD(MsgOacsuSet, 0), FIELD(DigiMoniCc, 0),
+        FIELD(DigiMoniId, 0), FIELD(DigiMoniSlot, 0), FIELD(LastCallDis, 0), FIELD(EarMaxVol, 0),
+        FIELD(GpsTextUsed, 0), FIELD(RecordDelay, 0), FIELD(CallModeDisKind, 0), FIELD(BlueToothOn, 0),
+        FIELD(MicInBlueTooth, 0), FIELD(SpkInBlueTooth, 0), FIELD(WtRecordNote, 0), FIELD(MeasurePeriod, 5),
+        FIELD(BhtMicGain, 0), FIELD(BhtSpkGain, 0), FIELD(ChanNumDisKind, 0), FIELD(MenuDisWorkContact, 0),
+        FIELD(WanderPerod, 0), FIELD(OptFlags1, 0), FIELD(WanderEffectWait, 0), FIELD(OptFlags2, 0),
+    };
+#undef FIELD
+    for (const auto& f : options) EXPECT_EQ(f.value, f.expected) << "OptionData " << f.name;
+    EXPECT_EQ(o.Start_Char.raw(), u"              ");
+    EXPECT_EQ(o.Start_Char2.raw(), u"              ");
+    EXPECT_EQ(o.Password_Char.value(), u"");
+    EXPECT_TRUE(kept(o.Reserved58) && kept(o.Reserved60) && kept(o.Reserved69) && kept(o.Reserved74) &&
+                kept(o.Reserved116));
+
+    const Option2Data& o2 = d->Option2;
+    EXPECT_EQ(o2.AutoRepFreq, (std::array<double, 4>{136, 174, 400, 480}));
+    // The bytes of the members first .. last.
+    const auto bytes = [&o2](std::size_t first, std::size_t last) {
+        return std::span(reinterpret_cast<const unsigned char*>(&o2) + first, last + 1 - first);
+    };
+    for (unsigned char b : bytes(offsetof(Option2Data, AutoRepeaterB), offsetof(Option2Data, StartResetEn)))
+        EXPECT_EQ(b, 0) << "Option2Data AutoRepeaterB .. StartResetEn";
+    for (unsigned char b : bytes(offsetof(Option2Data, ExtraSet1), offsetof(Option2Data, Reserved44)))
+        EXPECT_EQ(b, kOther) << "Option2Data ExtraSet1 .. Reserved44";
+    EXPECT_TRUE(kept(o2.ExtraFreq));
+    for (unsigned char b : bytes(offsetof(Option2Data, ExtraSet12), offsetof(Option2Data, SmsFormatSet)))
+        EXPECT_EQ(b, kOther) << "Option2Data ExtraSet12 .. SmsFormatSet";
+    EXPECT_TRUE(kept(o2.Reserved58));
+
+    for (size_t tone = 0; tone < 3; ++tone)
+        for (size_t step = 0; step < 5; ++step) {
+            const ToneStep& s = d->ToneTip.Tone[tone][step];
+            EXPECT_EQ(s.Freq, step % 2 ? 0 : 1000 * static_cast<int32_t>(tone + 1)) << tone << " " << step;
+            EXPECT_EQ(s.Time, 100) << tone << " " << step;
+        }
+    EXPECT_EQ(d->GpsExampleText.value(), u"");
+    const TxAliasData& alias = d->TxAlias;
+    EXPECT_EQ(alias.SctTxTalkAliasEn, 0);
+    EXPECT_EQ(alias.SctTxTalkAliasKind, 0);
+    EXPECT_EQ(alias.ExTxTalkAliasName.value(), u"");
+    EXPECT_TRUE(kept(alias.SctRxTalkAliasDis) && kept(alias.SctTalkAliasForm) && kept(alias.Reserved));
+
+    const DTMFData& m = d->Header.DTMF;
+    for (const DTMFCodeData* code : {&m.EncStart, &m.EncEnd, &m.Kill, &m.Stun}) {
+        EXPECT_EQ(code->Code.raw(), std::u16string(16, u' '));
+        EXPECT_EQ(code->Length, 0);
+    }
+    for (const DTMFCodeData& code : m.EncInfo) {
+        EXPECT_EQ(code.Code.raw(), std::u16string(16, u' '));
+        EXPECT_EQ(code.Length, 0);
+    }
+    const struct {
+        const char* name;
+        int16_t value;
+        int16_t expected;
+    } dtmf[] = {
+        {"InterCode", m.InterCode, 14}, {"GroupCode", m.GroupCode, 10}, {"UncodeAck", m.UncodeAck, 0},
+        {"TM", m.TM, 20},               {"EncodeDelay", m.EncodeDelay, 20}, {"DECTM", m.DECTM, 0},
+        {"Beep", m.Beep, 0},            {"ENDTM", m.ENDTM, 20},             {"LOCKOUTTM", m.LOCKOUTTM, 10},
+        {"Speed", m.Speed, 1},          {"PTTID", m.PTTID, 10},             {"D_Code", m.D_Code, 10},
+    };
+    for (const auto& f : dtmf) EXPECT_EQ(f.value, f.expected) << "DTMFData " << f.name;
+    EXPECT_EQ(m.ID.raw(), u"000");
+    EXPECT_TRUE(kept(m.Reserved19));
 }
 
 // Every frequency a new data set builds from the band limits, and the value it must have.

@@ -1,5 +1,7 @@
 #include "model/identity/band_check.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "model/conv/frequency_text.h"
@@ -10,11 +12,49 @@
 namespace vesparin {
 namespace {
 
-void warnOutOfBand() { platform::notify(GetLangText(2001), platform::Buttons::Ok, platform::Icon::Warning); }
+constexpr std::string_view kRangeDash = "\xE2\x80\x93";  // an en dash in UTF-8
 
 bool hasLimits(double low) { return low != kNoBandLimit; }
 
+// A language text with its "%1" and "%2" replaced by the two values.
+std::string FillIn(std::string text, std::string_view first, std::string_view second) {
+    const std::pair<std::string_view, std::string_view> marks[] = {{"%1", first}, {"%2", second}};
+    for (const auto& [mark, value] : marks)
+        if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+    return text;
+}
+
+std::string RangeText(const std::string& low, const std::string& high) { return low + std::string(kRangeDash) + high; }
+
+// The receive or transmit limits of the bands the set has, in band order: a band the set lacks
+// (or one that does not transmit) has none.
+std::vector<std::pair<double, double>> bandRanges(const ModelIdentityData& id, bool isRx) {
+    const auto& low = isRx ? id.RxLow : id.TxLow;
+    const auto& high = isRx ? id.RxHigh : id.TxHigh;
+    std::vector<std::pair<double, double>> ranges;
+    for (int band = 0; band < 3; ++band)
+        if (hasLimits(low[band])) ranges.emplace_back(low[band], high[band]);
+    return ranges;
+}
+
+void warnOutOfBand(std::string_view limits, std::string_view used) {
+    platform::notify(OutOfBandMessage(limits, used), platform::Buttons::Ok, platform::Icon::Warning);
+}
+
 }  // namespace
+
+std::string BandLimitsText(const ModelIdentityData& id, bool isRx) {
+    std::string text;
+    for (const auto& [low, high] : bandRanges(id, isRx)) {
+        if (!text.empty()) text += ", ";
+        text += RangeText(FormatFreValue(low), FormatFreValue(high));
+    }
+    return text;
+}
+
+std::string OutOfBandMessage(std::string_view limits, std::string_view used) {
+    return FillIn(GetLangText(used.empty() ? kTextOutOfBandKept : kTextOutOfBandReplaced), limits, used);
+}
 
 bool IsFreInBand(const ModelIdentityData& id, double mhz, bool isRx) {
     const auto& low = isRx ? id.RxLow : id.TxLow;
@@ -26,19 +66,15 @@ bool IsFreInBand(const ModelIdentityData& id, double mhz, bool isRx) {
 
 double CheckFreInBand(const ModelIdentityData& id, double mhz, double defaultMhz, bool isRx) {
     if (IsFreInBand(id, mhz, isRx)) return RoundFreTo50Hz(mhz);
-    const auto& low = isRx ? id.RxLow : id.TxLow;
-    const auto& high = isRx ? id.RxHigh : id.TxHigh;
-    // The limits of the bands that have them, in band order: a band the set lacks (or one
-    // that does not transmit) offers no replacement, which would be a negative frequency.
+    // Only the bands the set has offer a replacement: any other would be a negative frequency.
     std::vector<double> limits;
-    for (int band = 0; band < 3; ++band) {
-        if (!hasLimits(low[band])) continue;
-        limits.push_back(low[band]);
-        limits.push_back(high[band]);
+    for (const auto& [low, high] : bandRanges(id, isRx)) {
+        limits.push_back(low);
+        limits.push_back(high);
     }
-    warnOutOfBand();
-    if (defaultMhz != 0 || limits.empty()) return defaultMhz;
-    return GetNearestValue(limits, mhz);
+    const double used = defaultMhz != 0 || limits.empty() ? defaultMhz : GetNearestValue(limits, mhz);
+    warnOutOfBand(BandLimitsText(id, isRx), FormatFreValue(used));
+    return used;
 }
 
 double CheckFreInBand(double mhz, double defaultMhz, bool isRx) {
@@ -59,15 +95,10 @@ std::string FormatFreText(std::string_view text, double defaultMhz, bool isRx) {
 }
 
 double CheckFMFre(const ModelIdentityData& id, double mhz) {
-    if (mhz < id.FmLow) {
-        warnOutOfBand();
-        return id.FmLow;
-    }
-    if (mhz > id.FmHigh) {
-        warnOutOfBand();
-        return id.FmHigh;
-    }
-    return mhz;
+    if (!(mhz < id.FmLow) && !(mhz > id.FmHigh)) return mhz;
+    const double used = mhz < id.FmLow ? id.FmLow : id.FmHigh;
+    warnOutOfBand(RangeText(FormatFMValue(id.FmLow), FormatFMValue(id.FmHigh)), FormatFMValue(used));
+    return used;
 }
 
 double CheckFMFre(double mhz) { return CheckFMFre(ModelIdentity(), mhz); }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/folders.h"
+#include "platform/lang_text.h"
 #include "scripted_notifier.h"
 
 namespace vesparin {
@@ -81,6 +86,61 @@ TEST_F(BandCheck, FormatFreText) {
     EXPECT_EQ(FormatFreText(id, "abc", 438.5, true), "438.50000");
     EXPECT_EQ(FormatFreText(id, "abc", 438.5, false), "400.00000");  // UHF transmit lower limit
     EXPECT_TRUE(notifier.messages().empty());
+}
+
+// The warning names the limits checked and the value put back, in the shipped wording.
+TEST_F(BandCheck, TheWarningNamesTheLimitsAndTheValueUsedInstead) {
+    const auto english = platform::ShippedFilesFolder() / "language" / "english.ini";
+    platform::setLanguageFiles(english, english);
+    const std::string both = "400.00000\u2013480.00000, 136.00000\u2013174.00000";
+    struct Case {
+        int bandSet;
+        double f, fallback;
+        bool isRx;
+        std::string limits, used;
+    };
+    const Case cases[] = {
+        {0, 300.0, 0, true, both, "400.00000"},
+        {0, 300.0, 438.5, true, both, "438.50000"},
+        {0, 175.0, 0, false, both, "174.00000"},
+        {16, 435.0, 0, false, "136.00000\u2013174.00000", "174.00000"},  // UHF does not transmit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        SetBandSet(id, c.bandSet);
+        notifier.clear();
+        CheckFreInBand(id, c.f, c.fallback, c.isRx);
+        EXPECT_EQ(notifier.texts(), std::vector<std::string>{"The frequency is outside the band limits (" + c.limits +
+                                                            " MHz); " + c.used + " MHz is used instead."});
+    }
+    id.FmLow = 87.5;
+    id.FmHigh = 108.0;
+    notifier.clear();
+    CheckFMFre(id, 108.5);
+    EXPECT_EQ(notifier.texts(), std::vector<std::string>{"The frequency is outside the band limits "
+                                                        "(87.50\u2013108.00 MHz); 108.00 MHz is used instead."});
+    EXPECT_EQ(OutOfBandMessage(both), "The frequency is outside the band limits (" + both +
+                                          " MHz); enter a frequency within them.");
+}
+
+// Every language names both in its own words.
+TEST_F(BandCheck, EveryLanguageNamesTheLimitsAndTheValue) {
+    for (const char* file :
+         {"english.ini", "chinese.ini", "Tchinese.ini", "German.ini", "Russian.ini", "spanish.ini"}) {
+        SCOPED_TRACE(file);
+        const auto path = platform::ShippedFilesFolder() / "language" / file;
+        platform::setLanguageFiles(path, path);
+        const std::string replaced = OutOfBandMessage("136.00000\u2013174.00000", "144.00000");
+        EXPECT_NE(replaced.find("136.00000\u2013174.00000"), std::string::npos) << replaced;
+        EXPECT_NE(replaced.find("144.00000"), std::string::npos) << replaced;
+        EXPECT_EQ(replaced.find('%'), std::string::npos) << replaced;
+        const std::string kept = OutOfBandMessage("136.00000\u2013174.00000");
+        EXPECT_NE(kept.find("136.00000\u2013174.00000"), std::string::npos) << kept;
+        EXPECT_EQ(kept.find('%'), std::string::npos) << kept;
+        EXPECT_NE(kept, replaced);
+    }
+    const auto english = platform::ShippedFilesFolder() / "language" / "english.ini";
+    platform::setLanguageFiles(english, english);
 }
 
 TEST_F(BandCheck, FmLimits) {

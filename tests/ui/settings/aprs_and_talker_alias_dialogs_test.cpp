@@ -14,11 +14,14 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../fake_services.h"
 #include "../qt_app.h"
 #include "model/app_options.h"
 #include "model/dataset.h"
+#include "model/identity/band_check.h"
 #include "platform/lang_text.h"
 #include "scripted_notifier.h"
 #include "ui/main/frm_main.h"
@@ -159,7 +162,8 @@ TEST_F(SettingsDialogsTest, AprsRefusedOkStaysOpenWithTheEditsAndFocusesTheBox) 
         click(d, "CommandOK");
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(notifier.messages().size(), 1u);
-        EXPECT_TRUE(notifier.saw(GetLangText(2001)));
+        EXPECT_EQ(notifier.texts(), std::vector<std::string>{OutOfBandMessage(BandLimitsText(ModelIdentity(), false))})
+            << "the transmit limits, and the value kept to be corrected";
         EXPECT_EQ(d.TextBox1(0)->text(), "160") << "the user's text stays to be corrected";
         EXPECT_EQ(d.TextBox1(6)->text(), "Hello") << "no reload wipes the edits";
         EXPECT_EQ(QApplication::focusWidget(), d.TextBox1(0));

@@ -1,9 +1,13 @@
 // A new data set, looked at: every settings and signalling dialog opened from its tree node
-// and confirmed with OK leaves the data set as it was, so the file reports no unsaved change.
+// and confirmed with OK leaves the data set as it was, so the file reports no unsaved change;
+// only the DTMF dialog stores its PTT ID and pause time of 10 (what the radio gets from a new
+// data set) as off, as its rules turn them into 0.
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QPushButton>
+#include <cstring>
+#include <string_view>
 
 #include "../signalling/signalling_ui.h"
 #include "datafile/data_copies.h"
@@ -31,9 +35,19 @@ TEST_F(NewDataWindowsTest, OkWithoutAnEditLeavesANewDataSetUnchanged) {
             child<QPushButton>(d, "CommandOK")->click();
             if (d->isVisible()) d->reject();  // OK refused: the test fails below
         });
+        const DTMFData dtmfBefore = workingCopy().Header.DTMF;
         window->tvTreeView_NodeClick(w.node);
         EXPECT_TRUE(opened);
-        EXPECT_FALSE(datafile::IsDataChanged());
+        const bool dtmf = std::string_view(w.dialog) == "DTMF";
+        EXPECT_EQ(datafile::IsDataChanged(), dtmf);
+        if (dtmf) {
+            DTMFData expected = dtmfBefore;
+            expected.PTTID = 0;
+            expected.LOCKOUTTM = 0;
+            EXPECT_EQ(std::memcmp(&workingCopy().Header.DTMF, &expected, sizeof expected), 0);
+            EXPECT_EQ(dtmfBefore.PTTID, 10);
+            EXPECT_EQ(dtmfBefore.LOCKOUTTM, 10);
+        }
         datafile::GetCurAllData();  // the next window starts from a saved state again
     }
 }

@@ -217,7 +217,9 @@ void AprsSettings::leaveFrequency() {
         return;
     }
     // A number outside every transmit band stays for the user to correct; OK refuses it.
-    if (!frequencyWarned_) platform::notify(GetLangText(kTextOutOfBand), platform::Buttons::Ok, platform::Icon::Warning);
+    if (!frequencyWarned_)
+        platform::notify(OutOfBandMessage(BandLimitsText(identity_, false)), platform::Buttons::Ok,
+                         platform::Icon::Warning);
     frequencyWarned_ = true;
 }
 
@@ -256,7 +258,7 @@ windows::StoreResult AprsSettings::ok(DataSet& data) {
     for (int i : {kAprsFrequencyBox, 7, 8, kAprsTargetIdBox}) box(i).leave();
     windows::StoreResult result = windows::StoreResult::Stored();
     if (frequencyRefused()) {
-        result = windows::StoreResult::Refused(kTextOutOfBand, "TextBox1_0");
+        result = windows::StoreResult::Refused(kTextOutOfBandKept, "TextBox1_0");
     } else if (!windows::IsBoxNumeric(box(kAprsTargetIdBox).text)) {
         platform::notify(GetLangText(kTextTargetIdMissing), platform::Buttons::Ok);
         result = windows::StoreResult::Refused(kTextTargetIdMissing, "TextBox1_11");

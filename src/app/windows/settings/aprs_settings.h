@@ -40,7 +40,6 @@ inline constexpr int kAprsFixedBeaconList = 8;
 inline constexpr int kAprsCallTypeList = 22;
 inline constexpr int kAprsHiddenBusyList = 25;
 inline constexpr int kTextTargetIdMissing = 99130;
-inline constexpr int kTextOutOfBand = 2001;
 
 class AprsSettings {
 public:

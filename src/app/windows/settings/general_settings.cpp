@@ -62,7 +62,6 @@ void GeneralSettings::load(const DataSet& data, const ModelIdentityData& identit
     edit_.option = data.Header.Option;
     edit_.toneTip = data.ToneTip;
     edit_.option2 = data.Option2;
-    keyCatalogue_ = KeyFunctionCatalogue();
     setUpModels();
     const OptionListSources sources{data, env.extFlags};
     for (int k = 0; k < kOptionListCount; ++k) static_cast<ComboModel&>(list(k)) = FillOptionList(k, sources);
@@ -157,7 +156,8 @@ void GeneralSettings::show(const CatalogueRow& row) {
         case ShowRule::OffsetText:
             position = PositionOfText(combo, GetAutoRepFreTextByIndex(*data_, static_cast<uint8_t>(v)));
             break;
-        case ShowRule::KeyFunction: position = PositionOfText(combo, GetComboItem(keyCatalogue_, v)); break;
+        // A code the key's list does not offer (or none at all) shows as off and is kept.
+        case ShowRule::KeyFunction: list(row.list).showStoredData(v); return;
     }
     choose(row.list, position);
 }
@@ -172,7 +172,7 @@ void GeneralSettings::changed(int k) {
 }
 
 void GeneralSettings::storeRow(const CatalogueRow& row) {
-    const ComboModel& combo = list(row.list);
+    const windows::ChoiceModel& combo = list(row.list);
     const int position = combo.position;
     if (position < 0) return;
     int32_t value = position;
@@ -186,7 +186,7 @@ void GeneralSettings::storeRow(const CatalogueRow& row) {
         case StoreRule::EntryData: value = GetComboData(combo, 0); break;
         case StoreRule::ZoneByName: value = FindZoneByName(*data_, combo.text(), 0); break;
         case StoreRule::RoamZoneByName: value = FindRoamZoneByName(*data_, combo.text(), 0); break;
-        case StoreRule::KeyCode: value = FindComboIndex(keyCatalogue_, combo.text(), 0); break;
+        case StoreRule::KeyCode: value = combo.storedData(0); break;
         case StoreRule::Language: value = env_.chineseEdition ? 1 : position; break;
     }
     WriteField(row.field, edit_, value);

@@ -120,7 +120,6 @@ private:
     bool loading_ = false;
     int page_ = 0;
     std::array<windows::ChoiceModel, kOptionListCount> lists_;
-    ComboModel keyCatalogue_;
     std::array<windows::TextFieldModel, kPowerOnBoxCount> powerOn_;
     windows::TextFieldModel password_;
     std::array<windows::TextFieldModel, kLimitBoxCount> limits_;

@@ -43,7 +43,7 @@ enum class ShowRule {
     ZoneChannel,    // rebuilt from the zone shown beside it, the entry with data v
     RoamZoneName,   // the entry named like roaming zone v
     OffsetText,     // the entry showing auto-repeater offset number v
-    KeyFunction,    // the entry showing key function v of the catalogue
+    KeyFunction,    // the entry of key function v; a code the list does not offer is kept
 };
 // How the chosen entry is stored.
 enum class StoreRule {
@@ -55,7 +55,7 @@ enum class StoreRule {
     EntryData,           // the number kept beside the entry
     ZoneByName,          // the first used zone of the shown name, else 0
     RoamZoneByName,      // the last used roaming zone of the shown name, else 0
-    KeyCode,             // the catalogue position of the shown key function
+    KeyCode,             // the code of the chosen key function, or the code kept
     Language,            // the chosen position; always 1 in the Chinese edition
     FmBand,              // the chosen position; the FM channels follow when OK stores it
 };

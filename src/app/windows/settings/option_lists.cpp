@@ -312,13 +312,6 @@ bool IsKeyFunctionOffered(int code, std::span<const uint8_t> extFlags) {
     return true;
 }
 
-ComboModel KeyFunctionCatalogue() {
-    ComboModel catalogue;
-    catalogue.add(LangText16(kOff), 0);
-    for (int code = 1; code < kKeyFunctionCount; ++code) catalogue.add(LangText16(GetKeyFunTextId(code)), code);
-    return catalogue;
-}
-
 ComboModel FillOptionList(int list, const OptionListSources& sources) {
     ComboModel combo;
     if (list < 0 || list >= kOptionListCount) return combo;

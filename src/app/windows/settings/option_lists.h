@@ -40,8 +40,6 @@ struct OptionListSources {
 int GetKeyFunTextId(int code);
 // False when the extended functions a key function needs are switched off.
 bool IsKeyFunctionOffered(int code, std::span<const uint8_t> extFlags);
-// The hidden catalogue: item c is the text of code c, item 0 the off item.
-ComboModel KeyFunctionCatalogue();
 
 // The items of list k as the dialog fills them when it opens. The two power-on channel
 // lists (119, 121) and list 56 come back empty: the first two follow their zone choice.

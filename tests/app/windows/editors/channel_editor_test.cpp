@@ -171,7 +171,7 @@ TEST_F(ChannelEditorTest, BoxesCorrectWhenLeftAndOkStoresTheCorrectedValues) {
     EXPECT_EQ(c.rxFrequency.text, u"438.5");
     c.rxFrequency.edit(u"600");
     c.rxFrequency.leave();
-    EXPECT_TRUE(notes.saw(GetLangText(2001)));
+    EXPECT_TRUE(notes.saw("MHz); 438.50000 MHz is used instead.")) << "the warning names the value put back";
     EXPECT_EQ(c.rxFrequency.text, u"438.50000");
     c.correction.edit(u"-15");
     c.correction.leave();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "channel_editor_fixture.h"
 #include "model/channel_record.h"
 
@@ -53,15 +56,18 @@ TEST_F(ChannelTextEntryTest, OutOfBandFrequenciesAreRefusedAgainstTheCurrentBand
         int bandSet;
         std::u16string rx, tx;
         std::u16string rxShown, txShown;
-        size_t warnings;
+        std::vector<std::string> used;  // the value each warning names
     };
     const Case cases[] = {
-        {0, u"420", u"150", u"420.00000", u"150.00000", 0},
-        {0, u"500", u"420", u"435.00000", u"420.00000", 1},  // receive: the frequency it had
-        {0, u"435", u"300", u"435.00000", u"400.00000", 1},  // transmit: the nearest band limit
-        {1, u"420", u"420", u"435.00000", u"430.00000", 2},  // band set 1: UHF 430-440 only
-        {0, u"438.50002", u"438.50003", u"438.50000", u"438.50005", 0},  // the 50 Hz grid
+        {0, u"420", u"150", u"420.00000", u"150.00000", {}},
+        {0, u"500", u"420", u"435.00000", u"420.00000", {"435.00000"}},  // receive: the frequency it had
+        {0, u"435", u"300", u"435.00000", u"400.00000", {"400.00000"}},  // transmit: the nearest band limit
+        {1, u"420", u"420", u"435.00000", u"430.00000", {"435.00000", "430.00000"}},  // set 1: UHF 430-440 only
+        {0, u"438.50002", u"438.50003", u"438.50000", u"438.50005", {}},  // the 50 Hz grid
     };
+    // The limits each band set's warnings name.
+    const std::string limits[] = {"400.00000\u2013480.00000, 136.00000\u2013174.00000",
+                                  "430.00000\u2013440.00000, 136.00000\u2013174.00000"};
     for (const Case& k : cases) {
         SetBandSet(identity, k.bandSet);
         notes.clear();
@@ -72,8 +78,11 @@ TEST_F(ChannelTextEntryTest, OutOfBandFrequenciesAreRefusedAgainstTheCurrentBand
         SCOPED_TRACE(utf16ToUtf8(k.rx + u" / " + k.tx));
         EXPECT_EQ(texts.rx, k.rxShown);
         EXPECT_EQ(texts.tx, k.txShown);
-        ASSERT_EQ(notes.messages().size(), k.warnings);
-        for (const auto& m : notes.texts()) EXPECT_EQ(m, GetLangText(2001));
+        std::vector<std::string> expected;
+        for (const std::string& used : k.used)
+            expected.push_back("The frequency is outside the band limits (" + limits[k.bandSet] + " MHz); " + used +
+                               " MHz is used instead.");
+        EXPECT_EQ(notes.texts(), expected);
     }
 }
 

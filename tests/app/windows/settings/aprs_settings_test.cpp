@@ -19,6 +19,12 @@ namespace vesparin::settings {
 namespace {
 
 // Receive 136-174 and 400-480 MHz, transmit only 144-148 and 420-450 MHz.
+// What the frequency box says of a number outside every transmit band: the limits, and that
+// the box keeps the number to be corrected.
+const std::string kOutOfBandWarning =
+    "The frequency is outside the band limits (420.00000\u2013450.00000, 144.00000\u2013148.00000 MHz); "
+    "enter a frequency within them.";
+
 ModelIdentityData Identity() {
     ModelIdentityData id;
     id.RxLow = {400.0, 136.0, kNoBandLimit};
@@ -190,7 +196,7 @@ TEST_F(AprsSettingsTest, FrequencyIsCheckedAgainstTheTransmitBandsWhenLeftAndOnO
         dialog->box(0).edit(utf8ToUtf16(c.typed));
         dialog->box(0).leave();
         EXPECT_EQ(text(0), c.afterLeave) << c.typed;
-        EXPECT_EQ(notifier.saw(GetLangText(2001)), c.warned) << c.typed;
+        EXPECT_EQ(notifier.saw(kOutOfBandWarning), c.warned) << c.typed;
         EXPECT_EQ(notifier.messages().size(), c.warned ? 1u : 0u) << c.typed;
     }
     dialog->box(0).edit(u"145.5");
@@ -238,7 +244,7 @@ TEST_F(AprsSettingsTest, StoredFrequencyOutsideTheBandsIsKeptUntilItIsEdited) {
     open();
     dialog->box(kAprsFrequencyBox).edit(u"100.0");
     EXPECT_FALSE(dialog->ok(*data).stored());
-    EXPECT_TRUE(notifier.saw(GetLangText(2001)));
+    EXPECT_TRUE(notifier.saw(kOutOfBandWarning));
 }
 
 TEST_F(AprsSettingsTest, TargetIdIsRewrittenHeldAndSwitchesTheCallType) {

@@ -145,7 +145,6 @@ TEST(ChangeRules, OkStoresTheShownFallbackOfValuesNoEntryStandsFor) {
     data->Header.Option.RMV2 = 1;
     data->Header.Option.Language = 0;
     data->Header.Option.TOT = 77;
-    data->Header.Option.KeyFunction[P1_S] = 6;
     data->Option2.ExtraSet19 = 7;
     data->FM[3].RxFre = 80.0;
     ModelIdentityData id = test::TestIdentity();
@@ -155,9 +154,44 @@ TEST(ChangeRules, OkStoresTheShownFallbackOfValuesNoEntryStandsFor) {
     EXPECT_EQ(data->Header.Option.RMV2, 0);
     EXPECT_EQ(data->Header.Option.Language, 1) << "the Chinese edition always stores 1";
     EXPECT_EQ(data->Header.Option.TOT, 0);
-    EXPECT_EQ(data->Header.Option.KeyFunction[P1_S], 0);
     EXPECT_EQ(data->Option2.ExtraSet19, 0);
     EXPECT_EQ(data->FM[3].RxFre, 87.5);
+}
+
+// A key code the key's list does not offer (not for that key, left out with the extended
+// functions, or no code at all) shows as off and is stored back until that key is changed.
+TEST(ChangeRules, KeyCodesTheirListDoesNotOfferAreKeptUntilTheKeyIsChanged) {
+    struct Case {
+        const char* what;
+        int key;
+        int16_t code;
+        bool features;
+    };
+    const Case cases[] = {
+        {"Key Lock on the P2 long press, as a new data set holds it", P2_L, 9, true},
+        {"code 6 on the P1 short press", P1_S, 6, true},
+        {"a GPS function with the GPS functions off", PF1_S, 17, false},
+        {"past the catalogue", PF2_S, 99, true},
+        {"negative", PF1_L, -3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int list = 14 + c.key;
+        const auto flags = c.features ? test::AllFeatures() : test::NoFeatures();
+        ModelIdentityData id = test::TestIdentity();
+        DataSet* data = &test::FreshSettingsData();
+        data->Header.Option.KeyFunction[static_cast<size_t>(c.key)] = c.code;
+        auto dialog = test::Opened(*data, id, flags);
+        EXPECT_EQ(dialog->list(list).position, 0) << "shown as off";
+        dialog->choose(list == 14 ? 15 : 14, 1);  // another key changed
+        dialog->store(*data, id);
+        EXPECT_EQ(data->Header.Option.KeyFunction[static_cast<size_t>(c.key)], c.code);
+
+        dialog = test::Opened(*data, id, flags);
+        dialog->choose(list, 0);  // the user picks off for this key
+        dialog->store(*data, id);
+        EXPECT_EQ(data->Header.Option.KeyFunction[static_cast<size_t>(c.key)], 0);
+    }
 }
 
 TEST(ChangeRules, ExtendedFunctionsShowAndHideLists) {

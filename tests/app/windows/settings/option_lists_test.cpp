@@ -73,7 +73,6 @@ TEST(OptionLists, KeyListsLeaveOutWhatTheirKeyAndTheExtendedFunctionsDoNotOffer)
         const OptionListSources src{*data, c.features ? test::AllFeatures() : test::NoFeatures()};
         EXPECT_EQ(FillOptionList(c.list, src).count(), c.count) << c.list << " features " << c.features;
     }
-    EXPECT_EQ(KeyFunctionCatalogue().count(), 46);
     const ComboModel pf1 = FillOptionList(14, {*data, test::NoFeatures()});
     const int at16 = FindComboIndex(pf1, L(GetKeyFunTextId(16)), -1);
     EXPECT_EQ(GetComboItem(pf1, at16 + 1), L(GetKeyFunTextId(18)));

@@ -4,6 +4,7 @@
 // of data set and that a second untouched OK changes nothing more.
 #include <functional>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct DialogCase {
     std::vector<Normalisation> table;
     // Rows that depend on what the dialog shows for the data set before (built once per set).
     std::function<std::vector<Normalisation>(const DataSet& before)> tableFor = nullptr;
+    // The rows a new data set meets: values the radio gets from it that the dialog's own rules
+    // turn into others (none for most dialogs).
+    std::set<std::string> onNewData = {};
 };
 
 // Prints what each dialog normalised, by data set, so a reader sees what an untouched OK does.
@@ -42,11 +46,11 @@ inline void RunUntouchedOk(const DialogCase& c) {
         DataSet& data = DialogData(kind);
         c.pressOk(data);
         const std::set<std::string> fired = ExpectOnly(before, data, table);
-        // A new data set holds what the dialogs store: opening one and pressing OK is no change.
+        // A new data set holds what the dialogs store, but for the values the case names.
         std::string names;
         for (const std::string& n : fired) names += "\n    " + n;
         if (kind == DataKind::Default) {
-            EXPECT_TRUE(fired.empty()) << names;
+            EXPECT_EQ(fired, c.onNewData) << names;
         }
         std::cout << "[ untouched OK ] " << c.dialog << ", " << DataKindName(kind) << ":"
                   << (names.empty() ? " nothing" : names) << "\n";

@@ -57,14 +57,15 @@ DialogCase GeneralCase() {
                      rules.store(d, id);
                  },
                  {}};
-    // Every catalogue list: a stored value no entry shows is shown as entry 0 (or nothing) and
-    // OK stores what entry 0 stands for; a value a list shows is stored back as it was.
+    // Every catalogue list but the keys: a stored value no entry shows is shown as entry 0 (or
+    // nothing) and OK stores what entry 0 stands for; a value a list shows is stored back as it
+    // was. A key keeps a code its list does not offer.
     c.tableFor = [](const DataSet& before) {
         settings::GeneralSettings rules;
         rules.load(before, Identity(), {AllFeatures(), false});
         std::vector<Normalisation> rows;
         for (const settings::CatalogueRow& row : settings::OptionCatalogue()) {
-            if (row.store == settings::StoreRule::None) continue;
+            if (row.store == settings::StoreRule::None || row.store == settings::StoreRule::KeyCode) continue;
             const bool entry0 = rules.list(row.list).position <= 0;
             rows.push_back(Allow("list " + std::string(row.name) + ": a value without an entry becomes entry 0's",
                                  [entry0](const DataSet&) { return entry0; },

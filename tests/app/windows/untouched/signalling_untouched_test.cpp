@@ -35,6 +35,12 @@ const DTMFData& Dtmf(const DataSet& d) { return d.Header.DTMF; }
 const FiveToneData& Five(const DataSet& d) { return d.Header.FiveTone; }
 const TwoToneData& Two(const DataSet& d) { return d.Header.TwoTone; }
 
+// What the DTMF dialog makes of the PTT ID and the pause time a new data set gives the radio
+// (10 each, the reset time 0.0 leaving the pause list nothing but off).
+constexpr const char* kPttIdOff = "PTT ID other than 0 or 1 becomes 0";
+constexpr const char* kPauseOff =
+    "pause time of 4 or less, above 75, or above the reset time's whole seconds becomes 0 (off)";
+
 DialogCase DtmfCase() {
     return {"DTMF",
             [](DataSet& d) {
@@ -63,7 +69,7 @@ DialogCase DtmfCase() {
                 Outside("delay before sending outside 1..250 becomes 1", Dtmf, &DTMFData::TM, 1, 250),
                 Outside("reset time outside 0..250 becomes 0", Dtmf, &DTMFData::DECTM, 0, 250),
                 Outside("delay after sending outside 1..250 becomes 1", Dtmf, &DTMFData::ENDTM, 1, 250),
-                Allow("pause time of 4 or less, above 75, or above the reset time's whole seconds becomes 0 (off)",
+                Allow(kPauseOff,
                       [](const DataSet& d) {
                           const int v = Dtmf(d).LOCKOUTTM;
                           const int seconds = InRange(Dtmf(d).DECTM, 0, 250) ? Dtmf(d).DECTM / 10 : 0;
@@ -72,7 +78,7 @@ DialogCase DtmfCase() {
                       [](const DataSet& d) { return Fields{Bytes(Dtmf(d).LOCKOUTTM)}; }),
                 Outside("D-code pause outside 0..16 becomes 0", Dtmf, &DTMFData::D_Code, 0, 16),
                 Outside("side tone other than 0 or 1 becomes 0", Dtmf, &DTMFData::Beep, 0, 1),
-                Outside("PTT ID other than 0 or 1 becomes 0", Dtmf, &DTMFData::PTTID, 0, 1),
+                Outside(kPttIdOff, Dtmf, &DTMFData::PTTID, 0, 1),
                 Always("each code stored as its first Length characters (0..16), padded with blanks",
                        [](const DataSet& d) {
                            const DTMFData& m = Dtmf(d);
@@ -82,7 +88,9 @@ DialogCase DtmfCase() {
                            return f;
                        }),
                 SignalRefs(),
-            }};
+            },
+            nullptr,
+            {kPttIdOff, kPauseOff}};
 }
 
 DialogCase TwoToneCase() {
