@@ -26,7 +26,7 @@ bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt
 // Buttons and tab bars act on the window; the first focus goes to what holds a value.
 bool isInput(const QWidget* w) {
     return !qobject_cast<const QPushButton*>(w) && !qobject_cast<const QToolButton*>(w) &&
-           !qobject_cast<const QTabBar*>(w) && !qobject_cast<const QTabWidget*>(w);
+           !qobject_cast<const QTabBar*>(w);
 }
 
 void collectLayout(QLayout* layout, Stops& out);
