@@ -42,7 +42,8 @@ GridCommands::GridCommands(frmMain& window) : QObject(&window), window_(window) 
                                                         {"MnuLEPaste", RowCommand::Paste},
                                                         {"MnuLEInsert", RowCommand::Insert},
                                                         {"MnuLEDelete", RowCommand::Delete}};
-    for (const auto& [name, command] : items) window_.setCommand(name, [this, command] { runRowCommand(command); });
+    for (const auto& [name, command] : items)
+        window_.setCommand(name, [this, command = command] { runRowCommand(command); });
     window_.setCommand("T_Up", [this] { MoveRowUp(); });
     window_.setCommand("T_Down", [this] { MoveRowDown(); });
 }
