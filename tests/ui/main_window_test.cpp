@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "fake_services.h"
 #include "platform/lang_text.h"
@@ -131,11 +132,43 @@ TEST_F(MainWindowTest, KeyboardNavigationOfTheTreeShowsEachList) {
     tree->setCurrentItem(window->treeItem("N21"));
     press(Qt::Key_Return);
     EXPECT_EQ(settingsOpened, 1);
-    // The window closed and the grid still shows the contacts: so does the tree.
-    EXPECT_EQ(currentKey(), "N5");
+    // The window closed: the tree stays on its node, the grid still shows the contacts.
+    EXPECT_EQ(currentKey(), "N21");
     EXPECT_EQ(shownGrid(), window->grid(5));
     window->tvTreeView_NodeClick("N13");  // a list chosen from code selects its node too
     EXPECT_EQ(currentKey(), "N13");
+}
+
+// Walking the window nodes with Down and Return: each window closes back onto its own node
+// with the tree scrolled as it was, so the next Down goes on to the next node.
+TEST_F(MainWindowTest, TreeKeepsItsPlaceWhenAWindowOfANodeCloses) {
+    std::vector<int> opened;
+    for (int node : {21, 26, 28, 30, 31}) window->setNodeWindow(node, [&opened, node] { opened.push_back(node); });
+    window->resize(640, 300);  // the tree scrolls
+    window->show();
+    QTreeWidget* tree = window->tree();
+    tree->setFocus();
+    const auto press = [&](int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(tree, &down);
+    };
+    window->tvTreeView_NodeClick("N0");  // the channel grid is shown from the top of the tree
+    tree->scrollToBottom();
+    const int scrolled = tree->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0) << "the tree does not scroll at this size";
+    tree->setCurrentItem(window->treeItem("N30"));
+    tree->verticalScrollBar()->setValue(scrolled);
+    press(Qt::Key_Return);
+    EXPECT_EQ(opened, std::vector<int>{30});
+    EXPECT_EQ(tree->currentItem(), window->treeItem("N30"));
+    EXPECT_TRUE(tree->currentItem()->isSelected());
+    EXPECT_EQ(tree->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(shownGrid(), window->grid(0));
+    press(Qt::Key_Down);
+    EXPECT_EQ(tree->currentItem(), window->treeItem("N31"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(opened, (std::vector<int>{30, 31}));
+    EXPECT_EQ(tree->currentItem(), window->treeItem("N31"));
 }
 
 TEST_F(MainWindowTest, PageNodeShowsItsPageAndActivationKeepsIt) {

@@ -185,4 +185,21 @@ int32_t CenterGridRowTop(int32_t row, int32_t visibleRows, int32_t rows) {
     return top < 1 ? 1 : top;
 }
 
+GridCell CellOnGridFocus(int32_t curRow, int32_t curCol, int32_t gridRows, int32_t columns,
+                         const std::function<bool(int32_t column)>& columnShown) {
+    GridCell cell;
+    if (curRow >= 1 && curRow <= gridRows) cell.row = curRow;
+    if (curCol >= 1 && curCol <= columns && columnShown(curCol)) {
+        cell.column = curCol;
+        return cell;
+    }
+    for (int32_t c = 1; c <= columns; ++c) {
+        if (columnShown(c)) {
+            cell.column = c;
+            break;
+        }
+    }
+    return cell;
+}
+
 }  // namespace vesparin::commands

@@ -3,6 +3,7 @@
 // what a key on a grid does, the row clipboard commands and which rows they leave to be
 // redrawn, and the toolbar's row moves. Rows are grid rows (1-based, row 0 is the header).
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "model/dataset.h"
@@ -57,6 +58,18 @@ std::optional<int32_t> MoveRowDown(DataSet& data, ListType t, int32_t row, int32
 // Exchanges entries a and b (0-based) of list 0, 2 or 19 and repairs the references; the
 // channels and zones keep the number of their position.
 void SwapListRows(DataSet& data, int32_t a, int32_t b, ListType t);
+
+// The cell a grid makes current when it takes the focus without one (a Tab from the tree),
+// so that Return has a row to open: the list's shared current row and column where they lie
+// in the grid, else row 1 and the first column shown. Grid rows and columns are 1-based;
+// columnShown(c) says whether column c is visible.
+struct GridCell {
+    int32_t row = 1;
+    int32_t column = 1;
+    bool operator==(const GridCell&) const = default;
+};
+GridCell CellOnGridFocus(int32_t curRow, int32_t curCol, int32_t gridRows, int32_t columns,
+                         const std::function<bool(int32_t column)>& columnShown);
 
 // The top row that shows row in the middle of visibleRows rows (rows = data rows + header).
 int32_t CenterGridRowTop(int32_t row, int32_t visibleRows, int32_t rows);

@@ -7,6 +7,7 @@
 #include "platform/event_loop.h"
 #include "platform/serial/device_group.h"
 #include "radio/link/comm_open_reason.h"
+#include "radio/link/link_silence.h"
 #include "radio/link/link_state.h"
 
 namespace vesparin {
@@ -47,6 +48,7 @@ int32_t OpenCommPort(const std::string& path) {
     std::unique_ptr<platform::SerialPort> port = platform::SerialPort::open(path, &g_lastError);
     if (!port) return 0;
     g_port = std::move(port);
+    ResetLinkSilence();
     g_handle = g_nextHandle++;
     if (g_nextHandle <= 0) g_nextHandle = 1;
     return g_handle;
@@ -90,12 +92,15 @@ size_t ReadCommPort(int32_t handle) {
     }
     std::shared_ptr<platform::SerialPort> port = g_port;
     int slice = 0;
+    NoteReadWaiting();
     size_t n = port->read(g_readBuffer, [&] {
+        NoteReadWaiting();
         platform::processEvents();
         if (g_readWait && !g_readWait(slice++)) return false;
         return port->isOpen() && g_handle == handle;
     });
     g_readBuffer.resize(n);
+    NoteReadBytes(n);
     return n;
 }
 
@@ -115,6 +120,7 @@ void CloseCommPort() {
         g_port.reset();
     }
     g_handle = 0;
+    ResetLinkSilence();
     Link().CommPumpStart = false;
     WriteCommHandleMirror(0);
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -41,7 +42,8 @@ GridCommands::GridCommands(frmMain& window) : QObject(&window), window_(window) 
                                                         {"MnuLEPaste", RowCommand::Paste},
                                                         {"MnuLEInsert", RowCommand::Insert},
                                                         {"MnuLEDelete", RowCommand::Delete}};
-    for (const auto& [name, command] : items) window_.setCommand(name, [this, command] { runRowCommand(command); });
+    for (const auto& [name, command] : items)
+        window_.setCommand(name, [this, command = command] { runRowCommand(command); });
     window_.setCommand("T_Up", [this] { MoveRowUp(); });
     window_.setCommand("T_Down", [this] { MoveRowDown(); });
 }
@@ -157,10 +159,23 @@ void GridCommands::MoveRowDown() {
         afterMove(t, r, *moved);
 }
 
+void GridCommands::giveCurrentCell(int index) {
+    ListGridView* view = window_.grid(index);
+    if (view->currentIndex().isValid()) return;
+    ListGridModel* model = view->gridModel();
+    const auto i = static_cast<size_t>(index);
+    const commands::GridCell cell =
+        commands::CellOnGridFocus(listState().CurRow[i], listState().CurCol[i], model->rowCount(), model->columnCount(),
+                                  [view](int32_t c) { return !view->isColumnHidden(c - 1); });
+    view->setCurrentIndex(model->index(cell.row - 1, cell.column - 1));
+}
+
 bool GridCommands::eventFilter(QObject* watched, QEvent* event) {
     const int index = gridIndexOf(watched);
     if (index < 0) return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
+        // A click makes its own cell current; the keyboard needs one to act on.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) giveCurrentCell(index);
         const std::string_view tag = GridHelpTag(index);
         if (!tag.empty()) QuickHelp().ShowHelpByControl({std::string(tag)});
     } else if (event->type() == QEvent::KeyPress) {

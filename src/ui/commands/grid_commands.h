@@ -44,6 +44,8 @@ private:
     void selectAllChannels(ListGridView* view);
     bool allChannelsSelected(ListGridView* view) const;
     void afterMove(int listType, int oldRow, int newRow);
+    // A grid taking the focus from the keyboard without a current cell gets one.
+    void giveCurrentCell(int index);
 
     frmMain& window_;
     QHash<int, std::function<void()>> editors_;

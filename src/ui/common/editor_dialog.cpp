@@ -5,6 +5,7 @@
 
 #include "app/help/control_help_keys.h"
 #include "ui/common/help_tags.h"
+#include "ui/common/keyboard_order.h"
 #include "ui/help/help_tree.h"
 
 namespace vesparin::ui {
@@ -12,6 +13,7 @@ namespace vesparin::ui {
 EditorDialog::EditorDialog(QWidget* parent) : QDialog(parent), binder_(new ModelBinder(this)) {
     // The window takes the interface font of the window it is opened from.
     setAttribute(Qt::WA_WindowPropagation);
+    KeepKeyboardOrder(this);
 }
 
 QPushButton* EditorDialog::addButton(const char* objectName, const QString& caption, std::function<void()> action) {

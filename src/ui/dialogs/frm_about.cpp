@@ -13,6 +13,7 @@
 #include "ui/common/form_language.h"
 #include "ui/common/twips.h"
 #include "ui/main/main_caption.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 
@@ -31,6 +32,7 @@ QFrame* separatorLine(QWidget* parent) {
 
 frmAbout::frmAbout(const QString& fontName, QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, fontName);
     SetLangIds(this, 5052);
 

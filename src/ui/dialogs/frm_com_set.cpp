@@ -14,6 +14,7 @@
 #include "ui/common/ok_cancel.h"
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 
@@ -24,6 +25,7 @@ FrmComSet::FrmComSet(MainWindowServices& services, QWidget* parent)
       typed_(new QLineEdit(this)),
       timer_(new QTimer(this)) {
     setObjectName("FrmComSet");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, QString::fromStdString(services_.softFont()));
     QuickHelp().SetHelpForm("FrmComSet");
 

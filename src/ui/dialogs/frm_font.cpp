@@ -8,12 +8,14 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/font_choice.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 
 Frm_Font::Frm_Font(const QString& currentFont, const QStringList& fonts, QWidget* parent)
     : QDialog(parent), combo_(new QComboBox(this)) {
     setObjectName("Frm_Font");
+    KeepKeyboardOrder(this);
     setWindowTitle("Font Select");
     auto* label = new QLabel("Please Select Font", this);
     label->setObjectName("Label1");

@@ -9,12 +9,14 @@
 #include "ui/common/ok_cancel.h"
 #include "ui/common/twips.h"
 #include "ui/dialogs/language_choice.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 
 FrmLanguage::FrmLanguage(int languageIndex, const QString& fontName, QWidget* parent)
     : QDialog(parent), combo_(new QComboBox(this)) {
     setObjectName("FrmLanguage");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, fontName);
     auto* label = new QLabel(this);
     label->setObjectName("Label1");

@@ -15,6 +15,7 @@
 #include "ui/common/form_language.h"
 #include "ui/common/ok_cancel.h"
 #include "ui/help/help_tree.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 namespace {
@@ -31,6 +32,7 @@ QLabel* label(QWidget* parent, const char* name, int textId) {
 FrmModel::FrmModel(const QString& softFont, QWidget* parent)
     : QDialog(parent), choice_(ModelIdentity().BandSet) {
     setObjectName("FrmModel");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, softFont);
     QuickHelp().SetHelpForm("FrmModelInformation");
     SetLangIds(this, 2300);

@@ -11,11 +11,13 @@
 #include "ui/common/form_language.h"
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 
 Frm_Normal::Frm_Normal(const MainWindowServices& services, QWidget* parent) : QDialog(parent) {
     setObjectName("Frm_Normal");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, QString::fromStdString(services.softFont()));
     QuickHelp().SetHelpForm("FrmBaseInformation");
     SetLangIds(this, 30000);

@@ -9,12 +9,14 @@
 #include "ui/common/form_language.h"
 #include "ui/common/twips.h"
 #include "radio/link/comm_log.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 
 Frm_ShowLog::Frm_ShowLog(const CommLog& log, const QString& fontName, QWidget* parent)
     : QDialog(parent), log_(log), combo_(new QComboBox(this)), list_(new QListWidget(this)) {
     setObjectName("Frm_ShowLog");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, fontName);
     setWindowTitle(QString::fromUtf8("log 记录"));
     auto* label = new QLabel(QString::fromUtf8("每页1000条，页"), this);

@@ -11,6 +11,7 @@
 #include "ui/common/form_language.h"
 #include "ui/common/ok_cancel.h"
 #include "ui/help/help_tree.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 namespace {
@@ -49,6 +50,7 @@ QPushButton* addOkOnly(QDialog* dialog, QVBoxLayout* layout) {
 
 Frm_Comm_Obj::Frm_Comm_Obj(const QString& softFont, bool chinese, QWidget* parent) : QDialog(parent) {
     setObjectName("Frm_Comm_Obj");
+    KeepKeyboardOrder(this);
     setWindowTitle("Data to Transfer");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ApplySoftFont(this, softFont);
@@ -68,6 +70,7 @@ void Frm_Comm_Obj::accept() {
 
 Frm_ToolMode::Frm_ToolMode(const QString& softFont, bool chinese, QWidget* parent) : QDialog(parent) {
     setObjectName("Frm_ToolMode");
+    KeepKeyboardOrder(this);
     setWindowTitle("Duplicate Names");
     ApplySoftFont(this, softFont);
     QuickHelp().SetHelpForm("FrmModeSelect");
@@ -89,6 +92,7 @@ void Frm_ToolMode::accept() {
 
 Frm_Extended::Frm_Extended(const QString& softFont, QWidget* parent) : QDialog(parent) {
     setObjectName("Frm_Extended");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, softFont);
     SetLangIds(this, 29300);
     auto* layout = new QVBoxLayout(this);
@@ -112,6 +116,7 @@ void Frm_Extended::accept() {
 
 Frm_Annex::Frm_Annex(const QString& softFont, QWidget* parent) : QDialog(parent) {
     setObjectName("Frm_Annex");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, softFont);
     SetLangIds(this, 29310);
     auto* layout = new QVBoxLayout(this);

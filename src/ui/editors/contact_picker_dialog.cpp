@@ -10,6 +10,7 @@
 #include "ui/common/screen_fit.h"
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 
@@ -41,6 +42,7 @@ private:
 FrmContactSel::FrmContactSel(const DataSet& data, bool showNone, int32_t current, QWidget* parent)
     : QDialog(parent), grid_(new QTableView(this)) {
     setObjectName("Frm_Contact_Sel");
+    KeepKeyboardOrder(this);
     QuickHelp().SetHelpForm("FrmContactSel");
     setWindowTitle(QString::fromStdU16String(LangText16(windows::kTextContactPickerCaption)));
     picker_.load(data, showNone, current);

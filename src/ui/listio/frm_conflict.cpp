@@ -8,12 +8,14 @@
 #include "app/windows/listio/import_window.h"
 #include "ui/common/form_language.h"
 #include "ui/help/help_tree.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 
 Frm_Conflict::Frm_Conflict(const std::vector<std::string>& log, const QString& softFont, QWidget* parent)
     : QDialog(parent) {
     setObjectName("Frm_Conflict");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, softFont);
     QuickHelp().SetHelpForm("Frm_Conflict");
     SetLangIds(this, windows::kTextConflictsCaption);

@@ -265,7 +265,6 @@ void frmMain::buildGrids() {
 
 void frmMain::LoadShowTree() {
     const QSignalBlocker quiet(tree_);  // rebuilding is not a choice of the user
-    shownListKey_.clear();
     tree_->clear();
     QHash<QString, QTreeWidgetItem*> items;
     const auto text = [](int id) { return GetLangText(id, "OTHER"); };
@@ -327,14 +326,13 @@ void frmMain::tvTreeView_NodeClick(const QString& key) {
             ReShow_GridData(act.listType);
             showGridHelp(act.listType);
             return;
+        // A window node keeps its place in the tree, so the keyboard walks on from it.
         case NodeAction::Kind::RadioInformation:
             if (commands_.contains("MnuEMg")) commands_.value("MnuEMg")();
-            reselectShownListNode();
             return;
         case NodeAction::Kind::OpenWindow:
             if (act.node == 20) openModelInformation();
             else if (nodeWindows_.contains(act.node)) nodeWindows_.value(act.node)();
-            reselectShownListNode();
             return;
     }
 }
@@ -349,16 +347,10 @@ void frmMain::treeCurrentChanged(QTreeWidgetItem* item) {
 
 void frmMain::selectShownListNode(const QString& key) {
     // The node of the list the grid shows is the selected one, however the list was chosen.
-    shownListKey_ = key;
     const QSignalBlocker quiet(tree_);
     QTreeWidgetItem* shown = key.isEmpty() ? nullptr : treeItem(key);
     if (tree_->currentItem() != shown) tree_->setCurrentItem(shown);
     if (!shown) tree_->clearSelection();
-}
-
-void frmMain::reselectShownListNode() {
-    // A window node leaves the grid as it was, so the selection goes back to that grid's node.
-    selectShownListNode(shownListKey_);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -86,7 +86,6 @@ private:
     void runAction(const QString& name, const QString& helpKey);
     void treeCurrentChanged(QTreeWidgetItem* item);
     void selectShownListNode(const QString& key);
-    void reselectShownListNode();
     void setUpDownVisible(bool visible);
     void keepSplitterLimits();
     void fitTreeWidth();
@@ -127,7 +126,6 @@ private:
     bool closing_ = false;
     bool treeFitted_ = false;  // the tree takes its width once, when the window first shows
     bool frameFitted_ = false; // the frame is fitted to the screen once, when the window first shows
-    QString shownListKey_;     // the tree node whose list the grid shows ("" = none selected)
 };
 
 }  // namespace vesparin::ui

@@ -8,7 +8,7 @@ const std::vector<TopMenuEntry>& MainMenuTable() {
          {{"mnuFileNew", 1001, "Ctrl+N", "FileNew"},
           {"mnuFileOpen", 1002, "Ctrl+O", "FileOpen"},
           {"mnuFileSave", 1003, "Ctrl+S", "FileSave"},
-          {"mnuFileSaveAs", 1004, "", "FileSaveAs"},
+          {"mnuFileSaveAs", 1004, "Ctrl+Shift+S", "FileSaveAs"},
           {"-", 0, "", ""},
           {"mnuFileExit", 1006, "", "FileExit"}}},
         {"MnuModel", 1060, {{"MnuModelInfo", 1061, "", "ModelInformation"}}},

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <algorithm>
+#include <utility>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "radio/link/comm_log.h"
+#include "radio/link/link_silence.h"
 #include "radio/link/link_state.h"
 #include "ui/common/form_language.h"
 #include "ui/common/twips.h"
@@ -58,14 +60,27 @@ FrmProgress::FrmProgress(int operation, const QString& fontName, QWidget* parent
 void FrmProgress::ProgressChangShowByLanguage() {
     if (operation_ == op::Read) setWindowTitle(LangText(99100));
     if (operation_ == op::Write) setWindowTitle(LangText(99101));
-    label1_->setText(LangText(99104));
+    showStatus(LangText(99104));
+}
+
+void FrmProgress::showStatus(const QString& text) {
+    status_ = text;
+    label1_->setText(waiting_ ? LangText(70500) : status_);
+}
+
+void FrmProgress::showWaitingForRadio(bool waiting) {
+    waiting_ = waiting;
+    showStatus(status_);
 }
 
 void FrmProgress::run(const std::function<void()>& start) {
     start_ = start;
     ended_ = false;
+    SilenceListener previous = SetSilenceListener([this](bool silent) { showWaitingForRadio(silent); });
     timer_->start();
     exec();
+    SetSilenceListener(std::move(previous));
+    showWaitingForRadio(false);
 }
 
 void FrmProgress::Timer_Comm_Timer() {
@@ -89,7 +104,7 @@ void FrmProgress::sessionEnded(SessionEnd end) {
 }
 
 void FrmProgress::showPhase(bool done, int busyText) {
-    label1_->setText(LangText(done ? 99104 : busyText));
+    showStatus(LangText(done ? 99104 : busyText));
     SetProgressValue(0);
 }
 

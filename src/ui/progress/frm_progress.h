@@ -1,7 +1,9 @@
 #pragma once
 // The transfer progress dialog of reads and writes: status text, percentage and bar. It is
 // modal, has no buttons and cannot be closed by the user; its timer fires once after it
-// appears and runs the whole session from that tick, and the session's end closes it.
+// appears and runs the whole session from that tick, and the session's end closes it. While
+// the radio stays silent the status says that the window waits for it (text 70500), until
+// the radio answers again.
 #include <QDialog>
 #include <functional>
 
@@ -45,6 +47,8 @@ private:
     void Timer_Comm_Timer();
     void ProgressChangShowByLanguage();
     void showPhase(bool done, int busyText);
+    void showStatus(const QString& text);
+    void showWaitingForRadio(bool waiting);
 
     int operation_;
     QLabel* label1_;
@@ -54,6 +58,8 @@ private:
     std::function<void()> start_;
     bool ended_ = false;
     int ticks_ = 0;
+    QString status_;       // the status text the waiting notice stands in for
+    bool waiting_ = false;
 };
 
 }  // namespace vesparin::ui

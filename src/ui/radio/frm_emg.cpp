@@ -11,6 +11,7 @@
 #include "ui/common/form_language.h"
 #include "ui/help/help_tree.h"
 #include "ui/radio/emg_rules.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 
@@ -18,6 +19,7 @@ FrmEMG::FrmEMG(const RadioInfoData& info, const ModelIdentityData& identity, int
                const QString& fontName, QWidget* parent)
     : QDialog(parent), info_(info), identity_(identity), text2_(new QPlainTextEdit(this)) {
     setObjectName("FrmEMG");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, fontName);
     QuickHelp().SetHelpForm("FrmLocalInformation");
 

@@ -10,12 +10,14 @@
 #include "ui/common/form_language.h"
 #include "ui/common/ok_cancel.h"
 #include "ui/common/twips.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 
 FrmPassWord::FrmPassWord(const QString& fontName, QWidget* parent)
     : QDialog(parent), label1_(new QLabel(this)), text1_(new QLineEdit(this)) {
     setObjectName("FrmPassWord");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, fontName);
     label1_->setObjectName("Label1");
     text1_->setObjectName("Text1");

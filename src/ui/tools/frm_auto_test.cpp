@@ -11,12 +11,14 @@
 #include "model/dataset.h"
 #include "radio/codec/codec_state.h"
 #include "ui/common/form_language.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 
 Frm_AutoTest::Frm_AutoTest(const QString& fontName, QWidget* parent)
     : QDialog(parent), marked_(new QLabel(this)), rows_(new QTableWidget(0, 3, this)) {
     setObjectName("Frm_AutoTest");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, fontName);
     setWindowTitle(LangText(15016));
     auto* grid = new QGridLayout;

@@ -11,6 +11,7 @@
 
 #include "ui/common/form_language.h"
 #include "ui/help/help_tree.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 namespace {
@@ -40,6 +41,7 @@ bool isBinFile(const std::filesystem::path& path) {
 Frm_Pic::Frm_Pic(PictureKind kind, const QString& fontName, QWidget* parent)
     : QDialog(parent), rules_(kind), picture_(new QLabel(this)), bar_(new QProgressBar(this)) {
     setObjectName("Frm_Pic");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, fontName);
     setWindowTitle(LangText(rules_.captionText()));
     picture_->setObjectName("Picture1");

@@ -14,6 +14,7 @@
 #include "radio/link/comm_log.h"
 #include "radio/link/link_settings.h"
 #include "ui/common/form_language.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 
@@ -27,6 +28,7 @@ FrmRecord::FrmRecord(const QString& fontName, QWidget* parent)
       log_(new QPushButton("Log", this)),
       bar_(new QProgressBar(this)) {
     setObjectName("FrmRecord");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, fontName);
     setWindowTitle(LangText(15011));
     SetRecordLanguage(LangState().LanguageIndex);

@@ -5,11 +5,13 @@
 #include <QVBoxLayout>
 
 #include "ui/common/form_language.h"
+#include "ui/common/keyboard_order.h"
 
 namespace vesparin::ui {
 
 FrmUpdate::FrmUpdate(const QString& fontName, QWidget* parent) : QDialog(parent), label_(new QLabel(this)) {
     setObjectName("FrmUpdate");
+    KeepKeyboardOrder(this);
     ApplySoftFont(this, fontName);
     setWindowTitle(LangText(15022));
     label_->setObjectName("Label1");

@@ -138,5 +138,15 @@ TEST(RowMoves, CentringKeepsTheTopInsideTheGrid) {
     EXPECT_EQ(CenterGridRowTop(4002, 20, 4003), 3983);
 }
 
+TEST(GridFocus, TheSharedCurrentCellWhereItLiesInTheGridElseTheFirstShownCell) {
+    const auto all = [](int32_t) { return true; };
+    const auto firstTwoHidden = [](int32_t c) { return c > 2; };
+    EXPECT_EQ(CellOnGridFocus(7, 3, 250, 5, all), (GridCell{7, 3}));
+    EXPECT_EQ(CellOnGridFocus(0, 0, 250, 5, all), (GridCell{1, 1}));        // nothing chosen yet
+    EXPECT_EQ(CellOnGridFocus(251, 6, 250, 5, all), (GridCell{1, 1}));      // past the grid
+    EXPECT_EQ(CellOnGridFocus(4, 1, 250, 5, firstTwoHidden), (GridCell{4, 3}));
+    EXPECT_EQ(CellOnGridFocus(4, 4, 250, 5, firstTwoHidden), (GridCell{4, 4}));
+}
+
 }  // namespace
 }  // namespace vesparin::commands

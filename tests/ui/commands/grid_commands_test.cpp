@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTreeWidget>
 
 #include "commands_fixture.h"
 #include "model/dataset.h"
@@ -157,6 +158,41 @@ TEST_F(GridCommandsTest, DoubleClickAndEnterOpenTheEditorAndRedrawTheRowItEndsOn
     commands->grids().MSHFlexGrid1_DblClick(8);
     EXPECT_EQ(listState().CurRow[8], 1);
     EXPECT_EQ(opened, 2);
+}
+
+// Tab from the tree: the grid takes the list's current cell (or its first one) at once, so
+// Return opens the editor there as a double click would.
+TEST_F(GridCommandsTest, TabFromTheTreeGivesTheGridACurrentCellThatReturnOpens) {
+    std::vector<int32_t> openedOn;
+    commands->grids().setEditor(1, [&] { openedOn.push_back(listState().CurRow[1]); });
+    window->show();
+    QApplication::setActiveWindow(window.get());  // focus changes reach the window
+    window->tvTreeView_NodeClick("N1");
+    ui::ListGridView* grid = window->grid(1);
+    ASSERT_FALSE(grid->currentIndex().isValid());
+    int column = 1;  // a shown column past the first
+    while (grid->isColumnHidden(column)) ++column;
+    listState().CurRow[1] = 5;
+    listState().CurCol[1] = column + 1;
+    window->tree()->setFocus(Qt::OtherFocusReason);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(window->tree(), &tab);
+    ASSERT_EQ(window->focusWidget(), grid);
+    EXPECT_EQ(grid->currentIndex(), grid->gridModel()->index(4, column));
+    EXPECT_TRUE(grid->selectionModel()->isSelected(grid->currentIndex()));
+    press(1, Qt::Key_Return);
+    EXPECT_EQ(openedOn, std::vector<int32_t>{5});
+
+    // Nothing chosen before: the first cell.
+    window->tvTreeView_NodeClick("N3");
+    window->tree()->setFocus(Qt::OtherFocusReason);
+    QApplication::sendEvent(window->tree(), &tab);
+    ASSERT_EQ(window->focusWidget(), window->grid(3));
+    EXPECT_EQ(window->grid(3)->currentIndex(), window->grid(3)->gridModel()->index(0, 0));
+}
+
+TEST_F(GridCommandsTest, SaveAsHasTheStandardShortcut) {
+    EXPECT_EQ(window->action("mnuFileSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 }
 
 }  // namespace

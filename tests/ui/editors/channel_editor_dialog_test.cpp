@@ -116,6 +116,26 @@ TEST_F(ChannelEditorDialogTest, CancelLeavesTheChannelAndAnEmptyTypeDisablesTheS
     EXPECT_EQ(std::memcmp(&workingCopy().Channels[0], &before, sizeof before), 0);
 }
 
+// The name first, then the common column downwards: Return in a box moves the same way, so
+// the first Return no longer steps to the next channel.
+TEST_F(ChannelEditorDialogTest, OpensOnTheNameAndTabGoesDownTheFrequencies) {
+    std::vector<std::string> order;
+    onNextDialog([&](QDialog* d) {
+        for (int step = 0; step < 4 && d->focusWidget(); ++step) {
+            order.push_back(d->focusWidget()->objectName().toStdString());
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(d, &tab);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(d->focusWidget(), &enter);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(listState().CurRow[kListChannels], 1);  // still on the first channel
+        click(d, "CommandCancel");
+    });
+    openRow(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"Text3", "Text1_0", "Text1_1", "Text1_2"}));
+}
+
 TEST_F(ChannelEditorDialogTest, NextWalksIntoTheVfoRowsAndStopsAtVfoB) {
     std::vector<QString> titles;
     onNextDialog([&](QDialog* d) {

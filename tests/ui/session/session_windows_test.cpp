@@ -8,13 +8,18 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "../qt_app.h"
+#include "../shipped_language.h"
 #include "model/app_options.h"
 #include "model/identity/band_sets.h"
 #include "platform/lang_text.h"
 #include "radio/link/comm_port.h"
 #include "radio/link/link_settings.h"
+#include "radio/link/link_silence.h"
 #include "radio/link/link_state.h"
 #include "radio_sim.h"
 #include "scripted_notifier.h"
@@ -84,6 +89,85 @@ TEST_F(SessionWindows, ReadUnderTheDialogThroughTheSimulatedRadio) {
     EXPECT_EQ(CommPortHandle(), 0);
     EXPECT_EQ(dialog.ProgressBar1()->value(), 0);  // nothing counted in this plan
     EXPECT_TRUE(notifier.saw(GetLangText(2004, "OTHER")));
+    radio.stop();
+}
+
+// The link tells the window when the radio has fallen silent and when it answers again: the
+// notice stands in for the status text meanwhile, in every language whole, and a phase that
+// changes while it is up shows once the radio answers.
+TEST_F(SessionWindows, WaitingNoticeStandsInForTheStatusUntilTheRadioAnswers) {
+    for (int language = 1; language <= 6; ++language) {
+        UseShippedLanguage(language);
+        SCOPED_TRACE(ShippedLanguageName(language));
+        const QString notice = QString::fromStdString(GetLangText(70500, "OTHER"));
+        const QString busy = QString::fromStdString(GetLangText(99020, "OTHER"));
+        ASSERT_FALSE(notice.isEmpty());
+        ui::FrmProgress dialog(op::Write);
+        dialog.run([&] {
+            const SilenceListener link = SetSilenceListener({});
+            SetSilenceListener(link);
+            ASSERT_TRUE(link);
+            link(true);
+            QApplication::processEvents();
+            EXPECT_EQ(dialog.Label1()->text(), notice);
+            EXPECT_GE(dialog.Label1()->contentsRect().width(), dialog.Label1()->fontMetrics().horizontalAdvance(notice));
+            dialog.ReadDataToWrite(false);
+            EXPECT_EQ(dialog.Label1()->text(), notice);
+            link(false);
+            EXPECT_EQ(dialog.Label1()->text(), busy);
+            dialog.sessionEnded(SessionEnd::Completed);
+        });
+        EXPECT_FALSE(SetSilenceListener({}));  // the window no longer listens once closed
+    }
+    UseShippedLanguage(1);
+}
+
+// Through the real link: the radio does not answer "PROGRAM" twice. On the test's clock,
+// which moves on only while the radio is silent, the notice is up during the second wait.
+TEST_F(SessionWindows, ReadShowsTheWaitingNoticeWhileTheRadioIsSilent) {
+    ResetLinkState();
+    sim::RadioSimOptions options;
+    options.faults = {sim::Fault{sim::FaultKind::Silence, 0, 2}};
+    sim::RadioSim radio(options);
+    radio.start();
+    const sim::ReadsWaitForRadio readsWait(radio);
+    LinkConfig() = LinkSettings{};
+    LinkConfig().comPort = radio.devicePath();
+    const auto saved = AppOptions();
+    AppOptions().CommObjSel = {0, 0};
+    CommImage image;
+    auto working = makeDataSet(), file = makeDataSet();
+    ModelIdentityData identity;
+    InitModelIdentity(identity);
+    RadioInfoData info{};
+    ui::FrmProgress dialog(op::Read);
+
+    LinkClock::time_point now{};
+    const LinkClockSource previousClock = SetLinkClock([&now] { return now; });
+    const uint64_t sentBefore = Link().framesSent;
+    struct Seen {
+        QString status;
+        uint64_t sent;
+    };
+    std::vector<Seen> seen;
+    const CommReadWait radioDecides = SetCommReadWait({});
+    SetCommReadWait([&](int slice) {
+        seen.push_back({dialog.Label1()->text(), Link().framesSent - sentBefore});
+        if (radio.commandsServed() >= Link().framesSent - sentBefore) now += std::chrono::milliseconds(500);
+        return radioDecides(slice);
+    });
+    const SessionEnd end =
+        RunProgrammingSession(op::Read, SessionContext{image, *working, *file, identity, info, nullptr, nullptr, {}}, &dialog);
+    SetCommReadWait(radioDecides);
+    SetLinkClock(previousClock);
+    AppOptions() = saved;
+    EXPECT_EQ(end, SessionEnd::Completed);
+    const QString notice = QString::fromStdString(GetLangText(70500, "OTHER"));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(seen.front().status, notice);  // not at once
+    const auto firstNotice = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.status == notice; });
+    ASSERT_NE(firstNotice, seen.end());
+    EXPECT_EQ(firstNotice->sent, 2u);  // waiting on the second "PROGRAM"
     radio.stop();
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// Every window of the program, opened as a user opens it: from the menus, from the category
+// tree and from the grids; the few that only open from inside another window are built
+// directly. check(dialog, name) runs on each while it is up; a modal window still up after
+// check is closed with Cancel. Returns how many windows came up.
+#include <functional>
+#include <string>
+
+class QDialog;
+
+namespace vesparin::ui {
+class frmMain;
+class MainCommands;
+}  // namespace vesparin::ui
+
+namespace vesparin::test {
+
+using WindowCheck = std::function<void(QDialog& dialog, const std::string& name)>;
+
+int ForEveryWindow(ui::frmMain& window, ui::MainCommands& commands, int languageIndex, const WindowCheck& check);
+
+}  // namespace vesparin::test
