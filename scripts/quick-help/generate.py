@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from topics import *  # noqa: E402,F401,F403
+import control_topics  # noqa: E402
 
 WT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 def ini(path):
@@ -54,10 +55,17 @@ def settings_controls():
         if k not in merged: merged[k]=(kind,[]); order.append(k)
         if lab not in merged[k][1]: merged[k][1].append(lab)
     return [(k,merged[k][0],merged[k][1]) for k in order]
-def controls(texts, eng, li, items):
+SUFFIXES=('EN','ZH','TW','DE','RU','ES')
+def written(li, family):
+    """The written topics of a family ("CHANNEL", "SETTINGS" ...) in language li."""
+    return getattr(control_topics, '%s_%s' % (family, SUFFIXES[li]), {})
+def controls(texts, eng, li, items, family):
     kinds={'C':CHOICE,'S':SWITCH,'T':TEXTBOX,'TAB':TAB}
+    own=written(li, family)
     out=[]
     for k,kind,labels in items:
+        if k in own:
+            out.append((k, own[k])); continue
         names=[]
         for lab in labels[:3]:
             t=texts.get(str(lab)) or eng.get(str(lab)) or ''
@@ -78,19 +86,36 @@ def build(li, texts, eng):
             if prev is None: nodes[parent][3]=i
             else: nodes[prev][2]=i
             prev=i
+    def nest(parent, topics):
+        # topics: key -> text, or key -> (text, {child key: text})
+        flat=[(k,v if isinstance(v,str) else v[0]) for k,v in topics.items()]
+        chain(parent, flat)
+        child=nodes[parent][3]
+        for k,v in topics.items():
+            if not isinstance(v,str): chain(child, list(v[1].items()))
+            child=nodes[child][2]
     main=add("Main",MAIN[li])
     chain(main,[(n,t[li]) for n,t in MAIN_CHILDREN])
     prevtop=main
     chitems=[(k,kind,[lab]) for k,lab,kind in CH]
     for n,t in WINDOWS:
         w=add(n,t[li]); nodes[prevtop][2]=w; prevtop=w
-        if n=="FrmChannelInformation": chain(w,controls(texts,eng,li,chitems))
-        if n=="FrmOptSetting": chain(w,controls(texts,eng,li,settings_controls()))
-        if n in EDITOR_CONTROLS: chain(w,[(k,t[li]) for k,t in EDITOR_CONTROLS[n]])
+        if n=="FrmChannelInformation": chain(w,controls(texts,eng,li,chitems,'CHANNEL'))
+        if n=="FrmOptSetting": chain(w,controls(texts,eng,li,settings_controls(),'SETTINGS'))
+        if n in EDITOR_CONTROLS:
+            own=written(li, EDITOR_FAMILIES.get(n, ''))
+            chain(w,[(k,own.get(k, t[li])) for k,t in EDITOR_CONTROLS[n]])
+        if n=="FrmAlarmSetting": nest(w, written(li,'ALARM') or written(0,'ALARM'))
+    # Windows whose topics live only in control_topics (English where a language has none).
+    for n,family in (("FrmRadioID","RADIO_ID"),):
+        own=written(li,family) or written(0,family)
+        w=add(n,own[n]); nodes[prevtop][2]=w; prevtop=w
+        chain(w,[(k,t) for k,t in own.items() if k!=n])
     lines=["%d,%d"%(len(nodes),len(nodes))]
     for i,(name,text,nx,fc) in enumerate(nodes):
         lines.append('%d,"%s","%s",0,%d,0,%d,0'%(i,name,text,nx,fc))
     return '\n'.join(lines)+'\n'
+EDITOR_FAMILIES={"FrmZone":"ZONE","FrmScan":"SCAN","Frmxwanderch":"ROAMING_CHANNEL"}
 eng=ini(LANGS[0][1])
 for li,(name,path) in enumerate(LANGS):
     if not os.path.exists(path):

@@ -162,7 +162,7 @@ AskedTopics askedTopics() {
         if (!GridHelpTag(t).empty()) asked.mainKeys.emplace_back(GridHelpTag(t));
 
     // Window tags: the literal of each SetHelpForm call and the named topic constants.
-    const std::regex literalTag(R"re([Ss]etHelpForm\("([^"]+)"\))re");
+    const std::regex literalTag(R"re((?:[Ss]etHelpForm\(|SetDialogHelpForm\(this, )"([^"]+)"\))re");
     const std::regex namedTag(R"re((?:HelpTopic|HelpTag)\s*=\s*"([^"]+)")re");
     std::set<std::string> windowTags;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(VESPARIN_SOURCE_DIR) / "src")) {

@@ -10,6 +10,9 @@ constexpr ControlKey kZoneKeys[] = {
     {"TextBox1_1", "ZoneName"},   {"ListView1_0", "AvailableChannels"}, {"ListView1_1", "ZoneChannelMember"},
     {"ComboBox1_1", "AChannel"}, {"ComboBox1_2", "BChannel"},
 };
+constexpr ControlKey kRadioIdKeys[] = {
+    {"Text1_0", "RadioIDNumber"}, {"Text1_1", "RadioIDName"}, {"Combo1", "RadioIDColorCode"},
+};
 constexpr ControlKey kRoamZoneKeys[] = {{"TextBox1_0", "RoamingZoneName"}};
 constexpr ControlKey kScanListKeys[] = {
     {"Text1", "ScanListName"},
@@ -30,6 +33,7 @@ constexpr ControlKey kRoamChannelKeys[] = {
 };
 
 constexpr WindowControlHelpKeys kWindows[] = {
+    {"FrmRadioID", kRadioIdKeys},
     {"FrmZone", kZoneKeys},
     {"FrmXRomaZone", kRoamZoneKeys},
     {"FrmScan", kScanListKeys},

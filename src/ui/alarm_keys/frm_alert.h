@@ -33,20 +33,13 @@ public:
     QCheckBox* CheckBox1() const;
     QCheckBox* CheckBox2() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QGroupBox* addGroup(const char* name, int captionText, const char* helpKey);
     void addList(QGridLayout* grid, const QString& name, const QString& labelName, int labelText,
                  const char* helpKey, windows::ChoiceModel& model);
-    void watchFocus(QWidget* control, const char* helpKey, const char* groupKey);
 
     DataSet& data_;
     special::AlarmSettings rules_;
-    // The help keys of a control and of its group, innermost first.
-    QHash<QObject*, std::vector<std::string>> helpKeys_;
-    const char* groupKey_ = "";
 };
 
 // Opens the dialog modally over the working copy.

@@ -6,6 +6,7 @@
 #include "app/help/control_help_keys.h"
 #include "ui/common/help_tags.h"
 #include "ui/help/help_tree.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
@@ -29,7 +30,7 @@ void EditorDialog::focusControl(const std::string& objectName) {
 
 void EditorDialog::setHelpForm(const char* topic) {
     helpForm_ = topic;
-    QuickHelp().SetHelpForm(helpForm_);
+    SetDialogHelpForm(this, helpForm_);
 }
 
 HelpOnFocus& EditorDialog::help() {

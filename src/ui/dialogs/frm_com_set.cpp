@@ -14,6 +14,7 @@
 #include "ui/common/ok_cancel.h"
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
@@ -25,7 +26,7 @@ FrmComSet::FrmComSet(MainWindowServices& services, QWidget* parent)
       timer_(new QTimer(this)) {
     setObjectName("FrmComSet");
     ApplySoftFont(this, QString::fromStdString(services_.softFont()));
-    QuickHelp().SetHelpForm("FrmComSet");
+    SetDialogHelpForm(this, "FrmComSet");
 
     auto* label = new QLabel(this);
     label->setObjectName("Label2");

@@ -15,6 +15,7 @@
 #include "ui/common/form_language.h"
 #include "ui/common/ok_cancel.h"
 #include "ui/help/help_tree.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 namespace {
@@ -32,7 +33,7 @@ FrmModel::FrmModel(const QString& softFont, QWidget* parent)
     : QDialog(parent), choice_(ModelIdentity().BandSet) {
     setObjectName("FrmModel");
     ApplySoftFont(this, softFont);
-    QuickHelp().SetHelpForm("FrmModelInformation");
+    SetDialogHelpForm(this, "FrmModelInformation");
     SetLangIds(this, 2300);
 
     model_ = new QComboBox(this);

@@ -11,13 +11,14 @@
 #include "ui/common/form_language.h"
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
 Frm_Normal::Frm_Normal(const MainWindowServices& services, QWidget* parent) : QDialog(parent) {
     setObjectName("Frm_Normal");
     ApplySoftFont(this, QString::fromStdString(services.softFont()));
-    QuickHelp().SetHelpForm("FrmBaseInformation");
+    SetDialogHelpForm(this, "FrmBaseInformation");
     SetLangIds(this, 30000);
 
     auto* model = new QLineEdit(QString::fromStdString(services.modelName()), this);

@@ -11,6 +11,7 @@
 #include "ui/common/form_language.h"
 #include "ui/common/ok_cancel.h"
 #include "ui/help/help_tree.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 namespace {
@@ -52,7 +53,7 @@ Frm_Comm_Obj::Frm_Comm_Obj(const QString& softFont, bool chinese, QWidget* paren
     setWindowTitle("Data to Transfer");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ApplySoftFont(this, softFont);
-    QuickHelp().SetHelpForm("FrmRWObj");
+    SetDialogHelpForm(this, "FrmRWObj");
     auto* layout = new QVBoxLayout(this);
     const auto captions = commands::CommObjCaptions(chinese);
     const auto checks = commands::CommObjChecks(AppOptions());
@@ -70,7 +71,7 @@ Frm_ToolMode::Frm_ToolMode(const QString& softFont, bool chinese, QWidget* paren
     setObjectName("Frm_ToolMode");
     setWindowTitle("Duplicate Names");
     ApplySoftFont(this, softFont);
-    QuickHelp().SetHelpForm("FrmModeSelect");
+    SetDialogHelpForm(this, "FrmModeSelect");
     auto* layout = new QVBoxLayout(this);
     if (const std::string question = commands::ToolModeQuestion(chinese); !question.empty()) {
         auto* label = new QLabel(q(question), this);

@@ -10,6 +10,7 @@
 #include "ui/common/screen_fit.h"
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
@@ -41,7 +42,7 @@ private:
 FrmContactSel::FrmContactSel(const DataSet& data, bool showNone, int32_t current, QWidget* parent)
     : QDialog(parent), grid_(new QTableView(this)) {
     setObjectName("Frm_Contact_Sel");
-    QuickHelp().SetHelpForm("FrmContactSel");
+    SetDialogHelpForm(this, "FrmContactSel");
     setWindowTitle(QString::fromStdU16String(LangText16(windows::kTextContactPickerCaption)));
     picker_.load(data, showNone, current);
     model_ = new ContactPickerGridModel(picker_, this);

@@ -8,6 +8,7 @@
 #include "app/windows/listio/import_window.h"
 #include "ui/common/form_language.h"
 #include "ui/help/help_tree.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
@@ -15,7 +16,7 @@ Frm_Conflict::Frm_Conflict(const std::vector<std::string>& log, const QString& s
     : QDialog(parent) {
     setObjectName("Frm_Conflict");
     ApplySoftFont(this, softFont);
-    QuickHelp().SetHelpForm("Frm_Conflict");
+    SetDialogHelpForm(this, "Frm_Conflict");
     SetLangIds(this, windows::kTextConflictsCaption);
 
     auto* grid = new QTableWidget(static_cast<int>(log.size()), 1, this);

@@ -11,6 +11,7 @@
 #include "ui/common/form_language.h"
 #include "ui/help/help_tree.h"
 #include "ui/radio/emg_rules.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
@@ -19,7 +20,7 @@ FrmEMG::FrmEMG(const RadioInfoData& info, const ModelIdentityData& identity, int
     : QDialog(parent), info_(info), identity_(identity), text2_(new QPlainTextEdit(this)) {
     setObjectName("FrmEMG");
     ApplySoftFont(this, fontName);
-    QuickHelp().SetHelpForm("FrmLocalInformation");
+    SetDialogHelpForm(this, "FrmLocalInformation");
 
     const EmgTitles t = EmgTitlesFor(languageIndex);
     setWindowTitle(QString::fromStdString(t.caption));
