@@ -64,14 +64,15 @@ def controls(texts, eng, li, items, family):
     own=written(li, family)
     out=[]
     for k,kind,labels in items:
-        if k in own:
+        if k in own and '{}' not in own[k]:
             out.append((k, own[k])); continue
         names=[]
         for lab in labels[:3]:
             t=texts.get(str(lab)) or eng.get(str(lab)) or ''
             t=t.replace('&','')
             if t and t not in names: names.append(t)
-        out.append((k, kinds[kind][li].format(' / '.join(names))))
+        # A written topic with "{}" starts with the captions as this language's file has them.
+        out.append((k, (own[k] if k in own else kinds[kind][li]).format(' / '.join(names))))
     return out
 def build(li, texts, eng):
     # nodes: list of [name,text,next,first]
