@@ -105,7 +105,9 @@ def build(li, texts, eng):
         if n=="FrmOptSetting": chain(w,controls(texts,eng,li,settings_controls(),'SETTINGS'))
         if n in EDITOR_CONTROLS:
             own=written(li, EDITOR_FAMILIES.get(n, ''))
-            chain(w,[(k,own.get(k, t[li])) for k,t in EDITOR_CONTROLS[n]])
+            # "{}" in a written topic stands for the caption the older topic starts with.
+            caption=lambda t: re.split('[:：]', t, maxsplit=1)[0]
+            chain(w,[(k,own.get(k, t[li]).replace('{}', caption(t[li]))) for k,t in EDITOR_CONTROLS[n]])
         if n=="FrmAlarmSetting": nest(w, written(li,'ALARM') or written(0,'ALARM'))
     # Windows whose topics live only in control_topics (English where a language has none).
     for n,family in (("FrmRadioID","RADIO_ID"),):
