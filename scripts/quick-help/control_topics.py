@@ -259,9 +259,9 @@ ALARM_EN = {
 # Radio ID editor.
 RADIO_ID_EN = {
     "FrmRadioID": "Edit a radio ID: the digital ID number the radio transmits with, its name and its colour code.",
-    "RadioIDNumber": "ID: the DMR ID, a number from 1 to 16776415. An empty number deletes the entry when you press OK; two entries cannot have the same number.",
-    "RadioIDName": "Name: the name of the radio ID, at most 26 bytes; an empty box gets the next free default name when you enter it.",
-    "RadioIDColorCode": "Colour Code: the colour code stored with the ID, 0 to 15.",
+    "RadioIDNumber": "{20110}: the DMR ID, a number from 1 to 16776415. An empty number deletes the entry when you press OK; two entries cannot have the same number.",
+    "RadioIDName": "{20111}: the name of the radio ID, at most 26 bytes; an empty box gets the next free default name when you enter it.",
+    "RadioIDColorCode": "{20101}: the colour code stored with the ID, 0 to 15.",
 }
 
 CHANNEL_ZH = {
@@ -1237,4 +1237,299 @@ SETTINGS_TW = {
     'MuteTiming': '{}：靜音時間，1 到 256 秒。',
     'WorkModing': '{}：電台模式（普通或專業）、天氣報警（1 到 10）、加密類型（加密碼或加密金鑰），以及選單、聯絡人和區域鎖定（關或開）。',
     'Repeateroutofrangereminder(times)': '{}：超出範圍提示響起的次數，1 到 10。',
+}
+
+# The editors' families in the other languages: "{}" is the control's caption, "{N}" the
+# caption with text number N.
+ZONE_DE = {
+    "AChannel": "{}: der Kanal der oberen Anzeige (A), wenn diese Zone gewählt ist; eines der Mitglieder der Zone.",
+    "BChannel": "{}: der Kanal der unteren Anzeige (B), wenn diese Zone gewählt ist; ein Mitglied der Zone, bei zwei oder mehr Mitgliedern ein anderes als Kanal A.",
+}
+ZONE_ES = {
+    "AChannel": "{}: el canal de la pantalla superior (A) cuando se elige esta zona; uno de los miembros de la zona.",
+    "BChannel": "{}: el canal de la pantalla inferior (B) cuando se elige esta zona; un miembro de la zona, distinto del canal A si la zona tiene dos o más.",
+}
+ZONE_RU = {
+    "AChannel": "{}: канал верхнего дисплея (A), когда выбрана эта зона; один из участников зоны.",
+    "BChannel": "{}: канал нижнего дисплея (B), когда выбрана эта зона; участник зоны, отличный от канала A, если в зоне два или больше каналов.",
+}
+ZONE_ZH = {
+    "AChannel": "{}：选择此区域时上屏 (A) 的信道；区域成员之一。",
+    "BChannel": "{}：选择此区域时下屏 (B) 的信道；区域成员之一，区域有两个或更多成员时不同于 A 信道。",
+}
+ZONE_TW = {
+    "AChannel": "{}：選擇此區域時上屏 (A) 的通道；區域成員之一。",
+    "BChannel": "{}：選擇此區域時下屏 (B) 的通道；區域成員之一，區域有兩個或更多成員時不同於 A 通道。",
+}
+SCAN_DE = {
+    "PriorityChannelSelect": "{}: welche Prioritätskanäle der Suchlauf immer wieder prüft: Aus, Prioritätskanal 1, Prioritätskanal 2 oder beide. Der Modus bestimmt die angebotenen Rückfallkanäle.",
+    "PriorityChannel1": "{}: der erste Prioritätskanal des Suchlaufs: Aus, der gewählte Kanal oder ein Mitglied der Liste.",
+    "PriorityChannel2": "{}: der zweite Prioritätskanal des Suchlaufs: Aus, der gewählte Kanal oder ein Mitglied der Liste.",
+    "RevertChannel": "{}: der Kanal, auf dem das Funkgerät sendet, wenn Sie beim Suchlauf PTT drücken: gewählter Kanal (mit oder ohne Rücksprache), ein Prioritätskanal, zuletzt gerufen oder zuletzt benutzt.",
+    "LookBackTimeA": "{}: wie oft der Suchlauf auf die Prioritätskanäle zurückblickt, 0,5 bis 5,0 Sekunden in Schritten von 0,1.",
+    "LookBackTimeB": "{}: die zweite Rückblickzeit auf die Prioritätskanäle, 0,5 bis 5,0 Sekunden in Schritten von 0,1.",
+    "DropoutDelayTime": "{}: wie lange der Suchlauf nach Ende eines Signals wartet, bevor er weitergeht, 0,1 bis 5,0 Sekunden.",
+    "DwellTime": "{}: wie lange der Suchlauf auf einem Kanal bleibt, auf dem er angehalten hat, 0,1 bis 5,0 Sekunden.",
+}
+SCAN_ES = {
+    "PriorityChannelSelect": "{}: qué canales prioritarios revisa el rastreo una y otra vez: Desactivado, Prioritario 1, Prioritario 2 o ambos. El modo decide qué canales de retorno se ofrecen.",
+    "PriorityChannel1": "{}: el primer canal prioritario del rastreo: Desactivado, el canal seleccionado o un miembro de la lista.",
+    "PriorityChannel2": "{}: el segundo canal prioritario del rastreo: Desactivado, el canal seleccionado o un miembro de la lista.",
+    "RevertChannel": "{}: el canal en que transmite la radio si pulsa PTT durante el rastreo: el seleccionado (con o sin respuesta), un canal prioritario, el último llamado o el último usado.",
+    "LookBackTimeA": "{}: cada cuánto el rastreo vuelve a mirar los canales prioritarios, 0,5 a 5,0 segundos en pasos de 0,1.",
+    "LookBackTimeB": "{}: el segundo tiempo de retorno a los canales prioritarios, 0,5 a 5,0 segundos en pasos de 0,1.",
+    "DropoutDelayTime": "{}: cuánto espera el rastreo tras acabar una señal antes de seguir, 0,1 a 5,0 segundos.",
+    "DwellTime": "{}: cuánto se queda el rastreo en un canal en que se detuvo, 0,1 a 5,0 segundos.",
+}
+SCAN_RU = {
+    "PriorityChannelSelect": "{}: какие приоритетные каналы сканирование проверяет снова и снова: выкл., приоритетный 1, приоритетный 2 или оба. Режим определяет, какие каналы возврата предлагаются.",
+    "PriorityChannel1": "{}: первый приоритетный канал сканирования: выкл., выбранный канал или участник списка.",
+    "PriorityChannel2": "{}: второй приоритетный канал сканирования: выкл., выбранный канал или участник списка.",
+    "RevertChannel": "{}: канал, на котором рация передаёт при нажатии PTT во время сканирования: выбранный (с ответом или без), приоритетный, последний вызванный или последний использованный.",
+    "LookBackTimeA": "{}: как часто сканирование возвращается к приоритетным каналам, 0,5–5,0 с с шагом 0,1.",
+    "LookBackTimeB": "{}: второе время возврата к приоритетным каналам, 0,5–5,0 с с шагом 0,1.",
+    "DropoutDelayTime": "{}: сколько сканирование ждёт после окончания сигнала, прежде чем идти дальше, 0,1–5,0 с.",
+    "DwellTime": "{}: сколько сканирование остаётся на канале, где остановилось, 0,1–5,0 с.",
+}
+SCAN_ZH = {
+    "PriorityChannelSelect": "{}：扫描反复检查哪些优先信道：关、优先信道 1、优先信道 2 或两者。模式决定可选的回退信道。",
+    "PriorityChannel1": "{}：扫描的第一个优先信道：关、选定信道或列表成员之一。",
+    "PriorityChannel2": "{}：扫描的第二个优先信道：关、选定信道或列表成员之一。",
+    "RevertChannel": "{}：扫描时按 PTT 电台发射所用的信道：选定信道（带或不带回话）、优先信道、最后呼叫或最后使用。",
+    "LookBackTimeA": "{}：扫描回看优先信道的间隔，0.5 到 5.0 秒，步进 0.1。",
+    "LookBackTimeB": "{}：第二个回看优先信道的时间，0.5 到 5.0 秒，步进 0.1。",
+    "DropoutDelayTime": "{}：信号结束后扫描继续前等待的时间，0.1 到 5.0 秒。",
+    "DwellTime": "{}：扫描在停下的信道上驻留的时间，0.1 到 5.0 秒。",
+}
+SCAN_TW = {
+    "PriorityChannelSelect": "{}：掃描反覆檢查哪些優先通道：關、優先通道 1、優先通道 2 或兩者。模式決定可選的回退通道。",
+    "PriorityChannel1": "{}：掃描的第一個優先通道：關、選定通道或清單成員之一。",
+    "PriorityChannel2": "{}：掃描的第二個優先通道：關、選定通道或清單成員之一。",
+    "RevertChannel": "{}：掃描時按 PTT 電台發射所用的通道：選定通道（帶或不帶回話）、優先通道、最後呼叫或最後使用。",
+    "LookBackTimeA": "{}：掃描回看優先通道的間隔，0.5 到 5.0 秒，步進 0.1。",
+    "LookBackTimeB": "{}：第二個回看優先通道的時間，0.5 到 5.0 秒，步進 0.1。",
+    "DropoutDelayTime": "{}：訊號結束後掃描繼續前等待的時間，0.1 到 5.0 秒。",
+    "DwellTime": "{}：掃描在停下的通道上駐留的時間，0.1 到 5.0 秒。",
+}
+ROAMING_CHANNEL_DE = {
+    "ReceiveFrequency": "{}: die Empfangsfrequenz des Roaming-Repeaters in MHz mit bis zu fünf Nachkommastellen. Ein Wert außerhalb der Bandgrenzen wird beim Verlassen durch einen gültigen ersetzt.",
+    "TransmitFrequency": "{}: die Sendefrequenz des Roaming-Repeaters in MHz mit bis zu fünf Nachkommastellen.",
+    "ColorCode": "{}: der DMR-Farbcode des Roaming-Repeaters, 0 bis 15.",
+    "Slot": "{}: der auf dem Roaming-Repeater benutzte DMR-Zeitschlitz: Slot 1 oder Slot 2.",
+}
+ROAMING_CHANNEL_ES = {
+    "ReceiveFrequency": "{}: la frecuencia de recepción del repetidor de itinerancia en MHz con hasta cinco decimales. Un valor fuera de los límites de banda se sustituye por uno válido al salir.",
+    "TransmitFrequency": "{}: la frecuencia de transmisión del repetidor de itinerancia en MHz con hasta cinco decimales.",
+    "ColorCode": "{}: el código de color DMR del repetidor de itinerancia, de 0 a 15.",
+    "Slot": "{}: el intervalo de tiempo DMR usado en el repetidor de itinerancia: Intervalo 1 o Intervalo 2.",
+}
+ROAMING_CHANNEL_RU = {
+    "ReceiveFrequency": "{}: частота приёма ретранслятора роуминга в МГц, до пяти знаков после точки. Значение вне границ диапазона при выходе заменяется допустимым.",
+    "TransmitFrequency": "{}: частота передачи ретранслятора роуминга в МГц, до пяти знаков после точки.",
+    "ColorCode": "{}: цветовой код DMR ретранслятора роуминга, от 0 до 15.",
+    "Slot": "{}: тайм-слот DMR на ретрансляторе роуминга: слот 1 или слот 2.",
+}
+ROAMING_CHANNEL_ZH = {
+    "ReceiveFrequency": "{}：漫游中继的接收频率，单位 MHz，最多五位小数。超出频段范围的值在离开时会被替换为有效值。",
+    "TransmitFrequency": "{}：漫游中继的发射频率，单位 MHz，最多五位小数。",
+    "ColorCode": "{}：漫游中继的 DMR 色码，0 到 15。",
+    "Slot": "{}：在漫游中继上使用的 DMR 时隙：时隙 1 或时隙 2。",
+}
+ROAMING_CHANNEL_TW = {
+    "ReceiveFrequency": "{}：漫遊中繼的接收頻率，單位 MHz，最多五位小數。超出頻段範圍的值在離開時會被替換為有效值。",
+    "TransmitFrequency": "{}：漫遊中繼的發射頻率，單位 MHz，最多五位小數。",
+    "ColorCode": "{}：漫遊中繼的 DMR 色碼，0 到 15。",
+    "Slot": "{}：在漫遊中繼上使用的 DMR 時槽：時槽 1 或時槽 2。",
+}
+
+ALARM_DE = {
+    "AnalogAlarm": ("{30200}: der Notalarm, den das Funkgerät auf analogen Kanälen sendet.", {
+        "EmergencyAlarm": "{2602}: was der analoge Alarm tut: nur ein Alarm am Gerät, Weitergabe mit Hintergrund, Weitergabe mit Alarm oder beides.",
+        "ENITypeSelected": "{2603}: der Kenncode, der mit einem weitergegebenen Alarm gesendet wird: keiner, ein DTMF-Code oder ein 5-Ton-Code.",
+        "EmergencyID": "{2604}: welcher DTMF- oder 5-Ton-Code als Kennung des Alarms gesendet wird; die Liste folgt der Kennungsart.",
+        "AlarmTimes": "{2605}: wie lange der Alarm am Gerät ertönt, 1 bis 255 Sekunden (nur bei Alarmart Alarm).",
+        "DurationOfTX": "{2606}: wie lange jede Alarmsendung dauert, 1 bis 255 Sekunden.",
+        "DurationOfRX": "{2607}: wie lange das Funkgerät zwischen Alarmsendungen hört, 1 bis 255 Sekunden.",
+        "EmergencyENI": "{2608}: wohin der Alarm gesendet wird: auf den unten zugewiesenen Kanal oder den aktuellen Kanal.",
+        "EmergencyChannel": "{2609}: der analoge Kanal, auf dem der Alarm gesendet wird, wenn ein zugewiesener Kanal gewählt ist.",
+        "EmergencyCycle": "{2610}: wie oft die Alarmsendung wiederholt wird: fortlaufend oder 1 bis 255.",
+    }),
+    "DigitalAlarm": ("{30201}: der Notalarm, den das Funkgerät auf digitalen Kanälen sendet.", {
+        "EmergencyAlarm": "{2602}: was der digitale Alarm tut: nur ein Alarm am Gerät, Weitergabe mit Hintergrund, Weitergabe mit Alarm oder beides.",
+        "EmergencyChannel": "{2609}: der digitale Kanal, auf dem der Alarm gesendet wird, wenn ein zugewiesener Kanal gewählt ist.",
+        "CallType": "{20521}: wie der Alarmruf adressiert ist: Einzelruf, Gruppenruf oder Sammelruf; das Zahlenfeld daneben nimmt die gerufene ID auf.",
+        "TG/DMRID": "Alarm-ID: die DMR-ID oder Sprechgruppe, an die der Alarmruf geht.",
+        "AlarmTime": "{20522}: wie lange der Alarm am Gerät ertönt, 1 bis 255 Sekunden.",
+        "DurationOfTX": "{20523}: wie lange jede Alarmsendung dauert, 1 bis 255 Sekunden.",
+        "DurationOfRX": "{20524}: wie lange das Funkgerät zwischen Alarmsendungen hört, 1 bis 255 Sekunden.",
+        "EmergencyENI": "{20525}: wohin der Alarm gesendet wird: auf den oben zugewiesenen Kanal oder den aktuellen Kanal.",
+        "EmergencyCycle": "{20526}: wie oft die Alarmsendung wiederholt wird: fortlaufend oder 1 bis 255.",
+        "ReceiveAlarm": "{30250}: ankreuzen, damit das Funkgerät bei einem empfangenen digitalen Alarm Alarm gibt.",
+    }),
+    "WorkAlone": ("{30202}: die Prüfung, ob eine allein arbeitende Person noch antwortet.", {
+        "ResponseTime": "{30220}: wie lange das Funkgerät auf einen Tastendruck wartet, bevor es warnt, 1 bis 256 Minuten.",
+        "WarningTime": "{30221}: wie lange die Warnung dauert, bevor Alarm gegeben wird, 1 bis 256 Sekunden.",
+        "Response": "{30222}: was das Funkgerät tut, wenn niemand antwortet: nur Alarm oder Alarm und Ruf.",
+    }),
+    "ManDown": "{30251}: ankreuzen, damit das Funkgerät Alarm gibt, wenn es für die Totmann-Verzögerung gekippt liegt.",
+    "ManDownDelay": "{30252}: wie lange das Funkgerät gekippt liegen muss, bevor der Totmann-Alarm kommt, 0 bis 255 Sekunden.",
+}
+ALARM_ES = {
+    "AnalogAlarm": ("{30200}: la alarma de emergencia que la radio envía en canales analógicos.", {
+        "EmergencyAlarm": "{2602}: qué hace la alarma analógica: solo una alarma local, retransmisión con fondo, retransmisión con alarma, o ambas.",
+        "ENITypeSelected": "{2603}: el código de identificación enviado con una alarma retransmitida: ninguno, un código DTMF o un código de 5 tonos.",
+        "EmergencyID": "{2604}: qué código DTMF o de 5 tonos se envía como identificación de la alarma; la lista sigue al tipo de ID.",
+        "AlarmTimes": "{2605}: cuánto suena la alarma local, 1 a 255 segundos (solo con el tipo Alarma).",
+        "DurationOfTX": "{2606}: cuánto dura cada transmisión de alarma, 1 a 255 segundos.",
+        "DurationOfRX": "{2607}: cuánto escucha la radio entre transmisiones de alarma, 1 a 255 segundos.",
+        "EmergencyENI": "{2608}: dónde se envía la alarma: el canal asignado abajo o el canal actual.",
+        "EmergencyChannel": "{2609}: el canal analógico en que se envía la alarma cuando se elige un canal asignado.",
+        "EmergencyCycle": "{2610}: cuántas veces se repite la transmisión de alarma: continua, o 1 a 255.",
+    }),
+    "DigitalAlarm": ("{30201}: la alarma de emergencia que la radio envía en canales digitales.", {
+        "EmergencyAlarm": "{2602}: qué hace la alarma digital: solo una alarma local, retransmisión con fondo, retransmisión con alarma, o ambas.",
+        "EmergencyChannel": "{2609}: el canal digital en que se envía la alarma cuando se elige un canal asignado.",
+        "CallType": "{20521}: a quién va la llamada de alarma: llamada privada, de grupo o a todos; la casilla numérica de al lado recibe el ID llamado.",
+        "TG/DMRID": "ID de alarma: el ID DMR o grupo de conversación al que va la llamada de alarma.",
+        "AlarmTime": "{20522}: cuánto suena la alarma local, 1 a 255 segundos.",
+        "DurationOfTX": "{20523}: cuánto dura cada transmisión de alarma, 1 a 255 segundos.",
+        "DurationOfRX": "{20524}: cuánto escucha la radio entre transmisiones de alarma, 1 a 255 segundos.",
+        "EmergencyENI": "{20525}: dónde se envía la alarma: el canal asignado arriba o el canal actual.",
+        "EmergencyCycle": "{20526}: cuántas veces se repite la transmisión de alarma: continua, o 1 a 255.",
+        "ReceiveAlarm": "{30250}: marque la casilla para que la radio dé la alarma al recibir una alarma digital.",
+    }),
+    "WorkAlone": ("{30202}: el control de que una persona que trabaja sola sigue respondiendo.", {
+        "ResponseTime": "{30220}: cuánto espera la radio una pulsación antes de avisar, 1 a 256 minutos.",
+        "WarningTime": "{30221}: cuánto dura el aviso antes de dar la alarma, 1 a 256 segundos.",
+        "Response": "{30222}: qué hace la radio si nadie responde: solo alarma, o alarma y llamada.",
+    }),
+    "ManDown": "{30251}: marque la casilla para que la radio dé la alarma cuando quede inclinada durante el retardo de hombre caído.",
+    "ManDownDelay": "{30252}: cuánto debe quedar inclinada la radio antes de la alarma de hombre caído, 0 a 255 segundos.",
+}
+ALARM_RU = {
+    "AnalogAlarm": ("{30200}: экстренная тревога, которую рация передаёт на аналоговых каналах.", {
+        "EmergencyAlarm": "{2602}: что делает аналоговая тревога: только местная тревога, ретрансляция с фоном, ретрансляция с тревогой или оба.",
+        "ENITypeSelected": "{2603}: опознавательный код, передаваемый с ретранслируемой тревогой: нет, код DTMF или код 5-тон.",
+        "EmergencyID": "{2604}: какой код DTMF или 5-тон передаётся как опознавание тревоги; список следует за типом ID.",
+        "AlarmTimes": "{2605}: сколько звучит местная тревога, 1–255 с (только для типа «тревога»).",
+        "DurationOfTX": "{2606}: сколько длится каждая передача тревоги, 1–255 с.",
+        "DurationOfRX": "{2607}: сколько рация слушает между передачами тревоги, 1–255 с.",
+        "EmergencyENI": "{2608}: куда передаётся тревога: на назначенный ниже канал или на текущий канал.",
+        "EmergencyChannel": "{2609}: аналоговый канал, на котором передаётся тревога, если выбран назначенный канал.",
+        "EmergencyCycle": "{2610}: сколько раз повторяется передача тревоги: непрерывно или 1–255.",
+    }),
+    "DigitalAlarm": ("{30201}: экстренная тревога, которую рация передаёт на цифровых каналах.", {
+        "EmergencyAlarm": "{2602}: что делает цифровая тревога: только местная тревога, ретрансляция с фоном, ретрансляция с тревогой или оба.",
+        "EmergencyChannel": "{2609}: цифровой канал, на котором передаётся тревога, если выбран назначенный канал.",
+        "CallType": "{20521}: кому адресован вызов тревоги: индивидуальный, групповой или общий вызов; числовое поле рядом принимает вызываемый ID.",
+        "TG/DMRID": "ID тревоги: DMR ID или разговорная группа, куда идёт вызов тревоги.",
+        "AlarmTime": "{20522}: сколько звучит местная тревога, 1–255 с.",
+        "DurationOfTX": "{20523}: сколько длится каждая передача тревоги, 1–255 с.",
+        "DurationOfRX": "{20524}: сколько рация слушает между передачами тревоги, 1–255 с.",
+        "EmergencyENI": "{20525}: куда передаётся тревога: на назначенный выше канал или на текущий канал.",
+        "EmergencyCycle": "{20526}: сколько раз повторяется передача тревоги: непрерывно или 1–255.",
+        "ReceiveAlarm": "{30250}: отметьте, чтобы рация подавала тревогу при приёме цифровой тревоги.",
+    }),
+    "WorkAlone": ("{30202}: проверка того, что работающий в одиночку человек ещё отвечает.", {
+        "ResponseTime": "{30220}: сколько рация ждёт нажатия клавиши, прежде чем предупредить, 1–256 мин.",
+        "WarningTime": "{30221}: сколько длится предупреждение до тревоги, 1–256 с.",
+        "Response": "{30222}: что делает рация, если никто не ответил: только тревога или тревога и вызов.",
+    }),
+    "ManDown": "{30251}: отметьте, чтобы рация подавала тревогу, если лежит наклонённой дольше задержки.",
+    "ManDownDelay": "{30252}: сколько рация должна лежать наклонённой до тревоги при падении, 0–255 с.",
+}
+ALARM_ZH = {
+    "AnalogAlarm": ("{30200}：电台在模拟信道上发送的紧急报警。", {
+        "EmergencyAlarm": "{2602}：模拟报警的动作：仅本机报警、转发加背景、转发加报警，或两者。",
+        "ENITypeSelected": "{2603}：转发报警时发送的识别码：无、DTMF 码或五音码。",
+        "EmergencyID": "{2604}：作为报警识别发送的 DTMF 码或五音码；列表随识别类型而变。",
+        "AlarmTimes": "{2605}：本机报警响的时间，1 到 255 秒（仅报警类型为报警时）。",
+        "DurationOfTX": "{2606}：每次报警发射持续的时间，1 到 255 秒。",
+        "DurationOfRX": "{2607}：两次报警发射之间电台接收的时间，1 到 255 秒。",
+        "EmergencyENI": "{2608}：报警发往何处：下面指定的信道或当前信道。",
+        "EmergencyChannel": "{2609}：选择指定信道时发送报警的模拟信道。",
+        "EmergencyCycle": "{2610}：报警发射重复的次数：连续，或 1 到 255。",
+    }),
+    "DigitalAlarm": ("{30201}：电台在数字信道上发送的紧急报警。", {
+        "EmergencyAlarm": "{2602}：数字报警的动作：仅本机报警、转发加背景、转发加报警，或两者。",
+        "EmergencyChannel": "{2609}：选择指定信道时发送报警的数字信道。",
+        "CallType": "{20521}：报警呼叫的对象：单呼、组呼或全呼；旁边的号码框填写被叫 ID。",
+        "TG/DMRID": "报警 ID：报警呼叫发往的 DMR ID 或通话组。",
+        "AlarmTime": "{20522}：本机报警响的时间，1 到 255 秒。",
+        "DurationOfTX": "{20523}：每次报警发射持续的时间，1 到 255 秒。",
+        "DurationOfRX": "{20524}：两次报警发射之间电台接收的时间，1 到 255 秒。",
+        "EmergencyENI": "{20525}：报警发往何处：上面指定的信道或当前信道。",
+        "EmergencyCycle": "{20526}：报警发射重复的次数：连续，或 1 到 255。",
+        "ReceiveAlarm": "{30250}：勾选后电台收到数字报警时会报警。",
+    }),
+    "WorkAlone": ("{30202}：检测单独作业的人是否仍有回应。", {
+        "ResponseTime": "{30220}：电台在警告前等待按键的时间，1 到 256 分钟。",
+        "WarningTime": "{30221}：警告持续多久后发出报警，1 到 256 秒。",
+        "Response": "{30222}：无人回应时电台的动作：仅报警，或报警并呼叫。",
+    }),
+    "ManDown": "{30251}：勾选后电台倾倒超过倒地延时即报警。",
+    "ManDownDelay": "{30252}：电台倾倒多久后发出倒地报警，0 到 255 秒。",
+}
+ALARM_TW = {
+    "AnalogAlarm": ("{30200}：電台在類比通道上傳送的緊急報警。", {
+        "EmergencyAlarm": "{2602}：類比報警的動作：僅本機報警、轉發加背景、轉發加報警，或兩者。",
+        "ENITypeSelected": "{2603}：轉發報警時傳送的識別碼：無、DTMF 碼或五音碼。",
+        "EmergencyID": "{2604}：作為報警識別傳送的 DTMF 碼或五音碼；清單隨識別類型而變。",
+        "AlarmTimes": "{2605}：本機報警響的時間，1 到 255 秒（僅報警類型為報警時）。",
+        "DurationOfTX": "{2606}：每次報警發射持續的時間，1 到 255 秒。",
+        "DurationOfRX": "{2607}：兩次報警發射之間電台接收的時間，1 到 255 秒。",
+        "EmergencyENI": "{2608}：報警送往何處：下面指定的通道或目前通道。",
+        "EmergencyChannel": "{2609}：選擇指定通道時傳送報警的類比通道。",
+        "EmergencyCycle": "{2610}：報警發射重複的次數：連續，或 1 到 255。",
+    }),
+    "DigitalAlarm": ("{30201}：電台在數位通道上傳送的緊急報警。", {
+        "EmergencyAlarm": "{2602}：數位報警的動作：僅本機報警、轉發加背景、轉發加報警，或兩者。",
+        "EmergencyChannel": "{2609}：選擇指定通道時傳送報警的數位通道。",
+        "CallType": "{20521}：報警呼叫的對象：單呼、組呼或全呼；旁邊的號碼框填寫被叫 ID。",
+        "TG/DMRID": "報警 ID：報警呼叫送往的 DMR ID 或通話組。",
+        "AlarmTime": "{20522}：本機報警響的時間，1 到 255 秒。",
+        "DurationOfTX": "{20523}：每次報警發射持續的時間，1 到 255 秒。",
+        "DurationOfRX": "{20524}：兩次報警發射之間電台接收的時間，1 到 255 秒。",
+        "EmergencyENI": "{20525}：報警送往何處：上面指定的通道或目前通道。",
+        "EmergencyCycle": "{20526}：報警發射重複的次數：連續，或 1 到 255。",
+        "ReceiveAlarm": "{30250}：勾選後電台收到數位報警時會報警。",
+    }),
+    "WorkAlone": ("{30202}：檢測單獨作業的人是否仍有回應。", {
+        "ResponseTime": "{30220}：電台在警告前等待按鍵的時間，1 到 256 分鐘。",
+        "WarningTime": "{30221}：警告持續多久後發出報警，1 到 256 秒。",
+        "Response": "{30222}：無人回應時電台的動作：僅報警，或報警並呼叫。",
+    }),
+    "ManDown": "{30251}：勾選後電台傾倒超過倒地延時即報警。",
+    "ManDownDelay": "{30252}：電台傾倒多久後發出倒地報警，0 到 255 秒。",
+}
+
+RADIO_ID_DE = {
+    "FrmRadioID": "Eine Funk-ID bearbeiten: die digitale ID-Nummer, mit der das Funkgerät sendet, ihr Name und ihr Farbcode.",
+    "RadioIDNumber": "{20110}: die DMR-ID, eine Zahl von 1 bis 16776415. Eine leere Nummer löscht den Eintrag bei OK; zwei Einträge dürfen nicht dieselbe Nummer haben.",
+    "RadioIDName": "{20111}: der Name der Funk-ID, höchstens 26 Byte; ein leeres Feld erhält beim Betreten den nächsten freien Standardnamen.",
+    "RadioIDColorCode": "{20101}: der mit der ID gespeicherte Farbcode, 0 bis 15.",
+}
+RADIO_ID_ES = {
+    "FrmRadioID": "Editar un ID de radio: el número de ID digital con que transmite la radio, su nombre y su código de color.",
+    "RadioIDNumber": "{20110}: el ID DMR, un número de 1 a 16776415. Un número vacío borra la entrada al pulsar Aceptar; dos entradas no pueden tener el mismo número.",
+    "RadioIDName": "{20111}: el nombre del ID de radio, como máximo 26 bytes; una casilla vacía recibe al entrar el siguiente nombre predeterminado libre.",
+    "RadioIDColorCode": "{20101}: el código de color guardado con el ID, de 0 a 15.",
+}
+RADIO_ID_RU = {
+    "FrmRadioID": "Правка ID рации: цифровой номер ID, с которым передаёт рация, его имя и цветовой код.",
+    "RadioIDNumber": "{20110}: DMR ID, число от 1 до 16776415. Пустой номер удаляет запись при нажатии OK; у двух записей не может быть одного номера.",
+    "RadioIDName": "{20111}: имя ID рации, не более 26 байт; пустое поле при входе получает следующее свободное имя по умолчанию.",
+    "RadioIDColorCode": "{20101}: цветовой код, хранимый с ID, от 0 до 15.",
+}
+RADIO_ID_ZH = {
+    "FrmRadioID": "编辑电台 ID：电台发射所用的数字 ID 号码、其名称和色码。",
+    "RadioIDNumber": "{20110}：DMR ID，1 到 16776415 的数字。号码为空时按确定会删除此条目；两个条目不能使用相同号码。",
+    "RadioIDName": "{20111}：电台 ID 的名称，最多 26 字节；进入空白框时会填入下一个可用的默认名称。",
+    "RadioIDColorCode": "{20101}：与 ID 一起保存的色码，0 到 15。",
+}
+RADIO_ID_TW = {
+    "FrmRadioID": "編輯電台 ID：電台發射所用的數位 ID 號碼、其名稱和色碼。",
+    "RadioIDNumber": "{20110}：DMR ID，1 到 16776415 的數字。號碼為空時按確定會刪除此條目；兩個條目不能使用相同號碼。",
+    "RadioIDName": "{20111}：電台 ID 的名稱，最多 26 位元組；進入空白框時會填入下一個可用的預設名稱。",
+    "RadioIDColorCode": "{20101}：與 ID 一起儲存的色碼，0 到 15。",
 }

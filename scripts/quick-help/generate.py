@@ -75,9 +75,13 @@ def controls(texts, eng, li, items, family):
         out.append((k, (own[k] if k in own else kinds[kind][li]).format(' / '.join(names))))
     return out
 def build(li, texts, eng):
+    def lang(text):
+        # "{20027}" in a written topic is the caption with that text number in this language.
+        return re.sub(r'\{(\d+)\}', lambda m: (texts.get(m.group(1)) or eng.get(m.group(1)) or '').replace('&',''), text)
     # nodes: list of [name,text,next,first]
     nodes=[]
     def add(name,text):
+        text=lang(text)
         assert '"' not in text and '"' not in name, (name,text)
         nodes.append([name,text,-1,-1]); return len(nodes)-1
     def chain(parent, kids):

@@ -240,5 +240,31 @@ TEST(ShippedHelpFile, HasATopicForEveryKeyTheProgramAsksFor) {
     EXPECT_GE(files, 1);
 }
 
+// A control's topic says what the setting does: none of the shipped tip files still holds a
+// topic made only of the control's caption and a "choose a value" or "type the value" phrase.
+TEST(ShippedHelpFile, NoTopicIsACaptionTemplate) {
+    const std::vector<std::string> templateEndings = {
+        ": choose a value from the list.", "a value the radio cannot take is refused when you leave the box.",
+        ": tick the box to switch it on.", ": the settings of this page.",
+        "：从列表中选择一个值。", "电台无法接受的值会被拒绝。", "：勾选此框即开启。", "：本页的设置。",
+        "：從清單中選擇一個值。", "電台無法接受的值會被拒絕。", "：勾選此框即開啟。", "：本頁的設定。",
+        ": wählen Sie einen Wert aus der Liste.", "wird beim Verlassen abgewiesen.",
+        ": Kästchen ankreuzen schaltet es ein.", ": die Einstellungen dieser Seite.",
+        ": выберите значение из списка.", "недопустимое значение отклоняется при выходе из поля.",
+        ": отметьте, чтобы включить.", ": настройки этой страницы.",
+        ": elija un valor de la lista.", "se rechaza al salir de la casilla.",
+        ": marque la casilla para activarlo.", ": los ajustes de esta página."};
+    const auto helpFolder = std::filesystem::path(VESPARIN_SOURCE_DIR) / "resources/Help";
+    for (const auto& entry : std::filesystem::directory_iterator(helpFolder)) {
+        HelpTopics topics;
+        ASSERT_TRUE(topics.LoadHelpTipFile(entry.path())) << entry.path().filename();
+        for (const auto& node : topics.nodes())
+            for (const auto& ending : templateEndings)
+                if (node.NodeText.size() >= ending.size() &&
+                    node.NodeText.compare(node.NodeText.size() - ending.size(), ending.size(), ending) == 0)
+                    ADD_FAILURE() << entry.path().filename() << " " << node.NodeName << ": " << node.NodeText;
+    }
+}
+
 }  // namespace
 }  // namespace vesparin::ui
