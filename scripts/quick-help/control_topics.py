@@ -1533,3 +1533,416 @@ RADIO_ID_TW = {
     "RadioIDName": "{20111}：電台 ID 的名稱，最多 26 位元組；進入空白框時會填入下一個可用的預設名稱。",
     "RadioIDColorCode": "{20101}：與 ID 一起儲存的色碼，0 到 15。",
 }
+
+# APRS window: the position tabs' controls under the tab control's key.
+APRS_EN = {
+    "ManualTxIntervals": "{29935}: the shortest time between two beacons you send by hand, 0 to 255 seconds.",
+    "APRSAutoTxIntervals": "{29936}: how often the beacon is sent by itself: Off, or 30 to 7650 seconds in steps of 30.",
+    "SupportforRoaming": "{29953}: whether APRS follows the radio when it roams: Off or On.",
+    "FixedLocationBeacon": "{29938}: Off sends the GPS position; On sends the fixed position entered below.",
+    "APRSTxTone": "{29937}: whether a tone sounds when the beacon is sent: Off or On.",
+    "TransmissionFreq.[MHz]": "{29905}: the frequency the analog beacon is sent on, in MHz with five decimals, for example 144.39000.",
+    "TransmitDelay[ms]": "{29931}: the wait before the beacon's data, 0 to 5100 ms in steps of 20.",
+    "SendSubTone": "{29932}: the sub-tone sent with the beacon: Off, CTCSS or DCS.",
+    "CTCSS": "{29933}: the CTCSS tone of the beacon, 62.5 to 254.1 Hz, when the sub-tone is CTCSS.",
+    "DCS": "{29934}: the DCS code of the beacon, D000 to D777, when the sub-tone is DCS.",
+    "TransmitPower": "{29945}: the power the beacon is sent with: Low, Middle, High or Turbo.",
+    "PrewaveTime": "{29946}: how long the carrier is sent before the beacon, 0 to 2550 ms in steps of 10.",
+    "DestinationCallSign": "{29906}: the destination address of the beacon, at most 6 characters.",
+    "DestinationSSID": "{29943}: the SSID of the destination, 0 to 15.",
+    "YourCallSign": "{29907}: your call sign, the source address of the beacon, at most 6 characters.",
+    "YourSSID": "{29944}: the SSID of your call sign, 0 to 15.",
+    "APRSSignalPath": "{29908}: the digipeater path of the beacon, at most 20 characters, for example WIDE1-1,WIDE2-1.",
+    "APRSSymbolTable": "{29909}: the symbol table of the map symbol, one character, for example /.",
+    "APRSMapIcon": "{29910}: the map symbol the beacon shows, one character of the symbol table.",
+    "EnterYourSendingText": "{29911}: the comment sent with the beacon, at most 60 characters.",
+    "ReportChannels1-8": "{29926}: the digital channel of this report row: the selected channel, or a digital channel in use.",
+    "ChannelSlot": "{29927}: the time slot the report is sent in: the channel's own slot, Slot 1 or Slot 2.",
+    "APRSTalkGroup": "{29916}: the ID the digital reports are sent to, at most 8 digits.",
+    "CallType": "{29952}: how the digital report is addressed: Private Call, Group Call or All Call.",
+    "repeateractivation": "{29954}: the wait that lets a repeater open before the report, Off or 100 to 1000 ms in steps of 100.",
+    "ddd.ddddd": ("Fixed position: the position sent while the fixed location beacon is On, in decimal degrees (ddd.ddddd) or degrees and minutes (ddd.mm.mm).", {
+        "Latitude": "{29914}: the latitude in decimal degrees with five decimals, 0 to 90.",
+        "NorthAndSouth": "{29947}: whether the latitude is North or South.",
+        "Longitude": "{29915}: the longitude in decimal degrees with five decimals, 0 to 180.",
+        "EastAndWest": "{29948}: whether the longitude is East or West.",
+    }),
+}
+TALKER_ALIAS_EN = {
+    "SendTalkerAlias": "{30720}: whether the radio sends its talker alias with its calls: Off or On.",
+    "AliasDisplayPriority": "{30722}: what a received call shows: the Contact Name, the Talker Alias, or Both.",
+    "AliasDataFormat": "{30723}: the character format of the alias sent: 7-bit, ISO 8-bit or Unicode.",
+}
+
+APRS_DE = {
+    "ManualTxIntervals": "{29935}: die kürzeste Zeit zwischen zwei von Hand gesendeten Baken, 0 bis 255 Sekunden.",
+    "APRSAutoTxIntervals": "{29936}: wie oft die Bake selbst gesendet wird: Aus oder 30 bis 7650 Sekunden in Schritten von 30.",
+    "SupportforRoaming": "{29953}: ob APRS dem Funkgerät beim Roaming folgt: Aus oder Ein.",
+    "FixedLocationBeacon": "{29938}: Aus sendet die GPS-Position; Ein sendet die unten eingegebene feste Position.",
+    "APRSTxTone": "{29937}: ob beim Senden der Bake ein Ton erklingt: Aus oder Ein.",
+    "TransmissionFreq.[MHz]": "{29905}: die Frequenz der analogen Bake in MHz mit fünf Nachkommastellen, z. B. 144.39000.",
+    "TransmitDelay[ms]": "{29931}: die Wartezeit vor den Daten der Bake, 0 bis 5100 ms in Schritten von 20.",
+    "SendSubTone": "{29932}: der mit der Bake gesendete Unterton: Aus, CTCSS oder DCS.",
+    "CTCSS": "{29933}: der CTCSS-Ton der Bake, 62,5 bis 254,1 Hz, wenn der Unterton CTCSS ist.",
+    "DCS": "{29934}: der DCS-Code der Bake, D000 bis D777, wenn der Unterton DCS ist.",
+    "TransmitPower": "{29945}: die Sendeleistung der Bake: Niedrig, Mittel, Hoch oder Turbo.",
+    "PrewaveTime": "{29946}: wie lange vor der Bake der Träger gesendet wird, 0 bis 2550 ms in Schritten von 10.",
+    "DestinationCallSign": "{29906}: die Zieladresse der Bake, höchstens 6 Zeichen.",
+    "DestinationSSID": "{29943}: die SSID des Ziels, 0 bis 15.",
+    "YourCallSign": "{29907}: Ihr Rufzeichen, die Absenderadresse der Bake, höchstens 6 Zeichen.",
+    "YourSSID": "{29944}: die SSID Ihres Rufzeichens, 0 bis 15.",
+    "APRSSignalPath": "{29908}: der Digipeater-Pfad der Bake, höchstens 20 Zeichen, z. B. WIDE1-1,WIDE2-1.",
+    "APRSSymbolTable": "{29909}: die Symboltabelle des Kartensymbols, ein Zeichen, z. B. /.",
+    "APRSMapIcon": "{29910}: das Kartensymbol der Bake, ein Zeichen der Symboltabelle.",
+    "EnterYourSendingText": "{29911}: der mit der Bake gesendete Kommentar, höchstens 60 Zeichen.",
+    "ReportChannels1-8": "{29926}: der digitale Kanal dieser Meldezeile: der gewählte Kanal oder ein benutzter digitaler Kanal.",
+    "ChannelSlot": "{29927}: der Zeitschlitz, in dem die Meldung gesendet wird: der des Kanals, Slot 1 oder Slot 2.",
+    "APRSTalkGroup": "{29916}: die ID, an die die digitalen Meldungen gehen, höchstens 8 Ziffern.",
+    "CallType": "{29952}: wie die digitale Meldung adressiert ist: Einzelruf, Gruppenruf oder Sammelruf.",
+    "repeateractivation": "{29954}: die Wartezeit, in der ein Repeater vor der Meldung öffnet: Aus oder 100 bis 1000 ms in Schritten von 100.",
+    "ddd.ddddd": ("Feste Position: die Position, die bei eingeschalteter fester Standortbake gesendet wird, in Dezimalgrad (ddd.ddddd) oder Grad und Minuten (ddd.mm.mm).", {
+        "Latitude": "{29914}: die Breite in Dezimalgrad mit fünf Nachkommastellen, 0 bis 90.",
+        "NorthAndSouth": "{29947}: ob die Breite Nord oder Süd ist.",
+        "Longitude": "{29915}: die Länge in Dezimalgrad mit fünf Nachkommastellen, 0 bis 180.",
+        "EastAndWest": "{29948}: ob die Länge Ost oder West ist.",
+    }),
+}
+APRS_ES = {
+    "ManualTxIntervals": "{29935}: el tiempo mínimo entre dos balizas enviadas a mano, 0 a 255 segundos.",
+    "APRSAutoTxIntervals": "{29936}: cada cuánto se envía la baliza sola: Desactivado, o 30 a 7650 segundos en pasos de 30.",
+    "SupportforRoaming": "{29953}: si APRS sigue a la radio en la itinerancia: Desactivado o Activado.",
+    "FixedLocationBeacon": "{29938}: Desactivado envía la posición GPS; Activado envía la posición fija introducida abajo.",
+    "APRSTxTone": "{29937}: si suena un tono al enviar la baliza: Desactivado o Activado.",
+    "TransmissionFreq.[MHz]": "{29905}: la frecuencia de la baliza analógica en MHz con cinco decimales, por ejemplo 144.39000.",
+    "TransmitDelay[ms]": "{29931}: la espera antes de los datos de la baliza, 0 a 5100 ms en pasos de 20.",
+    "SendSubTone": "{29932}: el subtono enviado con la baliza: Desactivado, CTCSS o DCS.",
+    "CTCSS": "{29933}: el tono CTCSS de la baliza, 62,5 a 254,1 Hz, cuando el subtono es CTCSS.",
+    "DCS": "{29934}: el código DCS de la baliza, D000 a D777, cuando el subtono es DCS.",
+    "TransmitPower": "{29945}: la potencia con que se envía la baliza: Baja, Media, Alta o Turbo.",
+    "PrewaveTime": "{29946}: cuánto se envía la portadora antes de la baliza, 0 a 2550 ms en pasos de 10.",
+    "DestinationCallSign": "{29906}: la dirección de destino de la baliza, como máximo 6 caracteres.",
+    "DestinationSSID": "{29943}: el SSID del destino, 0 a 15.",
+    "YourCallSign": "{29907}: su indicativo, la dirección de origen de la baliza, como máximo 6 caracteres.",
+    "YourSSID": "{29944}: el SSID de su indicativo, 0 a 15.",
+    "APRSSignalPath": "{29908}: la ruta de digipeaters de la baliza, como máximo 20 caracteres, por ejemplo WIDE1-1,WIDE2-1.",
+    "APRSSymbolTable": "{29909}: la tabla del símbolo del mapa, un carácter, por ejemplo /.",
+    "APRSMapIcon": "{29910}: el símbolo de mapa de la baliza, un carácter de la tabla de símbolos.",
+    "EnterYourSendingText": "{29911}: el comentario enviado con la baliza, como máximo 60 caracteres.",
+    "ReportChannels1-8": "{29926}: el canal digital de esta fila de informe: el canal seleccionado o un canal digital en uso.",
+    "ChannelSlot": "{29927}: el intervalo en que se envía el informe: el del canal, Intervalo 1 o Intervalo 2.",
+    "APRSTalkGroup": "{29916}: el ID al que van los informes digitales, como máximo 8 dígitos.",
+    "CallType": "{29952}: a quién va el informe digital: llamada privada, de grupo o a todos.",
+    "repeateractivation": "{29954}: la espera que deja abrirse a un repetidor antes del informe: Desactivado, o 100 a 1000 ms en pasos de 100.",
+    "ddd.ddddd": ("Posición fija: la posición enviada cuando la baliza de posición fija está activada, en grados decimales (ddd.ddddd) o grados y minutos (ddd.mm.mm).", {
+        "Latitude": "{29914}: la latitud en grados decimales con cinco decimales, 0 a 90.",
+        "NorthAndSouth": "{29947}: si la latitud es Norte o Sur.",
+        "Longitude": "{29915}: la longitud en grados decimales con cinco decimales, 0 a 180.",
+        "EastAndWest": "{29948}: si la longitud es Este u Oeste.",
+    }),
+}
+APRS_RU = {
+    "ManualTxIntervals": "{29935}: наименьшее время между двумя маяками, отправленными вручную, 0–255 с.",
+    "APRSAutoTxIntervals": "{29936}: как часто маяк отправляется сам: выкл. или 30–7650 с с шагом 30.",
+    "SupportforRoaming": "{29953}: следует ли APRS за рацией при роуминге: выкл. или вкл.",
+    "FixedLocationBeacon": "{29938}: выкл. — передаётся положение GPS; вкл. — передаётся заданное ниже постоянное положение.",
+    "APRSTxTone": "{29937}: звучит ли тон при отправке маяка: выкл. или вкл.",
+    "TransmissionFreq.[MHz]": "{29905}: частота аналогового маяка в МГц с пятью знаками после точки, например 144.39000.",
+    "TransmitDelay[ms]": "{29931}: пауза перед данными маяка, 0–5100 мс с шагом 20.",
+    "SendSubTone": "{29932}: субтон, передаваемый с маяком: выкл., CTCSS или DCS.",
+    "CTCSS": "{29933}: тон CTCSS маяка, 62,5–254,1 Гц, если субтон — CTCSS.",
+    "DCS": "{29934}: код DCS маяка, D000–D777, если субтон — DCS.",
+    "TransmitPower": "{29945}: мощность передачи маяка: низкая, средняя, высокая или турбо.",
+    "PrewaveTime": "{29946}: сколько передаётся несущая перед маяком, 0–2550 мс с шагом 10.",
+    "DestinationCallSign": "{29906}: адрес назначения маяка, не более 6 символов.",
+    "DestinationSSID": "{29943}: SSID назначения, 0–15.",
+    "YourCallSign": "{29907}: ваш позывной, адрес отправителя маяка, не более 6 символов.",
+    "YourSSID": "{29944}: SSID вашего позывного, 0–15.",
+    "APRSSignalPath": "{29908}: путь через дигипитеры, не более 20 символов, например WIDE1-1,WIDE2-1.",
+    "APRSSymbolTable": "{29909}: таблица символа на карте, один символ, например /.",
+    "APRSMapIcon": "{29910}: символ маяка на карте, один символ таблицы символов.",
+    "EnterYourSendingText": "{29911}: комментарий, передаваемый с маяком, не более 60 символов.",
+    "ReportChannels1-8": "{29926}: цифровой канал этой строки сообщений: выбранный канал или используемый цифровой канал.",
+    "ChannelSlot": "{29927}: слот, в котором передаётся сообщение: слот канала, слот 1 или слот 2.",
+    "APRSTalkGroup": "{29916}: ID, на который идут цифровые сообщения, не более 8 цифр.",
+    "CallType": "{29952}: кому адресовано цифровое сообщение: индивидуальный, групповой или общий вызов.",
+    "repeateractivation": "{29954}: пауза, чтобы ретранслятор успел открыться перед сообщением: выкл. или 100–1000 мс с шагом 100.",
+    "ddd.ddddd": ("Постоянное положение: положение, передаваемое при включённом маяке постоянного положения, в десятичных градусах (ddd.ddddd) или градусах и минутах (ddd.mm.mm).", {
+        "Latitude": "{29914}: широта в десятичных градусах с пятью знаками, 0–90.",
+        "NorthAndSouth": "{29947}: северная или южная широта.",
+        "Longitude": "{29915}: долгота в десятичных градусах с пятью знаками, 0–180.",
+        "EastAndWest": "{29948}: восточная или западная долгота.",
+    }),
+}
+APRS_ZH = {
+    "ManualTxIntervals": "{29935}：手动发送两次信标之间的最短时间，0 到 255 秒。",
+    "APRSAutoTxIntervals": "{29936}：信标自动发送的间隔：关，或 30 到 7650 秒，步进 30。",
+    "SupportforRoaming": "{29953}：电台漫游时 APRS 是否跟随：关或开。",
+    "FixedLocationBeacon": "{29938}：关发送 GPS 位置；开发送下面输入的固定位置。",
+    "APRSTxTone": "{29937}：发送信标时是否响提示音：关或开。",
+    "TransmissionFreq.[MHz]": "{29905}：模拟信标的发送频率，单位 MHz，五位小数，例如 144.39000。",
+    "TransmitDelay[ms]": "{29931}：信标数据前的等待时间，0 到 5100 ms，步进 20。",
+    "SendSubTone": "{29932}：随信标发送的亚音：关、CTCSS 或 DCS。",
+    "CTCSS": "{29933}：亚音为 CTCSS 时信标的 CTCSS 亚音，62.5 到 254.1 Hz。",
+    "DCS": "{29934}：亚音为 DCS 时信标的 DCS 码，D000 到 D777。",
+    "TransmitPower": "{29945}：发送信标的功率：低、中、高或超高。",
+    "PrewaveTime": "{29946}：信标前发送载波的时间，0 到 2550 ms，步进 10。",
+    "DestinationCallSign": "{29906}：信标的目的地址，最多 6 个字符。",
+    "DestinationSSID": "{29943}：目的地址的 SSID，0 到 15。",
+    "YourCallSign": "{29907}：您的呼号，即信标的源地址，最多 6 个字符。",
+    "YourSSID": "{29944}：您呼号的 SSID，0 到 15。",
+    "APRSSignalPath": "{29908}：信标的数字中继路径，最多 20 个字符，例如 WIDE1-1,WIDE2-1。",
+    "APRSSymbolTable": "{29909}：地图符号的符号表，一个字符，例如 /。",
+    "APRSMapIcon": "{29910}：信标在地图上显示的符号，符号表中的一个字符。",
+    "EnterYourSendingText": "{29911}：随信标发送的附言，最多 60 个字符。",
+    "ReportChannels1-8": "{29926}：此报告行的数字信道：选定信道或一个已使用的数字信道。",
+    "ChannelSlot": "{29927}：发送报告的时隙：信道自身的时隙、时隙 1 或时隙 2。",
+    "APRSTalkGroup": "{29916}：数字报告发往的 ID，最多 8 位数字。",
+    "CallType": "{29952}：数字报告的呼叫对象：单呼、组呼或全呼。",
+    "repeateractivation": "{29954}：报告前等待中继开启的时间：关，或 100 到 1000 ms，步进 100。",
+    "ddd.ddddd": ("固定位置：固定位置信标开启时发送的位置，以十进制度 (ddd.ddddd) 或度分 (ddd.mm.mm) 表示。", {
+        "Latitude": "{29914}：纬度，十进制度，五位小数，0 到 90。",
+        "NorthAndSouth": "{29947}：纬度为北纬还是南纬。",
+        "Longitude": "{29915}：经度，十进制度，五位小数，0 到 180。",
+        "EastAndWest": "{29948}：经度为东经还是西经。",
+    }),
+}
+APRS_TW = {
+    "ManualTxIntervals": "{29935}：手動傳送兩次信標之間的最短時間，0 到 255 秒。",
+    "APRSAutoTxIntervals": "{29936}：信標自動傳送的間隔：關，或 30 到 7650 秒，步進 30。",
+    "SupportforRoaming": "{29953}：電台漫遊時 APRS 是否跟隨：關或開。",
+    "FixedLocationBeacon": "{29938}：關傳送 GPS 位置；開傳送下面輸入的固定位置。",
+    "APRSTxTone": "{29937}：傳送信標時是否響提示音：關或開。",
+    "TransmissionFreq.[MHz]": "{29905}：類比信標的傳送頻率，單位 MHz，五位小數，例如 144.39000。",
+    "TransmitDelay[ms]": "{29931}：信標資料前的等待時間，0 到 5100 ms，步進 20。",
+    "SendSubTone": "{29932}：隨信標傳送的亞音：關、CTCSS 或 DCS。",
+    "CTCSS": "{29933}：亞音為 CTCSS 時信標的 CTCSS 亞音，62.5 到 254.1 Hz。",
+    "DCS": "{29934}：亞音為 DCS 時信標的 DCS 碼，D000 到 D777。",
+    "TransmitPower": "{29945}：傳送信標的功率：低、中、高或超高。",
+    "PrewaveTime": "{29946}：信標前傳送載波的時間，0 到 2550 ms，步進 10。",
+    "DestinationCallSign": "{29906}：信標的目的地址，最多 6 個字元。",
+    "DestinationSSID": "{29943}：目的地址的 SSID，0 到 15。",
+    "YourCallSign": "{29907}：您的呼號，即信標的來源地址，最多 6 個字元。",
+    "YourSSID": "{29944}：您呼號的 SSID，0 到 15。",
+    "APRSSignalPath": "{29908}：信標的數位中繼路徑，最多 20 個字元，例如 WIDE1-1,WIDE2-1。",
+    "APRSSymbolTable": "{29909}：地圖符號的符號表，一個字元，例如 /。",
+    "APRSMapIcon": "{29910}：信標在地圖上顯示的符號，符號表中的一個字元。",
+    "EnterYourSendingText": "{29911}：隨信標傳送的附言，最多 60 個字元。",
+    "ReportChannels1-8": "{29926}：此報告行的數位通道：選定通道或一個已使用的數位通道。",
+    "ChannelSlot": "{29927}：傳送報告的時槽：通道自身的時槽、時槽 1 或時槽 2。",
+    "APRSTalkGroup": "{29916}：數位報告送往的 ID，最多 8 位數字。",
+    "CallType": "{29952}：數位報告的呼叫對象：單呼、組呼或全呼。",
+    "repeateractivation": "{29954}：報告前等待中繼開啟的時間：關，或 100 到 1000 ms，步進 100。",
+    "ddd.ddddd": ("固定位置：固定位置信標開啟時傳送的位置，以十進位度 (ddd.ddddd) 或度分 (ddd.mm.mm) 表示。", {
+        "Latitude": "{29914}：緯度，十進位度，五位小數，0 到 90。",
+        "NorthAndSouth": "{29947}：緯度為北緯還是南緯。",
+        "Longitude": "{29915}：經度，十進位度，五位小數，0 到 180。",
+        "EastAndWest": "{29948}：經度為東經還是西經。",
+    }),
+}
+TALKER_ALIAS_DE = {
+    "SendTalkerAlias": "{30720}: ob das Funkgerät seinen Sprecheralias mit seinen Rufen sendet: Aus oder Ein.",
+    "AliasDisplayPriority": "{30722}: was ein empfangener Ruf zeigt: den Kontaktnamen, den Sprecheralias oder beides.",
+    "AliasDataFormat": "{30723}: das Zeichenformat des gesendeten Alias: 7 Bit, ISO 8 Bit oder Unicode.",
+}
+TALKER_ALIAS_ES = {
+    "SendTalkerAlias": "{30720}: si la radio envía su alias con sus llamadas: Desactivado o Activado.",
+    "AliasDisplayPriority": "{30722}: qué muestra una llamada recibida: el nombre del contacto, el alias del hablante, o ambos.",
+    "AliasDataFormat": "{30723}: el formato de caracteres del alias enviado: 7 bits, ISO 8 bits o Unicode.",
+}
+TALKER_ALIAS_RU = {
+    "SendTalkerAlias": "{30720}: передаёт ли рация свой псевдоним с вызовами: выкл. или вкл.",
+    "AliasDisplayPriority": "{30722}: что показывает принятый вызов: имя контакта, псевдоним абонента или оба.",
+    "AliasDataFormat": "{30723}: формат символов передаваемого псевдонима: 7 бит, ISO 8 бит или Юникод.",
+}
+TALKER_ALIAS_ZH = {
+    "SendTalkerAlias": "{30720}：电台是否随呼叫发送讲话者别名：关或开。",
+    "AliasDisplayPriority": "{30722}：收到呼叫时显示的内容：联系人名称、讲话者别名或两者。",
+    "AliasDataFormat": "{30723}：发送别名的字符格式：7 位、ISO 8 位或 Unicode。",
+}
+TALKER_ALIAS_TW = {
+    "SendTalkerAlias": "{30720}：電台是否隨呼叫傳送講話者別名：關或開。",
+    "AliasDisplayPriority": "{30722}：收到呼叫時顯示的內容：聯絡人名稱、講話者別名或兩者。",
+    "AliasDataFormat": "{30723}：傳送別名的字元格式：7 位元、ISO 8 位元或 Unicode。",
+}
+
+# Editors of the FM channels, encryption codes and keys and position zones.
+FM_EN = {
+    "FrmFMChannel": "Edit an FM broadcast channel: its frequency and whether the FM scan includes it.",
+    "FMFrequency": "{21310}: the frequency of the broadcast station in MHz, inside the FM band set in General Settings: 87.5 to 108.0 or 76.0 to 108.0.",
+    "FMScan": "{21320}: whether the FM scan stops on this channel: Off or On.",
+}
+FM_DE = {
+    "FrmFMChannel": "UKW-Rundfunkkanal bearbeiten: seine Frequenz und ob der UKW-Suchlauf ihn einschließt.",
+    "FMFrequency": "{21310}: die Frequenz des Senders in MHz, innerhalb des in den allgemeinen Einstellungen gewählten UKW-Bands: 87,5 bis 108,0 oder 76,0 bis 108,0.",
+    "FMScan": "{21320}: ob der UKW-Suchlauf auf diesem Kanal hält: Aus oder Ein.",
+}
+FM_ES = {
+    "FrmFMChannel": "Editar un canal de radio FM: su frecuencia y si el rastreo FM lo incluye.",
+    "FMFrequency": "{21310}: la frecuencia de la emisora en MHz, dentro de la banda FM elegida en los ajustes generales: 87,5 a 108,0 o 76,0 a 108,0.",
+    "FMScan": "{21320}: si el rastreo FM se detiene en este canal: Desactivado o Activado.",
+}
+FM_RU = {
+    "FrmFMChannel": "Правка канала FM-радио: его частота и входит ли он в сканирование FM.",
+    "FMFrequency": "{21310}: частота станции в МГц в пределах диапазона FM из общих настроек: 87,5–108,0 или 76,0–108,0.",
+    "FMScan": "{21320}: останавливается ли сканирование FM на этом канале: выкл. или вкл.",
+}
+FM_ZH = {
+    "FrmFMChannel": "编辑 FM 广播信道：其频率以及 FM 扫描是否包含它。",
+    "FMFrequency": "{21310}：电台的频率，单位 MHz，在通用设置所选的 FM 波段内：87.5 到 108.0 或 76.0 到 108.0。",
+    "FMScan": "{21320}：FM 扫描是否停在此信道：关或开。",
+}
+FM_TW = {
+    "FrmFMChannel": "編輯 FM 廣播通道：其頻率以及 FM 掃描是否包含它。",
+    "FMFrequency": "{21310}：電台的頻率，單位 MHz，在一般設定所選的 FM 波段內：87.5 到 108.0 或 76.0 到 108.0。",
+    "FMScan": "{21320}：FM 掃描是否停在此通道：關或開。",
+}
+ENCRYPT_CODE_EN = {
+    "FrmEncryptCode": "Edit an encryption code: one of the 32 codes a digital channel can choose under Digital Encryption.",
+    "EncryptCode": "{21610}: the code, four hexadecimal digits (0001 to FFFF).",
+    "EncryptCodeText": "{21611}: the second value of the code, typed as four hexadecimal digits and shown as the 30-digit code text made from it.",
+}
+ENCRYPT_CODE_DE = {
+    "FrmEncryptCode": "Verschlüsselungscode bearbeiten: einer der 32 Codes, die ein digitaler Kanal unter Digitale Verschlüsselung wählen kann.",
+    "EncryptCode": "{21610}: der Code, vier Hexadezimalziffern (0001 bis FFFF).",
+    "EncryptCodeText": "{21611}: der zweite Wert des Codes, als vier Hexadezimalziffern eingegeben und als daraus gebildeter 30-stelliger Codetext gezeigt.",
+}
+ENCRYPT_CODE_ES = {
+    "FrmEncryptCode": "Editar un código de cifrado: uno de los 32 códigos que un canal digital puede elegir en Cifrado digital.",
+    "EncryptCode": "{21610}: el código, cuatro dígitos hexadecimales (0001 a FFFF).",
+    "EncryptCodeText": "{21611}: el segundo valor del código, escrito como cuatro dígitos hexadecimales y mostrado como el texto de código de 30 dígitos que se obtiene de él.",
+}
+ENCRYPT_CODE_RU = {
+    "FrmEncryptCode": "Правка кода шифрования: один из 32 кодов, которые цифровой канал может выбрать в поле «Цифровое шифрование».",
+    "EncryptCode": "{21610}: код, четыре шестнадцатеричные цифры (0001–FFFF).",
+    "EncryptCodeText": "{21611}: второе значение кода; вводится четырьмя шестнадцатеричными цифрами и показывается как полученный из него 30-значный текст кода.",
+}
+ENCRYPT_CODE_ZH = {
+    "FrmEncryptCode": "编辑加密码：数字信道在数字加密中可选择的 32 个代码之一。",
+    "EncryptCode": "{21610}：代码，四位十六进制数字（0001 到 FFFF）。",
+    "EncryptCodeText": "{21611}：代码的第二个值，以四位十六进制数字输入，显示为由它生成的 30 位代码文本。",
+}
+ENCRYPT_CODE_TW = {
+    "FrmEncryptCode": "編輯加密碼：數位通道在數位加密中可選擇的 32 個代碼之一。",
+    "EncryptCode": "{21610}：代碼，四位十六進位數字（0001 到 FFFF）。",
+    "EncryptCodeText": "{21611}：代碼的第二個值，以四位十六進位數字輸入，顯示為由它產生的 30 位代碼文字。",
+}
+ENCRYPT_KEY_EN = {
+    "FrmEncryptKey": "Edit an encryption key: its key ID, which channels choose it by, and the key itself.",
+    "EncryptKeyID": "{21610}: the key ID, Off (no key) or 1 to 255; two entries cannot hold the same ID.",
+    "EncryptKeyText": "{21611}: the key, up to 64 hexadecimal digits (0 to 9, A to F).",
+    "EncryptKeyShow": "{21612}: tick the box to show the key's digits instead of hiding them.",
+}
+ENCRYPT_KEY_DE = {
+    "FrmEncryptKey": "Schlüssel bearbeiten: seine Schlüssel-ID, über die Kanäle ihn wählen, und der Schlüssel selbst.",
+    "EncryptKeyID": "{21610}: die Schlüssel-ID, Aus (kein Schlüssel) oder 1 bis 255; zwei Einträge dürfen nicht dieselbe ID haben.",
+    "EncryptKeyText": "{21611}: der Schlüssel, bis zu 64 Hexadezimalziffern (0 bis 9, A bis F).",
+    "EncryptKeyShow": "{21612}: ankreuzen, um die Ziffern des Schlüssels zu zeigen statt zu verbergen.",
+}
+ENCRYPT_KEY_ES = {
+    "FrmEncryptKey": "Editar una clave de cifrado: su ID, por el que la eligen los canales, y la clave misma.",
+    "EncryptKeyID": "{21610}: el ID de la clave, Desactivado (sin clave) o 1 a 255; dos entradas no pueden tener el mismo ID.",
+    "EncryptKeyText": "{21611}: la clave, hasta 64 dígitos hexadecimales (0 a 9, A a F).",
+    "EncryptKeyShow": "{21612}: marque la casilla para ver los dígitos de la clave en lugar de ocultarlos.",
+}
+ENCRYPT_KEY_RU = {
+    "FrmEncryptKey": "Правка ключа шифрования: его ID, по которому каналы его выбирают, и сам ключ.",
+    "EncryptKeyID": "{21610}: ID ключа, выкл. (нет ключа) или 1–255; у двух записей не может быть одного ID.",
+    "EncryptKeyText": "{21611}: ключ, до 64 шестнадцатеричных цифр (0–9, A–F).",
+    "EncryptKeyShow": "{21612}: отметьте, чтобы показывать цифры ключа, а не скрывать их.",
+}
+ENCRYPT_KEY_ZH = {
+    "FrmEncryptKey": "编辑加密密钥：信道选择它所用的密钥 ID 以及密钥本身。",
+    "EncryptKeyID": "{21610}：密钥 ID，关（无密钥）或 1 到 255；两个条目不能使用相同的 ID。",
+    "EncryptKeyText": "{21611}：密钥，最多 64 位十六进制数字（0 到 9，A 到 F）。",
+    "EncryptKeyShow": "{21612}：勾选后显示密钥的数字，而不是隐藏。",
+}
+ENCRYPT_KEY_TW = {
+    "FrmEncryptKey": "編輯加密金鑰：通道選擇它所用的金鑰 ID 以及金鑰本身。",
+    "EncryptKeyID": "{21610}：金鑰 ID，關（無金鑰）或 1 到 255；兩個條目不能使用相同的 ID。",
+    "EncryptKeyText": "{21611}：金鑰，最多 64 位十六進位數字（0 到 9，A 到 F）。",
+    "EncryptKeyShow": "{21612}：勾選後顯示金鑰的數字，而不是隱藏。",
+}
+POSITION_ZONE_EN = {
+    "FrmPositionZone": "Edit a position zone: a place on the map and the zone the radio changes to there.",
+    "PositionZoneSwitch": "{22000}: whether this position zone is in use: Off or On.",
+    "PositionZoneZone": "{22001}: the zone the radio changes to at this position, or Off.",
+    "PositionLatitudeDegrees": "{22002}: the whole degrees of the latitude, 0 to 90.",
+    "PositionLatitudeMinutes": "{22003}: the minutes of the latitude with two decimals, 00.00 to 59.99.",
+    "PositionLatitudeHemisphere": "{22005}: whether the latitude is North or South.",
+    "PositionLongitudeDegrees": "{22006}: the whole degrees of the longitude, 0 to 180.",
+    "PositionLongitudeMinutes": "{22007}: the minutes of the longitude with two decimals, 00.00 to 59.99.",
+    "PositionLongitudeHemisphere": "{22009}: whether the longitude is East or West.",
+    "PositionLatitude": "{22002}: the latitude in decimal degrees with five decimals, 0 to 90.",
+    "PositionLongitude": "{22006}: the longitude in decimal degrees with five decimals, 0 to 180.",
+    "PositionZoneNumber": "{22010}: the number of this position zone, 10 to 100000.",
+}
+POSITION_ZONE_DE = {
+    "FrmPositionZone": "Positionszone bearbeiten: ein Ort auf der Karte und die Zone, in die das Funkgerät dort wechselt.",
+    "PositionZoneSwitch": "{22000}: ob diese Positionszone benutzt wird: Aus oder Ein.",
+    "PositionZoneZone": "{22001}: die Zone, in die das Funkgerät an dieser Position wechselt, oder Aus.",
+    "PositionLatitudeDegrees": "{22002}: die ganzen Grad der Breite, 0 bis 90.",
+    "PositionLatitudeMinutes": "{22003}: die Minuten der Breite mit zwei Nachkommastellen, 00.00 bis 59.99.",
+    "PositionLatitudeHemisphere": "{22005}: ob die Breite Nord oder Süd ist.",
+    "PositionLongitudeDegrees": "{22006}: die ganzen Grad der Länge, 0 bis 180.",
+    "PositionLongitudeMinutes": "{22007}: die Minuten der Länge mit zwei Nachkommastellen, 00.00 bis 59.99.",
+    "PositionLongitudeHemisphere": "{22009}: ob die Länge Ost oder West ist.",
+    "PositionLatitude": "{22002}: die Breite in Dezimalgrad mit fünf Nachkommastellen, 0 bis 90.",
+    "PositionLongitude": "{22006}: die Länge in Dezimalgrad mit fünf Nachkommastellen, 0 bis 180.",
+    "PositionZoneNumber": "{22010}: die Nummer dieser Positionszone, 10 bis 100000.",
+}
+POSITION_ZONE_ES = {
+    "FrmPositionZone": "Editar una zona por posición: un lugar del mapa y la zona a la que cambia la radio allí.",
+    "PositionZoneSwitch": "{22000}: si esta zona por posición está en uso: Desactivado o Activado.",
+    "PositionZoneZone": "{22001}: la zona a la que cambia la radio en esta posición, o Desactivado.",
+    "PositionLatitudeDegrees": "{22002}: los grados enteros de la latitud, 0 a 90.",
+    "PositionLatitudeMinutes": "{22003}: los minutos de la latitud con dos decimales, 00.00 a 59.99.",
+    "PositionLatitudeHemisphere": "{22005}: si la latitud es Norte o Sur.",
+    "PositionLongitudeDegrees": "{22006}: los grados enteros de la longitud, 0 a 180.",
+    "PositionLongitudeMinutes": "{22007}: los minutos de la longitud con dos decimales, 00.00 a 59.99.",
+    "PositionLongitudeHemisphere": "{22009}: si la longitud es Este u Oeste.",
+    "PositionLatitude": "{22002}: la latitud en grados decimales con cinco decimales, 0 a 90.",
+    "PositionLongitude": "{22006}: la longitud en grados decimales con cinco decimales, 0 a 180.",
+    "PositionZoneNumber": "{22010}: el número de esta zona por posición, 10 a 100000.",
+}
+POSITION_ZONE_RU = {
+    "FrmPositionZone": "Правка зоны по положению: место на карте и зона, на которую рация там переключается.",
+    "PositionZoneSwitch": "{22000}: используется ли эта зона по положению: выкл. или вкл.",
+    "PositionZoneZone": "{22001}: зона, на которую рация переключается в этом месте, или выкл.",
+    "PositionLatitudeDegrees": "{22002}: целые градусы широты, 0–90.",
+    "PositionLatitudeMinutes": "{22003}: минуты широты с двумя знаками, 00.00–59.99.",
+    "PositionLatitudeHemisphere": "{22005}: северная или южная широта.",
+    "PositionLongitudeDegrees": "{22006}: целые градусы долготы, 0–180.",
+    "PositionLongitudeMinutes": "{22007}: минуты долготы с двумя знаками, 00.00–59.99.",
+    "PositionLongitudeHemisphere": "{22009}: восточная или западная долгота.",
+    "PositionLatitude": "{22002}: широта в десятичных градусах с пятью знаками, 0–90.",
+    "PositionLongitude": "{22006}: долгота в десятичных градусах с пятью знаками, 0–180.",
+    "PositionZoneNumber": "{22010}: номер этой зоны по положению, 10–100000.",
+}
+POSITION_ZONE_ZH = {
+    "FrmPositionZone": "编辑位置区域：地图上的一个位置，以及电台到达该处时切换到的区域。",
+    "PositionZoneSwitch": "{22000}：此位置区域是否使用：关或开。",
+    "PositionZoneZone": "{22001}：电台在此位置切换到的区域，或关。",
+    "PositionLatitudeDegrees": "{22002}：纬度的整度数，0 到 90。",
+    "PositionLatitudeMinutes": "{22003}：纬度的分，两位小数，00.00 到 59.99。",
+    "PositionLatitudeHemisphere": "{22005}：纬度为北纬还是南纬。",
+    "PositionLongitudeDegrees": "{22006}：经度的整度数，0 到 180。",
+    "PositionLongitudeMinutes": "{22007}：经度的分，两位小数，00.00 到 59.99。",
+    "PositionLongitudeHemisphere": "{22009}：经度为东经还是西经。",
+    "PositionLatitude": "{22002}：纬度，十进制度，五位小数，0 到 90。",
+    "PositionLongitude": "{22006}：经度，十进制度，五位小数，0 到 180。",
+    "PositionZoneNumber": "{22010}：此位置区域的编号，10 到 100000。",
+}
+POSITION_ZONE_TW = {
+    "FrmPositionZone": "編輯位置區域：地圖上的一個位置，以及電台到達該處時切換到的區域。",
+    "PositionZoneSwitch": "{22000}：此位置區域是否使用：關或開。",
+    "PositionZoneZone": "{22001}：電台在此位置切換到的區域，或關。",
+    "PositionLatitudeDegrees": "{22002}：緯度的整度數，0 到 90。",
+    "PositionLatitudeMinutes": "{22003}：緯度的分，兩位小數，00.00 到 59.99。",
+    "PositionLatitudeHemisphere": "{22005}：緯度為北緯還是南緯。",
+    "PositionLongitudeDegrees": "{22006}：經度的整度數，0 到 180。",
+    "PositionLongitudeMinutes": "{22007}：經度的分，兩位小數，00.00 到 59.99。",
+    "PositionLongitudeHemisphere": "{22009}：經度為東經還是西經。",
+    "PositionLatitude": "{22002}：緯度，十進位度，五位小數，0 到 90。",
+    "PositionLongitude": "{22006}：經度，十進位度，五位小數，0 到 180。",
+    "PositionZoneNumber": "{22010}：此位置區域的編號，10 到 100000。",
+}

@@ -112,9 +112,10 @@ def build(li, texts, eng):
             # "{}" in a written topic stands for the caption the older topic starts with.
             caption=lambda t: re.split('[:：]', t, maxsplit=1)[0]
             chain(w,[(k,own.get(k, t[li]).replace('{}', caption(t[li]))) for k,t in EDITOR_CONTROLS[n]])
-        if n=="FrmAlarmSetting": nest(w, written(li,'ALARM') or written(0,'ALARM'))
+        if n in NESTED_FAMILIES: nest(w, written(li,NESTED_FAMILIES[n]) or written(0,NESTED_FAMILIES[n]))
     # Windows whose topics live only in control_topics (English where a language has none).
-    for n,family in (("FrmRadioID","RADIO_ID"),):
+    for n,family in (("FrmRadioID","RADIO_ID"),("FrmFMChannel","FM"),("FrmEncryptCode","ENCRYPT_CODE"),
+                     ("FrmEncryptKey","ENCRYPT_KEY"),("FrmPositionZone","POSITION_ZONE")):
         own=written(li,family) or written(0,family)
         w=add(n,own[n]); nodes[prevtop][2]=w; prevtop=w
         chain(w,[(k,t) for k,t in own.items() if k!=n])
@@ -122,6 +123,7 @@ def build(li, texts, eng):
     for i,(name,text,nx,fc) in enumerate(nodes):
         lines.append('%d,"%s","%s",0,%d,0,%d,0'%(i,name,text,nx,fc))
     return '\n'.join(lines)+'\n'
+NESTED_FAMILIES={"FrmAlarmSetting":"ALARM","FrmAPRS":"APRS","FRMTalkAlias":"TALKER_ALIAS"}
 EDITOR_FAMILIES={"FrmZone":"ZONE","FrmScan":"SCAN","Frmxwanderch":"ROAMING_CHANNEL"}
 eng=ini(LANGS[0][1])
 for li,(name,path) in enumerate(LANGS):

@@ -177,5 +177,26 @@ TEST_F(DialogHelp, TheSettingsAlarmAndRadioIdWindowsShowTheTopicOfTheFocusedCont
     report(faults);
 }
 
+// Every other window a user opens from the menus, the tree and the grids: the strip is there
+// and each control with a help key shows a topic of its own.
+TEST_F(DialogHelp, EveryWindowShowsTheTopicOfItsFocusedControl) {
+    Faults faults;
+    const char* menuWindows[] = {"MnuModelInfo", "MnuSetCom",  "MnuToolIn",   "MnuToolOut",  "MnuToolMode",
+                                 "MnuViewDTMF",  "MnuView2Tone", "MnuView5Tone"};
+    for (const char* name : menuWindows) {
+        QAction* action = window->action(name);
+        if (!action || !action->isEnabled()) continue;
+        checkOpened(name, false, faults, [action] { action->trigger(); });
+    }
+    for (int node = 20; node <= 31; ++node) {
+        const QString key = QString("N%1").arg(node);
+        if (!window->treeItem(key)) continue;
+        checkOpened(key.toStdString(), false, faults, [this, key] { window->tvTreeView_NodeClick(key); });
+    }
+    for (ListType type = 4; type <= 20; ++type)
+        if (type != 14 && window->grid(type)) openEditor(type, faults, false);
+    report(faults);
+}
+
 }  // namespace
 }  // namespace vesparin::test

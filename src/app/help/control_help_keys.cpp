@@ -13,6 +13,19 @@ constexpr ControlKey kZoneKeys[] = {
 constexpr ControlKey kRadioIdKeys[] = {
     {"Text1_0", "RadioIDNumber"}, {"Text1_1", "RadioIDName"}, {"Combo1", "RadioIDColorCode"},
 };
+constexpr ControlKey kFmChannelKeys[] = {{"Text1_0", "FMFrequency"}, {"Combo1_0", "FMScan"}};
+constexpr ControlKey kEncryptCodeKeys[] = {{"Text1_0", "EncryptCode"}, {"Text1_1", "EncryptCodeText"}};
+constexpr ControlKey kEncryptKeyKeys[] = {
+    {"ComboBox1", "EncryptKeyID"}, {"txtText1_0", "EncryptKeyText"}, {"CheckReveal", "EncryptKeyShow"}};
+constexpr ControlKey kPositionZoneKeys[] = {
+    {"ComboBox1_0", "PositionZoneSwitch"}, {"ComboBox1_1", "PositionZoneZone"},
+    {"ComboBox1_9", "PositionLatitudeDegrees"}, {"TextBox1_7", "PositionLatitudeMinutes"},
+    {"ComboBox1_10", "PositionLatitudeHemisphere"}, {"ComboBox1_11", "PositionLongitudeDegrees"},
+    {"TextBox1_8", "PositionLongitudeMinutes"}, {"ComboBox1_12", "PositionLongitudeHemisphere"},
+    {"TextBox1_1", "PositionLatitude"}, {"ComboBox1_5", "PositionLatitudeHemisphere"},
+    {"TextBox1_0", "PositionLongitude"}, {"ComboBox1_4", "PositionLongitudeHemisphere"},
+    {"txtText1_6", "PositionZoneNumber"},
+};
 constexpr ControlKey kRoamZoneKeys[] = {{"TextBox1_0", "RoamingZoneName"}};
 constexpr ControlKey kScanListKeys[] = {
     {"Text1", "ScanListName"},
@@ -34,6 +47,10 @@ constexpr ControlKey kRoamChannelKeys[] = {
 
 constexpr WindowControlHelpKeys kWindows[] = {
     {"FrmRadioID", kRadioIdKeys},
+    {"FrmFMChannel", kFmChannelKeys},
+    {"FrmEncryptCode", kEncryptCodeKeys},
+    {"FrmEncryptKey", kEncryptKeyKeys},
+    {"FrmPositionZone", kPositionZoneKeys},
     {"FrmZone", kZoneKeys},
     {"FrmXRomaZone", kRoamZoneKeys},
     {"FrmScan", kScanListKeys},
