@@ -1946,3 +1946,35 @@ POSITION_ZONE_TW = {
     "PositionLongitude": "{22006}：經度，十進位度，五位小數，0 到 180。",
     "PositionZoneNumber": "{22010}：此位置區域的編號，10 到 100000。",
 }
+
+# One-touch window: one topic per tab.
+ONE_TOUCH_EN = {
+    "AnalogQuickCall": "{30301}: the 4 analog quick calls: each sends a DTMF, 2-tone or 5-tone code (its number in that code list) with one key press. Double-click a cell to change it.",
+    "StateInformation": "{30302}: the 32 status texts, at most 32 characters each, that a hot key can send. Double-click a text to edit it.",
+    "HotKey": "{30303}: the 18 hot keys: what each sends or calls with one press (a call, a message, a status text or a menu), and to whom. Double-click a cell to change it.",
+}
+ONE_TOUCH_DE = {
+    "AnalogQuickCall": "{30301}: die 4 analogen Schnellrufe: jeder sendet mit einem Tastendruck einen DTMF-, 2-Ton- oder 5-Ton-Code (seine Nummer in dieser Codeliste). Doppelklick auf eine Zelle ändert sie.",
+    "StateInformation": "{30302}: die 32 Statustexte mit je höchstens 32 Zeichen, die eine Direkttaste senden kann. Doppelklick auf einen Text bearbeitet ihn.",
+    "HotKey": "{30303}: die 18 Direkttasten: was jede mit einem Druck sendet oder ruft (Ruf, Nachricht, Statustext oder Menü) und an wen. Doppelklick auf eine Zelle ändert sie.",
+}
+ONE_TOUCH_ES = {
+    "AnalogQuickCall": "{30301}: las 4 llamadas rápidas analógicas: cada una envía con una pulsación un código DTMF, de 2 tonos o de 5 tonos (su número en esa lista de códigos). Haga doble clic en una celda para cambiarla.",
+    "StateInformation": "{30302}: los 32 textos de estado, de hasta 32 caracteres cada uno, que una tecla puede enviar. Haga doble clic en un texto para editarlo.",
+    "HotKey": "{30303}: las 18 teclas de un toque: lo que cada una envía o llama con una pulsación (una llamada, un mensaje, un texto de estado o un menú) y a quién. Haga doble clic en una celda para cambiarla.",
+}
+ONE_TOUCH_RU = {
+    "AnalogQuickCall": "{30301}: 4 аналоговых быстрых вызова: каждый одним нажатием передаёт код DTMF, 2-тон или 5-тон (его номер в этом списке кодов). Двойной щелчок по ячейке меняет её.",
+    "StateInformation": "{30302}: 32 текста статуса, каждый до 32 символов, которые может передать клавиша. Двойной щелчок по тексту открывает его для правки.",
+    "HotKey": "{30303}: 18 горячих клавиш: что каждая передаёт или вызывает одним нажатием (вызов, сообщение, текст статуса или меню) и кому. Двойной щелчок по ячейке меняет её.",
+}
+ONE_TOUCH_ZH = {
+    "AnalogQuickCall": "{30301}：4 个模拟快速呼叫：每个一按即发送一个 DTMF、二音或五音代码（其在该代码列表中的编号）。双击单元格可更改。",
+    "StateInformation": "{30302}：一键通按键可发送的 32 条状态文本，每条最多 32 个字符。双击文本可编辑。",
+    "HotKey": "{30303}：18 个一键通按键：每个按键一按即发送或呼叫的内容（呼叫、短信、状态文本或菜单）以及对象。双击单元格可更改。",
+}
+ONE_TOUCH_TW = {
+    "AnalogQuickCall": "{30301}：4 個類比快速呼叫：每個一按即傳送一個 DTMF、二音或五音代碼（其在該代碼清單中的編號）。雙擊儲存格可更改。",
+    "StateInformation": "{30302}：一鍵通按鍵可傳送的 32 條狀態文字，每條最多 32 個字元。雙擊文字可編輯。",
+    "HotKey": "{30303}：18 個一鍵通按鍵：每個按鍵一按即傳送或呼叫的內容（呼叫、簡訊、狀態文字或選單）以及對象。雙擊儲存格可更改。",
+}

@@ -123,7 +123,7 @@ def build(li, texts, eng):
     for i,(name,text,nx,fc) in enumerate(nodes):
         lines.append('%d,"%s","%s",0,%d,0,%d,0'%(i,name,text,nx,fc))
     return '\n'.join(lines)+'\n'
-NESTED_FAMILIES={"FrmAlarmSetting":"ALARM","FrmAPRS":"APRS","FRMTalkAlias":"TALKER_ALIAS"}
+NESTED_FAMILIES={"FrmAlarmSetting":"ALARM","FrmAPRS":"APRS","FRMTalkAlias":"TALKER_ALIAS","FrmHotKey":"ONE_TOUCH"}
 EDITOR_FAMILIES={"FrmZone":"ZONE","FrmScan":"SCAN","Frmxwanderch":"ROAMING_CHANNEL"}
 eng=ini(LANGS[0][1])
 for li,(name,path) in enumerate(LANGS):

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/help/control_help_keys.h"
+#include "app/windows/alarm_keys/one_touch_settings.h"
 #include "app/windows/editors/channel_editor.h"
 #include "app/windows/settings/option_catalogue.h"
 #include "app/windows/settings/option_lists.h"
@@ -184,6 +185,9 @@ AskedTopics askedTopics() {
     // The windows whose frame tags their controls by name.
     for (const WindowControlHelpKeys& w : ControlHelpKeyTables())
         for (const ControlHelpKeyRow& row : w.controls) asked.controlKeys[std::string(w.topic)].emplace_back(row.key);
+
+    // The one-touch window's pages.
+    for (int tab = 0; tab < 3; ++tab) asked.controlKeys["FrmHotKey"].emplace_back(special::OneTouchTabHelpTag(tab));
 
     // The general settings: every list, text box and tone box, and every page.
     auto& options = asked.controlKeys[std::string(kFormHelpTag)];
