@@ -96,6 +96,25 @@ TEST_F(HelpTreeTest, CaptionOnlyChangesWhenGiven) {
     EXPECT_EQ(pane.text, "open, a file");
 }
 
+// A dialog's strip shows every topic beside the main pane, starts from the topic shown last,
+// keeps its caption out of the main pane's, and hears nothing once removed.
+TEST_F(HelpTreeTest, AddedPanesShowEveryTopicUntilRemoved) {
+    ASSERT_TRUE(load(kTree));
+    topics.SetHelpForm("Dialog");
+    EXPECT_EQ(topics.shownText(), "dialog text");
+    RecordingPane strip;
+    topics.addPane(&strip);
+    topics.ShowHelpByIndex(1);
+    EXPECT_EQ(strip.text, "second page");
+    EXPECT_EQ(pane.text, "second page");
+    topics.ShowHelpTreeNodeText(0, "VESPARIN");
+    EXPECT_EQ(strip.caption, "");
+    topics.removePane(&strip);
+    topics.ShowHelpTreeNodeText(3, "");
+    EXPECT_EQ(strip.text, "main text");
+    EXPECT_EQ(pane.text, "edit text");
+}
+
 TEST_F(HelpTreeTest, NothingIsShownWhileQuickHelpIsOff) {
     ASSERT_TRUE(load(kTree));
     topics.setLoaded(false);
