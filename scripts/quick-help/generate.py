@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the quick-help tip files resources/Help/<language>.HPT from topics.py and the
-language files: the window, command and grid topics are written out in topics.py; the tips
-of single controls are built from each control's caption in that language's file, so they
-follow the language files. Run it after a topic or a caption changed; the tip-file test of
-the ui suite checks the result."""
+"""Writes the quick-help tip files resources/Help/<language>.HPT from topics.py (window, command
+and grid topics), control_topics.py (the topics of single controls) and the language files: a
+control topic may start with "{}", the control's captions, or name a caption "{N}" by its text
+number, so the topics follow the captions of each language file. Run it after a topic or a
+caption changed; the tip-file tests of the ui suite check the result."""
 import os
 import re
 import sys

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,7 +12,6 @@
 
 #include "model/dataset.h"
 #include "ui/common/form_language.h"
-#include "ui/help/help_tree.h"
 #include "ui/common/help_tags.h"
 #include "ui/help/dialog_help_strip.h"
 

@@ -2,8 +2,6 @@
 // The alarm dialog: the analog alarm, digital alarm and lone-worker groups and the man-down
 // switch and delay, bound to the rules of app/windows/special. OK stores through the rules;
 // Cancel and the close box leave the data as it was.
-#include <QHash>
-
 #include "app/windows/alarm_keys/alarm_settings.h"
 #include "ui/common/editor_dialog.h"
 
