@@ -28,6 +28,7 @@
 #include "model/dataset.h"
 #include "shipped_language.h"
 #include "ui/commands/grid_commands.h"
+#include "ui/common/form_language.h"
 #include "ui/common/help_tags.h"
 #include "ui/help/dialog_help_strip.h"
 #include "ui/help/help_tree.h"
@@ -196,6 +197,40 @@ TEST_F(DialogHelp, EveryWindowShowsTheTopicOfItsFocusedControl) {
     for (ListType type = 4; type <= 20; ++type)
         if (type != 14 && window->grid(type)) openEditor(type, faults, false);
     report(faults);
+}
+
+// One topic serves the digital contacts and the contact database: it names every optional
+// field the database shows, and says that the digital contacts show them only where Extended
+// Functions switch them on (there they are hidden here).
+TEST_F(DialogHelp, TheContactTopicSaysWhichContactsShowTheOptionalFields) {
+    for (int field = 0; field < 5; ++field) AppOptions().ExtFlags[static_cast<size_t>(field)] = 0;
+    const int optionalFieldTexts[] = {20512, 20513, 20514, 20515, 20516};
+    const QString extendedFunctions = ui::LangText(29300);
+    for (ListType type : {kListContacts, kListContactDb}) {
+        window->ShowGrid(type);
+        ui::ListGridView* view = window->grid(type);
+        ASSERT_TRUE(view) << type;
+        view->setCurrentIndex(view->gridModel()->index(0, 1));
+        bool seen = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            seen = true;
+            QPlainTextEdit* strip = ui::DialogHelpStrip(dialog);
+            ASSERT_TRUE(strip);
+            const QString topic = QString::fromStdString(
+                ui::QuickHelp().nodes()[static_cast<size_t>(std::max(0, ui::QuickHelp().HelpCurNode))].NodeText);
+            EXPECT_TRUE(topic.contains(extendedFunctions)) << topic.toStdString();
+            for (int text : optionalFieldTexts) {
+                const QString caption = ui::LangText(text);
+                EXPECT_TRUE(topic.contains(caption, Qt::CaseInsensitive)) << caption.toStdString() << ": " << topic.toStdString();
+            }
+            dialog->reject();
+        });
+        commands->grids().MSHFlexGrid1_DblClick(type);
+        QApplication::processEvents();
+        EXPECT_TRUE(seen) << type;
+    }
 }
 
 }  // namespace
