@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the quick-help tip files resources/Help/<language>.HPT from topics.py and the
-language files: the window, command and grid topics are written out in topics.py; the tips
-of single controls are built from each control's caption in that language's file, so they
-follow the language files. Run it after a topic or a caption changed; the tip-file test of
-the ui suite checks the result."""
+"""Writes the quick-help tip files resources/Help/<language>.HPT from topics.py (window, command
+and grid topics), control_topics.py (the topics of single controls) and the language files: a
+control topic may start with "{}", the control's captions, or name a caption "{N}" by its text
+number, so the topics follow the captions of each language file. Run it after a topic or a
+caption changed; the tip-file tests of the ui suite check the result."""
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from topics import *  # noqa: E402,F401,F403
+import control_topics  # noqa: E402
 
 WT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 def ini(path):
@@ -54,21 +55,33 @@ def settings_controls():
         if k not in merged: merged[k]=(kind,[]); order.append(k)
         if lab not in merged[k][1]: merged[k][1].append(lab)
     return [(k,merged[k][0],merged[k][1]) for k in order]
-def controls(texts, eng, li, items):
+SUFFIXES=('EN','ZH','TW','DE','RU','ES')
+def written(li, family):
+    """The written topics of a family ("CHANNEL", "SETTINGS" ...) in language li."""
+    return getattr(control_topics, '%s_%s' % (family, SUFFIXES[li]), {})
+def controls(texts, eng, li, items, family):
     kinds={'C':CHOICE,'S':SWITCH,'T':TEXTBOX,'TAB':TAB}
+    own=written(li, family)
     out=[]
     for k,kind,labels in items:
+        if k in own and '{}' not in own[k]:
+            out.append((k, own[k])); continue
         names=[]
         for lab in labels[:3]:
             t=texts.get(str(lab)) or eng.get(str(lab)) or ''
             t=t.replace('&','')
             if t and t not in names: names.append(t)
-        out.append((k, kinds[kind][li].format(' / '.join(names))))
+        # A written topic with "{}" starts with the captions as this language's file has them.
+        out.append((k, (own[k] if k in own else kinds[kind][li]).format(' / '.join(names))))
     return out
 def build(li, texts, eng):
+    def lang(text):
+        # "{20027}" in a written topic is the caption with that text number in this language.
+        return re.sub(r'\{(\d+)\}', lambda m: (texts.get(m.group(1)) or eng.get(m.group(1)) or '').replace('&',''), text)
     # nodes: list of [name,text,next,first]
     nodes=[]
     def add(name,text):
+        text=lang(text)
         assert '"' not in text and '"' not in name, (name,text)
         nodes.append([name,text,-1,-1]); return len(nodes)-1
     def chain(parent, kids):
@@ -78,19 +91,40 @@ def build(li, texts, eng):
             if prev is None: nodes[parent][3]=i
             else: nodes[prev][2]=i
             prev=i
+    def nest(parent, topics):
+        # topics: key -> text, or key -> (text, {child key: text})
+        flat=[(k,v if isinstance(v,str) else v[0]) for k,v in topics.items()]
+        chain(parent, flat)
+        child=nodes[parent][3]
+        for k,v in topics.items():
+            if not isinstance(v,str): chain(child, list(v[1].items()))
+            child=nodes[child][2]
     main=add("Main",MAIN[li])
     chain(main,[(n,t[li]) for n,t in MAIN_CHILDREN])
     prevtop=main
     chitems=[(k,kind,[lab]) for k,lab,kind in CH]
     for n,t in WINDOWS:
         w=add(n,t[li]); nodes[prevtop][2]=w; prevtop=w
-        if n=="FrmChannelInformation": chain(w,controls(texts,eng,li,chitems))
-        if n=="FrmOptSetting": chain(w,controls(texts,eng,li,settings_controls()))
-        if n in EDITOR_CONTROLS: chain(w,[(k,t[li]) for k,t in EDITOR_CONTROLS[n]])
+        if n=="FrmChannelInformation": chain(w,controls(texts,eng,li,chitems,'CHANNEL'))
+        if n=="FrmOptSetting": chain(w,controls(texts,eng,li,settings_controls(),'SETTINGS'))
+        if n in EDITOR_CONTROLS:
+            own=written(li, EDITOR_FAMILIES.get(n, ''))
+            # "{}" in a written topic stands for the caption the older topic starts with.
+            caption=lambda t: re.split('[:：]', t, maxsplit=1)[0]
+            chain(w,[(k,own.get(k, t[li]).replace('{}', caption(t[li]))) for k,t in EDITOR_CONTROLS[n]])
+        if n in NESTED_FAMILIES: nest(w, written(li,NESTED_FAMILIES[n]) or written(0,NESTED_FAMILIES[n]))
+    # Windows whose topics live only in control_topics (English where a language has none).
+    for n,family in (("FrmRadioID","RADIO_ID"),("FrmFMChannel","FM"),("FrmEncryptCode","ENCRYPT_CODE"),
+                     ("FrmEncryptKey","ENCRYPT_KEY"),("FrmPositionZone","POSITION_ZONE")):
+        own=written(li,family) or written(0,family)
+        w=add(n,own[n]); nodes[prevtop][2]=w; prevtop=w
+        chain(w,[(k,t) for k,t in own.items() if k!=n])
     lines=["%d,%d"%(len(nodes),len(nodes))]
     for i,(name,text,nx,fc) in enumerate(nodes):
         lines.append('%d,"%s","%s",0,%d,0,%d,0'%(i,name,text,nx,fc))
     return '\n'.join(lines)+'\n'
+NESTED_FAMILIES={"FrmAlarmSetting":"ALARM","FrmAPRS":"APRS","FRMTalkAlias":"TALKER_ALIAS","FrmHotKey":"ONE_TOUCH"}
+EDITOR_FAMILIES={"FrmZone":"ZONE","FrmScan":"SCAN","Frmxwanderch":"ROAMING_CHANNEL"}
 eng=ini(LANGS[0][1])
 for li,(name,path) in enumerate(LANGS):
     if not os.path.exists(path):

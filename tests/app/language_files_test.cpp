@@ -128,5 +128,23 @@ TEST(LanguageFiles, TextsThatFollowAnotherKeepTheirLeadingBlank) {
     platform::setLanguageFiles(kLanguageFolder / "english.ini", kLanguageFolder / "english.ini");
 }
 
+// One thing carries one name wherever it shows: a window's title and its tree entry, a grid's
+// column and the editor's label of the same field. A time's label names its unit.
+TEST(LanguageFiles, OneThingHasOneNameEverywhere) {
+    const std::pair<int, int> sameText[] = {
+        {30300, 12028},  // the one-touch window's title, its tree entry
+        {20513, 10506},  // the contact editor's call sign, the contact grid's column
+        {20514, 10507},  // state, likewise
+    };
+    for (const auto& file : shippedLanguageFiles()) {
+        platform::setLanguageFiles(file, kLanguageFolder / "english.ini");
+        for (const auto& [shown, named] : sameText)
+            EXPECT_EQ(GetLangText(shown, "OTHER"), GetLangText(named, "OTHER")) << file.filename() << " " << shown;
+        const std::string manDownDelay = GetLangText(30252, "OTHER");
+        EXPECT_NE(manDownDelay.find('['), std::string::npos) << file.filename() << " 30252: " << manDownDelay;
+    }
+    platform::setLanguageFiles(kLanguageFolder / "english.ini", kLanguageFolder / "english.ini");
+}
+
 }  // namespace
 }  // namespace vesparin

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/help/control_help_keys.h"
+#include "app/windows/alarm_keys/one_touch_settings.h"
 #include "app/windows/editors/channel_editor.h"
 #include "app/windows/settings/option_catalogue.h"
 #include "app/windows/settings/option_lists.h"
@@ -95,6 +96,25 @@ TEST_F(HelpTreeTest, CaptionOnlyChangesWhenGiven) {
     EXPECT_EQ(pane.text, "open, a file");
 }
 
+// A dialog's strip shows every topic beside the main pane, starts from the topic shown last,
+// keeps its caption out of the main pane's, and hears nothing once removed.
+TEST_F(HelpTreeTest, AddedPanesShowEveryTopicUntilRemoved) {
+    ASSERT_TRUE(load(kTree));
+    topics.SetHelpForm("Dialog");
+    EXPECT_EQ(topics.shownText(), "dialog text");
+    RecordingPane strip;
+    topics.addPane(&strip);
+    topics.ShowHelpByIndex(1);
+    EXPECT_EQ(strip.text, "second page");
+    EXPECT_EQ(pane.text, "second page");
+    topics.ShowHelpTreeNodeText(0, "VESPARIN");
+    EXPECT_EQ(strip.caption, "");
+    topics.removePane(&strip);
+    topics.ShowHelpTreeNodeText(3, "");
+    EXPECT_EQ(strip.text, "main text");
+    EXPECT_EQ(pane.text, "edit text");
+}
+
 TEST_F(HelpTreeTest, NothingIsShownWhileQuickHelpIsOff) {
     ASSERT_TRUE(load(kTree));
     topics.setLoaded(false);
@@ -162,7 +182,7 @@ AskedTopics askedTopics() {
         if (!GridHelpTag(t).empty()) asked.mainKeys.emplace_back(GridHelpTag(t));
 
     // Window tags: the literal of each SetHelpForm call and the named topic constants.
-    const std::regex literalTag(R"re([Ss]etHelpForm\("([^"]+)"\))re");
+    const std::regex literalTag(R"re((?:[Ss]etHelpForm\(|SetDialogHelpForm\(this, )"([^"]+)"\))re");
     const std::regex namedTag(R"re((?:HelpTopic|HelpTag)\s*=\s*"([^"]+)")re");
     std::set<std::string> windowTags;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(VESPARIN_SOURCE_DIR) / "src")) {
@@ -184,6 +204,9 @@ AskedTopics askedTopics() {
     // The windows whose frame tags their controls by name.
     for (const WindowControlHelpKeys& w : ControlHelpKeyTables())
         for (const ControlHelpKeyRow& row : w.controls) asked.controlKeys[std::string(w.topic)].emplace_back(row.key);
+
+    // The one-touch window's pages.
+    for (int tab = 0; tab < 3; ++tab) asked.controlKeys["FrmHotKey"].emplace_back(special::OneTouchTabHelpTag(tab));
 
     // The general settings: every list, text box and tone box, and every page.
     auto& options = asked.controlKeys[std::string(kFormHelpTag)];
@@ -238,6 +261,32 @@ TEST(ShippedHelpFile, HasATopicForEveryKeyTheProgramAsksFor) {
         }
     }
     EXPECT_GE(files, 1);
+}
+
+// A control's topic says what the setting does: none of the shipped tip files still holds a
+// topic made only of the control's caption and a "choose a value" or "type the value" phrase.
+TEST(ShippedHelpFile, NoTopicIsACaptionTemplate) {
+    const std::vector<std::string> templateEndings = {
+        ": choose a value from the list.", "a value the radio cannot take is refused when you leave the box.",
+        ": tick the box to switch it on.", ": the settings of this page.",
+        "：从列表中选择一个值。", "电台无法接受的值会被拒绝。", "：勾选此框即开启。", "：本页的设置。",
+        "：從清單中選擇一個值。", "電台無法接受的值會被拒絕。", "：勾選此框即開啟。", "：本頁的設定。",
+        ": wählen Sie einen Wert aus der Liste.", "wird beim Verlassen abgewiesen.",
+        ": Kästchen ankreuzen schaltet es ein.", ": die Einstellungen dieser Seite.",
+        ": выберите значение из списка.", "недопустимое значение отклоняется при выходе из поля.",
+        ": отметьте, чтобы включить.", ": настройки этой страницы.",
+        ": elija un valor de la lista.", "se rechaza al salir de la casilla.",
+        ": marque la casilla para activarlo.", ": los ajustes de esta página."};
+    const auto helpFolder = std::filesystem::path(VESPARIN_SOURCE_DIR) / "resources/Help";
+    for (const auto& entry : std::filesystem::directory_iterator(helpFolder)) {
+        HelpTopics topics;
+        ASSERT_TRUE(topics.LoadHelpTipFile(entry.path())) << entry.path().filename();
+        for (const auto& node : topics.nodes())
+            for (const auto& ending : templateEndings)
+                if (node.NodeText.size() >= ending.size() &&
+                    node.NodeText.compare(node.NodeText.size() - ending.size(), ending.size(), ending) == 0)
+                    ADD_FAILURE() << entry.path().filename() << " " << node.NodeName << ": " << node.NodeText;
+    }
 }
 
 }  // namespace

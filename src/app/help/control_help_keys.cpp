@@ -10,6 +10,22 @@ constexpr ControlKey kZoneKeys[] = {
     {"TextBox1_1", "ZoneName"},   {"ListView1_0", "AvailableChannels"}, {"ListView1_1", "ZoneChannelMember"},
     {"ComboBox1_1", "AChannel"}, {"ComboBox1_2", "BChannel"},
 };
+constexpr ControlKey kRadioIdKeys[] = {
+    {"Text1_0", "RadioIDNumber"}, {"Text1_1", "RadioIDName"}, {"Combo1", "RadioIDColorCode"},
+};
+constexpr ControlKey kFmChannelKeys[] = {{"Text1_0", "FMFrequency"}, {"Combo1_0", "FMScan"}};
+constexpr ControlKey kEncryptCodeKeys[] = {{"Text1_0", "EncryptCode"}, {"Text1_1", "EncryptCodeText"}};
+constexpr ControlKey kEncryptKeyKeys[] = {
+    {"ComboBox1", "EncryptKeyID"}, {"txtText1_0", "EncryptKeyText"}, {"CheckReveal", "EncryptKeyShow"}};
+constexpr ControlKey kPositionZoneKeys[] = {
+    {"ComboBox1_0", "PositionZoneSwitch"}, {"ComboBox1_1", "PositionZoneZone"},
+    {"ComboBox1_9", "PositionLatitudeDegrees"}, {"TextBox1_7", "PositionLatitudeMinutes"},
+    {"ComboBox1_10", "PositionLatitudeHemisphere"}, {"ComboBox1_11", "PositionLongitudeDegrees"},
+    {"TextBox1_8", "PositionLongitudeMinutes"}, {"ComboBox1_12", "PositionLongitudeHemisphere"},
+    {"TextBox1_1", "PositionLatitude"}, {"ComboBox1_5", "PositionLatitudeHemisphere"},
+    {"TextBox1_0", "PositionLongitude"}, {"ComboBox1_4", "PositionLongitudeHemisphere"},
+    {"txtText1_6", "PositionZoneNumber"},
+};
 constexpr ControlKey kRoamZoneKeys[] = {{"TextBox1_0", "RoamingZoneName"}};
 constexpr ControlKey kScanListKeys[] = {
     {"Text1", "ScanListName"},
@@ -30,6 +46,11 @@ constexpr ControlKey kRoamChannelKeys[] = {
 };
 
 constexpr WindowControlHelpKeys kWindows[] = {
+    {"FrmRadioID", kRadioIdKeys},
+    {"FrmFMChannel", kFmChannelKeys},
+    {"FrmEncryptCode", kEncryptCodeKeys},
+    {"FrmEncryptKey", kEncryptKeyKeys},
+    {"FrmPositionZone", kPositionZoneKeys},
     {"FrmZone", kZoneKeys},
     {"FrmXRomaZone", kRoamZoneKeys},
     {"FrmScan", kScanListKeys},

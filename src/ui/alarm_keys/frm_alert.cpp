@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,7 +12,8 @@
 
 #include "model/dataset.h"
 #include "ui/common/form_language.h"
-#include "ui/help/help_tree.h"
+#include "ui/common/help_tags.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 namespace {
@@ -48,7 +48,7 @@ constexpr ListPlace kLoneWorkerLists[] = {
 
 FrmAlert::FrmAlert(DataSet& data, QWidget* parent) : EditorDialog(parent), data_(data) {
     setObjectName("FrmAlert");
-    QuickHelp().SetHelpForm(kFormHelpTag);
+    SetDialogHelpForm(this, kFormHelpTag);
     SetLangIds(this, kCaptionText);
     rules_.load(data);
 
@@ -74,14 +74,14 @@ FrmAlert::FrmAlert(DataSet& data, QWidget* parent) : EditorDialog(parent), data_
         const int row = digitalGrid->rowCount();
         digitalGrid->addWidget(label, row, 0);
         digitalGrid->addWidget(number, row, 1);
-        watchFocus(number, "TG/DMRID", "DigitalAlarm");
+        help().tag(number, "TG/DMRID");
         binder().bind(number, rules_.callCode(), label);
     }
     auto* receive = new QCheckBox(digital);
     receive->setObjectName("CheckBox2");
     SetLangIds(receive, 30250);
     digitalGrid->addWidget(receive, digitalGrid->rowCount(), 1);
-    watchFocus(receive, "ReceiveAlarm", "DigitalAlarm");
+    help().tag(receive, "ReceiveAlarm");
     binder().bind(receive, rules_.receiveAlarm());
 
     QGroupBox* lone = addGroup("Frame3", 30202, "WorkAlone");
@@ -92,12 +92,11 @@ FrmAlert::FrmAlert(DataSet& data, QWidget* parent) : EditorDialog(parent), data_
 
     auto* general = new QWidget(this);
     auto* generalGrid = new QGridLayout(general);
-    groupKey_ = "";
     auto* manDown = new QCheckBox(general);
     manDown->setObjectName("CheckBox1");
     SetLangIds(manDown, special::kManDownCaptionText);
     generalGrid->addWidget(manDown, 0, 1);
-    watchFocus(manDown, "ManDown", "");
+    help().tag(manDown, "ManDown");
     binder().bind(manDown, rules_.manDown());
     addList(generalGrid, "ComboBox4", "Label5", special::kManDownDelayLabelText, "ManDownDelay", rules_.manDownDelay());
     auto* buttons = new QHBoxLayout;
@@ -122,7 +121,8 @@ QGroupBox* FrmAlert::addGroup(const char* name, int captionText, const char* hel
     auto* group = new QGroupBox(this);
     group->setObjectName(name);
     SetLangIds(group, captionText);
-    groupKey_ = helpKey;
+    // The group's key leads to the topics of the controls inside it.
+    help().tag(group, helpKey);
     return group;
 }
 
@@ -139,23 +139,8 @@ void FrmAlert::addList(QGridLayout* grid, const QString& name, const QString& la
     grid->addWidget(label, row, 0);
     grid->addWidget(list, row, 1);
     grid->setColumnStretch(1, 1);
-    watchFocus(list, helpKey, groupKey_);
+    help().tag(list, helpKey);
     binder().bind(list, model, label);
-}
-
-void FrmAlert::watchFocus(QWidget* control, const char* helpKey, const char* groupKey) {
-    std::vector<std::string> keys{helpKey};
-    if (*groupKey) keys.emplace_back(groupKey);
-    helpKeys_.insert(control, keys);
-    control->installEventFilter(this);
-}
-
-bool FrmAlert::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto keys = helpKeys_.constFind(watched); keys != helpKeys_.constEnd())
-            QuickHelp().ShowHelpByControl(*keys);
-    }
-    return EditorDialog::eventFilter(watched, event);
 }
 
 QComboBox* FrmAlert::ComboBox1(int i) const {

@@ -2,8 +2,6 @@
 // The alarm dialog: the analog alarm, digital alarm and lone-worker groups and the man-down
 // switch and delay, bound to the rules of app/windows/special. OK stores through the rules;
 // Cancel and the close box leave the data as it was.
-#include <QHash>
-
 #include "app/windows/alarm_keys/alarm_settings.h"
 #include "ui/common/editor_dialog.h"
 
@@ -33,20 +31,13 @@ public:
     QCheckBox* CheckBox1() const;
     QCheckBox* CheckBox2() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QGroupBox* addGroup(const char* name, int captionText, const char* helpKey);
     void addList(QGridLayout* grid, const QString& name, const QString& labelName, int labelText,
                  const char* helpKey, windows::ChoiceModel& model);
-    void watchFocus(QWidget* control, const char* helpKey, const char* groupKey);
 
     DataSet& data_;
     special::AlarmSettings rules_;
-    // The help keys of a control and of its group, innermost first.
-    QHash<QObject*, std::vector<std::string>> helpKeys_;
-    const char* groupKey_ = "";
 };
 
 // Opens the dialog modally over the working copy.

@@ -19,6 +19,7 @@
 #include "ui/common/twips.h"
 #include "ui/editors/contact_picker_dialog.h"
 #include "ui/help/help_tree.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 namespace {
@@ -49,7 +50,7 @@ bool isWideColumn(int tab, int column) {
 
 FrmOneKey::FrmOneKey(DataSet& data, QWidget* parent) : EditorDialog(parent), data_(data) {
     setObjectName("Frm_OneKey");
-    QuickHelp().SetHelpForm(kFormHelpTag);
+    SetDialogHelpForm(this, kFormHelpTag);
     SetLangIds(this, kCaptionText);
     rules_.load(data);
 

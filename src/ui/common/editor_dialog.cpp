@@ -7,6 +7,7 @@
 #include "ui/common/help_tags.h"
 #include "ui/common/keyboard_order.h"
 #include "ui/help/help_tree.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
@@ -31,7 +32,7 @@ void EditorDialog::focusControl(const std::string& objectName) {
 
 void EditorDialog::setHelpForm(const char* topic) {
     helpForm_ = topic;
-    QuickHelp().SetHelpForm(helpForm_);
+    SetDialogHelpForm(this, helpForm_);
 }
 
 HelpOnFocus& EditorDialog::help() {

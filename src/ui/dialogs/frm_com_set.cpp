@@ -15,6 +15,7 @@
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
 #include "ui/common/keyboard_order.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
@@ -27,7 +28,7 @@ FrmComSet::FrmComSet(MainWindowServices& services, QWidget* parent)
     setObjectName("FrmComSet");
     KeepKeyboardOrder(this);
     ApplySoftFont(this, QString::fromStdString(services_.softFont()));
-    QuickHelp().SetHelpForm("FrmComSet");
+    SetDialogHelpForm(this, "FrmComSet");
 
     auto* label = new QLabel(this);
     label->setObjectName("Label2");

@@ -16,6 +16,7 @@
 #include "ui/common/ok_cancel.h"
 #include "ui/help/help_tree.h"
 #include "ui/common/keyboard_order.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 namespace {
@@ -34,7 +35,7 @@ FrmModel::FrmModel(const QString& softFont, QWidget* parent)
     setObjectName("FrmModel");
     KeepKeyboardOrder(this);
     ApplySoftFont(this, softFont);
-    QuickHelp().SetHelpForm("FrmModelInformation");
+    SetDialogHelpForm(this, "FrmModelInformation");
     SetLangIds(this, 2300);
 
     model_ = new QComboBox(this);

@@ -12,6 +12,7 @@
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
 #include "ui/common/keyboard_order.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
@@ -19,7 +20,7 @@ Frm_Normal::Frm_Normal(const MainWindowServices& services, QWidget* parent) : QD
     setObjectName("Frm_Normal");
     KeepKeyboardOrder(this);
     ApplySoftFont(this, QString::fromStdString(services.softFont()));
-    QuickHelp().SetHelpForm("FrmBaseInformation");
+    SetDialogHelpForm(this, "FrmBaseInformation");
     SetLangIds(this, 30000);
 
     auto* model = new QLineEdit(QString::fromStdString(services.modelName()), this);

@@ -12,6 +12,7 @@
 #include "ui/common/ok_cancel.h"
 #include "ui/help/help_tree.h"
 #include "ui/common/keyboard_order.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 namespace {
@@ -54,7 +55,7 @@ Frm_Comm_Obj::Frm_Comm_Obj(const QString& softFont, bool chinese, QWidget* paren
     setWindowTitle("Data to Transfer");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ApplySoftFont(this, softFont);
-    QuickHelp().SetHelpForm("FrmRWObj");
+    SetDialogHelpForm(this, "FrmRWObj");
     auto* layout = new QVBoxLayout(this);
     const auto captions = commands::CommObjCaptions(chinese);
     const auto checks = commands::CommObjChecks(AppOptions());
@@ -73,7 +74,7 @@ Frm_ToolMode::Frm_ToolMode(const QString& softFont, bool chinese, QWidget* paren
     KeepKeyboardOrder(this);
     setWindowTitle("Duplicate Names");
     ApplySoftFont(this, softFont);
-    QuickHelp().SetHelpForm("FrmModeSelect");
+    SetDialogHelpForm(this, "FrmModeSelect");
     auto* layout = new QVBoxLayout(this);
     if (const std::string question = commands::ToolModeQuestion(chinese); !question.empty()) {
         auto* label = new QLabel(q(question), this);

@@ -11,6 +11,7 @@
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
 #include "ui/common/keyboard_order.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
@@ -43,7 +44,7 @@ FrmContactSel::FrmContactSel(const DataSet& data, bool showNone, int32_t current
     : QDialog(parent), grid_(new QTableView(this)) {
     setObjectName("Frm_Contact_Sel");
     KeepKeyboardOrder(this);
-    QuickHelp().SetHelpForm("FrmContactSel");
+    SetDialogHelpForm(this, "FrmContactSel");
     setWindowTitle(QString::fromStdU16String(LangText16(windows::kTextContactPickerCaption)));
     picker_.load(data, showNone, current);
     model_ = new ContactPickerGridModel(picker_, this);

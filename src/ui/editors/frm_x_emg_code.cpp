@@ -10,6 +10,7 @@ namespace vesparin::ui {
 
 FrmXEMGCode::FrmXEMGCode(windows::EncryptKeyEditor& rules, QWidget* parent) : RecordEditorDialog(rules, parent) {
     setObjectName(QStringLiteral("Frm_X_EMG_Code"));
+    setHelpForm("FrmEncryptKey");
     addChoiceField("ComboBox1", 21610, rules.keyId);
     QLineEdit* key = addTextField("txtText1_0", 21611, rules.key);
     key->setMinimumWidth(fontMetrics().horizontalAdvance(QString(66, QLatin1Char('F'))));

@@ -14,6 +14,7 @@ namespace vesparin::ui {
 FrmXZoneBars::FrmXZoneBars(windows::PositionZoneEditor& rules, QWidget* parent)
     : RecordEditorDialog(rules, parent), rules_(rules) {
     setObjectName(QStringLiteral("Frm_X_ZONE_BARS"));
+    setHelpForm("FrmPositionZone");
     // A control with its label on a form: the label's language text left of it.
     const auto place = [this](QFormLayout* form, QWidget* control, const char* objectName, int label) {
         control->setObjectName(QString::fromLatin1(objectName));

@@ -92,9 +92,20 @@ void HelpTopics::ShowHelpByIndex(int tabIndex) {
 }
 
 void HelpTopics::ShowHelpTreeNodeText(int node, const std::string& caption) {
-    if (!loaded_ || node < 0 || !pane_) return;
-    if (!caption.empty()) pane_->setHelpCaption(caption);
-    if (node < HelpNodeCount()) pane_->setHelpText(nodes_[static_cast<size_t>(node)].NodeText);
+    if (!loaded_ || node < 0) return;
+    if (pane_ && !caption.empty()) pane_->setHelpCaption(caption);
+    if (node >= HelpNodeCount()) return;
+    shownText_ = nodes_[static_cast<size_t>(node)].NodeText;
+    if (pane_) pane_->setHelpText(shownText_);
+    for (HelpPane* pane : extraPanes_) pane->setHelpText(shownText_);
+}
+
+void HelpTopics::addPane(HelpPane* pane) {
+    if (std::find(extraPanes_.begin(), extraPanes_.end(), pane) == extraPanes_.end()) extraPanes_.push_back(pane);
+}
+
+void HelpTopics::removePane(HelpPane* pane) {
+    extraPanes_.erase(std::remove(extraPanes_.begin(), extraPanes_.end(), pane), extraPanes_.end());
 }
 
 HelpTopics& QuickHelp() {

@@ -40,6 +40,12 @@ public:
     void setLoaded(bool loaded) { loaded_ = loaded; }
     bool loaded() const { return loaded_; }
     void setPane(HelpPane* pane) { pane_ = pane; }
+    // Panes that show every topic as well (the help strips of open dialogs); a pane is
+    // removed before it goes away.
+    void addPane(HelpPane* pane);
+    void removePane(HelpPane* pane);
+    // The text shown last, for a pane that starts while a topic is already shown.
+    const std::string& shownText() const { return shownText_; }
 
     int FindHelpChild(int node, std::string_view name) const;
     void SetHelpForm(std::string_view windowTag);
@@ -61,6 +67,8 @@ private:
     std::vector<HelpNode> nodes_;
     bool loaded_ = false;
     HelpPane* pane_ = nullptr;
+    std::vector<HelpPane*> extraPanes_;
+    std::string shownText_;
 };
 
 // The program's one topic tree.

@@ -9,6 +9,7 @@
 #include "ui/common/form_language.h"
 #include "ui/help/help_tree.h"
 #include "ui/common/keyboard_order.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
@@ -17,7 +18,7 @@ Frm_Conflict::Frm_Conflict(const std::vector<std::string>& log, const QString& s
     setObjectName("Frm_Conflict");
     KeepKeyboardOrder(this);
     ApplySoftFont(this, softFont);
-    QuickHelp().SetHelpForm("Frm_Conflict");
+    SetDialogHelpForm(this, "Frm_Conflict");
     SetLangIds(this, windows::kTextConflictsCaption);
 
     auto* grid = new QTableWidget(static_cast<int>(log.size()), 1, this);

@@ -5,6 +5,7 @@
 #include "ui/common/form_language.h"
 #include "ui/help/help_tree.h"
 #include "ui/listio/list_file_rows.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
@@ -12,7 +13,7 @@ Frm_Export::Frm_Export(const DataSet& data, commands::PathChooser& paths, const 
     : EditorDialog(parent), rules_(data, paths) {
     setObjectName("Frm_Export");
     ApplySoftFont(this, softFont);
-    QuickHelp().SetHelpForm("Frm_Export");
+    SetDialogHelpForm(this, "Frm_Export");
     SetLangIds(this, windows::kTextExportCaption);
 
     auto* grid = AddListFileRows(*this, "Command1_", rules_.pathBoxes, [this](int i) { rules_.Command1_Click(i); });

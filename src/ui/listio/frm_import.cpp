@@ -6,6 +6,7 @@
 #include "ui/help/help_tree.h"
 #include "ui/listio/frm_conflict.h"
 #include "ui/listio/list_file_rows.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
@@ -13,7 +14,7 @@ Frm_Import::Frm_Import(DataSet& data, commands::PathChooser& paths, const QStrin
     : EditorDialog(parent), rules_(data, paths) {
     setObjectName("Frm_Import");
     ApplySoftFont(this, softFont);
-    QuickHelp().SetHelpForm("Frm_Import");
+    SetDialogHelpForm(this, "Frm_Import");
     SetLangIds(this, windows::kTextImportCaption);
     rules_.showConflicts = [this, softFont](const std::vector<std::string>& log) {
         Frm_Conflict conflicts(log, softFont, this);

@@ -12,6 +12,7 @@
 #include "ui/help/help_tree.h"
 #include "ui/radio/emg_rules.h"
 #include "ui/common/keyboard_order.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 
@@ -21,7 +22,7 @@ FrmEMG::FrmEMG(const RadioInfoData& info, const ModelIdentityData& identity, int
     setObjectName("FrmEMG");
     KeepKeyboardOrder(this);
     ApplySoftFont(this, fontName);
-    QuickHelp().SetHelpForm("FrmLocalInformation");
+    SetDialogHelpForm(this, "FrmLocalInformation");
 
     const EmgTitles t = EmgTitlesFor(languageIndex);
     setWindowTitle(QString::fromStdString(t.caption));

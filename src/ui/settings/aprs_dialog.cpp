@@ -16,6 +16,7 @@
 #include "ui/common/help_tags.h"
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 namespace {
@@ -79,7 +80,7 @@ FrmAPRS::FrmAPRS(DataSet& data, const ModelIdentityData& identity, std::span<con
                  QWidget* parent)
     : EditorDialog(parent), data_(data) {
     setObjectName("Frm_APRS");
-    QuickHelp().SetHelpForm(kFormHelpTag);
+    SetDialogHelpForm(this, kFormHelpTag);
     SetLangIds(this, kCaptionText);
     help_ = new HelpOnFocus(this);
     // The opening sequence runs once, here: a message box closing over the window does not

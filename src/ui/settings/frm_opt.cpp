@@ -21,6 +21,7 @@
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
 #include "ui/settings/frm_opt_layout.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 namespace {
@@ -53,7 +54,7 @@ FrmOpt::FrmOpt(DataSet& data, ModelIdentityData& identity, const settings::Gener
                QWidget* parent)
     : EditorDialog(parent), data_(data), identity_(identity) {
     setObjectName("Frm_Opt");
-    QuickHelp().SetHelpForm(kFormHelpTag);
+    SetDialogHelpForm(this, kFormHelpTag);
     SetLangIds(this, kTitleText);
     rules_.load(data, identity, env);
 

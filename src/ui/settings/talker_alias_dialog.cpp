@@ -10,6 +10,7 @@
 #include "ui/common/form_language.h"
 #include "ui/common/help_tags.h"
 #include "ui/help/help_tree.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 namespace {
@@ -27,7 +28,7 @@ constexpr ShownList kShownLists[] = {
 
 FrmTxAlias::FrmTxAlias(TxAliasData& record, QWidget* parent) : EditorDialog(parent), record_(record) {
     setObjectName("Frm_TxAlias");
-    QuickHelp().SetHelpForm(kFormHelpTag);
+    SetDialogHelpForm(this, kFormHelpTag);
     SetLangIds(this, settings::kTalkerAliasCaption);
     rules_.load(record);
     auto* help = new HelpOnFocus(this);

@@ -15,6 +15,7 @@
 #include "ui/help/help_tree.h"
 #include "ui/signalling/cell_grid_view.h"
 #include "ui/signalling/signalling_widgets.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 namespace {
@@ -32,7 +33,7 @@ W* named(const char* name) {
 
 Frm2Tone::Frm2Tone(windows::TwoToneDialog& rules, QWidget* parent) : EditorDialog(parent), rules_(rules) {
     setObjectName(QStringLiteral("Frm2Tone"));
-    QuickHelp().SetHelpForm(kHelpTopic);
+    SetDialogHelpForm(this, kHelpTopic);
     setWindowTitle(OptionLangText(60051));
     ModelBinder& b = binder();
     auto* tabs = new QTabWidget(this);

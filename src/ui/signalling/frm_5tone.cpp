@@ -21,6 +21,7 @@
 #include "ui/signalling/cell_grid_view.h"
 #include "ui/signalling/frm_5tone_def_ts.h"
 #include "ui/signalling/signalling_widgets.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 namespace {
@@ -33,7 +34,7 @@ QString name(const char* base, int index) { return QStringLiteral("%1_%2").arg(Q
 
 Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDialog(parent), rules_(rules) {
     setObjectName(QStringLiteral("Frm5Tone"));
-    QuickHelp().SetHelpForm(kHelpTopic);
+    SetDialogHelpForm(this, kHelpTopic);
     setWindowTitle(OptionLangText(60052));
     ModelBinder& b = binder();
     auto* body = new QWidget;  // scrolls on a screen too small for it

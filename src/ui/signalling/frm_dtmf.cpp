@@ -14,6 +14,7 @@
 #include "ui/common/form_language.h"
 #include "ui/help/help_tree.h"
 #include "ui/signalling/signalling_widgets.h"
+#include "ui/help/dialog_help_strip.h"
 
 namespace vesparin::ui {
 namespace {
@@ -34,7 +35,7 @@ constexpr SettingRow kSettings[] = {{2, 1741},  {5, 1604},  {6, 1605},  {7, 1606
 
 FrmDTMF::FrmDTMF(windows::DtmfDialog& rules, QWidget* parent) : EditorDialog(parent), rules_(rules) {
     setObjectName(QStringLiteral("FrmDTMF"));
-    QuickHelp().SetHelpForm(kHelpTopic);
+    SetDialogHelpForm(this, kHelpTopic);
     setWindowTitle(QStringLiteral("DTMF"));
     ModelBinder& b = binder();
 

@@ -43,6 +43,13 @@ void ZoneEditor::show() {
 void ZoneEditor::refillWorkChannels() {
     const ComboSelection a = GetComboSel(channelA);
     const ComboSelection b = GetComboSel(channelB);
+    // B is refilled first so that A keeps its channel; a zone that had no channel A gets
+    // its first member as A and the next one as B.
+    if (a.Data < 0) {
+        FillComboFromListView(picker.members, channelA, a, b);
+        FillComboFromListView(picker.members, channelB, b, GetComboSel(channelA));
+        return;
+    }
     FillComboFromListView(picker.members, channelB, b, a);
     FillComboFromListView(picker.members, channelA, a, GetComboSel(channelB));
 }

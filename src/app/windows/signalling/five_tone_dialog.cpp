@@ -222,6 +222,9 @@ void FiveToneDialog::show() {
     for (int r = 1; r <= kFiveToneCodeRows; ++r) showRow(r);
     showPtt(0, d.InfoStart);
     showPtt(1, d.InfoEnd);
+    // The lists' change rules above each showed their standard's table; the one left is the
+    // own ID's, the standard the window's settings stand on.
+    showTable(settings[kStandard].text());
 }
 
 void FiveToneDialog::showRow(int r) {

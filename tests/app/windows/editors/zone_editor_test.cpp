@@ -70,6 +70,21 @@ TEST_F(ZoneEditorTest, WorkChannelsFollowTheMembersAndStayApart) {
     EXPECT_EQ(d.Zones[0].CurWorkCH_Sub, 0);
 }
 
+TEST_F(ZoneEditorTest, ChannelsMovedIntoAnEmptyZoneMakeTheFirstMemberA) {
+    ZoneEditor& editor = load(2);
+    editor.picker.available.item(1).selected = true;  // channels 1 and 2 come in together
+    editor.picker.available.item(2).selected = true;
+    ASSERT_EQ(editor.moveIn(), 0);
+    ASSERT_EQ(editor.picker.memberIndexes(), (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(GetComboData(editor.channelA, 0), 1);
+    EXPECT_EQ(GetComboData(editor.channelB, 0), 2);
+
+    editor.picker.available.item(1).selected = true;  // a later move keeps A and B
+    ASSERT_EQ(editor.moveIn(), 0);
+    EXPECT_EQ(GetComboData(editor.channelA, 0), 1);
+    EXPECT_EQ(GetComboData(editor.channelB, 0), 2);
+}
+
 TEST_F(ZoneEditorTest, SortedMembersAreStoredInTheShownOrder) {
     channel(0, u"Zulu");
     channel(1, u"Alpha");

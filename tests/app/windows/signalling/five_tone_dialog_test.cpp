@@ -208,7 +208,6 @@ TEST_F(FiveToneTest, TheUserDefinedStandardCanBeChosenAndIsKept) {
     auto rules = open();
     EXPECT_EQ(rules->settings[1].text(), u"T3103");
     EXPECT_EQ(rules->grid.text(1, kColStandard), u"T3103");
-    // The table shown last is the PTT end code's (ZVEI1); the own ID's shows the user tones.
     rules->settings[1].select(15);
     EXPECT_NE(rules->referenceTable.find(u"0 1234.5\r\n"), std::u16string::npos);
     ASSERT_TRUE(rules->grid.open(2, kColCode));
@@ -221,6 +220,18 @@ TEST_F(FiveToneTest, TheUserDefinedStandardCanBeChosenAndIsKept) {
     EXPECT_EQ(record().Info[1].ToneSet, 15);
     EXPECT_EQ(record().Info[2].ToneSet, 15);
     EXPECT_EQ(record().InfoStart.ToneSet, 15);
+}
+
+// On opening, the table is the own ID's standard, whatever the PTT-ID codes use.
+TEST_F(FiveToneTest, TheTableShownOnOpeningIsTheOwnIdsStandard) {
+    record().UncodeToneSet = 12;  // MODAT
+    record().InfoStart.ToneSet = 0;
+    record().InfoEnd.ToneSet = 0;  // ZVEI1
+    auto rules = open();
+    EXPECT_EQ(rules->settings[1].text(), u"MODAT");
+    EXPECT_EQ(rules->referenceTable.substr(0, 7), u"MODAT\r\n");
+    rules->pttStandard[1].select(6);  // a pick in another list shows that list's standard
+    EXPECT_EQ(rules->referenceTable.substr(0, 7), u"CCIR1\r\n");
 }
 
 TEST_F(FiveToneTest, OpeningTheStandardEditorChangesNothingUntilAPick) {
