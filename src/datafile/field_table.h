@@ -19,9 +19,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "datafile/data_place.h"
 #include "datafile/file_text.h"
 #include "datafile/file_version.h"
-#include "datafile/data_place.h"
 #include "datafile/payload_reader.h"
 #include "datafile/payload_writer.h"
 #include "datafile/versions/version_gates.h"

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "datafile/damage_detail.h"
-#include "datafile/file_refusal.h"
 #include "datafile/data_place.h"
+#include "datafile/file_refusal.h"
 #include "datafile/payload_sections.h"
 #include "datafile/rdt_container.h"
 #include "model/list_records.h"

@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kVersionTextBytes = 5;
 constexpr int kTextTrailerDiffers = 70312;
 constexpr int kTextEmptyFile = 70313;
+constexpr int kTextImpossibleLength = 70314;
 
 std::string bytesText(std::span<const uint8_t> b) { return std::string(b.begin(), b.end()); }
 
@@ -90,11 +91,11 @@ HeadCheck CheckFileHead(std::span<const uint8_t> file) {
     }
     if (file.size() < 9 + kPayloadHeaderBytes) return tooShort(file.size(), kContainerOverhead + kPayloadHeaderBytes);
     const int32_t n = readInt32(file, 5);
-    // N has to hold the payload header and leave room for the trailer inside the file. A
-    // smaller N cannot be a payload's length: the file needs at least the header's.
-    const auto claimed = static_cast<std::size_t>(std::max<int32_t>(n, static_cast<int32_t>(kPayloadHeaderBytes)));
-    if (n < static_cast<int32_t>(kPayloadHeaderBytes) || claimed > file.size() - kContainerOverhead)
-        return tooShort(file.size(), claimed + kContainerOverhead);
+    // N has to hold the payload header and leave room for the trailer inside the file.
+    if (n < static_cast<int32_t>(kPayloadHeaderBytes))
+        return refused(GetLangText(kTextImpossibleLength, "OTHER") + " " + std::to_string(n));
+    if (static_cast<std::size_t>(n) > file.size() - kContainerOverhead)
+        return tooShort(file.size(), static_cast<std::size_t>(n) + kContainerOverhead);
     const auto len = static_cast<std::size_t>(n);
     if (bytesText(file.subspan(9 + len, 5)) != out.head.fileVer)
         return refused(GetLangText(kTextTrailerDiffers, "OTHER"));

@@ -195,6 +195,9 @@ TEST_F(Refusal, MessagesSayWhatIsWrongAndWhere) {
     hugeLength[8] = 0x01;  // N = 0x01000000 + the payload's length
     Bytes longer = *payload_;
     longer.push_back(0);
+    Bytes negative = good;
+    negative[8] = 0xFF;
+    const auto negativeLength = static_cast<int32_t>(static_cast<uint32_t>(payload_->size()) | 0xFF000000u);
     Bytes trailer = good;
     trailer.back() = '5';
 
@@ -209,6 +212,7 @@ TEST_F(Refusal, MessagesSayWhatIsWrongAndWhere) {
         {"shorter than the container", Bytes{'V', '1', '2', '7', '4', 0x10, 0, 0}, lengths(8, 28)},
         {"cut one byte short", Bytes(good.begin(), good.end() - 1), lengths(good.size() - 1, good.size())},
         {"length beyond the file", hugeLength, lengths(good.size(), good.size() + 0x01000000)},
+        {"negative length", negative, "the length it gives its contents cannot be: " + std::to_string(negativeLength)},
         {"trailer differs", trailer, "the version text at its end differs from the one at its start"},
         {"index outside its list", withPayload(badIndex), "Radio IDs, entry 251: list index out of range"},
         {"a byte after the last section", withPayload(longer),
