@@ -135,6 +135,7 @@ std::optional<std::vector<uint8_t>> MakeExportFile(const DataSet& d, const Expor
     }
     inList(kListGroupLists);
     writeUsed<GCallData>(w, d.GroupLists);
+    inList(kListEncryptCodes);
     writeAll<EMGCode1Data>(w, d.EncryptCodes);
     for (double f : d.AutoRepFreqs) legacy::form::put(w, f);
     block(titles::kTwoTone);
