@@ -8,6 +8,7 @@
 #include "datafile/file_importers.h"
 #include "datafile/file_refusal.h"
 #include "datafile/identity_sync.h"
+#include "datafile/lost_texts.h"
 #include "datafile/packed_blocks.h"
 #include "datafile/payload.h"
 #include "datafile/rdt_container.h"
@@ -24,6 +25,8 @@
 namespace vesparin::datafile {
 
 namespace {
+
+constexpr int kTextSaveAnyway = 70303;
 
 // reason: a line under the text, when there is one.
 void showFileError(const std::string& reason = {}) {
@@ -129,11 +132,20 @@ bool SaveCurAllData(const std::filesystem::path& file, DataSet& working, DataSet
     platform::AtomicFileWriter out(file);
     AtomicFileSink sink(out);
     PayloadWriter w(sink);
+    LostTexts lost;
     if (!WriteContainer(w, [&](PayloadWriter& payload) {
             return AppendFileData(payload, working, settings.fileEdition, settings.maxPayloadBytes);
         }))
         return false;
-    if (!w.finish() || !out.commit()) {
+    if (!w.finish()) {
+        showFileError();
+        return false;
+    }
+    // Texts the code page cannot hold were noted while they were written, at no cost of a
+    // pass of their own; the temporary file replaces the old one only if the user agrees.
+    // No counts as not saved.
+    if (!ConfirmLostTexts(lost, kTextSaveAnyway)) return false;
+    if (!out.commit()) {
         showFileError();
         return false;
     }

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "datafile/data_place.h"
 #include "datafile/file_text.h"
 #include "datafile/file_version.h"
 #include "datafile/payload_reader.h"
@@ -122,6 +123,7 @@ template <class Rec> struct Field {
                                // read replaces the value set for the absent current form
     double absent = 0;         // value of a number that a file older than `from` lacks
     PresentFn present = nullptr;  // stored only where this holds (value read just before)
+    int8_t column = -1;        // a text's column in its list's grid, to name it to the user
 
     constexpr Field since(int version) const { Field f = *this; f.from = version; return f; }
     constexpr Field before(int version) const { Field f = *this; f.until = version; return f; }
@@ -138,6 +140,7 @@ template <class Rec> struct Field {
         f.present = [](const Rec& r) { return PayloadWriter::GetByteValue(detail::member<Path...>(r)) != 0; };
         return f;
     }
+    constexpr Field inColumn(int c) const { Field f = *this; f.column = static_cast<int8_t>(c); return f; }
     constexpr bool heldBy(int version) const { return version >= from && version < until; }
 };
 
@@ -147,6 +150,8 @@ template <auto... Path> constexpr Field<detail::RecordOf<Path...>> ValueField(En
     Field<Rec> f;
     f.enc = e;
     f.write = [](PayloadWriter& w, const Rec& r, const Field<Rec>& self) {
+        if constexpr (detail::IsText<std::remove_cvref_t<decltype(detail::member<Path...>(r))>>::value)
+            SetPlaceColumn(self.column);
         detail::putValue(w, self.enc, detail::member<Path...>(r));
     };
     f.read = [](PayloadReader& rd, Rec& r, const Field<Rec>& self) {
@@ -259,11 +264,19 @@ template <class Rec> void ReadFields(PayloadReader& rd, Rec& r, std::span<const 
 template <class Rec>
 void WriteEach(PayloadWriter& w, std::span<const Rec> entries, std::span<const Field<Rec>> fields,
                int version = kCurrentFileVersion) {
-    for (const auto& e : entries) WriteFields(w, e, fields, version);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SetPlaceEntry(static_cast<int32_t>(i));
+        WriteFields(w, entries[i], fields, version);
+    }
+    SetPlaceEntry(-1);
 }
 template <class Rec>
 void ReadEach(PayloadReader& rd, std::span<Rec> entries, std::span<const Field<Rec>> fields, int version) {
-    for (auto& e : entries) ReadFields(rd, e, fields, version);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SetPlaceEntry(static_cast<int32_t>(i));
+        ReadFields(rd, entries[i], fields, version);
+    }
+    SetPlaceEntry(-1);
 }
 
 // A list stored sparsely: a count, then per stored entry its index and its fields.
@@ -294,9 +307,11 @@ void WriteList(PayloadWriter& w, std::span<const Rec> entries, const ListSection
     for (std::size_t i = 0; i < entries.size() && written < shown; ++i) {
         if (!s.stored(entries[i], static_cast<int>(i))) continue;
         detail::encodeNumber(w, s.index, static_cast<int64_t>(i) + s.firstIndex);
+        SetPlaceEntry(static_cast<int32_t>(i));
         WriteFields(w, entries[i], s.fields, version);
         ++written;
     }
+    SetPlaceEntry(-1);
 }
 
 // Every entry as the reader leaves it before filling the list (also the whole list of a file
@@ -313,12 +328,14 @@ void ReadList(PayloadReader& rd, std::span<Rec> entries, const ListSection<Rec>&
     const int64_t n = detail::decodeNumber(rd, s.count);
     for (int64_t k = 0; k < n; ++k) {
         const int64_t at = detail::decodeNumber(rd, s.index) - s.firstIndex;
+        SetPlaceEntry(static_cast<int32_t>(std::clamp<int64_t>(at, -1, INT32_MAX)));
         if (at < 0 || at >= static_cast<int64_t>(entries.size())) throw PayloadError("list index out of range");
         Rec& e = entries[static_cast<std::size_t>(at)];
         if (s.onRead) s.onRead(e, static_cast<int>(at));
         ReadFields(rd, e, s.fields, version);
         if (s.afterRead) s.afterRead(e);
     }
+    SetPlaceEntry(-1);
 }
 
 }  // namespace vesparin::datafile

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "datafile/lost_texts.h"
 #include "platform/code_page.h"
 #include "platform/single_byte_table.h"
 #include "platform/system_locale.h"
@@ -18,7 +19,9 @@ int codePage() { return platform::CurrentSystemLocale().ansiCodePage; }
 
 std::vector<uint8_t> EncodeFileText(std::u16string_view text) {
     if (ascii(text)) return std::vector<uint8_t>(text.begin(), text.end());
-    return platform::EncodeText(codePage(), text).bytes;
+    platform::EncodedText encoded = platform::EncodeText(codePage(), text);
+    if (!encoded.ok()) NoteLostText();
+    return std::move(encoded.bytes);
 }
 
 std::size_t DecodeFileText(std::span<const uint8_t> bytes, std::span<char16_t> out) {

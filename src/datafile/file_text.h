@@ -11,6 +11,8 @@
 
 namespace vesparin::datafile {
 
+// A character the code page cannot hold is written as "?" and the text noted as changed
+// (lost_texts.h).
 std::vector<uint8_t> EncodeFileText(std::u16string_view text);
 std::u16string DecodeFileText(std::span<const uint8_t> bytes);
 

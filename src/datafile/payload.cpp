@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "datafile/damage_detail.h"
+#include "datafile/data_place.h"
 #include "datafile/file_refusal.h"
 #include "datafile/payload_sections.h"
 #include "datafile/rdt_container.h"
@@ -31,13 +33,17 @@ bool heldBy(const PayloadSection& s, int version) {
 
 void WriteSections(PayloadWriter& w, const DataSet& d, PayloadContext& context) {
     for (auto group : sectionGroups())
-        for (const PayloadSection& s : group)
-            if (heldBy(s, context.version)) s.write(w, d, context);
+        for (const PayloadSection& s : group) {
+            if (!heldBy(s, context.version)) continue;
+            SetPlace(TitleOfSection(s.number));
+            s.write(w, d, context);
+        }
 }
 
 void ReadSections(PayloadReader& r, DataSet& d, PayloadContext& context) {
     for (auto group : sectionGroups())
         for (const PayloadSection& s : group) {
+            SetPlace(TitleOfSection(s.number));
             if (heldBy(s, context.version))
                 s.read(r, d, context);
             else if (s.absent)
@@ -85,11 +91,11 @@ bool readPayload(std::span<const uint8_t> payload, PayloadContext& context, Data
     try {
         ReadSections(r, out, context);
     } catch (const PayloadError& e) {
-        platform::notify("Get_FileData_Ver_Error\r\n" + FileRefusalReason(FileRefusal::CutShort, e.what()));
+        ShowPayloadRefusal(e, payload.size());
         return false;
     }
     if (!r.atEnd()) {
-        platform::notify("Get_FileData_Ver_Error\r\n" + FileRefusalReason(FileRefusal::CutShort, "bytes after the last section"));
+        ShowPayloadRefusal(BytesAfterTheEnd(r.pos()), payload.size());
         return false;
     }
     return true;

@@ -32,8 +32,8 @@ bool AppendFileData(PayloadWriter& w, const DataSet& image, int fileEdition, std
 // Reads a payload of the given file version into out, which should hold the default data
 // set (fields the file does not carry keep what out holds; fields an older version lacks get
 // their defaults, the auto-repeater ranges from rxLimits, the current band set's limits). True only when
-// every section was read and the payload ended exactly at its last byte; otherwise "Get_FileData_Ver_Error"
-// is shown and out is partly overwritten (callers read into a scratch copy).
+// every section was read and the payload ended exactly at its last byte; otherwise the refusal naming
+// where the reader failed is shown and out is partly overwritten (callers read into a scratch copy).
 // outIsReaderDefaults: out comes untouched from MakeReaderDefaults (saves clearing the
 // contact database again).
 bool Get_FileData_Ver(std::span<const uint8_t> payload, int fileVersion, const BandRxLimits& rxLimits,

@@ -10,7 +10,7 @@
 namespace vesparin::datafile {
 
 void PayloadReader::need(std::size_t count) const {
-    if (count > remaining()) throw PayloadError("read past the end of the payload");
+    if (count > remaining()) throw PayloadError("read past the end of the payload", pos_ + count);
 }
 
 uint8_t PayloadReader::File_Get_Byte() {

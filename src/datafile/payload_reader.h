@@ -14,6 +14,9 @@ namespace vesparin::datafile {
 class PayloadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A payload that ends before the bytes a read needs, or after the last byte it should have.
+    PayloadError(const char* what, std::size_t neededBytes) : std::runtime_error(what), needed(neededBytes) {}
+    std::size_t needed = 0;  // payload bytes its parts need; 0: not a matter of length
 };
 
 class PayloadReader {

@@ -13,6 +13,7 @@
 #include "datafile/packed_blocks.h"
 #include "datafile/payload_reader.h"
 #include "datafile/payload_writer.h"
+#include "datafile/place_titles.h"
 #include "datafile/versions/version_gates.h"
 #include "model/band_rx_limits.h"
 
@@ -51,6 +52,9 @@ struct PayloadSection {
 std::span<const PayloadSection> SettingsSections();  // 1..14: header and settings
 std::span<const PayloadSection> ListSections();      // 15..28: channels and lists
 std::span<const PayloadSection> ClosingSections();   // 29..37: tones, APRS, roaming, keys
+
+// The list or settings block a section holds, as the user knows it.
+SectionTitle TitleOfSection(int number);
 
 // All 37 sections in order, in the layout of context.version. Both throw PayloadError.
 void WriteSections(PayloadWriter& w, const DataSet& d, PayloadContext& context);

@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <charconv>
 
+#include "datafile/damage_detail.h"
 #include "datafile/file_refusal.h"
+#include "platform/lang_text.h"
 #include "platform/notifier.h"
 
 namespace vesparin::datafile {
 
 namespace {
+
+constexpr std::size_t kVersionTextBytes = 5;
+constexpr int kTextTrailerDiffers = 70312;
+constexpr int kTextEmptyFile = 70313;
+constexpr int kTextImpossibleLength = 70314;
 
 std::string bytesText(std::span<const uint8_t> b) { return std::string(b.begin(), b.end()); }
 
@@ -39,9 +46,13 @@ int32_t readInt32(std::span<const uint8_t> b, std::size_t at) {
     return static_cast<int32_t>(v);
 }
 
-HeadCheck refused() {
-    ShowFileRefusal(FileRefusal::CutShort);
+HeadCheck refused(std::string_view detail) {
+    ShowFileRefusal(FileRefusal::CutShort, detail);
     return {};
+}
+HeadCheck tooShort(std::size_t fileBytes, std::size_t neededBytes) {
+    if (fileBytes == 0) return refused(GetLangText(kTextEmptyFile, "OTHER"));
+    return refused(LengthDetail(fileBytes, neededBytes));
 }
 
 }  // namespace
@@ -72,19 +83,22 @@ int CheckFileModelVersion(std::string_view model, std::string_view version) {
 
 HeadCheck CheckFileHead(std::span<const uint8_t> file) {
     HeadCheck out;
-    if (file.size() < 5) return refused();
+    if (file.size() < kVersionTextBytes) return tooShort(file.size(), kVersionTextBytes);
     out.head.fileVer = bytesText(file.first(5));
     if (IsNotVerString(out.head.fileVer) == 1) {
         out.kind = FileKind::Legacy;
         return out;
     }
-    if (file.size() < 9 + kPayloadHeaderBytes) return refused();
+    if (file.size() < 9 + kPayloadHeaderBytes) return tooShort(file.size(), kContainerOverhead + kPayloadHeaderBytes);
     const int32_t n = readInt32(file, 5);
     // N has to hold the payload header and leave room for the trailer inside the file.
-    if (n < static_cast<int32_t>(kPayloadHeaderBytes) || static_cast<std::size_t>(n) > file.size() - kContainerOverhead)
-        return refused();
+    if (n < static_cast<int32_t>(kPayloadHeaderBytes))
+        return refused(GetLangText(kTextImpossibleLength, "OTHER") + " " + std::to_string(n));
+    if (static_cast<std::size_t>(n) > file.size() - kContainerOverhead)
+        return tooShort(file.size(), static_cast<std::size_t>(n) + kContainerOverhead);
     const auto len = static_cast<std::size_t>(n);
-    if (bytesText(file.subspan(9 + len, 5)) != out.head.fileVer) return refused();
+    if (bytesText(file.subspan(9 + len, 5)) != out.head.fileVer)
+        return refused(GetLangText(kTextTrailerDiffers, "OTHER"));
 
     out.head.payload = file.subspan(9, len);
     out.head.headModel = bytesText(file.subspan(9, 8));

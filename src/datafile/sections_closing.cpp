@@ -46,7 +46,7 @@ constexpr Field<WanderCHData> kRoamChannelFields[] = {
     Dec<&WanderCHData::RX_Freq>(5, 4), Dec<&WanderCHData::TX_Freq>(5, 4),
     Byte<&WanderCHData::CC>().gatedBy(gate::kRoamChannelCc),
     Byte<&WanderCHData::Slot>().gatedBy(gate::kRoamChannelSlot),
-    Text<&WanderCHData::WCName>(16).gatedBy(gate::kRoamChannelName),
+    Text<&WanderCHData::WCName>(16).gatedBy(gate::kRoamChannelName).inColumn(5),
 };
 constexpr ListSection<WanderCHData> kRoamChannels{
     .count = kLong2,
@@ -59,7 +59,7 @@ constexpr ListSection<WanderCHData> kRoamChannels{
 
 // Section 32.
 constexpr Field<RomaZoneData> kRoamZoneFields[] = {
-    Text<&RomaZoneData::Name>(16),
+    Text<&RomaZoneData::Name>(16).inColumn(1),
     Members<&RomaZoneData::RomaCH_Count, &RomaZoneData::RomaCH_Index>(kByte),
 };
 constexpr ListSection<RomaZoneData> kRoamZones{
@@ -186,8 +186,8 @@ constexpr Field<TA> kTalkerAlias[] = {
 
 // Section 36: all 255 keys, no count; before V1269 a key text had 32 bytes.
 constexpr Field<EMGCodeData> kEncryptKey[] = {
-    Fixed<&EMGCodeData::Key_Text>(64).gatedBy(gate::kKeyText64),
-    Fixed<&EMGCodeData::Key_Text>(32).olderFormOf(gate::kKeyText64),
+    Fixed<&EMGCodeData::Key_Text>(64).gatedBy(gate::kKeyText64).inColumn(2),
+    Fixed<&EMGCodeData::Key_Text>(32).olderFormOf(gate::kKeyText64).inColumn(2),
     Byte<&EMGCodeData::Key_ID>(), Byte<&EMGCodeData::Key_Len>(),
 };
 

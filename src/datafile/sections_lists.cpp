@@ -55,6 +55,7 @@ constexpr Field<CBData> CallBookNumber() {
     f.write = [](PayloadWriter& w, const CBData& e, const Field<CBData>&) {
         const uint8_t num = PayloadWriter::GetByteValue(e.Num);
         w.File_Set_Byte(num);
+        SetPlaceColumn(1);  // the grid's number column
         if (num > 0) w.File_Set_Byte_Data_Str(e.CallID.raw(), num, 0);
         else w.File_Set_Byte(0);
     };

@@ -110,7 +110,7 @@ TEST_F(Refusal, VersionsOutsideTheReadableRange) {
 TEST_F(Refusal, PayloadsTheReaderRejects) {
     Bytes longer = *payload_;
     longer.push_back(0);  // N one larger, every section read, then a byte too many
-    const std::string cutShort = "Get_FileData_Ver_Error\r\n" + FileRefusalReason(FileRefusal::CutShort);
+    const std::string cutShort = FileRefusalText(FileRefusal::CutShort);
     expectRefused(withPayload(longer), cutShort);
 
     Bytes shorter(payload_->begin(), payload_->end() - 1);
@@ -125,17 +125,17 @@ TEST_F(Refusal, HostileCountsAndIndexes) {
 
     Bytes badIndex = *payload_;
     badIndex[ids + 1] = 250;  // radio IDs run 0..249
-    expectRefused(withPayload(badIndex), "Get_FileData_Ver_Error");
+    expectRefused(withPayload(badIndex), FileRefusalText(FileRefusal::CutShort));
 
     const std::size_t zone = find(*payload_, Bytes{0x01, 0x04, 0x01});
     ASSERT_LT(zone, payload_->size());
     Bytes members = *payload_;
     members[zone + 2] = 251;  // more members than a zone holds
-    expectRefused(withPayload(members), "Get_FileData_Ver_Error");
+    expectRefused(withPayload(members), FileRefusalText(FileRefusal::CutShort));
 
     Bytes manyIds = *payload_;
     manyIds[ids] = 255;  // a count the bytes cannot back
-    expectRefused(withPayload(manyIds), "Get_FileData_Ver_Error");
+    expectRefused(withPayload(manyIds), FileRefusalText(FileRefusal::CutShort));
 }
 
 TEST_F(Refusal, PackedContactBlocks) {
@@ -146,7 +146,7 @@ TEST_F(Refusal, PackedContactBlocks) {
 
     Bytes longBlock = *payload_;
     longBlock[at + 4 + 3] = 0x10;  // database block longer than the payload
-    expectRefused(withPayload(longBlock), "Get_FileData_Ver_Error");
+    expectRefused(withPayload(longBlock), FileRefusalText(FileRefusal::CutShort));
 
     // A record numbered 0 in the database block.
     Bytes zeroNumber(payload_->begin(), payload_->begin() + static_cast<std::ptrdiff_t>(at + 4));
@@ -156,7 +156,7 @@ TEST_F(Refusal, PackedContactBlocks) {
     zeroNumber.insert(zeroNumber.end(), record.begin(), record.end());
     zeroNumber.push_back(0);
     zeroNumber.insert(zeroNumber.end(), payload_->begin() + static_cast<std::ptrdiff_t>(at + 9), payload_->end());
-    expectRefused(withPayload(zeroNumber), "Get_FileData_Ver_Error");
+    expectRefused(withPayload(zeroNumber), FileRefusalText(FileRefusal::CutShort));
 
     // The same record numbered 1 is read.
     Bytes numberOne = zeroNumber;
@@ -181,6 +181,60 @@ TEST_F(Refusal, FilesNoRegisteredReaderTakes) {
     Bytes otherVersion = *payload_;
     otherVersion[13] = '2';  // header version "V102"
     expectRefused(withPayload(otherVersion), FileRefusalText(FileRefusal::UnknownVersion, "VESPARIN V102"));
+}
+
+// The whole message of each refusal: what is wrong, where, and how long the file is against
+// how long its parts need it to be.
+TEST_F(Refusal, MessagesSayWhatIsWrongAndWhere) {
+    const std::string damaged = "The file cannot be read or written.\r\nThe file is cut short or damaged: ";
+    const Bytes good = withPayload(*payload_);
+    const std::string fileBytes = std::to_string(good.size());
+    const auto lengths = [](std::size_t have, std::size_t need) {
+        return "bytes in the file: " + std::to_string(have) + ", bytes its parts need: " + std::to_string(need);
+    };
+    const std::size_t ids = find(*payload_, Bytes{0x01, 0x03, 0x00, 0x00, 0x00});
+    ASSERT_LT(ids, payload_->size());
+    Bytes badIndex = *payload_;
+    badIndex[ids + 1] = 250;  // radio IDs run 0..249
+    Bytes hugeLength = good;
+    hugeLength[8] = 0x01;  // N = 0x01000000 + the payload's length
+    Bytes longer = *payload_;
+    longer.push_back(0);
+    Bytes negative = good;
+    negative[8] = 0xFF;
+    const auto negativeLength = static_cast<int32_t>(static_cast<uint32_t>(payload_->size()) | 0xFF000000u);
+    Bytes trailer = good;
+    trailer.back() = '5';
+
+    struct Case {
+        const char* what;
+        Bytes file;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"empty", {}, "the file is empty"},
+        {"shorter than a version text", Bytes{'V', '1', '2'}, lengths(3, 5)},
+        {"shorter than the container", Bytes{'V', '1', '2', '7', '4', 0x10, 0, 0}, lengths(8, 28)},
+        {"cut one byte short", Bytes(good.begin(), good.end() - 1), lengths(good.size() - 1, good.size())},
+        {"length beyond the file", hugeLength, lengths(good.size(), good.size() + 0x01000000)},
+        {"negative length", negative, "the length it gives its contents cannot be: " + std::to_string(negativeLength)},
+        {"trailer differs", trailer, "the version text at its end differs from the one at its start"},
+        {"index outside its list", withPayload(badIndex), "Radio IDs, entry 251: list index out of range"},
+        {"a byte after the last section", withPayload(longer),
+         "bytes after the last section; " + lengths(good.size() + 1, good.size())},
+        {"payload one byte short", withPayload(Bytes(payload_->begin(), payload_->end() - 1)),
+         "Position-Based Zones, entry 16: read past the end of the payload; " +
+             lengths(good.size() - 1, good.size())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(dir_ / "f.rdt", c.file);
+        test::ScriptedNotifier notes;
+        EXPECT_FALSE(OpenDataFile(dir_ / "f.rdt", false, *working_, *image_));
+        ASSERT_EQ(notes.messages().size(), 1u) << ::testing::PrintToString(notes.texts());
+        EXPECT_EQ(notes.messages()[0].text, damaged + c.detail);
+        EXPECT_FALSE(IsDataChanged(*before_, *working_));
+    }
 }
 
 class FakeSibling : public SiblingImporter {

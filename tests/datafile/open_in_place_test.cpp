@@ -8,6 +8,7 @@
 
 #include "datafile/data_copies.h"
 #include "datafile/data_file.h"
+#include "datafile/file_refusal.h"
 #include "datafile/payload.h"
 #include "datafile/rdt_container.h"
 #include "datafile/reader_defaults.h"
@@ -82,7 +83,7 @@ protected:
         writeFile(dir_ / "f.rdt", WrapPayload(payload));
         test::ScriptedNotifier notes;
         const bool opened = OpenDataFile(dir_ / "f.rdt", true, working, image);
-        EXPECT_TRUE(opened || notes.saw("Get_FileData_Ver_Error")) << ::testing::PrintToString(notes.texts());
+        EXPECT_TRUE(opened || notes.saw(FileRefusalText(FileRefusal::CutShort))) << ::testing::PrintToString(notes.texts());
         return opened;
     }
     // Opened over copies holding other data, the result is the open into fresh copies; its

@@ -6,6 +6,7 @@
 
 #include "datafile/data_copies.h"
 #include "datafile/data_file.h"
+#include "datafile/file_refusal.h"
 #include "datafile/identity_sync.h"
 #include "import/sibling/body_reader.h"
 #include "import/sibling/k410rb_files.h"
@@ -206,7 +207,7 @@ TEST(K410RBImport, DamagedBodiesAreRefusedAndChangeNothing) {
     for (const Case& c : cases) {
         test::ScriptedNotifier notes;
         EXPECT_FALSE(ImportSiblingBody(K410RBFiles(), c.body, 1296, *d)) << c.what;
-        EXPECT_TRUE(notes.saw("Get_FileData_Ver_Error")) << c.what;
+        EXPECT_TRUE(notes.saw(datafile::FileRefusalText(datafile::FileRefusal::CutShort))) << c.what;
         EXPECT_FALSE(datafile::IsDataChanged(*d, *before)) << c.what;
     }
 }
@@ -305,7 +306,7 @@ TEST_F(K410RBOpen, RefusedFilesKeepTheDataAndTheBandSet) {
         std::string message;
     };
     const Case cases[] = {
-        {"body past its last block", testing::WrapSiblingFile(1296, body), "Get_FileData_Ver_Error"},
+        {"body past its last block", testing::WrapSiblingFile(1296, body), datafile::FileRefusalText(datafile::FileRefusal::CutShort)},
         {"VESPAR file", testing::WrapSiblingFile(1274, testing::WriteSiblingBody(Sibling::K410RB, 1274, *vespar)),
          GetLangText(99142, "OTHER")},
         {"VESPAR file of a newer version", testing::WrapSiblingFile(1275, testing::WriteSiblingBody(Sibling::K410RB, 1275, *vespar)),

@@ -9,6 +9,7 @@
 
 #include "datafile/data_copies.h"
 #include "datafile/data_file.h"
+#include "datafile/file_refusal.h"
 #include "import/sibling/k520_tg950_importer.h"
 #include "import/sibling/k520_tg950_standard.h"
 #include "import/sibling/sibling_importer.h"
@@ -169,7 +170,7 @@ TEST(V10xxBody, DamagedBodiesFailWithTheLoadMessage) {
         if (c.cut < 0) body.push_back(0);
         test::ScriptedNotifier notes;
         EXPECT_EQ(load(c.model, c.version, body), nullptr) << c.what;
-        EXPECT_TRUE(notes.saw("Get_FileData_Ver_Error")) << c.what;
+        EXPECT_TRUE(notes.saw(datafile::FileRefusalText(datafile::FileRefusal::CutShort))) << c.what;
     }
     // A band number of 0x8000 or more is a word the reader refuses.
     auto in = testing::SampleV10xxData(kK520);
@@ -387,7 +388,7 @@ TEST_F(V10xxOpen, RefusedFilesChangeNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {"body one byte short", testing::WrapSiblingFile(1051, shortBody), "Get_FileData_Ver_Error"},
+        {"body one byte short", testing::WrapSiblingFile(1051, shortBody), datafile::FileRefusalText(datafile::FileRefusal::CutShort)},
         {"TG950 file version V1029", testing::WrapSiblingFile(1029, testing::WriteV10xxBody(kTG950, 1029, *tg950)),
          "Open FileVersion:V1029"},
         {"TG950 radio data version V110", testing::WrapSiblingFile(1028, testing::WriteV10xxBody(kTG950, 1028, *tg950AsV110)),

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "datafile/file_refusal.h"
 #include "scripted_notifier.h"
 #include "support/sibling_body_writer.h"
 
@@ -221,7 +222,7 @@ TEST(SiblingBody, DamagedBodiesFailCleanly) {
                               Damage::GroupMembersPastList, Damage::FriendMarkPastList, Damage::WordOverflow}) {
             test::ScriptedNotifier notes;
             readBody(m, testing::WriteSiblingBody(m, v, *in, true, damage), v, false);
-            EXPECT_TRUE(notes.saw("Get_FileData_Ver_Error")) << static_cast<int>(damage);
+            EXPECT_TRUE(notes.saw(datafile::FileRefusalText(datafile::FileRefusal::CutShort))) << static_cast<int>(damage);
         }
         // One byte more than the sections, and bodies cut anywhere.
         auto longer = good;

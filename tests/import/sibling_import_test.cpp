@@ -7,6 +7,7 @@
 
 #include "datafile/data_copies.h"
 #include "datafile/data_file.h"
+#include "datafile/file_refusal.h"
 #include "import/data_from_standard.h"
 #include "import/sibling/body_reader.h"
 #include "import/sibling/sibling_importer.h"
@@ -298,7 +299,8 @@ TEST_F(SiblingOpen, RefusedFilesChangeNothing) {
     };
     const Case cases[] = {
         {"newer file version", testing::WrapSiblingFile(1245, body), "Open FileVersion:V1245"},
-        {"damaged body", testing::WrapSiblingFile(1244, truncatedBody), "Get_FileData_Ver_Error"},
+        {"damaged body", testing::WrapSiblingFile(1244, truncatedBody),
+         datafile::FileRefusalText(datafile::FileRefusal::CutShort)},
         {"unknown radio data version", testing::WrapSiblingFile(1244, testing::WriteSiblingBody(Sibling::K240RB, 1244, *otherVersion)),
          GetLangText(99113, "OTHER")},
     };
@@ -309,6 +311,49 @@ TEST_F(SiblingOpen, RefusedFilesChangeNothing) {
         EXPECT_TRUE(notes.saw(c.message)) << c.what;
         EXPECT_FALSE(notes.saw("Load File OK")) << c.what;
         EXPECT_FALSE(datafile::IsDataChanged(*working, *before)) << c.what;
+    }
+}
+
+// A damaged sibling file is refused once, with the whole detail and no technical name: the
+// container's lengths, or where the body reader failed.
+TEST(SiblingDamage, MessagesSayWhatIsWrongAndWhere) {
+    const std::string damaged = "The file cannot be read or written.\r\nThe file is cut short or damaged: ";
+    const auto lengths = [](std::size_t have, std::size_t need) {
+        return "bytes in the file: " + std::to_string(have) + ", bytes its parts need: " + std::to_string(need);
+    };
+    using testing::Damage;
+    const auto in = testing::SampleSiblingData(Sibling::K240RB);
+    const auto body = testing::WriteSiblingBody(Sibling::K240RB, 1244, *in);
+    const auto file = testing::WrapSiblingFile(1244, body);
+    auto longerBody = body;
+    longerBody.push_back(0);
+    const auto damagedFile = [&](Damage damage) {
+        return testing::WrapSiblingFile(1244, testing::WriteSiblingBody(Sibling::K240RB, 1244, *in, true, damage));
+    };
+
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> file;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"empty", {}, "the file is empty"},
+        {"cut one byte short", std::vector<uint8_t>(file.begin(), file.end() - 1), lengths(file.size() - 1, file.size())},
+        {"a byte after the body", testing::WrapSiblingFile(1244, longerBody),
+         "bytes after the last section; " + lengths(file.size() + 1, file.size())},
+        {"channel index outside its list", damagedFile(Damage::ChannelIndexPastList),
+         "Channels, entry 4003: list index out of range"},
+        {"zone with too many members", damagedFile(Damage::ZoneMembersPastList),
+         "Zones, entry 1: member count above capacity"},
+    };
+    auto image = makeDataSet();
+    const auto importer = MakeSiblingImporter(K240RBFiles());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScriptedNotifier notes;
+        EXPECT_FALSE(importer->Import("f.rdt", c.file, *image));
+        ASSERT_EQ(notes.messages().size(), 1u) << ::testing::PrintToString(notes.texts());
+        EXPECT_EQ(notes.messages()[0].text, damaged + c.detail);
     }
 }
 

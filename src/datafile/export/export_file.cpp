@@ -3,7 +3,11 @@
 #include "datafile/export/old_records.h"
 #include "datafile/legacy/legacy_layout.h"
 #include "datafile/legacy/record_forms.h"
+#include "datafile/lost_texts.h"
+#include "datafile/place_titles.h"
+#include "model/dataset.h"
 #include "model/list_counts.h"
+#include "model/list_types.h"
 #include "model/packed_contact.h"
 #include "platform/atomic_file.h"
 #include "platform/lang_text.h"
@@ -16,14 +20,25 @@ namespace {
 using legacy::WriteForm;
 
 constexpr int16_t kUnused = 0;
+constexpr int kTextExportAnyway = 70304;
+
+// Where the texts written next lie, for the question about texts the code page cannot hold.
+void inList(ListType type) { SetPlace(titles::List(type)); }
+void block(SectionTitle title) { SetPlace(title); }
 
 // Only the entries in use, in slot order.
 template <class Rec> void writeUsed(PayloadWriter& w, std::span<const Rec> list) {
-    for (const Rec& e : list)
-        if (e.Valid > kUnused) WriteForm(w, e);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].Valid <= kUnused) continue;
+        SetPlaceEntry(static_cast<int32_t>(i));
+        WriteForm(w, list[i]);
+    }
 }
 template <class Rec> void writeAll(PayloadWriter& w, std::span<const Rec> list) {
-    for (const Rec& e : list) WriteForm(w, e);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SetPlaceEntry(static_cast<int32_t>(i));
+        WriteForm(w, list[i]);
+    }
 }
 
 void writeHeader(PayloadWriter& w, const DataSet& d, const ExportSettings& s) {
@@ -35,15 +50,22 @@ void writeHeader(PayloadWriter& w, const DataSet& d, const ExportSettings& s) {
     const uint8_t packed = s.englishEdition ? 1 : 0;
     legacy::SetFormatFlags(option, {1, 1, packed, packed, 1});
     WriteForm(w, info);
+    block(titles::kFiveTone);
     WriteForm(w, d.Header.FiveTone);
+    block(titles::kDtmf);
     WriteForm(w, d.Header.DTMF);
+    block(titles::kTwoTone);
     WriteForm(w, d.Header.TwoTone);
+    block(titles::kGeneralSettings);
     w.File_Set_Bytes(exporter::ConvertSettings2ToOld(option));
+    block(titles::kAlarm);
     WriteForm(w, d.Header.Alert);  // the older alarm record has the same layout
+    block(titles::kOneTouchKeys);
     WriteForm(w, d.Header.OneKey);
 }
 
 bool writeContacts(PayloadWriter& w, const DataSet& d, bool database, bool packed) {
+    inList(database ? kListContactDb : kListContacts);
     if (!packed) {
         if (database) writeUsed<ContactData>(w, d.ContactDb);
         else writeUsed<ContactData>(w, d.Contacts);
@@ -73,19 +95,36 @@ std::optional<std::vector<uint8_t>> MakeExportFile(const DataSet& d, const Expor
     PayloadWriter w;
     writeHeader(w, d, s);
     for (int32_t c : CountUsedListEntries(d)) w.File_Set_Long(c, 4);
-    for (const CHData& c : d.Channels)
-        if (c.Valid > kUnused) w.File_Set_Bytes(exporter::ConvertChannelToOld(c));
-    for (const PersonData& p : d.RadioIds)
-        if (p.Valid > kUnused) w.File_Set_Bytes(exporter::ConvertRadioIDToOld(p));
+    const auto convertUsed = [&w](ListType type, const auto& entries, auto convert) {
+        inList(type);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].Valid <= kUnused) continue;
+            SetPlaceEntry(static_cast<int32_t>(i));
+            w.File_Set_Bytes(convert(entries[i]));
+        }
+    };
+    convertUsed(kListChannels, d.Channels, exporter::ConvertChannelToOld);
+    convertUsed(kListRadioIds, d.RadioIds, exporter::ConvertRadioIDToOld);
+    inList(kListZones);
     writeUsed<ZoneData>(w, d.Zones);
+    inList(kListScanLists);
     writeUsed<ScanData>(w, d.ScanLists);
+    inList(kListCallBook);
     writeUsed<CBData>(w, d.CallBook);
     if (!writeContacts(w, d, false, s.englishEdition) || !writeContacts(w, d, true, s.englishEdition))
         return std::nullopt;
+    SetPlaceList(0);  // lists without a node of their own
     for (const auto& l : d.CallRecords) writeUsed<CallRecordData>(w, l);
-    for (const auto& l : d.MessageLists) writeUsed<PreSMSData>(w, l);
+    ListType messages = kListMessages1;
+    for (const auto& l : d.MessageLists) {
+        SetPlaceList(0, static_cast<int8_t>(messages++));
+        writeUsed<PreSMSData>(w, l);
+    }
+    inList(kListPreSMS);
     writeUsed<PreSMSData>(w, d.Messages);
+    inList(kListFM);
     writeUsed<FMData>(w, d.FM);
+    SetPlaceList(0);
     writeUsed<LegacyEntryData>(w, d.LegacyListA);
     for (std::size_t i = 0; i < d.LegacyListA.size(); ++i) {
         if (d.LegacyListA[i].Valid <= kUnused) continue;  // list B follows list A's slots
@@ -94,10 +133,14 @@ std::optional<std::vector<uint8_t>> MakeExportFile(const DataSet& d, const Expor
         if (i < d.LegacyBytesB.size()) e.Bytes = d.LegacyBytesB[i];
         legacy::WriteLegacyBytesEntry(w, e);
     }
+    inList(kListGroupLists);
     writeUsed<GCallData>(w, d.GroupLists);
+    inList(kListEncryptCodes);
     writeAll<EMGCode1Data>(w, d.EncryptCodes);
     for (double f : d.AutoRepFreqs) legacy::form::put(w, f);
+    block(titles::kTwoTone);
     writeAll<TwoToneDecodeData>(w, d.TwoToneDecodes);
+    block(titles::kGeneralSettings);
     WriteForm(w, d.ToneTip);
     legacy::form::put(w, d.GpsExampleText);
     writeFriendMarks(w, d);
@@ -109,7 +152,11 @@ std::optional<std::vector<uint8_t>> MakeExportFile(const DataSet& d, const Expor
 }
 
 bool ExportFile(const std::filesystem::path& path, const DataSet& working, const ExportSettings& settings) {
+    LostTexts lost;
     const auto file = MakeExportFile(working, settings);
+    // The older layout stores its texts in the code page as well: the user decides before
+    // the file is written whether texts may change.
+    if (file && !ConfirmLostTexts(lost, kTextExportAnyway)) return false;
     if (!file || !platform::WriteFileAtomically(path, *file)) {
         platform::notify(GetLangText(99113, "OTHER"));
         return false;

@@ -33,7 +33,7 @@ struct OldPersonData {
 };
 constexpr Field<OldPersonData> kOldPerson[] = {Bin<&OldPersonData::ID>(), Bin<&OldPersonData::Valid>(),
                                                Bin<&OldPersonData::Code>(), Bin<&OldPersonData::CC>(),
-                                               Bin<&OldPersonData::Name>(), Bin<&OldPersonData::Extra>()};
+                                               Bin<&OldPersonData::Name>().inColumn(3), Bin<&OldPersonData::Extra>()};
 
 // Bytes 0..43 of the older APRS record.
 constexpr Field<APRSData> kOldAprs[] = {

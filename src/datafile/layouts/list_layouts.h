@@ -26,7 +26,7 @@ inline constexpr Field<CHData> kChannelToR2ToneDecGroup[] = {
     Byte<&CHData::RPGRCODE_5T>(), Byte<&CHData::DTMFCode>(), Byte<&CHData::CC>(), Byte<&CHData::Slot>(),
     Byte<&CHData::TDMA>(), Byte<&CHData::TRUNK>(), Byte<&CHData::BS_Mode>(), Byte<&CHData::EMG_Key>(),
     Byte<&CHData::Alone>(), Byte<&CHData::EMG_Kind>(),
-    Text<&CHData::Name>(16),
+    Text<&CHData::Name>(16).inColumn(8),
     Byte<&CHData::R2ToneDecGroup>(),
 };
 constexpr ListSection<CHData> ChannelList(std::span<const Field<CHData>> fields,
@@ -51,8 +51,8 @@ constexpr ListSection<CHData> ChannelList(std::span<const Field<CHData>> fields,
 template <int WideNamesFrom>
 inline constexpr Field<PersonData> kRadioIdFields[] = {
     Long<&PersonData::Code>(3),
-    Text<&PersonData::Name>(26).since(WideNamesFrom),
-    Text<&PersonData::Name>(16).before(WideNamesFrom),
+    Text<&PersonData::Name>(26).since(WideNamesFrom).inColumn(3),
+    Text<&PersonData::Name>(16).before(WideNamesFrom).inColumn(3),
 };
 template <int WideNamesFrom>
 inline constexpr ListSection<PersonData> kRadioIds{
@@ -64,7 +64,7 @@ inline constexpr ListSection<PersonData> kRadioIds{
 
 inline constexpr Field<ZoneData> kZoneFields[] = {
     Members<&ZoneData::CHs, &ZoneData::CH_Index>(kWord),
-    Word<&ZoneData::CurWorkCH>(), Word<&ZoneData::CurWorkCH_Sub>(), Text<&ZoneData::ZoneName>(16),
+    Word<&ZoneData::CurWorkCH>(), Word<&ZoneData::CurWorkCH_Sub>(), Text<&ZoneData::ZoneName>(16).inColumn(3),
 };
 template <ClearedText C>
 inline constexpr ListSection<ZoneData> kZones{
@@ -84,7 +84,7 @@ inline constexpr ListSection<ZoneData> kZones{
 // Scan lists: the name and settings, then the members, one Zone_Index byte and one CH_Index
 // word each; a file kind may put its own fields between the two.
 inline constexpr Field<ScanData> kScanListSettings[] = {
-    Text<&ScanData::Name>(16),
+    Text<&ScanData::Name>(16).inColumn(1),
     Byte<&ScanData::ScanSet, &ScanSetData::Scn_Mode>(),
     Byte<&ScanData::ScanSet, &ScanSetData::Scn_PriorityCh>(),
     Word<&ScanData::ScanSet, &ScanSetData::Scn_PriorityCH1>(),
@@ -116,7 +116,7 @@ constexpr ListSection<ScanData> ScanList(std::span<const Field<ScanData>> fields
 
 // The call book: the number, then the name. How a kind stores the number differs.
 constexpr std::array<Field<CBData>, 2> CallBookFields(Field<CBData> number) {
-    return {number, Text<&CBData::CBName>(15)};
+    return {number, Text<&CBData::CBName>(15).inColumn(2)};
 }
 constexpr ListSection<CBData> CallBookList(std::span<const Field<CBData>> fields) {
     return {
@@ -135,8 +135,9 @@ constexpr ListSection<CBData> CallBookList(std::span<const Field<CBData>> fields
 // Contacts, unpacked form: a 2-byte count, then each entry's index in the kind's encoding.
 inline constexpr Field<ContactData> kContactFields[] = {
     Byte<&ContactData::Call_Type>(), Long<&ContactData::Code>(4), Byte<&ContactData::Ring>(),
-    Text<&ContactData::Name>(16), Text<&ContactData::City>(15), Text<&ContactData::CallSign>(8),
-    Text<&ContactData::Prov>(16), Text<&ContactData::Country>(16), Text<&ContactData::Remarks>(16),
+    Text<&ContactData::Name>(16).inColumn(3), Text<&ContactData::City>(15).inColumn(4),
+    Text<&ContactData::CallSign>(8).inColumn(6), Text<&ContactData::Prov>(16).inColumn(7),
+    Text<&ContactData::Country>(16).inColumn(8), Text<&ContactData::Remarks>(16).inColumn(9),
 };
 constexpr ListSection<ContactData> UnpackedContactList(Encoding index) {
     return {
@@ -149,7 +150,7 @@ constexpr ListSection<ContactData> UnpackedContactList(Encoding index) {
     };
 }
 
-inline constexpr Field<PreSMSData> kMessageFields[] = {Text<&PreSMSData::Context>(200)};
+inline constexpr Field<PreSMSData> kMessageFields[] = {Text<&PreSMSData::Context>(200).inColumn(4)};
 inline constexpr ListSection<PreSMSData> kMessages{
     .stored = InUse<PreSMSData>,
     .clear = ClearNumbered<PreSMSData>,  // the other fields are kept
@@ -169,7 +170,7 @@ inline constexpr ListSection<FMData> kFmChannels{
 };
 
 inline constexpr Field<GCallData> kGroupListFields[] = {
-    Text<&GCallData::G_Name>(35),
+    Text<&GCallData::G_Name>(35).inColumn(1),
     Members<&GCallData::G_Count, &GCallData::ContactID>(kLong2),
 };
 template <ClearedText C>

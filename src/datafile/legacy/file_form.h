@@ -108,7 +108,11 @@ template <class T> void get(PayloadReader& r, T& v) {
 template <auto... Path> constexpr Field<detail::RecordOf<Path...>> Bin() {
     using Rec = detail::RecordOf<Path...>;
     Field<Rec> f;
-    f.write = [](PayloadWriter& w, const Rec& r, const Field<Rec>&) { form::put(w, detail::member<Path...>(r)); };
+    f.write = [](PayloadWriter& w, const Rec& r, const Field<Rec>& self) {
+        if constexpr (detail::IsText<std::remove_cvref_t<decltype(detail::member<Path...>(r))>>::value)
+            SetPlaceColumn(self.column);
+        form::put(w, detail::member<Path...>(r));
+    };
     f.read = [](PayloadReader& rd, Rec& r, const Field<Rec>&) { form::get(rd, detail::member<Path...>(r)); };
     f.setAbsent = [](Rec&, const Field<Rec>&) {};
     return f;

@@ -111,10 +111,10 @@ FORM(OptionData) {
 FORM(ContactData) {
     using R = ContactData;
     static constexpr Field<R> t[] = {
-        Bin<&R::ID>(),         Bin<&R::Valid>(),      Bin<&R::Call_Type>(),  Bin<&R::Name>(),
-        Bin<&R::Reserved5>(),  Bin<&R::City>(),       Bin<&R::Reserved7>(),  Bin<&R::Code>(),
-        Bin<&R::Ring>(),       Bin<&R::CallSign>(),   Bin<&R::Reserved11>(), Bin<&R::Prov>(),
-        Bin<&R::Reserved13>(), Bin<&R::Country>(),    Bin<&R::Reserved15>(), Bin<&R::Remarks>(),
+        Bin<&R::ID>(),         Bin<&R::Valid>(),      Bin<&R::Call_Type>(),  Bin<&R::Name>().inColumn(3),
+        Bin<&R::Reserved5>(),  Bin<&R::City>().inColumn(4),       Bin<&R::Reserved7>(),  Bin<&R::Code>(),
+        Bin<&R::Ring>(),       Bin<&R::CallSign>().inColumn(6),   Bin<&R::Reserved11>(), Bin<&R::Prov>().inColumn(7),
+        Bin<&R::Reserved13>(), Bin<&R::Country>().inColumn(8),    Bin<&R::Reserved15>(), Bin<&R::Remarks>().inColumn(9),
         Bin<&R::Reserved17>(), Bin<&R::MyFriend>(),   Bin<&R::Reserved19>()};
     return t;
 }
@@ -168,7 +168,7 @@ FORM(CHData) {
         Bin<&R::RepLock>(), Bin<&R::SQLCON>(), Bin<&R::ScanList>(), Bin<&R::GroupID>(), Bin<&R::RPGA>(),
         Bin<&R::RPGRCODE_2T>(), Bin<&R::RPGRCODE_5T>(), Bin<&R::DTMFCode>(), Bin<&R::CC>(), Bin<&R::Slot>(),
         Bin<&R::TDMA>(), Bin<&R::TRUNK>(), Bin<&R::BS_Mode>(), Bin<&R::EMG_Key>(), Bin<&R::Alone>(),
-        Bin<&R::Reserved38>(), Bin<&R::EMG_Kind>(), Bin<&R::Name>(), Bin<&R::Call_ID_Raw>(),
+        Bin<&R::Reserved38>(), Bin<&R::EMG_Kind>(), Bin<&R::Name>().inColumn(8), Bin<&R::Call_ID_Raw>(),
         Bin<&R::Spare_Link>(), Bin<&R::R2ToneDecGroup>(), Bin<&R::link_measure>(), Bin<&R::simplex>(),
         Bin<&R::AprsUpKind>(), Bin<&R::AprsUpDate>(), Bin<&R::DigiAprsUpDate>(), Bin<&R::DigiAprsUpNum>(),
         Bin<&R::Offset_Fre_Ex>(), Bin<&R::CurRoamZone>(), Bin<&R::Response>(), Bin<&R::roam_forbid>(),
@@ -179,7 +179,7 @@ FORM(CHData) {
 FORM(PersonData) {
     using R = PersonData;
     static constexpr Field<R> t[] = {Bin<&R::ID>(), Bin<&R::Valid>(), Bin<&R::Code>(),
-                                     Bin<&R::CC>(), Bin<&R::Name>(),  Bin<&R::Reserved6>()};
+                                     Bin<&R::CC>(), Bin<&R::Name>().inColumn(3),  Bin<&R::Reserved6>()};
     return t;
 }
 
@@ -187,7 +187,7 @@ FORM(ZoneData) {
     using R = ZoneData;
     static constexpr Field<R> t[] = {Bin<&R::ID>(),        Bin<&R::Valid>(),         Bin<&R::CHs>(),
                                      Bin<&R::CH_Index>(),  Bin<&R::CurWorkCH>(),     Bin<&R::CurWorkCH_Sub>(),
-                                     Bin<&R::ZoneName>(),  Bin<&R::Reserved8>(),     Bin<&R::Reserved9>(),
+                                     Bin<&R::ZoneName>().inColumn(3),  Bin<&R::Reserved8>(),     Bin<&R::Reserved9>(),
                                      Pad<R, 10>()};
     return t;
 }
@@ -203,7 +203,7 @@ FORM(ScanSetData) {
 
 FORM(ScanData) {
     using R = ScanData;
-    static constexpr Field<R> t[] = {Bin<&R::ID>(),        Bin<&R::Valid>(),      Bin<&R::Name>(),
+    static constexpr Field<R> t[] = {Bin<&R::ID>(),        Bin<&R::Valid>(),      Bin<&R::Name>().inColumn(1),
                                      Bin<&R::Reserved4>(), Bin<&R::ScanSet>(),    Bin<&R::CHs>(),
                                      Bin<&R::Zone_Index>(), Bin<&R::CH_Index>(),  Bin<&R::Reserved9>()};
     return t;
@@ -211,8 +211,8 @@ FORM(ScanData) {
 
 FORM(CBData) {
     using R = CBData;
-    static constexpr Field<R> t[] = {Bin<&R::ID>(),     Bin<&R::Valid>(),     Bin<&R::CallID>(), Bin<&R::Num>(),
-                                     Bin<&R::CBName>(), Bin<&R::Reserved6>(), Bin<&R::Reserved7>()};
+    static constexpr Field<R> t[] = {Bin<&R::ID>(),     Bin<&R::Valid>(),     Bin<&R::CallID>().inColumn(1), Bin<&R::Num>(),
+                                     Bin<&R::CBName>().inColumn(2), Bin<&R::Reserved6>(), Bin<&R::Reserved7>()};
     return t;
 }
 
@@ -228,7 +228,7 @@ FORM(CallRecordData) {
 FORM(PreSMSData) {
     using R = PreSMSData;
     static constexpr Field<R> t[] = {Bin<&R::ID>(),         Bin<&R::Valid>(),   Bin<&R::SMS_Choice1>(),
-                                     Bin<&R::SMS_Choice2>(), Bin<&R::SMS_Number>(), Bin<&R::Context>(),
+                                     Bin<&R::SMS_Choice2>(), Bin<&R::SMS_Number>(), Bin<&R::Context>().inColumn(4),
                                      Bin<&R::Reserved7>(),   Pad<R, 38>()};
     return t;
 }
@@ -249,14 +249,14 @@ FORM(LegacyEntryData) {
 
 FORM(OldGCallData) {
     using R = OldGCallData;
-    static constexpr Field<R> t[] = {Bin<&R::ID>(), Bin<&R::Valid>(), Bin<&R::G_Name>(), Bin<&R::G_Count>(),
+    static constexpr Field<R> t[] = {Bin<&R::ID>(), Bin<&R::Valid>(), Bin<&R::G_Name>().inColumn(1), Bin<&R::G_Count>(),
                                      Bin<&R::ContactID>()};
     return t;
 }
 
 FORM(GCallData) {
     using R = GCallData;
-    static constexpr Field<R> t[] = {Bin<&R::ID>(), Bin<&R::Valid>(), Bin<&R::G_Name>(), Bin<&R::G_Count>(),
+    static constexpr Field<R> t[] = {Bin<&R::ID>(), Bin<&R::Valid>(), Bin<&R::G_Name>().inColumn(1), Bin<&R::G_Count>(),
                                      Bin<&R::ContactID>()};
     return t;
 }

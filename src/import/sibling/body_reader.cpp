@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
-#include "datafile/file_refusal.h"
+#include "datafile/damage_detail.h"
+#include "datafile/data_place.h"
 #include "datafile/layouts/list_layouts.h"
 #include "datafile/layouts/settings_layouts.h"
-#include "platform/notifier.h"
+#include "datafile/place_titles.h"
 
 namespace vesparin::import {
 
@@ -30,13 +31,16 @@ using body::ReadFieldsOf;
 
 // A counted list: count, then per record its index and fields (and the model's extra
 // fields); every entry is reset first. An index outside the list fails.
+// The list is named to the user in a refusal that falls inside it.
 template <class Rec>
-void readList(BodyContext& ctx, std::span<Rec> entries, const ListSection<Rec>& s,
+void readList(BodyContext& ctx, SectionTitle title, std::span<Rec> entries, const ListSection<Rec>& s,
               std::span<const Field<Rec>> extra = {}, std::span<const Field<Rec>> last = {}) {
+    SetPlace(title);
     ClearList(entries, s);
     const int64_t n = detail::decodeNumber(ctx.r, s.count);
     for (int64_t k = 0; k < n; ++k) {
         const int64_t at = detail::decodeNumber(ctx.r, s.index) - s.firstIndex;
+        SetPlaceEntry(static_cast<int32_t>(std::clamp<int64_t>(at, -1, INT32_MAX)));
         if (at < 0 || at >= static_cast<int64_t>(entries.size())) throw PayloadError("list index out of range");
         Rec& e = entries[static_cast<std::size_t>(at)];
         if (s.onRead) s.onRead(e, static_cast<int>(at));
@@ -44,6 +48,7 @@ void readList(BodyContext& ctx, std::span<Rec> entries, const ListSection<Rec>& 
         ReadFieldsOf(ctx, e, extra);
         ReadFieldsOf(ctx, e, last);
     }
+    SetPlaceList(0);  // what follows names its own place, or none
 }
 
 using namespace layouts;
@@ -60,17 +65,17 @@ void body::ReadFiveTone(BodyContext& ctx, std::span<const Field<SD>> ownId) {
     ReadFieldsOf<FiveToneData>(ctx, f, kFiveToneBeforeOwnId);
     ReadFieldsOf(ctx, ctx.data, ownId);
     ReadFieldsOf<FiveToneData>(ctx, f, kFiveToneAfterOwnId);
-    readList<FiveToneInfoData>(ctx, f.InfoCode.items, kStatusCodes);
+    readList<FiveToneInfoData>(ctx, titles::kFiveTone, f.InfoCode.items, kStatusCodes);
     ReadFieldsOf<FiveToneCodeData>(ctx, f.InfoStart, kStartEndCode);
     ReadFieldsOf<FiveToneCodeData>(ctx, f.InfoEnd, kStartEndCode);
-    readList<FiveToneCodeData>(ctx, f.Info.items, kCallCodes<kCleared>);
+    readList<FiveToneCodeData>(ctx, titles::kFiveTone, f.Info.items, kCallCodes<kCleared>);
 }
 
 namespace {
 
 void readDtmf(BodyContext& ctx) {
     DTMFData& d = ctx.data.DTMF;
-    readList<DTMFCodeData>(ctx, d.EncInfo, kDtmfCodes);
+    readList<DTMFCodeData>(ctx, titles::kDtmf, d.EncInfo, kDtmfCodes);
     for (DTMFCodeData* c : {&d.EncStart, &d.EncEnd, &d.Kill, &d.Stun})
         ReadFieldsOf<DTMFCodeData>(ctx, *c, kDtmfSpecialCode);
     ReadFieldsOf<DTMFData>(ctx, d, kDtmf);
@@ -79,8 +84,8 @@ void readDtmf(BodyContext& ctx) {
 void readOneKey(BodyContext& ctx, std::span<OneKeyEntry> hotKeys) {
     OneKeyData& k = ctx.data.OneKey;
     for (QuickCallData& q : k.Q_Call) ReadFieldsOf<QuickCallData>(ctx, q, kQuickCall);
-    readList<StatusTextData>(ctx, k.S_Content, kStatusTexts<kCleared>);
-    readList<OneKeyEntry>(ctx, hotKeys, kOneKeys);
+    readList<StatusTextData>(ctx, titles::kOneTouchKeys, k.S_Content, kStatusTexts<kCleared>);
+    readList<OneKeyEntry>(ctx, titles::kOneTouchKeys, hotKeys, kOneKeys);
 }
 
 // Channels: the shared record up to R2ToneDecGroup; the model's tail follows.
@@ -121,7 +126,7 @@ void readContacts(BodyContext& ctx, std::optional<std::size_t> recordCap) {
         ClearList(list, kContacts);
         body::ReadPackedContactBlock(ctx.r, list, 3, recordCap);
     } else {
-        readList<K>(ctx, list, kContacts);
+        readList<K>(ctx, titles::List(kListContacts), list, kContacts);
     }
 }
 
@@ -162,28 +167,28 @@ constexpr ListSection<AutoRepEntry> kAutoReps{
 void body::ReadDtmfAndTwoTone(BodyContext& ctx) {
     readDtmf(ctx);
     ReadFieldsOf<TwoToneData>(ctx, ctx.data.TwoTone, kTwoTone);
-    readList<TwoToneCodeData>(ctx, ctx.data.TwoTone.Inf.items, kTwoToneCodes<kCleared>);
+    readList<TwoToneCodeData>(ctx, titles::kTwoTone, ctx.data.TwoTone.Inf.items, kTwoToneCodes<kCleared>);
 }
 void body::ReadAlert(BodyContext& ctx) { ReadFieldsOf<AlertData>(ctx, ctx.data.Alert, kAlarm); }
 void body::ReadOneKey(BodyContext& ctx, std::span<OneKeyEntry> hotKeys) { readOneKey(ctx, hotKeys); }
 void body::ReadChannels(BodyContext& ctx, std::span<const Field<CHData>> tail) {
-    readList<CHData>(ctx, ctx.data.Channels, kChannels, tail);
+    readList<CHData>(ctx, titles::List(kListChannels), ctx.data.Channels, kChannels, tail);
 }
-void body::ReadZones(BodyContext& ctx) { readList<ZoneData>(ctx, ctx.data.Zones, kZones<kCleared>); }
+void body::ReadZones(BodyContext& ctx) { readList<ZoneData>(ctx, titles::List(kListZones), ctx.data.Zones, kZones<kCleared>); }
 void body::ReadScanLists(BodyContext& ctx, std::span<const Field<ScanData>> beforeMembers) {
-    readList<ScanData>(ctx, ctx.data.ScanLists, kScanLists, beforeMembers, kScanListMembers);
+    readList<ScanData>(ctx, titles::List(kListScanLists), ctx.data.ScanLists, kScanLists, beforeMembers, kScanListMembers);
 }
-void body::ReadCallBook(BodyContext& ctx) { readList<CBData>(ctx, ctx.data.CallBook, kCallBook); }
+void body::ReadCallBook(BodyContext& ctx) { readList<CBData>(ctx, titles::List(kListCallBook), ctx.data.CallBook, kCallBook); }
 void body::ReadContacts(BodyContext& ctx, std::optional<std::size_t> recordCap) { readContacts(ctx, recordCap); }
 void body::ReadRxContacts(BodyContext& ctx, int lengthWidth) { readRxContacts(ctx, lengthWidth, true); }
 void body::ReadMessagesToTwoToneDecodes(BodyContext& ctx, std::span<const Field<AutoRepEntry>> autoRepSignalling) {
     SD& d = ctx.data;
-    readList<PreSMSData>(ctx, d.Messages, kMessages);
-    readList<FMData>(ctx, d.FM, kFmChannels);
-    readList<GCallData>(ctx, d.GroupLists, kGroupLists<kCleared>);
-    readList<EMGCode1Data>(ctx, d.EncryptCodes, kEncryptCodes);
-    readList<AutoRepEntry>(ctx, d.AutoRepFreqs, kAutoReps, autoRepSignalling);
-    readList<TwoToneDecodeData>(ctx, d.TwoToneDecodes, kTwoToneDecodes<kCleared>);
+    readList<PreSMSData>(ctx, titles::List(kListPreSMS), d.Messages, kMessages);
+    readList<FMData>(ctx, titles::List(kListFM), d.FM, kFmChannels);
+    readList<GCallData>(ctx, titles::List(kListGroupLists), d.GroupLists, kGroupLists<kCleared>);
+    readList<EMGCode1Data>(ctx, titles::List(kListEncryptCodes), d.EncryptCodes, kEncryptCodes);
+    readList<AutoRepEntry>(ctx, titles::List(kListAutoRepFreqs), d.AutoRepFreqs, kAutoReps, autoRepSignalling);
+    readList<TwoToneDecodeData>(ctx, titles::kTwoTone, d.TwoToneDecodes, kTwoToneDecodes<kCleared>);
 }
 
 namespace {
@@ -203,7 +208,7 @@ void readBody(BodyContext& ctx, const BodyProfile& p) {
     body::ReadAlert(ctx);
     body::ReadOneKey(ctx, d.OneKey.OneKeys);
     body::ReadChannels(ctx, p.channelTail);
-    readList<PersonData>(ctx, d.RadioIds, kRadioIds<kWideRadioIdNamesFrom>);
+    readList<PersonData>(ctx, titles::List(kListRadioIds), d.RadioIds, kRadioIds<kWideRadioIdNamesFrom>);
     body::ReadZones(ctx);
     for (BodyStep step : p.afterZones) step(ctx);
     body::ReadScanLists(ctx, {});
@@ -222,15 +227,15 @@ void readBody(BodyContext& ctx, const BodyProfile& p) {
 
 bool body::WalkBody(std::span<const uint8_t> bodyBytes, int version, const BandRxLimits& rxLimits, SiblingData& data,
                     const std::function<void(BodyContext&)>& walk) {
+    SetPlaceList(0);  // the lists that name themselves say where a fault lies
     try {
         PayloadReader r(bodyBytes);
         BodyContext ctx{r, data, version, rxLimits};
         walk(ctx);
-        if (!r.atEnd()) throw PayloadError("bytes after the last section");
+        if (!r.atEnd()) throw BytesAfterTheEnd(r.pos());
         return true;
     } catch (const PayloadError& e) {
-        // The fixed technical text first, then what was wrong.
-        platform::notify("Get_FileData_Ver_Error\r\n" + datafile::FileRefusalReason(datafile::FileRefusal::CutShort, e.what()));
+        ShowPayloadRefusal(e, bodyBytes.size());
         return false;
     }
 }

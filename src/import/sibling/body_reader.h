@@ -11,14 +11,14 @@
 
 namespace vesparin::import {
 
-// Fills data (a fresh copy) from the body. False after the message "Get_FileData_Ver_Error"
-// when the body is damaged, ends early or goes on past its last section.
+// Fills data (a fresh copy) from the body. False after the damaged-file refusal
+// (damage_detail.h) when the body is damaged, ends early or goes on past its last section.
 bool LoadSiblingBody(std::span<const uint8_t> body, int version, const BodyProfile& profile,
                      const BandRxLimits& rxLimits, SiblingData& data);
 
 // Pieces the profiles share with the reader.
 namespace body {
-// Runs walk over the body; false after "Get_FileData_Ver_Error" when it faults or leaves
+// Runs walk over the body; false after the damaged-file refusal when it faults or leaves
 // bytes behind.
 bool WalkBody(std::span<const uint8_t> body, int version, const BandRxLimits& rxLimits, SiblingData& data,
               const std::function<void(BodyContext&)>& walk);

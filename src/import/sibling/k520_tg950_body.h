@@ -19,7 +19,7 @@ inline constexpr std::size_t kK520RBPackedContactCap = 500000;
 inline constexpr std::size_t kTG950PackedContactCap = 10000;
 
 // Fills data (a fresh copy whose contact database has the model's capacity) from the body.
-// False after the message "Get_FileData_Ver_Error" when the body is damaged, ends early or
+// False after the damaged-file refusal when the body is damaged, ends early or
 // goes on past its last block.
 bool LoadV10xxBody(std::span<const uint8_t> body, int version, V10xxModel model, SiblingData& data);
 

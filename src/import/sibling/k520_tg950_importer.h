@@ -15,7 +15,7 @@ int CheckV10xxModel(V10xxModel model, std::string_view headModel, std::string_vi
 // 0 accepted (V1000 up to the model's newest, V1007 excepted); 3 refused after the message
 // naming the newest and the opened version; 1 not a version text.
 int CheckV10xxFileVersion(V10xxModel model, std::string_view fileVer);
-// False after the message: "Get_FileData_Ver_Error" for a damaged body, the refusal naming
+// False after the message: the damaged-file refusal naming where it failed, the refusal naming
 // the value for a failed conversion or apply. A K520RB file whose contact database holds entries from
 // position 200000 on, which the tree cannot carry, shows language text 302536 and goes on.
 bool ImportV10xxBody(V10xxModel model, std::span<const uint8_t> body, int version, DataSet& image);

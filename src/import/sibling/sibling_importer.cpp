@@ -25,9 +25,11 @@ std::optional<int> SiblingVersionNumber(std::string_view v) {
 
 std::optional<SiblingBody> SiblingBodyOf(std::span<const uint8_t> file) {
     const datafile::HeadCheck check = datafile::CheckFileHead(file);
+    if (check.kind == datafile::FileKind::Refused) return std::nullopt;  // the check said why
     const std::optional<int> version = SiblingVersionNumber(check.head.fileVer);
-    if (check.kind != datafile::FileKind::OtherModel || !version || check.head.payload.empty()) {
-        datafile::ShowFileRefusal(datafile::FileRefusal::CutShort);
+    // The file of this model or of the older layout has no sibling body.
+    if (check.kind != datafile::FileKind::OtherModel || !version) {
+        datafile::ShowFileRefusal(datafile::FileRefusal::NotADataFile);
         return std::nullopt;
     }
     return SiblingBody{check.head.payload, *version};

@@ -49,7 +49,7 @@ int CheckSiblingFileVersionRange(int oldest, int newest, std::string_view fileVe
 bool ConvertToStandard(const SiblingData& data, const ConvertProfile& profile, StandardTree& tree);
 bool ApplyStandardTree(const StandardTree& tree, DataSet& image);
 // Body into a fresh copy, tree, apply over image. False after the message: the body reader's
-// "Get_FileData_Ver_Error", or the refusal naming the value a conversion or apply refused.
+// refusal naming where it failed, or the refusal naming the value a conversion or apply refused.
 bool ImportSiblingBody(const SiblingFileModel& files, std::span<const uint8_t> body, int version, DataSet& image);
 
 std::unique_ptr<datafile::SiblingImporter> MakeSiblingImporter(const SiblingFileModel& files);

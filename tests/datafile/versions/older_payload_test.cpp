@@ -10,6 +10,7 @@
 #include "../support/older_payload_writer.h"
 #include "datafile/data_copies.h"
 #include "datafile/data_file.h"
+#include "datafile/file_refusal.h"
 #include "datafile/payload.h"
 #include "datafile/rdt_container.h"
 #include "datafile/reader_defaults.h"
@@ -422,17 +423,17 @@ TEST_F(OlderVersions, BadOlderFilesChangeNothing) {
     };
     const Case cases[] = {
         {"cut one byte short", WrapPayload(Bytes(v1245.begin(), v1245.end() - 1), "V1245"),
-         "Get_FileData_Ver_Error"},
+         FileRefusalText(FileRefusal::CutShort)},
         {"cut inside the keys", WrapPayload(Bytes(v1245.begin(), v1245.end() - 100), "V1245"),
-         "Get_FileData_Ver_Error"},
+         FileRefusalText(FileRefusal::CutShort)},
         {"one byte too many",
          [&] {
              Bytes p = v1245;
              p.push_back(0);
              return WrapPayload(p, "V1245");
          }(),
-         "Get_FileData_Ver_Error"},
-        {"claims a layout its bytes lack", WrapPayload(v1274, "V1268"), "Get_FileData_Ver_Error"},
+         FileRefusalText(FileRefusal::CutShort)},
+        {"claims a layout its bytes lack", WrapPayload(v1274, "V1268"), FileRefusalText(FileRefusal::CutShort)},
         {"older than the oldest", WrapPayload(v1245, "V1230"), "Open FileVersion:V1230"},
         {"newer than the newest", WrapPayload(v1274, "V1275"), "Open FileVersion:V1275"},
     };
