@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "ui/dialogs/dialog_fit.h"
+
 namespace vesparin::test {
 namespace {
 
@@ -36,6 +38,8 @@ QApplication& EnsureQtApp() {
         QCoreApplication::setApplicationName("VESPARIN");
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        // The dialogs are sized as in the program, whose services install this too.
+        ui::InstallDialogFit(*a);
         return a;
     }();
     return *app;

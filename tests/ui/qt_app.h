@@ -1,6 +1,7 @@
 #pragma once
 // One QApplication for the widget tests, with its settings kept in a temporary folder.
-// On the offscreen platform its one screen is kTestScreenWidth x kTestScreenHeight.
+// On the offscreen platform its one screen is kTestScreenWidth x kTestScreenHeight. Its
+// dialogs are fitted to their content and title as the program's are (InstallDialogFit).
 #include <QApplication>
 
 namespace vesparin::test {

@@ -30,15 +30,27 @@ QScrollArea* MakeScrollingBody(QWidget* body, QWidget* window) {
     return scroll;
 }
 
+void RemeasureContent(QWidget* top) {
+    // Lists that measured their items on being shown have not told their layouts yet.
+    for (QWidget* w : top->findChildren<QWidget*>()) w->updateGeometry();
+    for (QLayout* layout : top->findChildren<QLayout*>()) layout->invalidate();
+}
+
+void FitWindowToContent(QWidget* window) {
+    RemeasureContent(window);
+    if (QLayout* layout = window->layout()) layout->activate();
+    // Qt's own first size stops at two thirds of the screen; the content's size is wanted.
+    const QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(window->size());
+    ResizeWithinScreen(window, wanted);
+}
+
 namespace {
 
 void resizeToShowBody(QWidget* window, QScrollArea* scroll) {
     const QSize rest = window->sizeHint() - scroll->sizeHint();
     QWidget* body = scroll->widget();
     body->setMinimumSize(QSize());
-    // Lists that measured their items on being shown have not told their layouts yet.
-    for (QWidget* w : body->findChildren<QWidget*>()) w->updateGeometry();
-    for (QLayout* layout : body->findChildren<QLayout*>()) layout->invalidate();
+    RemeasureContent(body);
     const QSize wanted = body->sizeHint();
     // The body scrolls rather than squeezing its lists below their texts' width.
     body->setMinimumSize(wanted);
