@@ -1,8 +1,11 @@
 // Every window the program opens fits a 1024x700 screen in every shipped language: the whole
 // window, title bar included, is on the screen, its buttons lie inside it, and no label,
-// check box, list or column header is narrower than its text. The windows are opened as a user
+// check box, list or column header is narrower than its text, and no box is narrower than its
+// value: a line edit than its text, a list than its longest item, a spin box than its widest
+// value (the channels hold the widest frequency). The windows are opened as a user
 // opens them: from the menus, from the category tree and from the grids; the few that only
 // open from inside another window are built directly.
+// Without a font that draws the language's texts the test fails: it would measure boxes.
 // With VESPARIN_SCREENSHOT_DIR set, each window is saved there as "<language>-<name>.png".
 #include <gtest/gtest.h>
 
@@ -15,6 +18,10 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
@@ -28,6 +35,7 @@
 #include <vector>
 
 #include "commands/commands_fixture.h"
+#include "font_coverage.h"
 #include "shipped_language.h"
 #include "app/windows/signalling/dtmf_dialog.h"
 #include "app/windows/signalling/dtmf_extra_codes.h"
@@ -61,6 +69,7 @@ namespace {
 constexpr int kScreenWidth = kTestScreenWidth;
 constexpr int kScreenHeight = kTestScreenHeight;
 constexpr int kTitleBarHeight = 32;  // the window manager's frame above the window
+constexpr double kWidestFrequency = 438.5;  // MHz: all of its digits shown, "438.50000"
 
 // Width a caption needs: without its access-key marks.
 int textWidth(const QWidget& w, const QString& text) {
@@ -74,6 +83,65 @@ bool insideScrollArea(const QWidget* w, const QWidget* top) {
     for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
         if (qobject_cast<const QScrollArea*>(p)) return true;
     return false;
+}
+
+// The width a line edit shows text in: inside its frame, text margins and Qt's own margin.
+int lineEditRoom(const QLineEdit& box) {
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    constexpr int kLineEditMargin = 2;  // each side, as QLineEdit draws
+    return contents.marginsRemoved(box.textMargins()).width() - 2 * kLineEditMargin;
+}
+
+// The width a drop-down list shows its current item in.
+int comboRoom(const QComboBox& combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+}
+
+QString widestItem(const QComboBox& combo) {
+    QString widest;
+    for (int i = 0; i < combo.count(); ++i)
+        if (combo.fontMetrics().horizontalAdvance(combo.itemText(i)) > combo.fontMetrics().horizontalAdvance(widest))
+            widest = combo.itemText(i);
+    return widest;
+}
+
+QString widestValue(const QAbstractSpinBox& box) {
+    QStringList values{box.specialValueText()};
+    if (const auto* spin = qobject_cast<const QSpinBox*>(&box)) {
+        for (int v : {spin->minimum(), spin->maximum()})
+            values << spin->prefix() + spin->locale().toString(v) + spin->suffix();
+    } else if (const auto* spin = qobject_cast<const QDoubleSpinBox*>(&box)) {
+        for (double v : {spin->minimum(), spin->maximum()})
+            values << spin->prefix() + spin->locale().toString(v, 'f', spin->decimals()) + spin->suffix();
+    }
+    QString widest;
+    for (const QString& v : values)
+        if (box.fontMetrics().horizontalAdvance(v) > box.fontMetrics().horizontalAdvance(widest)) widest = v;
+    return widest;
+}
+
+// Every text the dialog shows, for the font check.
+QString shownTexts(QDialog& dialog) {
+    QStringList texts{dialog.windowTitle()};
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&dialog)) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* box = qobject_cast<QLineEdit*>(w)) texts << box->text();
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model())
+            for (int i = 0; i < view->model()->columnCount(); ++i)
+                texts << view->model()->headerData(i, Qt::Horizontal).toString();
+    }
+    return texts.join(QString());
 }
 
 // What does not fit, one line per fault.
@@ -94,8 +162,23 @@ std::vector<std::string> fitFaults(QDialog& dialog) {
     }
     for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
         if (!combo->isVisibleTo(&dialog) || combo->count() == 0) continue;
-        if (combo->width() < combo->sizeHint().width())
-            add("list narrower than its items: " + combo->objectName() + " showing " + combo->currentText());
+        const QString widest = widestItem(*combo);
+        if (combo->width() < combo->sizeHint().width() || comboRoom(*combo) < combo->fontMetrics().horizontalAdvance(widest))
+            add("list narrower than its items: " + combo->objectName() + " cuts " + widest);
+    }
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(&dialog) || qobject_cast<QComboBox*>(box->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+            continue;
+        if (lineEditRoom(*box) < box->fontMetrics().horizontalAdvance(box->displayText()))
+            add("box narrower than its text: " + box->objectName() + " cuts " + box->displayText());
+    }
+    for (QAbstractSpinBox* spin : dialog.findChildren<QAbstractSpinBox*>()) {
+        if (!spin->isVisibleTo(&dialog)) continue;
+        const QString widest = widestValue(*spin);
+        const QLineEdit* box = spin->findChild<QLineEdit*>();
+        if (box && lineEditRoom(*box) < box->fontMetrics().horizontalAdvance(widest))
+            add("spin box narrower than its widest value: " + spin->objectName() + " cuts " + widest);
     }
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&dialog) || label->wordWrap() || label->text().isEmpty() ||
@@ -124,6 +207,7 @@ protected:
     DialogScreenFit() {
         UseShippedLanguage(GetParam());
         AppOptions().ExtFlags.fill(1);  // every optional control and node shown
+        for (CHData& channel : workingCopy().Channels) channel.RX_Fre = kWidestFrequency;
         window->LoadShowTree();
         window->resize(1000, 650);
         window->show();
@@ -136,6 +220,7 @@ protected:
 
     void check(QDialog& dialog, const std::string& name) {
         QApplication::processEvents();
+        texts_ += shownTexts(dialog);
         for (const std::string& fault : fitFaults(dialog))
             ADD_FAILURE() << ShippedLanguageName(GetParam()) << ", " << name << " (" << dialog.windowTitle().toStdString()
                           << "): " << fault;
@@ -164,6 +249,15 @@ protected:
         check(dialog, name);
         dialog.hide();
     }
+
+    void TearDown() override {
+        const QString missing = CharactersNoFontDraws(texts_);
+        EXPECT_TRUE(missing.isEmpty()) << ShippedLanguageName(GetParam()) << ": no font on this machine draws "
+                                       << missing.left(40).toStdString()
+                                       << ", so the sizes above were measured on boxes (scripts/ensure-deps installs a font)";
+    }
+
+    QString texts_;
 };
 
 TEST_P(DialogScreenFit, EveryWindowFitsTheScreenWithItsTextsWhole) {

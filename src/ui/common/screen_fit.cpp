@@ -1,5 +1,6 @@
 #include "ui/common/screen_fit.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -31,8 +32,13 @@ QScrollArea* MakeScrollingBody(QWidget* body, QWidget* window) {
 }
 
 void RemeasureContent(QWidget* top) {
-    // Lists that measured their items on being shown have not told their layouts yet.
-    for (QWidget* w : top->findChildren<QWidget*>()) w->updateGeometry();
+    // Lists that measured their items on being shown have not told their layouts yet, and a
+    // list's minimum may have been measured before its items came.
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        auto* list = qobject_cast<QComboBox*>(w);
+        if (list && list->parentWidget() && list->parentWidget()->layout()) list->setMinimumWidth(list->sizeHint().width());
+        w->updateGeometry();
+    }
     for (QLayout* layout : top->findChildren<QLayout*>()) layout->invalidate();
 }
 
@@ -53,7 +59,7 @@ void resizeToShowBody(QWidget* window, QScrollArea* scroll) {
     RemeasureContent(body);
     const QSize wanted = body->sizeHint();
     // The body scrolls rather than squeezing its lists below their texts' width.
-    body->setMinimumSize(wanted);
+    body->setMinimumSize(body->minimumSizeHint());
     const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
     ResizeWithinScreen(window, rest + wanted + QSize(bar, bar));
 }

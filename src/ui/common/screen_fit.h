@@ -20,7 +20,7 @@ QSize ScreenRoomFor(const QWidget* window);
 void ResizeWithinScreen(QWidget* window, QSize wanted);
 
 // Makes every layout under top measure its widgets again (lists measure their items only
-// once they are shown).
+// once they are shown); a drop-down list in a layout is kept as wide as its longest item.
 void RemeasureContent(QWidget* top);
 
 // Resizes the window to show all of its content as its layout wants it, never smaller than it
