@@ -1,4 +1,4 @@
-// Every window the program opens fits a 1024x700 screen in every shipped language: the whole
+// Every window the program opens fits a 1024x700 and a 1280x800 screen in every shipped language: the whole
 // window, title bar included, is on the screen, its buttons lie inside it, and no label,
 // check box, list or column header is narrower than its text, and no box is narrower than its
 // value: a line edit than its text, a list than its longest item, a spin box than its widest
@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -32,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "commands/commands_fixture.h"
@@ -66,8 +68,6 @@
 namespace vesparin::test {
 namespace {
 
-constexpr int kScreenWidth = kTestScreenWidth;
-constexpr int kScreenHeight = kTestScreenHeight;
 constexpr int kTitleBarHeight = 32;  // the window manager's frame above the window
 constexpr double kWidestFrequency = 438.5;  // MHz: all of its digits shown, "438.50000"
 
@@ -145,10 +145,11 @@ QString shownTexts(QDialog& dialog) {
 }
 
 // What does not fit, one line per fault.
-std::vector<std::string> fitFaults(QDialog& dialog) {
+std::vector<std::string> fitFaults(QDialog& dialog, const QScreen& screen) {
     std::vector<std::string> faults;
     const auto add = [&faults](const QString& what) { faults.push_back(what.toStdString()); };
-    if (dialog.width() > kScreenWidth || dialog.height() + kTitleBarHeight > kScreenHeight)
+    if (dialog.screen() != &screen) add("window opened on another screen than its parent's");
+    if (dialog.width() > screen.size().width() || dialog.height() + kTitleBarHeight > screen.size().height())
         add(QString("window %1x%2 is larger than the screen").arg(dialog.width()).arg(dialog.height()));
     const QRect inside = dialog.rect();
     for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
@@ -202,31 +203,56 @@ std::vector<std::string> fitFaults(QDialog& dialog) {
     return faults;
 }
 
-class DialogScreenFit : public CommandsFixture, public ::testing::WithParamInterface<int> {
+// A language (1..6) on a screen: the small one, or the larger one of common laptops.
+using LanguageOnScreen = std::tuple<int, bool>;
+
+std::string languageOnScreenName(const ::testing::TestParamInfo<LanguageOnScreen>& info) {
+    return ShippedLanguageName(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_1280x800" : "_1024x700");
+}
+
+class DialogScreenFit : public CommandsFixture, public ::testing::WithParamInterface<LanguageOnScreen> {
 protected:
     DialogScreenFit() {
-        UseShippedLanguage(GetParam());
+        UseShippedLanguage(language());
         AppOptions().ExtFlags.fill(1);  // every optional control and node shown
         for (CHData& channel : workingCopy().Channels) channel.RX_Fre = kWidestFrequency;
         window->LoadShowTree();
+        // The windows open over the main window, and those without a parent where the pointer is.
+        const QPoint corner = screen().geometry().topLeft();
+        window->move(corner);
         window->resize(1000, 650);
         window->show();
+        QCursor::setPos(screen().geometry().center());
+    }
+
+    int language() const { return std::get<0>(GetParam()); }
+    std::string languageName() const { return ShippedLanguageName(language()); }
+    QScreen& screen() const {
+        const QSize size = std::get<1>(GetParam()) ? QSize(kLargeTestScreenWidth, kLargeTestScreenHeight)
+                                                   : QSize(kTestScreenWidth, kTestScreenHeight);
+        for (QScreen* s : QApplication::screens())
+            if (s->size() == size) return *s;
+        return *QApplication::primaryScreen();
     }
 
     void SetUp() override {
-        const QSize screen = QApplication::primaryScreen()->size();
-        ASSERT_EQ(screen, QSize(kScreenWidth, kScreenHeight)) << "the tests' screen is not the small one";
+        ASSERT_EQ(QApplication::primaryScreen()->size(), QSize(kTestScreenWidth, kTestScreenHeight))
+            << "the tests' screen is not the small one";
+        ASSERT_EQ(QApplication::screens().size(), 2) << "the tests' larger screen is missing";
+        ASSERT_EQ(window->screen(), &screen());
     }
 
     void check(QDialog& dialog, const std::string& name) {
         QApplication::processEvents();
         texts_ += shownTexts(dialog);
-        for (const std::string& fault : fitFaults(dialog))
-            ADD_FAILURE() << ShippedLanguageName(GetParam()) << ", " << name << " (" << dialog.windowTitle().toStdString()
+        for (const std::string& fault : fitFaults(dialog, screen()))
+            ADD_FAILURE() << languageName() << " at " << screen().size().width() << ", " << name << " (" << dialog.windowTitle().toStdString()
                           << "): " << fault;
         if (const char* dir = std::getenv("VESPARIN_SCREENSHOT_DIR"))
-            dialog.grab().save(QString("%1/%2-%3.png").arg(dir, QString::fromStdString(ShippedLanguageName(GetParam())),
-                                                          QString::fromStdString(name)));
+            dialog.grab().save(QString("%1/%2-%3-%4.png")
+                                   .arg(dir, QString::fromStdString(languageName()))
+                                   .arg(screen().size().width())
+                                   .arg(QString::fromStdString(name)));
     }
 
     // Runs open(); a modal window that comes up is checked and closed. Returns whether one came.
@@ -252,7 +278,7 @@ protected:
 
     void TearDown() override {
         const QString missing = CharactersNoFontDraws(texts_);
-        EXPECT_TRUE(missing.isEmpty()) << ShippedLanguageName(GetParam()) << ": no font on this machine draws "
+        EXPECT_TRUE(missing.isEmpty()) << languageName() << ": no font on this machine draws "
                                        << missing.left(40).toStdString()
                                        << ", so the sizes above were measured on boxes (scripts/ensure-deps installs a font)";
     }
@@ -301,15 +327,15 @@ TEST_P(DialogScreenFit, EveryWindowFitsTheScreenWithItsTextsWhole) {
     checkBuilt(conflict, "import conflicts");
     ui::FrmProgress progress(0);
     checkBuilt(progress, "progress");
-    ui::FrmLanguage language(GetParam(), QString());
-    checkBuilt(language, "language");
+    ui::FrmLanguage languages(language(), QString());
+    checkBuilt(languages, "language");
     ui::Frm_Font font(QString(), QFontDatabase::families());
     checkBuilt(font, "font");
     ui::Frm_AutoTest factoryTest;
     checkBuilt(factoryTest, "factory test");
     ui::Frm_ShowLog log(TheCommLog(), QString());
     checkBuilt(log, "communication log");
-    ui::FrmEMG radioInformation(radioInfo(), ModelIdentity(), GetParam());
+    ui::FrmEMG radioInformation(radioInfo(), ModelIdentity(), language());
     checkBuilt(radioInformation, "radio information");
     windows::FiveToneDialog fiveTone(workingCopy());
     fiveTone.load();
@@ -323,7 +349,8 @@ TEST_P(DialogScreenFit, EveryWindowFitsTheScreenWithItsTextsWhole) {
     checkBuilt(extraCodes, "DTMF extra codes");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, DialogScreenFit, ::testing::Range(1, 7), LanguageParamName);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, DialogScreenFit, ::testing::Combine(::testing::Range(1, 7), ::testing::Bool()),
+                         languageOnScreenName);
 
 }  // namespace
 }  // namespace vesparin::test

@@ -1,6 +1,7 @@
 #include "ui/common/screen_fit.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -11,9 +12,20 @@
 
 namespace vesparin::ui {
 
+namespace {
+
+// The screen a window opens on, as a dialog is placed: over its parent, else where the pointer is.
+const QScreen* screenOpeningOn(const QWidget* window) {
+    if (!window) return QGuiApplication::primaryScreen();
+    if (const QWidget* parent = window->parentWidget()) return parent->window()->screen();
+    if (const QScreen* pointer = QGuiApplication::screenAt(QCursor::pos())) return pointer;
+    return window->screen();
+}
+
+}  // namespace
+
 QSize ScreenRoomFor(const QWidget* window) {
-    const QScreen* screen = window ? window->screen() : nullptr;
-    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOpeningOn(window);
     if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     const QSize available = screen->availableGeometry().size();
     return {available.width() - kWindowFrameWidth, available.height() - kWindowFrameHeight};
