@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <cstdlib>
@@ -188,6 +189,13 @@ std::vector<std::string> fitFaults(QDialog& dialog, const QScreen& screen) {
         if (label->contentsRect().width() < textWidth(*label, label->text()))
             add("label clipped: " + label->objectName() + " " + label->text());
     }
+    for (QScrollArea* scroll : dialog.findChildren<QScrollArea*>()) {
+        const QWidget* body = scroll->widget();
+        if (!body || !scroll->isVisibleTo(&dialog)) continue;
+        if (scroll->horizontalScrollBar()->isVisible() &&
+            body->minimumSizeHint().width() <= scroll->viewport()->width() + scroll->verticalScrollBar()->width())
+            add("scrolls sideways although its content fits: " + scroll->objectName());
+    }
     for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
         if (!view->isVisibleTo(&dialog) || !view->model()) continue;
         for (QHeaderView* header : view->findChildren<QHeaderView*>()) {
@@ -244,12 +252,14 @@ protected:
 
     void check(QDialog& dialog, const std::string& name) {
         QApplication::processEvents();
+        const QPixmap shown = dialog.grab();  // drawn as a user sees it: the scroll bars settle
+        QApplication::processEvents();
         texts_ += shownTexts(dialog);
         for (const std::string& fault : fitFaults(dialog, screen()))
             ADD_FAILURE() << languageName() << " at " << screen().size().width() << ", " << name << " (" << dialog.windowTitle().toStdString()
                           << "): " << fault;
         if (const char* dir = std::getenv("VESPARIN_SCREENSHOT_DIR"))
-            dialog.grab().save(QString("%1/%2-%3-%4.png")
+            shown.save(QString("%1/%2-%3-%4.png")
                                    .arg(dir, QString::fromStdString(languageName()))
                                    .arg(screen().size().width())
                                    .arg(QString::fromStdString(name)));

@@ -74,6 +74,10 @@ void resizeToShowBody(QWidget* window, QScrollArea* scroll) {
     body->setMinimumSize(body->minimumSizeHint());
     const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
     ResizeWithinScreen(window, rest + wanted + QSize(bar, bar));
+    // A body that scrolls down only would otherwise also scroll sideways by the width of the
+    // bar that appeared; it scrolls sideways only when the window is narrower than its minimum.
+    const bool narrow = window->width() - rest.width() - bar < body->minimumWidth();
+    scroll->setHorizontalScrollBarPolicy(narrow ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 class BodyFitOnShow final : public QObject {
