@@ -2,7 +2,7 @@
 // window, title bar included, is on the screen, its buttons lie inside it, and no label,
 // check box, list or column header is narrower than its text, and no box is narrower than its
 // value: a line edit than its text, a list than its longest item, a spin box than its widest
-// value (the channels hold the widest frequency). The windows are opened as a user
+// value (the channels hold the widest frequency, every name in use its full length). The windows are opened as a user
 // opens them: from the menus, from the category tree and from the grids; the few that only
 // open from inside another window are built directly.
 // Without a font that draws the language's texts the test fails: it would measure boxes.
@@ -71,6 +71,26 @@ namespace {
 
 constexpr int kTitleBarHeight = 32;  // the window manager's frame above the window
 constexpr double kWidestFrequency = 438.5;  // MHz: all of its digits shown, "438.50000"
+
+// Every name in use at its full length, so the lists that offer them hold their longest items.
+template <class Records, class Name>
+void lengthenNames(Records& records, Name name) {
+    constexpr std::u16string_view kLetters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (auto& record : records)
+        if (!(record.*name).empty()) (record.*name).assign(kLetters.substr(0, (record.*name).width));
+}
+
+void lengthenEveryName(DataSet& data) {
+    lengthenNames(data.Channels, &CHData::Name);
+    lengthenNames(data.RadioIds, &PersonData::Name);
+    lengthenNames(data.Zones, &ZoneData::ZoneName);
+    lengthenNames(data.ScanLists, &ScanData::Name);
+    lengthenNames(data.CallBook, &CBData::CBName);
+    lengthenNames(data.Contacts, &ContactData::Name);
+    lengthenNames(data.GroupLists, &GCallData::G_Name);
+    lengthenNames(data.RoamChannels, &WanderCHData::WCName);
+    lengthenNames(data.RoamZones, &RomaZoneData::Name);
+}
 
 // Width a caption needs: without its access-key marks.
 int textWidth(const QWidget& w, const QString& text) {
@@ -224,6 +244,7 @@ protected:
         UseShippedLanguage(language());
         AppOptions().ExtFlags.fill(1);  // every optional control and node shown
         for (CHData& channel : workingCopy().Channels) channel.RX_Fre = kWidestFrequency;
+        lengthenEveryName(workingCopy());
         window->LoadShowTree();
         // The windows open over the main window, and those without a parent where the pointer is.
         const QPoint corner = screen().geometry().topLeft();
