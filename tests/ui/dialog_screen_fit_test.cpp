@@ -1,8 +1,11 @@
-// Every window the program opens fits a 1024x700 screen in every shipped language: the whole
+// Every window the program opens fits a 1024x700 and a 1280x800 screen in every shipped language: the whole
 // window, title bar included, is on the screen, its buttons lie inside it, and no label,
-// check box, list or column header is narrower than its text. The windows are opened as a user
+// check box, list or column header is narrower than its text, and no box is narrower than its
+// value: a line edit than its text, a list than its longest item, a spin box than its widest
+// value (the channels hold the widest frequency, every name in use its full length). The windows are opened as a user
 // opens them: from the menus, from the category tree and from the grids; the few that only
 // open from inside another window are built directly.
+// Without a font that draws the language's texts the test fails: it would measure boxes.
 // With VESPARIN_SCREENSHOT_DIR set, each window is saved there as "<language>-<name>.png".
 #include <gtest/gtest.h>
 
@@ -12,22 +15,30 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "commands/commands_fixture.h"
+#include "font_coverage.h"
 #include "shipped_language.h"
 #include "app/windows/signalling/dtmf_dialog.h"
 #include "app/windows/signalling/dtmf_extra_codes.h"
@@ -58,9 +69,28 @@
 namespace vesparin::test {
 namespace {
 
-constexpr int kScreenWidth = kTestScreenWidth;
-constexpr int kScreenHeight = kTestScreenHeight;
 constexpr int kTitleBarHeight = 32;  // the window manager's frame above the window
+constexpr double kWidestFrequency = 438.5;  // MHz: all of its digits shown, "438.50000"
+
+// Every name in use at its full length, so the lists that offer them hold their longest items.
+template <class Records, class Name>
+void lengthenNames(Records& records, Name name) {
+    constexpr std::u16string_view kLetters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (auto& record : records)
+        if (!(record.*name).empty()) (record.*name).assign(kLetters.substr(0, (record.*name).width));
+}
+
+void lengthenEveryName(DataSet& data) {
+    lengthenNames(data.Channels, &CHData::Name);
+    lengthenNames(data.RadioIds, &PersonData::Name);
+    lengthenNames(data.Zones, &ZoneData::ZoneName);
+    lengthenNames(data.ScanLists, &ScanData::Name);
+    lengthenNames(data.CallBook, &CBData::CBName);
+    lengthenNames(data.Contacts, &ContactData::Name);
+    lengthenNames(data.GroupLists, &GCallData::G_Name);
+    lengthenNames(data.RoamChannels, &WanderCHData::WCName);
+    lengthenNames(data.RoamZones, &RomaZoneData::Name);
+}
 
 // Width a caption needs: without its access-key marks.
 int textWidth(const QWidget& w, const QString& text) {
@@ -76,11 +106,71 @@ bool insideScrollArea(const QWidget* w, const QWidget* top) {
     return false;
 }
 
+// The width a line edit shows text in: inside its frame, text margins and Qt's own margin.
+int lineEditRoom(const QLineEdit& box) {
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    constexpr int kLineEditMargin = 2;  // each side, as QLineEdit draws
+    return contents.marginsRemoved(box.textMargins()).width() - 2 * kLineEditMargin;
+}
+
+// The width a drop-down list shows its current item in.
+int comboRoom(const QComboBox& combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+}
+
+QString widestItem(const QComboBox& combo) {
+    QString widest;
+    for (int i = 0; i < combo.count(); ++i)
+        if (combo.fontMetrics().horizontalAdvance(combo.itemText(i)) > combo.fontMetrics().horizontalAdvance(widest))
+            widest = combo.itemText(i);
+    return widest;
+}
+
+QString widestValue(const QAbstractSpinBox& box) {
+    QStringList values{box.specialValueText()};
+    if (const auto* spin = qobject_cast<const QSpinBox*>(&box)) {
+        for (int v : {spin->minimum(), spin->maximum()})
+            values << spin->prefix() + spin->locale().toString(v) + spin->suffix();
+    } else if (const auto* spin = qobject_cast<const QDoubleSpinBox*>(&box)) {
+        for (double v : {spin->minimum(), spin->maximum()})
+            values << spin->prefix() + spin->locale().toString(v, 'f', spin->decimals()) + spin->suffix();
+    }
+    QString widest;
+    for (const QString& v : values)
+        if (box.fontMetrics().horizontalAdvance(v) > box.fontMetrics().horizontalAdvance(widest)) widest = v;
+    return widest;
+}
+
+// Every text the dialog shows, for the font check.
+QString shownTexts(QDialog& dialog) {
+    QStringList texts{dialog.windowTitle()};
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&dialog)) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* box = qobject_cast<QLineEdit*>(w)) texts << box->text();
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model())
+            for (int i = 0; i < view->model()->columnCount(); ++i)
+                texts << view->model()->headerData(i, Qt::Horizontal).toString();
+    }
+    return texts.join(QString());
+}
+
 // What does not fit, one line per fault.
-std::vector<std::string> fitFaults(QDialog& dialog) {
+std::vector<std::string> fitFaults(QDialog& dialog, const QScreen& screen) {
     std::vector<std::string> faults;
     const auto add = [&faults](const QString& what) { faults.push_back(what.toStdString()); };
-    if (dialog.width() > kScreenWidth || dialog.height() + kTitleBarHeight > kScreenHeight)
+    if (dialog.screen() != &screen) add("window opened on another screen than its parent's");
+    if (dialog.width() > screen.size().width() || dialog.height() + kTitleBarHeight > screen.size().height())
         add(QString("window %1x%2 is larger than the screen").arg(dialog.width()).arg(dialog.height()));
     const QRect inside = dialog.rect();
     for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
@@ -94,8 +184,23 @@ std::vector<std::string> fitFaults(QDialog& dialog) {
     }
     for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
         if (!combo->isVisibleTo(&dialog) || combo->count() == 0) continue;
-        if (combo->width() < combo->sizeHint().width())
-            add("list narrower than its items: " + combo->objectName() + " showing " + combo->currentText());
+        const QString widest = widestItem(*combo);
+        if (combo->width() < combo->sizeHint().width() || comboRoom(*combo) < combo->fontMetrics().horizontalAdvance(widest))
+            add("list narrower than its items: " + combo->objectName() + " cuts " + widest);
+    }
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(&dialog) || qobject_cast<QComboBox*>(box->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+            continue;
+        if (lineEditRoom(*box) < box->fontMetrics().horizontalAdvance(box->displayText()))
+            add("box narrower than its text: " + box->objectName() + " cuts " + box->displayText());
+    }
+    for (QAbstractSpinBox* spin : dialog.findChildren<QAbstractSpinBox*>()) {
+        if (!spin->isVisibleTo(&dialog)) continue;
+        const QString widest = widestValue(*spin);
+        const QLineEdit* box = spin->findChild<QLineEdit*>();
+        if (box && lineEditRoom(*box) < box->fontMetrics().horizontalAdvance(widest))
+            add("spin box narrower than its widest value: " + spin->objectName() + " cuts " + widest);
     }
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&dialog) || label->wordWrap() || label->text().isEmpty() ||
@@ -103,6 +208,13 @@ std::vector<std::string> fitFaults(QDialog& dialog) {
             continue;
         if (label->contentsRect().width() < textWidth(*label, label->text()))
             add("label clipped: " + label->objectName() + " " + label->text());
+    }
+    for (QScrollArea* scroll : dialog.findChildren<QScrollArea*>()) {
+        const QWidget* body = scroll->widget();
+        if (!body || !scroll->isVisibleTo(&dialog)) continue;
+        if (scroll->horizontalScrollBar()->isVisible() &&
+            body->minimumSizeHint().width() <= scroll->viewport()->width() + scroll->verticalScrollBar()->width())
+            add("scrolls sideways although its content fits: " + scroll->objectName());
     }
     for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
         if (!view->isVisibleTo(&dialog) || !view->model()) continue;
@@ -119,29 +231,59 @@ std::vector<std::string> fitFaults(QDialog& dialog) {
     return faults;
 }
 
-class DialogScreenFit : public CommandsFixture, public ::testing::WithParamInterface<int> {
+// A language (1..6) on a screen: the small one, or the larger one of common laptops.
+using LanguageOnScreen = std::tuple<int, bool>;
+
+std::string languageOnScreenName(const ::testing::TestParamInfo<LanguageOnScreen>& info) {
+    return ShippedLanguageName(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_1280x800" : "_1024x700");
+}
+
+class DialogScreenFit : public CommandsFixture, public ::testing::WithParamInterface<LanguageOnScreen> {
 protected:
     DialogScreenFit() {
-        UseShippedLanguage(GetParam());
+        UseShippedLanguage(language());
         AppOptions().ExtFlags.fill(1);  // every optional control and node shown
+        for (CHData& channel : workingCopy().Channels) channel.RX_Fre = kWidestFrequency;
+        lengthenEveryName(workingCopy());
         window->LoadShowTree();
+        // The windows open over the main window, and those without a parent where the pointer is.
+        const QPoint corner = screen().geometry().topLeft();
+        window->move(corner);
         window->resize(1000, 650);
         window->show();
+        QCursor::setPos(screen().geometry().center());
+    }
+
+    int language() const { return std::get<0>(GetParam()); }
+    std::string languageName() const { return ShippedLanguageName(language()); }
+    QScreen& screen() const {
+        const QSize size = std::get<1>(GetParam()) ? QSize(kLargeTestScreenWidth, kLargeTestScreenHeight)
+                                                   : QSize(kTestScreenWidth, kTestScreenHeight);
+        for (QScreen* s : QApplication::screens())
+            if (s->size() == size) return *s;
+        return *QApplication::primaryScreen();
     }
 
     void SetUp() override {
-        const QSize screen = QApplication::primaryScreen()->size();
-        ASSERT_EQ(screen, QSize(kScreenWidth, kScreenHeight)) << "the tests' screen is not the small one";
+        ASSERT_EQ(QApplication::primaryScreen()->size(), QSize(kTestScreenWidth, kTestScreenHeight))
+            << "the tests' screen is not the small one";
+        ASSERT_EQ(QApplication::screens().size(), 2) << "the tests' larger screen is missing";
+        ASSERT_EQ(window->screen(), &screen());
     }
 
     void check(QDialog& dialog, const std::string& name) {
         QApplication::processEvents();
-        for (const std::string& fault : fitFaults(dialog))
-            ADD_FAILURE() << ShippedLanguageName(GetParam()) << ", " << name << " (" << dialog.windowTitle().toStdString()
+        const QPixmap shown = dialog.grab();  // drawn as a user sees it: the scroll bars settle
+        QApplication::processEvents();
+        texts_ += shownTexts(dialog);
+        for (const std::string& fault : fitFaults(dialog, screen()))
+            ADD_FAILURE() << languageName() << " at " << screen().size().width() << ", " << name << " (" << dialog.windowTitle().toStdString()
                           << "): " << fault;
         if (const char* dir = std::getenv("VESPARIN_SCREENSHOT_DIR"))
-            dialog.grab().save(QString("%1/%2-%3.png").arg(dir, QString::fromStdString(ShippedLanguageName(GetParam())),
-                                                          QString::fromStdString(name)));
+            shown.save(QString("%1/%2-%3-%4.png")
+                                   .arg(dir, QString::fromStdString(languageName()))
+                                   .arg(screen().size().width())
+                                   .arg(QString::fromStdString(name)));
     }
 
     // Runs open(); a modal window that comes up is checked and closed. Returns whether one came.
@@ -164,6 +306,15 @@ protected:
         check(dialog, name);
         dialog.hide();
     }
+
+    void TearDown() override {
+        const QString missing = CharactersNoFontDraws(texts_);
+        EXPECT_TRUE(missing.isEmpty()) << languageName() << ": no font on this machine draws "
+                                       << missing.left(40).toStdString()
+                                       << ", so the sizes above were measured on boxes (scripts/ensure-deps installs a font)";
+    }
+
+    QString texts_;
 };
 
 TEST_P(DialogScreenFit, EveryWindowFitsTheScreenWithItsTextsWhole) {
@@ -207,15 +358,15 @@ TEST_P(DialogScreenFit, EveryWindowFitsTheScreenWithItsTextsWhole) {
     checkBuilt(conflict, "import conflicts");
     ui::FrmProgress progress(0);
     checkBuilt(progress, "progress");
-    ui::FrmLanguage language(GetParam(), QString());
-    checkBuilt(language, "language");
+    ui::FrmLanguage languages(language(), QString());
+    checkBuilt(languages, "language");
     ui::Frm_Font font(QString(), QFontDatabase::families());
     checkBuilt(font, "font");
     ui::Frm_AutoTest factoryTest;
     checkBuilt(factoryTest, "factory test");
     ui::Frm_ShowLog log(TheCommLog(), QString());
     checkBuilt(log, "communication log");
-    ui::FrmEMG radioInformation(radioInfo(), ModelIdentity(), GetParam());
+    ui::FrmEMG radioInformation(radioInfo(), ModelIdentity(), language());
     checkBuilt(radioInformation, "radio information");
     windows::FiveToneDialog fiveTone(workingCopy());
     fiveTone.load();
@@ -229,7 +380,8 @@ TEST_P(DialogScreenFit, EveryWindowFitsTheScreenWithItsTextsWhole) {
     checkBuilt(extraCodes, "DTMF extra codes");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, DialogScreenFit, ::testing::Range(1, 7), LanguageParamName);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, DialogScreenFit, ::testing::Combine(::testing::Range(1, 7), ::testing::Bool()),
+                         languageOnScreenName);
 
 }  // namespace
 }  // namespace vesparin::test

@@ -1,4 +1,4 @@
-#include "ui/dialogs/dialog_title_fit.h"
+#include "ui/dialogs/dialog_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ namespace {
 
 TEST(DialogTitleFit, ShownDialogsAreAtLeastAsWideAsTheirTitleBar) {
     QApplication& app = test::EnsureQtApp();
-    InstallDialogTitleFit(app);
-    InstallDialogTitleFit(app);  // once is enough; a second call adds nothing
+    InstallDialogFit(app);
+    InstallDialogFit(app);  // once is enough; a second call adds nothing
 
     std::vector<std::unique_ptr<QDialog>> dialogs;
     dialogs.push_back(std::make_unique<FrmPassWord>());
@@ -40,10 +40,31 @@ TEST(DialogTitleFit, ShownDialogsAreAtLeastAsWideAsTheirTitleBar) {
     }
 }
 
+// Qt would open a window at most two thirds of the screen wide, and an explicit minimum for
+// the title would replace the layout's: either squeezes a wide content.
+TEST(DialogFit, ShownDialogsShowTheirWholeContentUpToTheScreen) {
+    QApplication& app = test::EnsureQtApp();
+    InstallDialogFit(app);
+    const int wide = test::kTestScreenWidth * 4 / 5;
+    QDialog dialog;
+    dialog.setWindowTitle("A title");
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(&dialog);
+    label->setMinimumWidth(wide);
+    layout->addWidget(label);
+    dialog.show();
+    EXPECT_GE(dialog.width(), wide);
+    EXPECT_LE(dialog.width(), test::kTestScreenWidth);
+    label->setMinimumWidth(wide + 20);  // the content grows while the window is up
+    QApplication::processEvents();
+    EXPECT_GE(dialog.width(), wide + 20);
+    dialog.hide();
+}
+
 // A message box sizes itself to its text when shown; a short text keeps the title whole.
 TEST(DialogTitleFit, MessageBoxesWithAShortTextShowTheirWholeTitle) {
     QApplication& app = test::EnsureQtApp();
-    InstallDialogTitleFit(app);
+    InstallDialogFit(app);
     for (const char* text : {"Save File OK", "Load File OK", "OK"}) {
         QMessageBox box(QMessageBox::Information, "VESPARIN", text, QMessageBox::Ok);
         KeepTitleInView(box);

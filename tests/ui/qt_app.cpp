@@ -5,19 +5,26 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "ui/dialogs/dialog_fit.h"
+
 namespace vesparin::test {
 namespace {
 
-// The offscreen platform of the widget tests gets one screen of the smallest size the
-// windows are made for, so a window that would not fit it shows in the tests.
+// The offscreen platform of the widget tests gets a primary screen of the smallest size the
+// windows are made for, so a window that would not fit it shows in the tests, and a larger one.
 void useSmallOffscreenScreen(const QTemporaryDir& dir) {
     if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen")) return;
     const QString path = dir.filePath("screens.json");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(R"({"screens": [{"name": "Small", "x": 0, "y": 0, "width": )" +
-               QByteArray::number(kTestScreenWidth) + R"(, "height": )" + QByteArray::number(kTestScreenHeight) +
-               R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    const auto screen = [](const char* name, int x, int width, int height) {
+        return R"({"name": ")" + QByteArray(name) + R"(", "x": )" + QByteArray::number(x) + R"(, "y": 0, "width": )" +
+               QByteArray::number(width) + R"(, "height": )" + QByteArray::number(height) +
+               R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
+    };
+    // The platform adds the screens in the order of their names; the first is the primary one.
+    file.write(R"({"screens": [)" + screen("1 small", 0, kTestScreenWidth, kTestScreenHeight) + ", " +
+               screen("2 large", kLargeTestScreenLeft, kLargeTestScreenWidth, kLargeTestScreenHeight) + "]}");
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
 }
@@ -36,6 +43,8 @@ QApplication& EnsureQtApp() {
         QCoreApplication::setApplicationName("VESPARIN");
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        // The dialogs are sized as in the program, whose services install this too.
+        ui::InstallDialogFit(*a);
         return a;
     }();
     return *app;

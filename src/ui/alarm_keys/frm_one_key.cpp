@@ -15,6 +15,7 @@
 
 #include "model/dataset.h"
 #include "ui/common/cell_editor_frame.h"
+#include "ui/common/column_fit.h"
 #include "ui/common/form_language.h"
 #include "ui/common/twips.h"
 #include "ui/editors/contact_picker_dialog.h"
@@ -34,8 +35,6 @@ constexpr int kLabelColumnTwips = 600;
 constexpr int kKeyLabelColumnTwips = 900;
 constexpr int kWideColumnTwips = 5000;
 constexpr int kColumnTwips = 1500;
-constexpr int kWindowWidthTwips = 12000;
-constexpr int kWindowHeightTwips = 7500;
 
 QString q(const std::u16string& text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
@@ -44,6 +43,11 @@ QString q(const std::u16string& text) {
 bool isWideColumn(int tab, int column) {
     return (tab == special::kStatusTextTab && column == 1) ||
            (tab == special::kHotKeyTab && column == special::kContentColumn);
+}
+
+int designedColumnTwips(int tab, int column) {
+    if (column == 0) return tab == special::kHotKeyTab ? kKeyLabelColumnTwips : kLabelColumnTwips;
+    return isWideColumn(tab, column) ? kWideColumnTwips : kColumnTwips;
 }
 
 }  // namespace
@@ -103,7 +107,6 @@ FrmOneKey::FrmOneKey(DataSet& data, QWidget* parent) : EditorDialog(parent), dat
     layout->addLayout(buttons);
 
     binder().afterUserAction = [this] { showEditors(); };
-    resize(Twips(this, kWindowWidthTwips), Twips(this, kWindowHeightTwips));
     for (int tab = 0; tab < special::kOneTouchTabs; ++tab) showGrid(tab);
     binder().refresh();
     showEditors();
@@ -120,10 +123,8 @@ void FrmOneKey::buildGrid(int tab) {
     // shown like a header, so the grid's columns count as the rules count them.
     grid->horizontalHeader()->setFixedHeight(Twips(this, kHeaderRowTwips));
     grid->verticalHeader()->hide();
-    grid->setColumnWidth(0,
-                         Twips(this, tab == special::kHotKeyTab ? kKeyLabelColumnTwips : kLabelColumnTwips));
-    for (int c = 1; c < cells.cols(); ++c)
-        grid->setColumnWidth(c, Twips(this, isWideColumn(tab, c) ? kWideColumnTwips : kColumnTwips));
+    // As large as all of its columns and rows, so the window opens showing them.
+    grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     grid->installEventFilter(this);
     connect(grid, &QTableWidget::cellDoubleClicked, this,
             [this, tab](int row, int column) { doubleClickCell(tab, row + 1, column); });
@@ -213,6 +214,7 @@ void FrmOneKey::showGrid(int tab) {
             item->setData(Qt::ForegroundRole, cells.cell(r, c).enabled ? QVariant() : QVariant(disabledFore));
         }
     }
+    for (int c = 0; c < cells.cols(); ++c) FitColumnToContent(grid, c, Twips(this, designedColumnTwips(tab, c)));
     grid->setUpdatesEnabled(true);
 }
 

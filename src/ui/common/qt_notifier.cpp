@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "ui/dialogs/dialog_title_fit.h"
+#include "ui/dialogs/dialog_fit.h"
 
 namespace vesparin::ui {
 namespace {

@@ -19,6 +19,14 @@ QSize ScreenRoomFor(const QWidget* window);
 // Resizes the window to wanted, or less where the screen is smaller.
 void ResizeWithinScreen(QWidget* window, QSize wanted);
 
+// Makes every layout under top measure its widgets again (lists measure their items only
+// once they are shown); a drop-down list in a layout is kept as wide as its longest item.
+void RemeasureContent(QWidget* top);
+
+// Resizes the window to show all of its content as its layout wants it, never smaller than it
+// is and never larger than the screen. Every dialog gets this when it is shown.
+void FitWindowToContent(QWidget* window);
+
 // A scroll area over body, for a window whose content may be larger than the screen; the
 // window's other rows (OK, Cancel) go outside it so they stay in view.
 QScrollArea* MakeScrollingBody(QWidget* body, QWidget* window);

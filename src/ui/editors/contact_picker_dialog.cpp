@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "model/maint/render/value_text.h"
-#include "ui/common/screen_fit.h"
+#include "ui/common/column_fit.h"
 #include "ui/common/twips.h"
 #include "ui/help/help_tree.h"
 #include "ui/common/keyboard_order.h"
@@ -71,7 +71,9 @@ FrmContactSel::FrmContactSel(const DataSet& data, bool showNone, int32_t current
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
-    ResizeWithinScreen(this, QSize(Twips(this, 2920) * windows::ContactPicker::kColumns + 40, 400));
+    // Every column as wide as its longest name, all of the rows, up to the screen.
+    for (int c = 0; c < windows::ContactPicker::kColumns; ++c) FitColumnToContent(grid_, c, Twips(this, 2920));
+    grid_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 }
 
 void FrmContactSel::pickCurrentCell() {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/windows/listio/import_window.h"
+#include "ui/common/column_fit.h"
 #include "ui/common/form_language.h"
 #include "ui/help/help_tree.h"
 #include "ui/common/keyboard_order.h"
@@ -24,7 +25,7 @@ Frm_Conflict::Frm_Conflict(const std::vector<std::string>& log, const QString& s
     auto* grid = new QTableWidget(static_cast<int>(log.size()), 1, this);
     grid->setObjectName("MSHFlexGrid1");
     grid->setHorizontalHeaderItem(0, new QTableWidgetItem(LangText(windows::kTextConflictsHeader)));
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (size_t i = 0; i < log.size(); ++i) {
         auto* item = new QTableWidgetItem(QString::fromStdString(log[i]));
@@ -37,7 +38,9 @@ Frm_Conflict::Frm_Conflict(const std::vector<std::string>& log, const QString& s
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid);
     layout->addWidget(close, 0, Qt::AlignRight);
-    resize(560, 400);
+    // Every line whole, all of them, up to the screen.
+    FitColumnToContent(grid, 0, 0);
+    grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     SetFormLanguage(this);
     SetCloseCaption(this);
 }

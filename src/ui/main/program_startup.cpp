@@ -16,7 +16,7 @@
 #include "platform/show_progress.h"
 #include "ui/common/qt_notifier.h"
 #include "ui/common/qt_tone_sink.h"
-#include "ui/dialogs/dialog_title_fit.h"
+#include "ui/dialogs/dialog_fit.h"
 #include "ui/dialogs/frm_show_progress.h"
 #include "ui/help/help_tree.h"
 
@@ -42,7 +42,7 @@ QtServicesGuard::QtServicesGuard() {
     platform::setEventLoopHook([] { QCoreApplication::processEvents(); });
     g_toneSink = std::make_unique<QtToneSink>();
     platform::setToneSink(g_toneSink.get());
-    if (QCoreApplication* app = QCoreApplication::instance()) InstallDialogTitleFit(*app);
+    if (QCoreApplication* app = QCoreApplication::instance()) InstallDialogFit(*app);
 }
 
 QtServicesGuard::~QtServicesGuard() {

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "ui/common/cell_editor_frame.h"
+#include "ui/common/column_fit.h"
 #include "ui/common/twips.h"
 
 namespace vesparin::ui {
@@ -69,16 +70,14 @@ void CellGridView::setEditorFrame(int col, QWidget* frame, QWidget* control) {
 }
 
 void CellGridView::setColumnTwips(const std::vector<int>& widths) {
-    int total = 0;
     for (size_t c = 0; c < widths.size(); ++c) {
         const int col = static_cast<int>(c);
         setColumnHidden(col, widths[c] == 0);
-        // A column is at least as wide as its header text, whatever the language.
-        if (widths[c] > 0) setColumnWidth(col, std::max(Twips(this, widths[c]), horizontalHeader()->sectionSizeHint(col)));
-        total += widths[c] > 0 ? columnWidth(col) : 0;
+        // A column is at least as wide as its header text and its cells, whatever the language.
+        if (widths[c] > 0) FitColumnToContent(this, col, Twips(this, widths[c]));
     }
-    // Wide enough for every column next to the scroll bar.
-    setMinimumWidth(total + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
+    // Asks for every column next to the scroll bar; on a screen too small for that, it scrolls.
+    setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 }
 
 void CellGridView::refresh() {

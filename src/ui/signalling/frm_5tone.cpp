@@ -55,7 +55,7 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
     own->addRow(defineButton);
 
     // PTT-ID begin and end codes.
-    auto* pttRow = new QHBoxLayout;
+    auto* pttColumn = new QVBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto* frame = new QGroupBox(OptionLangText(i == 0 ? 60302 : 60303), this);
         frame->setObjectName(name("Frame1", i));
@@ -66,7 +66,7 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
                      rules_.pttStandard[index]);
         AddChoiceRow(form, b, OptionLangText(60080), name("ComboBox5", i).toLatin1().constData(),
                      rules_.pttPeriod[index]);
-        pttRow->addWidget(frame);
+        pttColumn->addWidget(frame);
     }
 
     // Information codes.
@@ -116,7 +116,8 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
     table_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     // The settings, the code table and the tone table side by side; below them the
-    // information code and the two PTT-ID codes, so the window fits a small screen.
+    // information code beside the two PTT-ID codes (one over the other), so the window is no
+    // wider than a small screen in any language.
     auto* codes = new QVBoxLayout;
     codes->addWidget(grid_, 1);
     codes->addWidget(closeCode, 0, Qt::AlignLeft);
@@ -124,7 +125,9 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
     top->addWidget(ownFrame);
     top->addLayout(codes, 1);
     top->addWidget(table_);
-    pttRow->insertWidget(0, infoFrame_);
+    auto* pttRow = new QHBoxLayout;
+    pttRow->addWidget(infoFrame_, 0, Qt::AlignTop);
+    pttRow->addLayout(pttColumn);
     auto* bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     bodyLayout->addLayout(top, 1);

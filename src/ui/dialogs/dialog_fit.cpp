@@ -1,10 +1,12 @@
-#include "ui/dialogs/dialog_title_fit.h"
+#include "ui/dialogs/dialog_fit.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+
+#include "ui/common/screen_fit.h"
 
 namespace vesparin::ui {
 namespace {
@@ -25,23 +27,29 @@ int TitleBarWidthFor(const QWidget* window) {
 void FitDialogToTitle(QWidget* dialog) {
     if (dialog->windowFlags() & Qt::FramelessWindowHint) return;  // no title bar to cut
     const int needed = TitleBarWidthFor(dialog);
-    if (dialog->width() >= needed && dialog->minimumWidth() >= needed) return;
+    if (dialog->width() >= needed) return;
+    // A fixed width is widened as a whole; any other minimum stays the layout's, which an
+    // explicit minimum would replace for good (the content could then be squeezed).
+    const bool fixedWidth = dialog->minimumWidth() == dialog->maximumWidth();
     if (dialog->maximumWidth() < needed) dialog->setMaximumWidth(needed);
-    if (dialog->minimumWidth() < needed) dialog->setMinimumWidth(needed);
+    if (fixedWidth) dialog->setMinimumWidth(needed);
     if (dialog->width() < needed) dialog->resize(needed, dialog->height());
 }
 
-bool DialogTitleFit::eventFilter(QObject* watched, QEvent* event) {
+bool DialogFit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange) {
-        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) FitDialogToTitle(dialog);
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isWindow()) return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Show) FitWindowToContent(dialog);
+        FitDialogToTitle(dialog);
     }
     return QObject::eventFilter(watched, event);
 }
 
-void InstallDialogTitleFit(QCoreApplication& app) {
-    static DialogTitleFit* fit = nullptr;
+void InstallDialogFit(QCoreApplication& app) {
+    static DialogFit* fit = nullptr;
     if (!fit) {
-        fit = new DialogTitleFit(&app);
+        fit = new DialogFit(&app);
         app.installEventFilter(fit);
     }
 }

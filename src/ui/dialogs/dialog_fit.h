@@ -1,7 +1,8 @@
 #pragma once
-// Dialog titles are never cut off by a dialog narrower than its title: whenever a dialog is
-// shown or its title changes, it is made at least as wide as its title bar needs. Installed
-// once for the whole application, so every dialog of every area gets it.
+// Every dialog opens showing its whole content and its whole title: whenever a dialog is
+// shown it is sized to its content (up to the screen), and whenever it is shown or its title
+// changes it is made at least as wide as its title bar needs. Installed once for the whole
+// application, so every dialog of every area gets it.
 #include <QObject>
 
 class QCoreApplication;
@@ -16,7 +17,7 @@ int TitleBarWidthFor(const QWidget* window);
 // Widens the dialog to TitleBarWidthFor when it is narrower (a fixed width included).
 void FitDialogToTitle(QWidget* dialog);
 
-class DialogTitleFit final : public QObject {
+class DialogFit final : public QObject {
 public:
     using QObject::QObject;
 
@@ -24,6 +25,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-void InstallDialogTitleFit(QCoreApplication& app);
+void InstallDialogFit(QCoreApplication& app);
 
 }  // namespace vesparin::ui
