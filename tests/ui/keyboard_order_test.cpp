@@ -63,7 +63,18 @@ bool isInput(const QWidget* w) {
            !qobject_cast<const QTabBar*>(w);
 }
 
-QRect placeIn(const QWidget* w, const QDialog& dialog) { return {w->mapTo(&dialog, QPoint(0, 0)), w->size()}; }
+// Where a control stands in the dialog; a control of a scrolling body that lies beyond the
+// part in view counts as standing at the edge of that part, where the body goes on.
+QRect placeIn(const QWidget* w, const QDialog& dialog) {
+    QRect place(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != &dialog; p = p->parentWidget()) {
+        auto* scroll = qobject_cast<const QScrollArea*>(p);
+        if (!scroll) continue;
+        const QRect view(scroll->viewport()->mapTo(&dialog, QPoint(0, 0)), scroll->viewport()->size());
+        place.moveTop(std::clamp(place.top(), view.top(), std::max(view.top(), view.bottom() - place.height())));
+    }
+    return place;
+}
 
 std::string nameOf(const QWidget* w) {
     std::string name = w->objectName().toStdString();
