@@ -89,14 +89,18 @@ void PacedRatios::addSession(double seconds, uint64_t wireBytes) {
     wireSeconds_ += wireSeconds(wireBytes);
 }
 
-void PacedRatios::addBareReplay(benchmark::State& state, const std::string& devicePath,
+bool PacedRatios::addBareReplay(benchmark::State& state, const std::string& devicePath,
                                 const std::vector<std::vector<uint8_t>>& commands) {
     state.PauseTiming();
     const BareRun bare = ReplayCommands(devicePath, commands);
-    if (!bare.ok) state.SkipWithError("bare replay failed");
+    state.ResumeTiming();  // the clock may not be touched once the run is marked failed
+    if (!bare.ok) {
+        state.SkipWithError("bare replay failed");
+        return false;
+    }
     bareSeconds_ += bare.seconds;
     bareWireSeconds_ += wireSeconds(bare.wireBytes);
-    state.ResumeTiming();
+    return true;
 }
 
 void PacedRatios::report(benchmark::State& state) const {

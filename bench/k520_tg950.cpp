@@ -62,6 +62,7 @@ void BM_OpenTG950Contacts(benchmark::State& state) {
     for (auto _ : state) {
         const bench::PeakAbove peak;
         ratio.Time(state, importOnce);
+        if (state.error_occurred()) break;  // the clock may not be touched again
         peakMb = std::max(peakMb, peak.mb());
     }
     platform::setNotifier(nullptr);

@@ -59,7 +59,10 @@ void BM_ExportContactDb(benchmark::State& state) {
     for (auto _ : state) {
         const bench::PeakAbove peak;
         ExportRun run;
-        if (!ExportToFile(*f.data, kPortContactDb, f.file, run)) state.SkipWithError("export failed");
+        if (!ExportToFile(*f.data, kPortContactDb, f.file, run)) {
+            state.SkipWithError("export failed");
+            break;
+        }
         peakMb = std::max(peakMb, peak.mb());
     }
     state.counters["peak_mb"] = peakMb;

@@ -98,10 +98,13 @@ void BM_TransferPaced(benchmark::State& state, int operation) {
     PacedRatios ratios(kBaud);
     uint64_t units = 0;
     for (auto _ : state) {
-        if (!bench.run(operation)) state.SkipWithError("session failed");
+        if (!bench.run(operation)) {
+            state.SkipWithError("session failed");
+            break;
+        }
         ratios.addSession(bench.view.seconds(), bench.wireBytes());
         units = bench.units;
-        ratios.addBareReplay(state, bench.radio.devicePath(), bench.sessionCommands);
+        if (!ratios.addBareReplay(state, bench.radio.devicePath(), bench.sessionCommands)) break;
     }
     ratios.report(state);
     state.counters["blocks"] = static_cast<double>(units);
@@ -114,7 +117,10 @@ void BM_TransferUnpaced(benchmark::State& state, int operation) {
     double seconds = 0;
     uint64_t units = 0;
     for (auto _ : state) {
-        if (!bench.run(operation)) state.SkipWithError("session failed");
+        if (!bench.run(operation)) {
+            state.SkipWithError("session failed");
+            break;
+        }
         seconds += bench.view.seconds();
         units += bench.units;
     }
