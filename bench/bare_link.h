@@ -14,6 +14,7 @@ struct BareRun {
     double seconds = 0;
     uint64_t wireBytes = 0;  // command and reply bytes moved
     bool ok = false;
+    std::string failure;  // where and why it stopped, when not ok
 };
 
 // Sends each command and waits for its reply (its length known by the command's lead byte).
