@@ -5,7 +5,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include "radio/link/link_frames.h"
 
@@ -63,7 +65,10 @@ bool readExactly(int fd, size_t n) {
 BareRun ReplayCommands(const std::string& devicePath, const std::vector<std::vector<uint8_t>>& commands) {
     BareRun run;
     const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return run;
+    if (fd < 0) {
+        run.failure = devicePath + " cannot be opened: " + std::strerror(errno);
+        return run;
+    }
     termios tio{};
     if (tcgetattr(fd, &tio) == 0) {
         cfmakeraw(&tio);
@@ -71,10 +76,15 @@ BareRun ReplayCommands(const std::string& devicePath, const std::vector<std::vec
     }
     run.ok = true;
     const auto start = std::chrono::steady_clock::now();
-    for (const std::vector<uint8_t>& command : commands) {
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const std::vector<uint8_t>& command = commands[i];
         const size_t reply = replyLength(command);
-        if (!writeAll(fd, command.data(), command.size()) || (reply && !readExactly(fd, reply))) {
+        const bool written = writeAll(fd, command.data(), command.size());
+        if (!written || (reply && !readExactly(fd, reply))) {
             run.ok = false;
+            run.failure = "command " + std::to_string(i + 1) + " of " + std::to_string(commands.size()) + " (lead byte " +
+                          std::to_string(command.empty() ? -1 : command[0]) + ") " +
+                          (written ? "had no full reply within a second" : "could not be sent");
             break;
         }
         run.wireBytes += command.size() + reply;
@@ -89,14 +99,18 @@ void PacedRatios::addSession(double seconds, uint64_t wireBytes) {
     wireSeconds_ += wireSeconds(wireBytes);
 }
 
-void PacedRatios::addBareReplay(benchmark::State& state, const std::string& devicePath,
+bool PacedRatios::addBareReplay(benchmark::State& state, const std::string& devicePath,
                                 const std::vector<std::vector<uint8_t>>& commands) {
     state.PauseTiming();
     const BareRun bare = ReplayCommands(devicePath, commands);
-    if (!bare.ok) state.SkipWithError("bare replay failed");
+    state.ResumeTiming();  // the clock may not be touched once the run is marked failed
+    if (!bare.ok) {
+        state.SkipWithError(("bare replay failed: " + bare.failure).c_str());
+        return false;
+    }
     bareSeconds_ += bare.seconds;
     bareWireSeconds_ += wireSeconds(bare.wireBytes);
-    state.ResumeTiming();
+    return true;
 }
 
 void PacedRatios::report(benchmark::State& state) const {

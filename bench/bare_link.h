@@ -14,6 +14,7 @@ struct BareRun {
     double seconds = 0;
     uint64_t wireBytes = 0;  // command and reply bytes moved
     bool ok = false;
+    std::string failure;  // where and why it stopped, when not ok
 };
 
 // Sends each command and waits for its reply (its length known by the command's lead byte).
@@ -26,8 +27,9 @@ class PacedRatios {
 public:
     explicit PacedRatios(double baud) : baud_(baud) {}
     void addSession(double seconds, uint64_t wireBytes);
-    // Replays the frames with the benchmark's clock stopped; a failed replay marks the run.
-    void addBareReplay(benchmark::State& state, const std::string& devicePath,
+    // Replays the frames with the benchmark's clock stopped. A failed replay marks the run
+    // failed and gives false: the caller leaves its loop, as the clock may not be touched again.
+    bool addBareReplay(benchmark::State& state, const std::string& devicePath,
                        const std::vector<std::vector<uint8_t>>& commands);
     void report(benchmark::State& state) const;
 

@@ -34,7 +34,10 @@ void BM_EncodeAll(benchmark::State& state) {
     for (auto _ : state) {
         image.clear();
         image.clearMarks();
-        if (!SetAllCommData(std::as_const(*data), image)) state.SkipWithError("encoding failed");
+        if (!SetAllCommData(std::as_const(*data), image)) {
+            state.SkipWithError("encoding failed");
+            break;
+        }
     }
     state.counters["db_entries"] = kContactDbCount;
 }
@@ -48,7 +51,10 @@ void BM_DecodeAll(benchmark::State& state) {
     auto scratch = makeDataSet();
     for (auto _ : state) {
         CodecState().CommDecodeOk = true;
-        if (!GetAllCommData(image, *scratch)) state.SkipWithError("decoding failed");
+        if (!GetAllCommData(image, *scratch)) {
+            state.SkipWithError("decoding failed");
+            break;
+        }
     }
     state.counters["db_entries"] = kContactDbCount;
 }
@@ -63,7 +69,10 @@ void BM_EncodeContactDb(benchmark::State& state) {
     for (auto _ : state) {
         image.clear();
         const ContactSortTables tables = BuildContactSortTables(*data, kDbOnly);
-        if (!SetCommDataByContact(*data, tables, image, kDbOnly)) state.SkipWithError("encoding failed");
+        if (!SetCommDataByContact(*data, tables, image, kDbOnly)) {
+            state.SkipWithError("encoding failed");
+            break;
+        }
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
     state.counters["entries"] = static_cast<double>(count);

@@ -9,7 +9,9 @@ With --bench it also runs BM_ImportContactDb and BM_ExportContactDb of that benc
 the same run and prints each one's speed as a ratio to the reference. Both sides are measured by
 the same rule: rounds that each time one Python read, one Python write and one iteration of each
 benchmark, one after the other, and on each side the fastest round counts (CPU time throughout),
-so that a change of load during the run lands on both sides alike.
+so that a change of load during the run lands on both sides alike. The import's first run in a
+process (the one a user meets, which faults the import's staging in) is printed on its own line,
+from its first_mb_per_s (timed by the clock on the wall), the fastest of the rounds.
 
     python3 bench/csv_reference.py --bench build/release/bin/bench
 """
@@ -77,12 +79,17 @@ def benchmark_seconds(b):
 
 
 def faster(best, b):
-    """The faster of two results of one benchmark; a failure is kept, so that it is reported."""
+    """The faster of two results of one benchmark; a failure is kept, so that it is reported.
+    The best first import is kept apart (first_mb_per_s), as it need not come with the best run."""
     if best is None or b.get("error_occurred"):
         return b
-    if best.get("error_occurred") or benchmark_seconds(best) <= benchmark_seconds(b):
+    if best.get("error_occurred"):
         return best
-    return b
+    first = max(best.get("first_mb_per_s", 0), b.get("first_mb_per_s", 0))
+    kept = dict(best if benchmark_seconds(best) <= benchmark_seconds(b) else b)
+    if first:
+        kept["first_mb_per_s"] = first
+    return kept
 
 
 def main():
@@ -127,6 +134,10 @@ def main():
         peak = b.get("peak_mb")
         print("%-22s %10.1f %10.1f %7.2fx %9s" % (name, mb / seconds, mb / reference_s, reference_s / seconds,
                                                   "%.1f" % peak if peak is not None else "-"))
+        first = b.get("first_mb_per_s")
+        if first:
+            print("%-22s %10.1f %10.1f %7.2fx" % ("  first in a process", first, mb / reference_s,
+                                                 first * reference_s / mb))
     return 0
 
 

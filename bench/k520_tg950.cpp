@@ -1,8 +1,9 @@
 // Opening a TG950 data file whose contact database is full: time, the time as a ratio to
-// building a fresh data set (ratio, cpu_ratio), and the memory the import takes on top of
-// what was there before it (peak_mb). The tree's blocks live as long as the program: the
-// first open of a session takes and faults them in, later ones reuse them. The first open in
-// this process is timed on its own (first_import_ms); its peak counts in peak_mb.
+// building a fresh data set (ratio, cpu_ratio), the memory the import takes on top of what
+// was there before it (peak_mb), and what the process still holds once the imports are over,
+// above what it held before the first (kept_mb: the tree blocks kept for the next open and
+// whatever else an import leaves behind). The first open in this process is timed on its own
+// (first_import_ms); its peak counts in peak_mb.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,9 +51,11 @@ void BM_OpenTG950Contacts(benchmark::State& state) {
     };
     static double firstMs = -1;
     static double firstPeakMb = 0;
+    static long residentBeforeKb = 0;
     if (firstMs < 0) {
         InitNewData(*working, *image, bench::ReferenceNewDataInputs());  // a session starts with new data
         const bench::PeakAbove peak;
+        residentBeforeKb = peak.beforeKb();
         const auto start = std::chrono::steady_clock::now();
         importOnce();
         firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -62,12 +65,14 @@ void BM_OpenTG950Contacts(benchmark::State& state) {
     for (auto _ : state) {
         const bench::PeakAbove peak;
         ratio.Time(state, importOnce);
+        if (state.error_occurred()) break;  // the clock may not be touched again
         peakMb = std::max(peakMb, peak.mb());
     }
     platform::setNotifier(nullptr);
     ratio.Report(state);
     state.counters["peak_mb"] = std::max(peakMb, firstPeakMb);
     state.counters["first_import_ms"] = firstMs;
+    state.counters["kept_mb"] = static_cast<double>(bench::ResidentKbAfterTrim() - residentBeforeKb) / 1024.0;
     state.counters["rx_contacts"] = static_cast<double>(kTG950RxCapacity);
     state.counters["body_mb"] = static_cast<double>(body.size()) / (1024.0 * 1024.0);
 }

@@ -51,7 +51,10 @@ void BM_LinkRoundTrip(benchmark::State& state) {
     int64_t blocks = 0;
     for (auto _ : state) {
         SessionRun run = runReads(radio, kUnits);
-        if (!run.ok) state.SkipWithError("session failed");
+        if (!run.ok) {
+            state.SkipWithError("session failed");
+            break;
+        }
         blocks += kUnits;
     }
     state.counters["blocks_per_s"] = benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kIsRate);
@@ -68,9 +71,12 @@ void BM_LinkPaced(benchmark::State& state) {
     PacedRatios ratios(kBaud);
     for (auto _ : state) {
         SessionRun run = runReads(radio, kUnits);
-        if (!run.ok) state.SkipWithError("session failed");
+        if (!run.ok) {
+            state.SkipWithError("session failed");
+            break;
+        }
         ratios.addSession(run.seconds, run.wireBytes);
-        ratios.addBareReplay(state, radio.devicePath(), run.commands);
+        if (!ratios.addBareReplay(state, radio.devicePath(), run.commands)) break;
     }
     ratios.report(state);
 }

@@ -10,6 +10,7 @@
 #include "listio/import/import_run.h"
 #include "listio/list_export.h"
 #include "model/dataset.h"
+#include "model/list_resets.h"
 #include "model/utf16.h"
 #include "peak_memory.h"
 #include "platform/notifier.h"
@@ -59,7 +60,10 @@ void BM_ExportContactDb(benchmark::State& state) {
     for (auto _ : state) {
         const bench::PeakAbove peak;
         ExportRun run;
-        if (!ExportToFile(*f.data, kPortContactDb, f.file, run)) state.SkipWithError("export failed");
+        if (!ExportToFile(*f.data, kPortContactDb, f.file, run)) {
+            state.SkipWithError("export failed");
+            break;
+        }
         peakMb = std::max(peakMb, peak.mb());
     }
     state.counters["peak_mb"] = peakMb;
@@ -74,40 +78,52 @@ BENCHMARK(BM_ExportContactDb)->Unit(benchmark::kMillisecond);
 void BM_ImportContactDb(benchmark::State& state) {
     ExportFixture f;
     ExportRun exported;
-    if (!ExportToFile(*f.data, kPortContactDb, f.file, exported)) state.SkipWithError("export failed");
-    // One working copy for the process, as the program has.
+    if (!ExportToFile(*f.data, kPortContactDb, f.file, exported)) {
+        state.SkipWithError("export failed");
+        return;
+    }
+    // One working copy for the process, as the program has. The program has written all over
+    // it long before a user imports: here its contact lists are as new data leaves them, so
+    // that no import pays for faulting the working copy in.
     static const std::unique_ptr<DataSet> working = makeDataSet();
+    InitContactData(*working);
     const auto importOnce = [&] {
         ImportRun run;
-        if (run.importFile(kPortContactDb, f.file) != FileResult::Read) state.SkipWithError("import failed");
+        if (run.importFile(kPortContactDb, f.file) != FileResult::Read) return false;
         run.commit(*working);
+        return true;
     };
     // The staging lists live as long as the program: the first import of a session allocates
-    // and faults them in (and here the working copy's database), later ones reuse them. The
-    // first import in this process is timed on its own and reported beside the figure, which
-    // is that of the imports after it; its peak counts in peak_mb.
+    // and faults them in, later ones reuse them. The first import in this process is timed on
+    // its own and reported beside the figure, which is that of the imports after it
+    // (first_import_ms, first_mb_per_s); its peak counts in peak_mb.
     static double firstMs = -1;
     static double firstPeakMb = 0;
     if (firstMs < 0) {
         const bench::PeakAbove peak;
         const auto start = std::chrono::steady_clock::now();
-        importOnce();
+        if (!importOnce()) state.SkipWithError("import failed");
         firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         firstPeakMb = peak.mb();
     }
     double peakMb = 0;
     for (auto _ : state) {
         const bench::PeakAbove peak;
-        importOnce();
+        if (!importOnce()) {
+            state.SkipWithError("import failed");
+            break;
+        }
         peakMb = std::max(peakMb, peak.mb());
     }
     // Above the data set: the file and the staging of the run.
     state.counters["peak_mb"] = std::max(peakMb, firstPeakMb);
     state.counters["first_import_ms"] = firstMs;
-    if (working->ContactDb[kContactDbCount - 1].Valid != 1) state.SkipWithError("the last entry was not imported");
+    if (!state.error_occurred() && working->ContactDb[kContactDbCount - 1].Valid != 1)
+        state.SkipWithError("the last entry was not imported");
     const double bytes = static_cast<double>(std::filesystem::file_size(f.file));
     state.counters["bytes"] = bytes;
     state.counters["mb_per_s"] = benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["first_mb_per_s"] = firstMs > 0 ? bytes / 1e6 / (firstMs / 1e3) : 0;
 }
 BENCHMARK(BM_ImportContactDb)->Unit(benchmark::kMillisecond);
 

@@ -18,13 +18,19 @@ inline long StatusKb(const char* key) {
     return 0;
 }
 
+// The resident size once free heap memory has gone back to the system.
+inline long ResidentKbAfterTrim() {
+    malloc_trim(0);
+    return StatusKb("VmRSS");
+}
+
 class PeakAbove {
 public:
     PeakAbove() {
-        malloc_trim(0);
+        before_ = ResidentKbAfterTrim();
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from the resident size
-        before_ = StatusKb("VmRSS");
     }
+    long beforeKb() const { return before_; }
     double mb() const { return static_cast<double>(StatusKb("VmHWM") - before_) / 1024.0; }
 
 private:

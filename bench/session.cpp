@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <utility>
 
 #include "bare_link.h"
@@ -49,6 +50,10 @@ void fillBenchSet(DataSet& data) {
     for (int g = 0; g < kGroupListCount; ++g) data.GroupLists[g].Valid = 0;
 }
 
+std::string sessionFailure(SessionEnd end) {
+    return "session failed: it ended as SessionEnd " + std::to_string(static_cast<int>(end));
+}
+
 struct Bench {
     explicit Bench(uint32_t baud) : radio(options(baud)) {
         AppOptions().CommObjSel = {0, 1};
@@ -64,8 +69,8 @@ struct Bench {
         o.baudRate = baud;
         return o;
     }
-    // One session; false when it did not complete.
-    bool run(int operation) {
+    // One session; how it ended.
+    SessionEnd run(int operation) {
         ResetLinkState();
         radio.setFaults({});
         InitModelIdentity(identity);
@@ -78,7 +83,7 @@ struct Bench {
         sessionCommands = radio.commands();
         sessionCommands.erase(sessionCommands.begin(),
                               sessionCommands.begin() + static_cast<ptrdiff_t>(commandsBefore));
-        return end == SessionEnd::Completed;
+        return end;
     }
     uint64_t wireBytes() const { return radio.bytesIn() + radio.bytesOut() - before; }
 
@@ -98,10 +103,13 @@ void BM_TransferPaced(benchmark::State& state, int operation) {
     PacedRatios ratios(kBaud);
     uint64_t units = 0;
     for (auto _ : state) {
-        if (!bench.run(operation)) state.SkipWithError("session failed");
+        if (const SessionEnd end = bench.run(operation); end != SessionEnd::Completed) {
+            state.SkipWithError(sessionFailure(end).c_str());
+            break;
+        }
         ratios.addSession(bench.view.seconds(), bench.wireBytes());
         units = bench.units;
-        ratios.addBareReplay(state, bench.radio.devicePath(), bench.sessionCommands);
+        if (!ratios.addBareReplay(state, bench.radio.devicePath(), bench.sessionCommands)) break;
     }
     ratios.report(state);
     state.counters["blocks"] = static_cast<double>(units);
@@ -114,7 +122,10 @@ void BM_TransferUnpaced(benchmark::State& state, int operation) {
     double seconds = 0;
     uint64_t units = 0;
     for (auto _ : state) {
-        if (!bench.run(operation)) state.SkipWithError("session failed");
+        if (const SessionEnd end = bench.run(operation); end != SessionEnd::Completed) {
+            state.SkipWithError(sessionFailure(end).c_str());
+            break;
+        }
         seconds += bench.view.seconds();
         units += bench.units;
     }

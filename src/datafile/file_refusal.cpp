@@ -21,7 +21,7 @@ int reasonText(FileRefusal why) {
 
 std::string FileRefusalReason(FileRefusal why, std::string_view detail) {
     std::string text = GetLangText(reasonText(why), "OTHER");
-    if (!detail.empty()) text += " " + std::string(detail);
+    if (!detail.empty()) text.append(" ").append(detail);
     return text;
 }
 

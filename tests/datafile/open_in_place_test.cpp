@@ -34,7 +34,7 @@ ContactData dbRecord(int number, int code) {
     c.ID = number;
     c.Valid = 1;
     c.Code = code;
-    c.Name.assignWithNul(u"packed " + test::num16(u"", number));
+    c.Name.assignWithNul(test::num16(u"packed ", number));
     return c;
 }
 

@@ -48,10 +48,11 @@ void buildTree(StandardTree& tree, int entries, bool bad) {
     TreeBuilder b(tree);
     const int32_t rx = b.section("RX_Contacts");
     for (int i = 0; i < entries; ++i) {
-        const int32_t item = b.add(rx, "RX_Contact", std::to_string(i));
+        const std::string n = std::to_string(i);
+        const int32_t item = b.add(rx, "RX_Contact", n);
         b.add(item, "Valid", "1");
         b.add(item, "Code", std::to_string(1000 + i));
-        b.add(item, "Name", "N" + std::to_string(i));
+        b.add(item, "Name", "N" + n);
     }
     b.item(rx, "RX_Contact", entries - 1, "Ring", "2");
     b.item(b.section("Channel"), "CH", 0, "Valid", "1");
@@ -93,7 +94,8 @@ TEST_P(ListUndoTest, AnAcceptedTreeWritesTheSameWhateverWasOpen) {
         const ContactData& e = d->ContactDb[static_cast<std::size_t>(i)];
         EXPECT_EQ(e.Valid, 1) << i;
         EXPECT_EQ(e.Code, 1000 + i) << i;
-        EXPECT_EQ(e.Name.utf8(), "N" + std::to_string(i)) << i;
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(e.Name.utf8(), "N" + n) << i;
         EXPECT_EQ(e.Ring, i == c.entries - 1 ? 2 : 0) << i;
     }
     // An entry no item names keeps its content, out of use.

@@ -45,8 +45,9 @@ void spreadDatabase(SiblingData& d) {
         ContactData& c = db[i];
         c.ID = static_cast<int32_t>(i + 1), c.Valid = 1, c.Code = static_cast<int32_t>(3000000 + i);
         c.Call_Type = static_cast<int16_t>(i % 3), c.Ring = static_cast<int16_t>(i % 2);
-        c.Name.assignUtf8("Entry " + std::to_string(i));
-        c.City.assignUtf8("Ålesund"), c.Remarks.assignUtf8("r" + std::to_string(i));
+        const std::string n = std::to_string(i);
+        c.Name.assignUtf8("Entry " + n);
+        c.City.assignUtf8("Ålesund"), c.Remarks.assignUtf8("r" + n);
     }
     db[0].MyFriend = 1;
     db[5].MyFriend = 1;

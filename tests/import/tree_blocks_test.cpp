@@ -1,8 +1,11 @@
 // A tree built in the blocks an earlier tree gave back reads only what it was given: nothing
-// of the earlier tree's nodes, links or values shows through.
+// of the earlier tree's nodes, links or values shows through. Of what a big tree gives back,
+// only the reserve stays with the program.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "import/standard/standard_tree.h"
 
@@ -35,6 +38,16 @@ TEST(TreeBlocks, ALaterTreeSeesNothingOfTheTreeBeforeIt) {
     }
     EXPECT_EQ(second.Next(s), StandardTree::kNone);
     EXPECT_EQ(second.Value(s), "x");
+}
+
+TEST(TreeBlocks, ABigTreeGivesBackAllButTheReserve) {
+    constexpr std::size_t kReserve = std::size_t{32} << 20;
+    constexpr std::size_t kBlock = std::size_t{6} << 20;
+    std::vector<std::unique_ptr<TreeBlock>> blocks;  // untouched, so they cost no memory
+    for (int i = 0; i < 40; ++i) blocks.push_back(TakeTreeBlock(kBlock));
+    for (auto& block : blocks) GiveBackTreeBlock(std::move(block));
+    EXPECT_GE(KeptTreeBlockBytes(), kReserve - kBlock);
+    EXPECT_LE(KeptTreeBlockBytes(), kReserve);
 }
 
 }  // namespace

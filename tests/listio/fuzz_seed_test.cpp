@@ -56,7 +56,8 @@ void fillToCapacity(DataSet& d) {
     for (size_t i = 0; i < 400; ++i) {
         ContactData& c = d.ContactDb[i];
         c.ID = static_cast<int32_t>(i + 1), c.Valid = 1, c.Code = static_cast<int32_t>(2000000 + i), c.Ring = 1;
-        c.Name.assignUtf8WithNul("Operator " + std::to_string(i)), c.CallSign.assignUtf8WithNul("K" + std::to_string(i));
+        const std::string n = std::to_string(i);
+        c.Name.assignUtf8WithNul("Operator " + n), c.CallSign.assignUtf8WithNul("K" + n);
         c.City.assignUtf8WithNul("Springfield"), c.Remarks.assignUtf8WithNul("remark");
     }
 }

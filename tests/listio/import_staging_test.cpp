@@ -30,8 +30,10 @@ protected:
 TEST_F(ContactDbStaging, OnlyTheLastFileOfTheTypeIsStaged) {
     const std::string header = "\"No.\",\"Radio ID\",\"Name\",\"City\"\r\n";
     std::string many = header;
-    for (int n = 1; n <= 40; ++n)
-        many += "\"" + std::to_string(n) + "\",\"" + std::to_string(500 + n) + "\",\"Many " + std::to_string(n) + "\",\"Town\"\r\n";
+    for (int n = 1; n <= 40; ++n) {
+        const std::string number = std::to_string(n);
+        many += "\"" + number + "\",\"" + std::to_string(500 + n) + "\",\"Many " + number + "\",\"Town\"\r\n";
+    }
     struct Case {
         const char* what;
         std::string second;
@@ -77,8 +79,9 @@ TEST_F(ContactDbStaging, AWholeRecordFindsItsNumberAndNoFriendMark) {
         "\"No.\",\"Radio ID\",\"Callsign\",\"Name\",\"City\",\"State\",\"Country\",\"Remarks\",\"Call Type\","
         "\"Call Alert\"\r\n";
     const auto record = [](int n, const std::string& name) {
-        return "\"" + std::to_string(n) + "\",\"" + std::to_string(700 + n) + "\",\"K" + std::to_string(n) +
-               "\",\"" + name + "\",\"Town\",\"State\",\"Land\",\"Note\",\"Group Call\",\"Ring\"\r\n";
+        const std::string number = std::to_string(n);
+        return "\"" + number + "\",\"" + std::to_string(700 + n) + "\",\"K" + number + "\",\"" + name +
+               "\",\"Town\",\"State\",\"Land\",\"Note\",\"Group Call\",\"Ring\"\r\n";
     };
     std::string many = header;
     for (int n = 1; n <= 40; ++n) many += record(n, "Many " + std::to_string(n));

@@ -10,13 +10,20 @@ namespace vesparin::import {
 
 namespace {
 
-// Room for the tree of the largest contact database a converter emits, with some to spare.
-constexpr std::size_t kKeptBytes = std::size_t{320} << 20;
+// The reserve: about the tree of a file with tens of thousands of contacts.
+constexpr std::size_t kKeptBytes = std::size_t{32} << 20;
+
+// The memory a block holds: large blocks come in whole huge pages (platform/large_block.h),
+// so a node block of 5 MB holds 6.
+std::size_t held(std::size_t bytes) {
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    return (bytes + kHugePage - 1) / kHugePage * kHugePage;
+}
 
 struct KeptBlocks {
     std::mutex lock;
     std::vector<std::unique_ptr<TreeBlock>> blocks;
-    std::size_t bytes = 0;
+    std::size_t bytes = 0;  // the memory they hold
 };
 KeptBlocks& kept() {
     static KeptBlocks k;
@@ -36,7 +43,7 @@ std::unique_ptr<TreeBlock> TakeTreeBlock(std::size_t bytes) {
         if (it != k.blocks.end()) {
             std::unique_ptr<TreeBlock> block = std::move(*it);
             k.blocks.erase(it);
-            k.bytes -= bytes;
+            k.bytes -= held(bytes);
             return block;
         }
     }
@@ -47,9 +54,15 @@ void GiveBackTreeBlock(std::unique_ptr<TreeBlock> block) {
     if (!block) return;
     KeptBlocks& k = kept();
     const std::lock_guard guard(k.lock);
-    if (k.bytes + block->bytes > kKeptBytes) return;  // freed here
-    k.bytes += block->bytes;
+    if (k.bytes + held(block->bytes) > kKeptBytes) return;  // freed here
+    k.bytes += held(block->bytes);
     k.blocks.push_back(std::move(block));
+}
+
+std::size_t KeptTreeBlockBytes() {
+    KeptBlocks& k = kept();
+    const std::lock_guard guard(k.lock);
+    return k.bytes;
 }
 
 }  // namespace vesparin::import

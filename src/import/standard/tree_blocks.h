@@ -1,8 +1,9 @@
 #pragma once
 // The large blocks a Standard tree keeps its nodes and values in. A tree of a full contact
-// database takes some 100 MB; the blocks a tree gives back are kept for the next one, for the
-// program's life, as a user opens file after file: a later tree finds its memory faulted in
-// already, instead of having the system find and zero every page of it again.
+// database takes some 100 MB or more. Of the blocks a tree gives back, a reserve of 32 MB is
+// kept for the next one, as a user opens file after file: a small or middling tree then finds
+// its memory faulted in already. The rest goes back to the system, so that the program does
+// not hold a big file's tree long after the import.
 #include <cstddef>
 #include <memory>
 
@@ -22,7 +23,9 @@ struct TreeBlock {
 
 // A block of exactly bytes: one given back earlier when there is one, else a fresh one.
 std::unique_ptr<TreeBlock> TakeTreeBlock(std::size_t bytes);
-// Keeps the block for a later tree (up to a bound, beyond which it goes back to the system).
+// Keeps the block for a later tree while the reserve has room, else gives it to the system.
 void GiveBackTreeBlock(std::unique_ptr<TreeBlock> block);
+// The memory the blocks kept for later trees hold.
+std::size_t KeptTreeBlockBytes();
 
 }  // namespace vesparin::import
