@@ -11,13 +11,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -29,42 +27,19 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 #include <cstdlib>
-#include <functional>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "commands/commands_fixture.h"
+#include "every_window.h"
 #include "font_coverage.h"
 #include "shipped_language.h"
-#include "app/windows/signalling/dtmf_dialog.h"
-#include "app/windows/signalling/dtmf_extra_codes.h"
-#include "app/windows/signalling/five_tone_dialog.h"
-#include "app/windows/signalling/user_tone_standard.h"
 #include "model/app_options.h"
-#include "model/identity/model_identity.h"
-#include "model/radio_info.h"
-#include "radio/link/comm_log.h"
 #include "model/dataset.h"
 #include "platform/lang_text.h"
-#include "ui/commands/grid_commands.h"
 #include "ui/common/form_language.h"
-#include "ui/dialogs/frm_font.h"
-#include "ui/dialogs/frm_language.h"
-#include "ui/dialogs/frm_show_log.h"
-#include "ui/dialogs/option_dialogs.h"
-#include "ui/editors/contact_picker_dialog.h"
-#include "ui/listio/frm_conflict.h"
-#include "ui/main/list_grid_view.h"
-#include "ui/progress/frm_progress.h"
-#include "ui/radio/frm_emg.h"
-#include "ui/radio/frm_pass_word.h"
-#include "ui/signalling/frm_5tone_def_ts.h"
-#include "ui/signalling/frm_dtmf.h"
-#include "ui/tools/frm_auto_test.h"
 
 namespace vesparin::test {
 namespace {
@@ -286,27 +261,6 @@ protected:
                                    .arg(QString::fromStdString(name)));
     }
 
-    // Runs open(); a modal window that comes up is checked and closed. Returns whether one came.
-    bool checkOpened(const std::string& name, const std::function<void()>& open) {
-        auto seen = std::make_shared<bool>(false);
-        QTimer::singleShot(0, window.get(), [this, seen, name] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            *seen = true;
-            check(*dialog, name);
-            dialog->reject();
-        });
-        open();
-        QApplication::processEvents();
-        return *seen;
-    }
-
-    void checkBuilt(QDialog& dialog, const std::string& name) {
-        dialog.show();
-        check(dialog, name);
-        dialog.hide();
-    }
-
     void TearDown() override {
         const QString missing = CharactersNoFontDraws(texts_);
         EXPECT_TRUE(missing.isEmpty()) << languageName() << ": no font on this machine draws "
@@ -318,66 +272,10 @@ protected:
 };
 
 TEST_P(DialogScreenFit, EveryWindowFitsTheScreenWithItsTextsWhole) {
-    const char* menuWindows[] = {"MnuModelInfo",  "MnuViewSetMode",  "MnuViewAlert",    "MnuSetCom",
-                                 "MnuSetLanguage", "MnuToolRec",     "MnuToolIn",       "MnuToolOut",
-                                 "MnuToolMode",   "MnuToolExtended", "MnuToolUpdate",   "MnuToolBootImage",
-                                 "MnuToolDefaultCH", "MnuToolAnnex", "MnuToolCHPic",    "MnuToolFont",
-                                 "MnuViewDTMF",   "MnuView2Tone",    "MnuView5Tone",    "MnuHelpAbout",
-                                 "MnuHelpAutoTest"};
-    int opened = 0;
-    for (const char* name : menuWindows) {
-        QAction* action = window->action(name);
-        if (!action || !action->isEnabled()) continue;  // not offered in this edition; built below
-        opened += checkOpened(name, [action] { action->trigger(); });
-    }
-    EXPECT_GE(opened, 15);
-
-    for (int node = 20; node <= 31; ++node) {
-        const QString key = QString("N%1").arg(node);
-        if (!window->treeItem(key)) continue;
-        checkOpened(key.toStdString(), [this, key] { window->tvTreeView_NodeClick(key); });
-    }
-
-    int editors = 0;
-    for (ListType type = 0; type <= 20; ++type) {
-        if (type == 14 || !window->grid(type)) continue;
-        window->ShowGrid(type);
-        ui::ListGridView* view = window->grid(type);
-        view->setCurrentIndex(view->gridModel()->index(0, 1));
-        editors += checkOpened("list " + std::to_string(type), [this, type] { commands->grids().MSHFlexGrid1_DblClick(type); });
-    }
-    EXPECT_GE(editors, 14);
-
-    ui::FrmPassWord password;
-    checkBuilt(password, "password");
-    ui::Frm_Comm_Obj target(QString(), false);
-    checkBuilt(target, "write target");
-    ui::FrmContactSel picker(workingCopy(), true, 0);
-    checkBuilt(picker, "contact picker");
-    ui::Frm_Conflict conflict({"Line 3: the name \"Repeater 12\" is used twice"}, QString());
-    checkBuilt(conflict, "import conflicts");
-    ui::FrmProgress progress(0);
-    checkBuilt(progress, "progress");
-    ui::FrmLanguage languages(language(), QString());
-    checkBuilt(languages, "language");
-    ui::Frm_Font font(QString(), QFontDatabase::families());
-    checkBuilt(font, "font");
-    ui::Frm_AutoTest factoryTest;
-    checkBuilt(factoryTest, "factory test");
-    ui::Frm_ShowLog log(TheCommLog(), QString());
-    checkBuilt(log, "communication log");
-    ui::FrmEMG radioInformation(radioInfo(), ModelIdentity(), language());
-    checkBuilt(radioInformation, "radio information");
-    windows::FiveToneDialog fiveTone(workingCopy());
-    fiveTone.load();
-    windows::UserToneStandard standard(fiveTone.record().DefineTS);
-    ui::Frm5ToneDefTS userStandard(standard);
-    checkBuilt(userStandard, "user tone standard");
-    windows::DtmfDialog dtmf(workingCopy());
-    dtmf.load();
-    windows::DtmfSpecial special(dtmf);
-    ui::FrmDTMFSpecial extraCodes(special);
-    checkBuilt(extraCodes, "DTMF extra codes");
+    const WindowsOpened opened = ForEveryWindow(*window, *commands, language(),
+                                                [this](QDialog& dialog, const std::string& name) { check(dialog, name); });
+    EXPECT_GE(opened.fromMenus, 15);
+    EXPECT_GE(opened.fromGrids, 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, DialogScreenFit, ::testing::Combine(::testing::Range(1, 7), ::testing::Bool()),

@@ -61,30 +61,30 @@ void checkBuilt(QDialog& dialog, const std::string& name, const WindowCheck& che
 
 }  // namespace
 
-int ForEveryWindow(ui::frmMain& window, ui::MainCommands& commands, int languageIndex, const WindowCheck& check) {
+WindowsOpened ForEveryWindow(ui::frmMain& window, ui::MainCommands& commands, int languageIndex, const WindowCheck& check) {
     const char* menuWindows[] = {"MnuModelInfo",  "MnuViewSetMode",  "MnuViewAlert",    "MnuSetCom",
                                  "MnuSetLanguage", "MnuToolRec",     "MnuToolIn",       "MnuToolOut",
                                  "MnuToolMode",   "MnuToolExtended", "MnuToolUpdate",   "MnuToolBootImage",
                                  "MnuToolDefaultCH", "MnuToolAnnex", "MnuToolCHPic",    "MnuToolFont",
                                  "MnuViewDTMF",   "MnuView2Tone",    "MnuView5Tone",    "MnuHelpAbout",
                                  "MnuHelpAutoTest"};
-    int opened = 0;
+    WindowsOpened opened;
     for (const char* name : menuWindows) {
         QAction* action = window.action(name);
         if (!action || !action->isEnabled()) continue;  // not offered in this edition
-        opened += checkOpened(window, name, [action] { action->trigger(); }, check);
+        opened.fromMenus += checkOpened(window, name, [action] { action->trigger(); }, check);
     }
     for (int node = 20; node <= 31; ++node) {
         const QString key = QString("N%1").arg(node);
         if (!window.treeItem(key)) continue;
-        opened += checkOpened(window, key.toStdString(), [&window, key] { window.tvTreeView_NodeClick(key); }, check);
+        opened.fromTree += checkOpened(window, key.toStdString(), [&window, key] { window.tvTreeView_NodeClick(key); }, check);
     }
     for (ListType type = 0; type <= 20; ++type) {
         if (type == 14 || !window.grid(type)) continue;
         window.ShowGrid(type);
         ui::ListGridView* view = window.grid(type);
         view->setCurrentIndex(view->gridModel()->index(0, 1));
-        opened += checkOpened(window, "list " + std::to_string(type),
+        opened.fromGrids += checkOpened(window, "list " + std::to_string(type),
                               [&commands, type] { commands.grids().MSHFlexGrid1_DblClick(type); }, check);
     }
 
@@ -118,7 +118,8 @@ int ForEveryWindow(ui::frmMain& window, ui::MainCommands& commands, int language
     windows::DtmfSpecial special(dtmf);
     ui::FrmDTMFSpecial extraCodes(special);
     checkBuilt(extraCodes, "DTMF extra codes", check);
-    return opened + 12;
+    opened.built = 12;
+    return opened;
 }
 
 }  // namespace vesparin::test

@@ -2,7 +2,7 @@
 // Every window of the program, opened as a user opens it: from the menus, from the category
 // tree and from the grids; the few that only open from inside another window are built
 // directly. check(dialog, name) runs on each while it is up; a modal window still up after
-// check is closed with Cancel. Returns how many windows came up.
+// check is closed with Cancel. Returns how many windows came up, by where they opened from.
 #include <functional>
 #include <string>
 
@@ -17,6 +17,14 @@ namespace vesparin::test {
 
 using WindowCheck = std::function<void(QDialog& dialog, const std::string& name)>;
 
-int ForEveryWindow(ui::frmMain& window, ui::MainCommands& commands, int languageIndex, const WindowCheck& check);
+struct WindowsOpened {
+    int fromMenus = 0;
+    int fromTree = 0;
+    int fromGrids = 0;  // the record editors
+    int built = 0;
+    int total() const { return fromMenus + fromTree + fromGrids + built; }
+};
+
+WindowsOpened ForEveryWindow(ui::frmMain& window, ui::MainCommands& commands, int languageIndex, const WindowCheck& check);
 
 }  // namespace vesparin::test

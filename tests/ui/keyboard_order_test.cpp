@@ -183,9 +183,9 @@ protected:
 };
 
 TEST_P(KeyboardOrder, EveryWindowOpensOnItsFirstInputAndTabFollowsTheLayoutToOk) {
-    const int windows =
+    const WindowsOpened opened =
         ForEveryWindow(*window, *commands, 1, [this](QDialog& dialog, const std::string& name) { check(dialog, name); });
-    EXPECT_GE(windows, 40);
+    EXPECT_GE(opened.total(), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(OkKey, KeyboardOrder, ::testing::Values(Qt::Key_Return, Qt::Key_Space),
