@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "listio/import/import_run.h"
 #include "listio/list_export.h"
@@ -260,6 +262,54 @@ TEST_F(ImportEdges, MemberNamesWithALeadingBlankComeBackAsMembers) {
             ASSERT_EQ(run.importFile(c.type, dir_ / "members.csv"), FileResult::Read);
             run.commit(d());
             c.check(d());
+        }
+    }
+}
+
+// A group member whose contact is not in use is written as an empty name beside the ID -1, and
+// a used contact without a name as an empty name beside its ID: either member is left out, and
+// every member after it keeps its own ID.
+TEST_F(ImportEdges, AGroupListReadsBackWithTheMembersAfterAnUnnamedOneInPlace) {
+    auto sample = makeDataSet();
+    test::FillListSample(*sample);
+    DataSet& s = *sample;
+    // Contacts 1 Region (91), 3 North (92), 4 South (93) and 6, nameless (94), are group
+    // calls; 0 is a private call, 5 is not in use.
+    for (auto [index, name, id] : {std::tuple{3, u"North", 92}, {4, u"South", 93}, {6, u"", 94}}) {
+        ContactData& c = s.Contacts[static_cast<size_t>(index)];
+        c = s.Contacts[1];
+        c.ID = index + 1, c.Code = id;
+        c.Name.assignWithNul(name);
+    }
+    struct Case {
+        std::vector<int32_t> members, expected;
+    };
+    const Case cases[] = {
+        {{5, 1, 3}, {1, 3}},
+        {{1, 5, 3, 5, 4}, {1, 3, 4}},
+        {{1, 3, 5}, {1, 3}},
+        {{0, 5, 1}, {1}},
+        {{1, 6, 3, 4}, {1, 3, 4}},
+        {{5, 6, 4}, {4}},
+    };
+    for (bool sameName : {false, true}) {
+        setSameName(sameName);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::PrintToString(c.members) + (sameName ? " SameName" : ""));
+            GCallData& g = s.GroupLists[0];
+            g.G_Count = static_cast<int16_t>(c.members.size());
+            g.ContactID.fill(-1);
+            std::copy(c.members.begin(), c.members.end(), g.ContactID.begin());
+            ExportRun exported;
+            ASSERT_TRUE(ExportToFile(s, kPortGroupLists, dir_ / "groups.csv", exported));
+            d() = s;
+            ImportRun run;
+            ASSERT_EQ(run.importFile(kPortGroupLists, dir_ / "groups.csv"), FileResult::Read);
+            run.commit(d());
+            const GCallData& back = d().GroupLists[0];
+            EXPECT_EQ(back.Valid, 1);
+            ASSERT_EQ(back.G_Count, static_cast<int16_t>(c.expected.size()));
+            EXPECT_TRUE(std::equal(c.expected.begin(), c.expected.end(), back.ContactID.begin()));
         }
     }
 }
