@@ -314,6 +314,63 @@ TEST_F(ImportEdges, AGroupListReadsBackWithTheMembersAfterAnUnnamedOneInPlace) {
     }
 }
 
+// A single name a list file carries (a channel's contact, a zone's A channel, a work zone ...) is
+// read trimmed at both ends, while the entry it names keeps its leading blank where it is
+// stored: each file read back alone, and all of them together, point where they did.
+TEST_F(ImportEdges, SingleNamesWithALeadingBlankPointWhereTheyDid) {
+    auto sample = makeDataSet();
+    test::FillListSample(*sample);
+    DataSet& s = *sample;
+    s.Channels[0].Name.assignWithNul(u" Repeater");  // Local's A channel, priority 1 of Scan All
+    s.Channels[1].Name.assignWithNul(u" Simplex");   // Local's B channel, the alarm channel
+    s.Channels[3].Name.assignWithNul(u" Mixed");     // the digital alarm channel
+    s.Channels[1].rec_only = 1, s.Channels[1].CurRoamZone = 1;  // not in the file; roaming zone Trip
+    s.Zones[0].CurWorkCH_Sub = 1;
+    s.ScanLists[0].ScanSet.Scn_PriorityCH1 = 2, s.ScanLists[0].ScanSet.Scn_PriorityCH2 = 3;
+    s.Header.Alert.AnaChan = 1, s.Header.Alert.DigiChan = 3;
+    s.Contacts[1].Name.assignWithNul(u" Region");    // Simplex's contact, one-touch key 2
+    s.RadioIds[1].Name.assignWithNul(u" Club");      // Simplex's radio ID
+    s.ScanLists[0].Name.assignWithNul(u" Scan All");  // Repeater's scan list
+    s.GroupLists[0].G_Name.assignWithNul(u" Friends");  // Repeater's group list
+    s.RoamZones[0].Name.assignWithNul(u" Trip");
+    s.Zones[1] = s.Zones[0];
+    s.Zones[1].ZoneName.assignWithNul(u" Near");  // work zone 2
+    s.Header.Option.Work_Zone2 = 1;
+    const auto check = [](const DataSet& d) {
+        EXPECT_EQ(d.Channels[1].Call_ID, 1);
+        EXPECT_EQ(d.Channels[1].Own_ID, 1);
+        EXPECT_EQ(d.Channels[0].ScanList, 0);
+        EXPECT_EQ(d.Channels[0].GroupID, 1);
+        EXPECT_EQ(d.Channels[1].CurRoamZone, 1);
+        EXPECT_EQ(d.Channels[1].rec_only, 1);
+        EXPECT_EQ(d.Header.Alert.AnaChan, 1);
+        EXPECT_EQ(d.Header.Alert.DigiChan, 3);
+        EXPECT_EQ(d.Zones[0].CurWorkCH, 0);
+        EXPECT_EQ(d.Zones[0].CurWorkCH_Sub, 1);
+        EXPECT_EQ(d.Header.Option.Work_Zone2, 1);
+        EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH1, 2);
+        EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH2, 3);
+        EXPECT_EQ(d.Header.OneKey.OneKeys[1].CallList, 2);
+    };
+    for (bool sameName : {false, true}) {
+        setSameName(sameName);
+        for (PortListType type : {kPortChannels, kPortZones, kPortScanLists, kPortOneTouch}) {
+            SCOPED_TRACE(std::to_string(type) + (sameName ? " SameName" : ""));
+            ExportRun exported;
+            ASSERT_TRUE(ExportToFile(s, type, dir_ / "names.csv", exported));
+            d() = s;
+            ImportRun run;
+            ASSERT_EQ(run.importFile(type, dir_ / "names.csv"), FileResult::Read);
+            run.commit(d());
+            check(d());
+        }
+        SCOPED_TRACE(std::string("all lists") + (sameName ? " SameName" : ""));
+        d() = s;
+        exportAndImportAll(d());
+        check(d());
+    }
+}
+
 TEST_F(ImportEdges, AContactFileWithoutReadableCallTypesImportsPrivateCallsAndSaysSo) {
     struct Case {
         const char* header;
