@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "listio/import/import_run.h"
 #include "listio/list_export.h"
@@ -261,6 +263,111 @@ TEST_F(ImportEdges, MemberNamesWithALeadingBlankComeBackAsMembers) {
             run.commit(d());
             c.check(d());
         }
+    }
+}
+
+// A group member whose contact is not in use is written as an empty name beside the ID -1, and
+// a used contact without a name as an empty name beside its ID: either member is left out, and
+// every member after it keeps its own ID.
+TEST_F(ImportEdges, AGroupListReadsBackWithTheMembersAfterAnUnnamedOneInPlace) {
+    auto sample = makeDataSet();
+    test::FillListSample(*sample);
+    DataSet& s = *sample;
+    // Contacts 1 Region (91), 3 North (92), 4 South (93) and 6, nameless (94), are group
+    // calls; 0 is a private call, 5 is not in use.
+    for (auto [index, name, id] : {std::tuple{3, u"North", 92}, {4, u"South", 93}, {6, u"", 94}}) {
+        ContactData& c = s.Contacts[static_cast<size_t>(index)];
+        c = s.Contacts[1];
+        c.ID = index + 1, c.Code = id;
+        c.Name.assignWithNul(name);
+    }
+    struct Case {
+        std::vector<int32_t> members, expected;
+    };
+    const Case cases[] = {
+        {{5, 1, 3}, {1, 3}},
+        {{1, 5, 3, 5, 4}, {1, 3, 4}},
+        {{1, 3, 5}, {1, 3}},
+        {{0, 5, 1}, {1}},
+        {{1, 6, 3, 4}, {1, 3, 4}},
+        {{5, 6, 4}, {4}},
+    };
+    for (bool sameName : {false, true}) {
+        setSameName(sameName);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::PrintToString(c.members) + (sameName ? " SameName" : ""));
+            GCallData& g = s.GroupLists[0];
+            g.G_Count = static_cast<int16_t>(c.members.size());
+            g.ContactID.fill(-1);
+            std::copy(c.members.begin(), c.members.end(), g.ContactID.begin());
+            ExportRun exported;
+            ASSERT_TRUE(ExportToFile(s, kPortGroupLists, dir_ / "groups.csv", exported));
+            d() = s;
+            ImportRun run;
+            ASSERT_EQ(run.importFile(kPortGroupLists, dir_ / "groups.csv"), FileResult::Read);
+            run.commit(d());
+            const GCallData& back = d().GroupLists[0];
+            EXPECT_EQ(back.Valid, 1);
+            ASSERT_EQ(back.G_Count, static_cast<int16_t>(c.expected.size()));
+            EXPECT_TRUE(std::equal(c.expected.begin(), c.expected.end(), back.ContactID.begin()));
+        }
+    }
+}
+
+// A single name a list file carries (a channel's contact, a zone's A channel, a work zone ...) is
+// read trimmed at both ends, while the entry it names keeps its leading blank where it is
+// stored: each file read back alone, and all of them together, point where they did.
+TEST_F(ImportEdges, SingleNamesWithALeadingBlankPointWhereTheyDid) {
+    auto sample = makeDataSet();
+    test::FillListSample(*sample);
+    DataSet& s = *sample;
+    s.Channels[0].Name.assignWithNul(u" Repeater");  // Local's A channel, priority 1 of Scan All
+    s.Channels[1].Name.assignWithNul(u" Simplex");   // Local's B channel, the alarm channel
+    s.Channels[3].Name.assignWithNul(u" Mixed");     // the digital alarm channel
+    s.Channels[1].rec_only = 1, s.Channels[1].CurRoamZone = 1;  // not in the file; roaming zone Trip
+    s.Zones[0].CurWorkCH_Sub = 1;
+    s.ScanLists[0].ScanSet.Scn_PriorityCH1 = 2, s.ScanLists[0].ScanSet.Scn_PriorityCH2 = 3;
+    s.Header.Alert.AnaChan = 1, s.Header.Alert.DigiChan = 3;
+    s.Contacts[1].Name.assignWithNul(u" Region");    // Simplex's contact, one-touch key 2
+    s.RadioIds[1].Name.assignWithNul(u" Club");      // Simplex's radio ID
+    s.ScanLists[0].Name.assignWithNul(u" Scan All");  // Repeater's scan list
+    s.GroupLists[0].G_Name.assignWithNul(u" Friends");  // Repeater's group list
+    s.RoamZones[0].Name.assignWithNul(u" Trip");
+    s.Zones[1] = s.Zones[0];
+    s.Zones[1].ZoneName.assignWithNul(u" Near");  // work zone 2
+    s.Header.Option.Work_Zone2 = 1;
+    const auto check = [](const DataSet& d) {
+        EXPECT_EQ(d.Channels[1].Call_ID, 1);
+        EXPECT_EQ(d.Channels[1].Own_ID, 1);
+        EXPECT_EQ(d.Channels[0].ScanList, 0);
+        EXPECT_EQ(d.Channels[0].GroupID, 1);
+        EXPECT_EQ(d.Channels[1].CurRoamZone, 1);
+        EXPECT_EQ(d.Channels[1].rec_only, 1);
+        EXPECT_EQ(d.Header.Alert.AnaChan, 1);
+        EXPECT_EQ(d.Header.Alert.DigiChan, 3);
+        EXPECT_EQ(d.Zones[0].CurWorkCH, 0);
+        EXPECT_EQ(d.Zones[0].CurWorkCH_Sub, 1);
+        EXPECT_EQ(d.Header.Option.Work_Zone2, 1);
+        EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH1, 2);
+        EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH2, 3);
+        EXPECT_EQ(d.Header.OneKey.OneKeys[1].CallList, 2);
+    };
+    for (bool sameName : {false, true}) {
+        setSameName(sameName);
+        for (PortListType type : {kPortChannels, kPortZones, kPortScanLists, kPortOneTouch}) {
+            SCOPED_TRACE(std::to_string(type) + (sameName ? " SameName" : ""));
+            ExportRun exported;
+            ASSERT_TRUE(ExportToFile(s, type, dir_ / "names.csv", exported));
+            d() = s;
+            ImportRun run;
+            ASSERT_EQ(run.importFile(type, dir_ / "names.csv"), FileResult::Read);
+            run.commit(d());
+            check(d());
+        }
+        SCOPED_TRACE(std::string("all lists") + (sameName ? " SameName" : ""));
+        d() = s;
+        exportAndImportAll(d());
+        check(d());
     }
 }
 

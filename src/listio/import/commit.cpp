@@ -116,15 +116,16 @@ void capture(ImportStaging& s, PortListType type, const DataSet& w) {
 }
 
 // Fields a list file does not carry keep the working copy's value for the entry of the same
-// name (the first one), and their defaults otherwise.
+// name (the first one; names in their member form, as the file trims them), and their defaults
+// otherwise.
 template <class Record, size_t N, class NameOf, class Keep>
 void keepUncarried(std::array<Record, N>& staged, const std::array<Record, N>& working, NameOf nameOf, Keep keep) {
     std::unordered_map<std::u16string, size_t> byName;
     for (size_t i = 0; i < N; ++i)
-        if (working[i].Valid > 0) byName.emplace(nameOf(working[i]), i);
+        if (working[i].Valid > 0) byName.emplace(MemberForm(nameOf(working[i])), i);
     for (Record& r : staged) {
         if (r.Valid <= 0) continue;
-        if (auto it = byName.find(std::u16string(nameOf(r))); it != byName.end()) keep(r, working[it->second]);
+        if (auto it = byName.find(MemberForm(nameOf(r))); it != byName.end()) keep(r, working[it->second]);
     }
 }
 
@@ -164,10 +165,10 @@ void keepUncarriedFields(ImportStaging& s, const DataSet& w) {
             const std::u16string noRoamZone = LangText16(kTextNoRoamZone);
             std::unordered_map<std::u16string, size_t> byName;
             for (size_t i = 0; i < w.Channels.size(); ++i)
-                if (w.Channels[i].Valid > 0) byName.emplace(w.Channels[i].Name.value(), i);
+                if (w.Channels[i].Valid > 0) byName.emplace(MemberForm(w.Channels[i].Name.value()), i);
             for (size_t i = 0; i < d.Channels.size(); ++i) {
                 if (d.Channels[i].Valid <= 0) continue;
-                auto it = byName.find(std::u16string(d.Channels[i].Name.value()));
+                auto it = byName.find(MemberForm(d.Channels[i].Name.value()));
                 if (it != byName.end())
                     s.channels[i].roamZoneName = GetRoamZoneNameText(w, w.Channels[it->second].CurRoamZone, noRoamZone);
             }
@@ -259,10 +260,11 @@ int16_t rebuildMembers(std::array<int16_t, N>& slots, const std::array<ChannelRe
 }
 
 int16_t zoneMember(const DataSet& w, const ZoneData& z, const ChannelRef& r, bool sameName) {
-    if (rtrimNul(r.name).empty()) return 0;
+    const std::u16string name = MemberForm(r.name);
+    if (name.empty()) return 0;
     for (int m = 0; m < std::clamp<int>(z.CHs, 0, kZoneMemberSlots); ++m) {
         const int16_t ch = z.CH_Index[static_cast<size_t>(m)];
-        if (GetChannelName(w, ch) != rtrimNul(r.name)) continue;
+        if (MemberForm(GetChannelName(w, ch)) != name) continue;
         if (!sameName || (GetChannelRxFreText(w, ch) == GetFreText(r.rx) && GetChannelTxFreText(w, ch) == GetFreText(r.tx)))
             return ch;
     }
@@ -286,13 +288,13 @@ void resolve(ImportStaging& s, DataSet& w, const RefIndex& refs, const HeldSetti
         if (ch.Valid <= 0) continue;
         const ChannelRefs& r = s.channels[i];
         ch.Call_ID = refs.findContact(r.contact.name, 0, true, sameName ? r.contact.id : -1, r.contact.callType);
-        ch.Own_ID = static_cast<int16_t>(FindRadioIdByName(w, r.radioIdName, 0));
+        ch.Own_ID = static_cast<int16_t>(FindRadioIdByName(w, refs.storedName(NamedList::RadioIds, r.radioIdName), 0));
         ch.DTMFCode = validCodeIndex(ch.DTMFCode, 16, dtmfUsed);
         ch.RPGRCODE_2T = validCodeIndex(ch.RPGRCODE_2T, 24, twoUsed);
         ch.RPGRCODE_5T = validCodeIndex(ch.RPGRCODE_5T, 100, fiveUsed);
-        ch.ScanList = static_cast<int16_t>(FindScanListByName(w, r.scanListName, 255));
-        ch.GroupID = static_cast<int16_t>(FindRxGroupListByName(w, r.groupListName, 0));
-        ch.CurRoamZone = static_cast<uint8_t>(FindRoamZoneByName(w, r.roamZoneName, 1));
+        ch.ScanList = static_cast<int16_t>(FindScanListByName(w, refs.storedName(NamedList::ScanLists, r.scanListName), 255));
+        ch.GroupID = static_cast<int16_t>(FindRxGroupListByName(w, refs.storedName(NamedList::GroupLists, r.groupListName), 0));
+        ch.CurRoamZone = static_cast<uint8_t>(FindRoamZoneByName(w, refs.storedName(NamedList::RoamZones, r.roamZoneName), 1));
     }
     if (s.imported[kPortChannels]) {
         AlertData& a = w.Header.Alert;
@@ -314,8 +316,8 @@ void resolve(ImportStaging& s, DataSet& w, const RefIndex& refs, const HeldSetti
         z.CurWorkCH_Sub = zoneMember(w, z, s.zones[i].b, sameName);
     }
     if (s.imported[kPortZones]) {
-        w.Header.Option.Work_Zone1 = static_cast<int16_t>(FindZoneByName(w, held.workZone1, 0));
-        w.Header.Option.Work_Zone2 = static_cast<int16_t>(FindZoneByName(w, held.workZone2, 0));
+        w.Header.Option.Work_Zone1 = static_cast<int16_t>(FindZoneByName(w, refs.storedName(NamedList::Zones, held.workZone1), 0));
+        w.Header.Option.Work_Zone2 = static_cast<int16_t>(FindZoneByName(w, refs.storedName(NamedList::Zones, held.workZone2), 0));
     }
     for (size_t i = 0; i < w.ScanLists.size(); ++i) {
         ScanData& sc = w.ScanLists[i];

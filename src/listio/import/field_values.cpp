@@ -10,13 +10,14 @@
 namespace vesparin::listio {
 namespace {
 
-std::vector<std::u16string> parts(std::u16string_view field) {
+// Every part, empty ones included when keepEmpty.
+std::vector<std::u16string> parts(std::u16string_view field, bool keepEmpty = false) {
     std::vector<std::u16string> out;
     size_t start = 0;
     while (true) {
         const size_t bar = field.find(u'|', start);
         std::u16string part = ImportTrim(field.substr(start, bar == std::u16string_view::npos ? field.npos : bar - start));
-        if (!part.empty()) out.push_back(std::move(part));
+        if (keepEmpty || !part.empty()) out.push_back(std::move(part));
         if (bar == std::u16string_view::npos) return out;
         start = bar + 1;
     }
@@ -119,6 +120,13 @@ std::vector<std::u16string> MemberNames(std::u16string_view field, size_t positi
     std::vector<std::u16string> names = parts(field);
     if (names.size() > positions) throw ImportFailure{"more members than the list holds"};
     return names;
+}
+
+std::vector<std::u16string> MemberParts(std::u16string_view field, size_t positions) {
+    std::vector<std::u16string> all = parts(field, true);
+    if (static_cast<size_t>(std::count_if(all.begin(), all.end(), [](const auto& p) { return !p.empty(); })) > positions)
+        throw ImportFailure{"more members than the list holds"};
+    return all;
 }
 
 std::vector<double> MemberNumbers(std::u16string_view field, size_t positions) {

@@ -179,6 +179,9 @@ void StoreTextWithEnd(FixedText<N>& target, std::basic_string_view<Char> field) 
 // The field split at "|", each part trimmed, empty parts dropped; more than positions parts:
 // ImportFailure.
 std::vector<std::u16string> MemberNames(std::u16string_view field, size_t positions);
+// The same parts with the empty ones kept in their places, so that a part can be paired with
+// the part at its place in another member list.
+std::vector<std::u16string> MemberParts(std::u16string_view field, size_t positions);
 // The parts that read as numbers, in order; more than positions of them: ImportFailure.
 std::vector<double> MemberNumbers(std::u16string_view field, size_t positions);
 

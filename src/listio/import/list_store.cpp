@@ -192,6 +192,13 @@ void storeContact(ContactData& c, int16_t column, std::basic_string_view<Char> f
     (std::make_integer_sequence<int16_t, kContactStoredColumns>{});
 }
 
+// Each name read from a member field with the ID at its part of the ID field, whichever of the
+// two columns came first.
+void pairGroupIds(GroupRefs& r) {
+    for (size_t m = 0; m < r.ids.size(); ++m)
+        r.ids[m] = r.nameParts[m] < r.partIds.size() ? r.partIds[r.nameParts[m]] : -1;
+}
+
 void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view field, const StoreOptions& o) {
     GCallData& g = s.lists->GroupLists[i];
     GroupRefs& r = s.groups[i];
@@ -212,14 +219,23 @@ void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view 
     }
     if (column == 2 && !field.empty()) {
         g.Valid = 1;
-        const size_t kept = storeNames(r.names, field);
+        const auto parts = MemberParts(field, r.names.size());
+        size_t kept = 0;
+        for (size_t p = 0; p < parts.size(); ++p)
+            if (!parts[p].empty()) r.names[kept] = parts[p], r.nameParts[kept++] = p;
+        for (size_t m = kept; m < r.names.size(); ++m) r.names[m].clear();
         if (!o.sameName) g.G_Count = static_cast<int16_t>(kept);
+        else pairGroupIds(r);
     } else if (column == 2 && !o.sameName) {
         g.G_Count = 0;
     } else if (column == 3 && o.sameName) {
-        const auto parts = MemberNames(field, r.ids.size());
-        for (size_t m = 0; m < parts.size(); ++m) r.ids[m] = WholeInt32(NumberNoTest(parts[m]));
-        if (!parts.empty()) g.Valid = 1;
+        const auto parts = MemberParts(field, r.ids.size());
+        r.partIds.assign(parts.size(), -1);
+        bool any = false;
+        for (size_t p = 0; p < parts.size(); ++p)
+            if (!parts[p].empty()) r.partIds[p] = WholeInt32(NumberNoTest(parts[p])), any = true;
+        if (any) g.Valid = 1;
+        pairGroupIds(r);
     }
 }
 

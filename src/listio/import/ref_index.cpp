@@ -39,7 +39,7 @@ RefIndex::RefIndex(const DataSet& d) : data_(d) {
         if (c.Valid <= 0) continue;
         const auto index = static_cast<int32_t>(i);
         if (firstContact_ < 0) firstContact_ = index;
-        contacts_[std::u16string(c.Name.value())].push_back(index);
+        contacts_[MemberForm(c.Name.value())].push_back(index);
         if (c.Call_Type == 1) {
             groupContacts_[MemberForm(c.Name.value())].push_back(index);
             addStandIn(groupContactStandIns_, c.Name.value());
@@ -51,14 +51,27 @@ RefIndex::RefIndex(const DataSet& d) : data_(d) {
         const auto index = static_cast<int32_t>(i);
         if (firstChannel_ < 0) firstChannel_ = index;
         if (firstDigitalChannel_ < 0 && passes(ch, 1)) firstDigitalChannel_ = index;
-        channels_[std::u16string(ch.Name.value())].push_back(index);
         addStandIn(channelStandIns_, ch.Name.value());
         const double tx = ch.Dup == 1 ? ch.RX_Fre + ch.Offset_Fre : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre : ch.RX_Fre;
-        channelsFre_[ChannelFreKey(ch.Name.value(), ch.RX_Fre, tx)].push_back(index);
-        const std::u16string member = MemberForm(ch.Name.value());
-        memberChannelsFre_[ChannelFreKey(member, ch.RX_Fre, tx)].push_back(index);
-        memberChannels_[member].push_back(index);
+        const std::u16string name = MemberForm(ch.Name.value());
+        channelsFre_[ChannelFreKey(name, ch.RX_Fre, tx)].push_back(index);
+        channels_[name].push_back(index);
     }
+    const auto addNames = [this](NamedList list, const auto& entries, auto nameOf, bool lastWins) {
+        auto& names = storedNames_[static_cast<size_t>(list)];
+        for (const auto& e : entries) {
+            if (e.Valid <= 0) continue;
+            const std::u16string_view stored = nameOf(e);
+            if (lastWins) names.insert_or_assign(MemberForm(stored), std::u16string(stored));
+            else names.emplace(MemberForm(stored), std::u16string(stored));
+        }
+    };
+    addNames(NamedList::RadioIds, d.RadioIds, [](const PersonData& p) { return p.Name.value(); }, false);
+    addNames(NamedList::ScanLists, d.ScanLists, [](const ScanData& sc) { return sc.Name.value(); }, false);
+    addNames(NamedList::GroupLists, d.GroupLists, [](const GCallData& g) { return g.G_Name.value(); }, false);
+    addNames(NamedList::Zones, d.Zones, [](const ZoneData& z) { return z.ZoneName.value(); }, false);
+    // The roaming-zone look-up takes the last zone of a name.
+    addNames(NamedList::RoamZones, d.RoamZones, [](const RomaZoneData& z) { return z.Name.value(); }, true);
     for (size_t i = 0; i < d.RoamChannels.size(); ++i) {
         if (d.RoamChannels[i].Valid <= 0) continue;
         roamChannels_.emplace(MemberForm(d.RoamChannels[i].WCName.value()), static_cast<int32_t>(i));
@@ -67,7 +80,7 @@ RefIndex::RefIndex(const DataSet& d) : data_(d) {
 }
 
 int32_t RefIndex::findContact(std::u16string_view name, int32_t def, bool fallBack, int32_t id, int16_t callType) const {
-    if (auto it = contacts_.find(std::u16string(rtrimNul(name))); it != contacts_.end())
+    if (auto it = contacts_.find(MemberForm(name)); it != contacts_.end())
         for (int32_t i : it->second) {
             const ContactData& c = data_.Contacts[static_cast<size_t>(i)];
             if ((callType < 0 || c.Call_Type == callType) && (id <= 0 || c.Code == id)) return i;
@@ -89,23 +102,22 @@ int32_t RefIndex::findGroupContact(std::u16string_view name, int32_t id) const {
 
 
 int32_t RefIndex::channelByNameFre(std::u16string_view name, double rx, double tx) const {
-    const auto it = channelsFre_.find(ChannelFreKey(rtrimNul(name), rx, tx));
+    const auto it = channelsFre_.find(ChannelFreKey(MemberForm(name), rx, tx));
     return it == channelsFre_.end() ? -1 : it->second.front();
 }
 
 int32_t RefIndex::memberChannel(std::u16string_view name) const {
-    const auto it = memberChannels_.find(memberKey(name, memberChannels_, channelStandIns_));
-    return it == memberChannels_.end() ? -1 : it->second.front();
+    const auto it = channels_.find(memberKey(name, channels_, channelStandIns_));
+    return it == channels_.end() ? -1 : it->second.front();
 }
 
 int32_t RefIndex::memberChannel(std::u16string_view name, double rx, double tx) const {
-    const auto it =
-        memberChannelsFre_.find(ChannelFreKey(memberKey(name, memberChannels_, channelStandIns_), rx, tx));
-    return it == memberChannelsFre_.end() ? -1 : it->second.front();
+    const auto it = channelsFre_.find(ChannelFreKey(memberKey(name, channels_, channelStandIns_), rx, tx));
+    return it == channelsFre_.end() ? -1 : it->second.front();
 }
 
 int32_t RefIndex::findChannel(std::u16string_view name, int32_t def, int16_t filter) const {
-    if (auto it = channels_.find(std::u16string(rtrimNul(name))); it != channels_.end())
+    if (auto it = channels_.find(MemberForm(name)); it != channels_.end())
         for (int32_t i : it->second)
             if (passes(data_.Channels[static_cast<size_t>(i)], filter)) return i;
     const int32_t first = filter <= 0 ? firstChannel_ : firstDigitalChannel_;
@@ -113,11 +125,17 @@ int32_t RefIndex::findChannel(std::u16string_view name, int32_t def, int16_t fil
 }
 
 int32_t RefIndex::findChannelFre(std::u16string_view name, double rx, double tx, int32_t def, int16_t filter) const {
-    if (auto it = channelsFre_.find(ChannelFreKey(rtrimNul(name), rx, tx)); it != channelsFre_.end())
+    if (auto it = channelsFre_.find(ChannelFreKey(MemberForm(name), rx, tx)); it != channelsFre_.end())
         for (int32_t i : it->second)
             if (passes(data_.Channels[static_cast<size_t>(i)], filter)) return i;
     const int32_t first = filter <= 0 ? firstChannel_ : firstDigitalChannel_;
     return first >= 0 ? first : def;
+}
+
+std::u16string RefIndex::storedName(NamedList list, std::u16string_view text) const {
+    const auto& names = storedNames_[static_cast<size_t>(list)];
+    const auto it = names.find(MemberForm(text));
+    return it == names.end() ? std::u16string(text) : it->second;
 }
 
 int32_t RefIndex::roamChannelByName(std::u16string_view name) const {

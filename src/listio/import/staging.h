@@ -45,6 +45,11 @@ struct ScanRefs {
 struct GroupRefs {
     std::array<std::u16string, kGroupMemberSlots> names;
     std::array<int32_t, kGroupMemberSlots> ids;
+    // As read from a file with one member column: the part of the member field each name came
+    // from, and the IDs by their part of the ID field (-1 for an empty part). A name takes the
+    // ID written at its own part, so an unused member (no name, ID -1) shifts no later one.
+    std::array<size_t, kGroupMemberSlots> nameParts{};
+    std::vector<int32_t> partIds;
 };
 
 struct RoamZoneRefs {
