@@ -40,6 +40,7 @@
 #include "model/dataset.h"
 #include "platform/lang_text.h"
 #include "ui/common/form_language.h"
+#include "ui/help/help_tree.h"
 
 namespace vesparin::test {
 namespace {
@@ -217,6 +218,9 @@ class DialogScreenFit : public CommandsFixture, public ::testing::WithParamInter
 protected:
     DialogScreenFit() {
         UseShippedLanguage(language());
+        // With the quick help on, as the program starts, every dialog has its help strip.
+        ui::QuickHelp().setLoaded(
+            ui::QuickHelp().LoadHelpTipFile(ui::HelpTipFilePath(services.helpFolder(), LanguageFileForIndex(language()))));
         AppOptions().ExtFlags.fill(1);  // every optional control and node shown
         for (CHData& channel : workingCopy().Channels) channel.RX_Fre = kWidestFrequency;
         lengthenEveryName(workingCopy());
@@ -262,6 +266,7 @@ protected:
     }
 
     void TearDown() override {
+        ui::QuickHelp().setLoaded(false);
         const QString missing = CharactersNoFontDraws(texts_);
         EXPECT_TRUE(missing.isEmpty()) << languageName() << ": no font on this machine draws "
                                        << missing.left(40).toStdString()
