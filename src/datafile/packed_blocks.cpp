@@ -26,8 +26,9 @@ std::span<const ContactData> list(const DataSet& d, ContactList which) {
     if (which == ContactList::Contacts) return d.Contacts;
     return d.ContactDb;
 }
-// The lost texts of the entries the packer noted, each at its entry and column.
-void noteLostTexts(std::span<const ContactData> entries, std::span<const uint32_t> noted) {
+}  // namespace
+
+void NoteLostContactTexts(std::span<const ContactData> entries, std::span<const uint32_t> noted) {
     for (const uint32_t i : noted) {
         SetPlaceEntry(static_cast<int32_t>(i));
         const unsigned texts = TextsLosingCharacters(entries[i]);
@@ -40,7 +41,6 @@ void noteLostTexts(std::span<const ContactData> entries, std::span<const uint32_
     SetPlaceEntry(-1);
     SetPlaceColumn(-1);
 }
-}  // namespace
 
 void ClearContact(ContactData& e, int index) {
     // The empty texts are copied from one cleared entry: the contact lists hold up to 500000
@@ -80,7 +80,7 @@ void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which, 
         if (!used) throw PayloadError("contacts could not be packed");
         w.keep(*used);
         if (!lost.empty()) {
-            noteLostTexts(entries, lost);
+            NoteLostContactTexts(entries, lost);
             lost.clear();
         }
     }

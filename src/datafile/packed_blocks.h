@@ -33,6 +33,10 @@ void ClearContact(ContactData& e, int index);
 // column of the list the caller's place names.
 void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which,
                          std::vector<uint32_t>* friendMarks = nullptr);
+// Notes each text of the entries a packer noted (ContactBlockPacker::noteLostTexts) as lost, at
+// its entry and column of the list the current place names.
+void NoteLostContactTexts(std::span<const ContactData> entries, std::span<const uint32_t> noted);
+
 // Clears the list, then places every record of the block at its entry number - 1. A record
 // running past the block ends the block; a block longer than the bytes left, or an entry
 // number outside the list, throws PayloadError.

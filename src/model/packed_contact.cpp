@@ -595,13 +595,15 @@ std::optional<size_t> ContactBlockPacker::packInto(std::span<uint8_t> out) {
     return used;
 }
 
-bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out) {
+bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out,
+                              std::vector<uint32_t>* lostTexts) {
     const size_t start = out.size();
     // Room for the longest block up front: what is not used is never touched. The records are
     // packed in place, the vector grown a stretch at a time to cover the next one.
     constexpr size_t kStretch = size_t{64} << 10;
     out.reserve(start + list.size() * kPackedContactMaxRecord + kRecordRoom);
     ContactBlockPacker packer(list);
+    if (lostTexts) packer.noteLostTexts(*lostTexts);
     size_t end = start;
     while (!packer.done()) {
         out.resize(std::min(out.capacity(), end + kStretch));

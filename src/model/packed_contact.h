@@ -114,7 +114,9 @@ unsigned TextsLosingCharacters(const ContactData& contact);
 
 // The block of every entry in use of list (records, then the closing 0 byte) appended to out;
 // false, out as it was, when a record cannot be packed ("SetContacts_Compression_Error").
-bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out);
+// With lostTexts, the entries noted as ContactBlockPacker::noteLostTexts notes them.
+bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out,
+                              std::vector<uint32_t>* lostTexts = nullptr);
 // Pack every entry in use of the contact list / contact database into buffer (from 0) and set
 // its Length (1 when none is in use). On failure the buffer is left empty (Length 0).
 bool WriteCompressedContacts(const DataSet& data, PackedContactBuffer& buffer);

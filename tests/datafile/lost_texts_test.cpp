@@ -166,6 +166,34 @@ TEST_F(LostTexts, TheExportAsksTooAndNoWritesNothing) {
     EXPECT_FALSE(IsDataChanged(*working_, *before_));
 }
 
+// The older layout's export packs the contacts only in the English edition; unpacked, the code
+// page holds the character.
+TEST_F(LostTexts, TheExportAsksAboutPackedContactsOnly) {
+    working_->ContactDb[3].Valid = 1;
+    working_->ContactDb[3].Name.assignWithNul(u"Zo\u00eb");
+    *before_ = *working_;
+    const std::filesystem::path exported = dir_ / "old.dcf";
+    for (const bool english : {true, false}) {
+        ExportSettings settings;
+        settings.englishEdition = english;
+        test::ScriptedNotifier notes;
+        if (english) notes.answerNext(Answer::No);
+        EXPECT_EQ(ExportFile(exported, *working_, settings), !english);
+        if (english) {
+            ASSERT_EQ(notes.messages().size(), 1u) << ::testing::PrintToString(notes.texts());
+            EXPECT_EQ(notes.messages()[0].text, kIntro +
+                                                    "\r\nContact Database, entry 4: Name"
+                                                    "\r\nTexts that would change, in all: 1"
+                                                    "\r\nExport the file anyway?");
+            EXPECT_FALSE(std::filesystem::exists(exported));
+        } else {
+            EXPECT_FALSE(notes.saw(kIntro)) << ::testing::PrintToString(notes.texts());
+            EXPECT_TRUE(std::filesystem::exists(exported));
+        }
+        EXPECT_FALSE(IsDataChanged(*working_, *before_));
+    }
+}
+
 // The packed contact lists (the database always, the contact list in the English edition)
 // store 7-bit characters only: every character above 126 becomes "?" whatever the code page
 // holds, so the save asks about those texts the same way.
