@@ -8,6 +8,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "datafile/data_place.h"
+#include "datafile/lost_texts.h"
 #include "model/dataset.h"
 #include "model/packed_contact.h"
 
@@ -25,6 +27,20 @@ std::span<const ContactData> list(const DataSet& d, ContactList which) {
     return d.ContactDb;
 }
 }  // namespace
+
+void NoteLostContactTexts(std::span<const ContactData> entries, std::span<const uint32_t> noted) {
+    for (const uint32_t i : noted) {
+        SetPlaceEntry(static_cast<int32_t>(i));
+        const unsigned texts = TextsLosingCharacters(entries[i]);
+        for (std::size_t k = 0; k < kContactTextColumns.size(); ++k) {
+            if (((texts >> k) & 1) == 0) continue;
+            SetPlaceColumn(kContactTextColumns[k]);
+            NoteLostText();
+        }
+    }
+    SetPlaceEntry(-1);
+    SetPlaceColumn(-1);
+}
 
 void ClearContact(ContactData& e, int index) {
     // The empty texts are copied from one cleared entry: the contact lists hold up to 500000
@@ -54,12 +70,19 @@ void WritePackedContacts(PayloadWriter& w, const DataSet& d, ContactList which, 
     const int n = lengthBytes(which);
     const std::size_t lengthAt = w.size();
     w.File_Set_Long(0, n);
-    ContactBlockPacker packer(list(d, which));
+    const std::span<const ContactData> entries = list(d, which);
+    ContactBlockPacker packer(entries);
     if (friendMarks) packer.noteFriendMarks(*friendMarks);
+    std::vector<uint32_t> lost;
+    packer.noteLostTexts(lost);
     while (!packer.done()) {
         const std::optional<std::size_t> used = packer.packInto(w.room(ContactBlockPacker::kRecordRoom));
         if (!used) throw PayloadError("contacts could not be packed");
         w.keep(*used);
+        if (!lost.empty()) {
+            NoteLostContactTexts(entries, lost);
+            lost.clear();
+        }
     }
     w.File_Set_Byte(0);  // the block's closing 0 byte
     const std::size_t block = w.size() - lengthAt - static_cast<std::size_t>(n);

@@ -27,6 +27,7 @@ void reportPackError() { platform::notify("SetContacts_Compression_Error", platf
 void reportReadError() { platform::notify("Open file RX_Contact Error!", platform::Buttons::Ok, platform::Icon::Warning); }
 
 uint8_t sevenBit(char16_t c) { return c < 127 ? static_cast<uint8_t>(c) : uint8_t{'?'}; }
+bool keptAsSevenBit(char16_t c) { return sevenBit(c) == c; }
 
 // The six texts of a contact in stream order.
 template <class Contact>
@@ -54,7 +55,12 @@ public:
     // Inlined into the record's packing: the stream then stays in registers.
     template <size_t N> [[gnu::always_inline]] void text(const FixedText<N>& field) {
         static_assert(N <= 16);
-        const auto [codes, length] = codesOf(field);
+        const auto [codes, length, lost] = codesOf(field);
+#if defined(__SSE2__) && defined(__x86_64__)
+        lost_ = _mm_or_si128(lost_, lost);
+#else
+        lost_ = lost_ || lost;
+#endif
         const size_t stored = length + 1;  // with the 0 character
         append(codes[0], kCharBits * std::min<size_t>(stored, 8));
         append(codes[1], kCharBits * (std::min<size_t>(stored, 16) - std::min<size_t>(stored, 8)));
@@ -64,14 +70,28 @@ public:
     size_t finish(const uint8_t* start) const {
         return static_cast<size_t>(out_ - start) + (bits_ > 0 ? 1 : 0);
     }
+    // Whether a text so far was stored with a character changed to "?".
+    [[gnu::always_inline]] bool lost() const {
+#if defined(__SSE2__) && defined(__x86_64__)
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(lost_, _mm_setzero_si128())) != 0xFFFF;
+#else
+        return lost_;
+#endif
+    }
 
 private:
     // The text's 7-bit codes as two runs of eight (code k of a run at its bit 7k), 0 from the
     // text's end on, and its length: value(), up to the first 0 character or to the last
-    // non-blank one when that comes first.
+    // non-blank one when that comes first; and what of the text was changed to "?" (all 0 when
+    // nothing was).
     struct Codes {
         std::array<uint64_t, 2> runs;
         size_t length;
+#if defined(__SSE2__) && defined(__x86_64__)
+        __m128i lost;  // one byte a character
+#else
+        bool lost;
+#endif
     };
 #if defined(__SSE2__) && defined(__x86_64__)
     // All sixteen characters at once in two vector registers.
@@ -95,14 +115,17 @@ private:
         const uint32_t nonBlank = ~flags(_mm_set1_epi16(' ')) & inField;
         const size_t length = std::min(static_cast<size_t>(std::countr_zero(nul | (uint32_t{1} << 16))),
                                        static_cast<size_t>(32 - std::countl_zero(nonBlank)));
-        const auto seven = [](__m128i v) {
-            const __m128i above = _mm_subs_epu16(v, _mm_set1_epi16(126));  // 0 for the codes 0..126
-            const __m128i ascii = _mm_cmpeq_epi16(above, _mm_setzero_si128());
+        const auto above = [](__m128i v) { return _mm_subs_epu16(v, _mm_set1_epi16(126)); };  // 0 for 0..126
+        const __m128i aboveLow = above(low), aboveHigh = above(high);
+        const auto seven = [](__m128i v, __m128i over) {
+            const __m128i ascii = _mm_cmpeq_epi16(over, _mm_setzero_si128());
             return _mm_or_si128(_mm_and_si128(ascii, v), _mm_andnot_si128(ascii, _mm_set1_epi16('?')));
         };
         const __m128i indexes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
         const __m128i inText = _mm_cmplt_epi8(indexes, _mm_set1_epi8(static_cast<char>(length)));
-        const __m128i codes = _mm_and_si128(_mm_packus_epi16(seven(low), seven(high)), inText);
+        const __m128i codes = _mm_and_si128(_mm_packus_epi16(seven(low, aboveLow), seven(high, aboveHigh)), inText);
+        // Above 0 for each character of the text written as "?" (packus keeps 1..255 above 0).
+        const __m128i lost = _mm_and_si128(_mm_packus_epi16(aboveLow, aboveHigh), inText);
         // Both words' runs at once, as packed() makes each.
         const auto join = [](__m128i v, int64_t low, int64_t high, int shift) {
             return _mm_or_si128(_mm_and_si128(v, _mm_set1_epi64x(low)),
@@ -113,7 +136,7 @@ private:
         runs = join(runs, 0x000000000FFFFFFF, 0x0FFFFFFF00000000, 4);
         return {{static_cast<uint64_t>(_mm_cvtsi128_si64(runs)),
                  static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_srli_si128(runs, 8)))},
-                length};
+                length, lost};
     }
 #else
     // Character by character, written out at compile time (index sequences).
@@ -131,7 +154,10 @@ private:
         const auto word = [&]<size_t... I>(std::index_sequence<I...>, size_t first) {
             return ((uint64_t{code(first + I)} << (8 * I)) | ...);
         };
-        return {{packed(word(std::make_index_sequence<8>(), 0)), packed(word(std::make_index_sequence<8>(), 8))}, length};
+        const bool lost = (mask(std::make_index_sequence<N>(), [](char16_t c) { return !keptAsSevenBit(c); }) &
+                          ((uint32_t{1} << length) - 1)) != 0;
+        return {{packed(word(std::make_index_sequence<8>(), 0)), packed(word(std::make_index_sequence<8>(), 8))},
+                length, lost};
     }
 #endif
     // Eight 7-bit codes, one a byte, as one 56-bit run: code k at bit 7k.
@@ -156,6 +182,11 @@ private:
     uint8_t* out_;
     uint64_t pending_ = 0;
     unsigned bits_ = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    __m128i lost_ = _mm_setzero_si128();
+#else
+    bool lost_ = false;
+#endif
 };
 
 // Room a record is packed into: the longest record and the last chunk's store past it.
@@ -166,8 +197,8 @@ static_assert(kHeadBytes * 8 + kCharBits * (16 + 1 + 15 + 1 + 8 + 1 + 16 + 1 + 1
               kPackedContactMaxRecord * 8);
 
 // One record written from out on (kRecordRoom bytes of room); its length, or 0 when Call_Type
-// or Ring do not fit their two bits.
-int packRecord(const ContactData& c, uint8_t* out) {
+// or Ring do not fit their two bits. lost: whether a text had a character written as "?".
+int packRecord(const ContactData& c, uint8_t* out, bool& lost) {
     if (c.Call_Type < 0 || c.Call_Type > 3 || c.Ring < 0 || c.Ring > 3) return 0;
     const auto code = static_cast<uint32_t>(c.Code) & 0xFFFFFF;
     const auto number = static_cast<uint32_t>(c.ID) & 0xFFFFF;
@@ -179,6 +210,7 @@ int packRecord(const ContactData& c, uint8_t* out) {
     out[5] = static_cast<uint8_t>((number >> 16) | (c.Call_Type << 4) | (c.Ring << 6));
     RecordStream stream(out + kHeadBytes);
     std::apply([&](const auto&... field) { (stream.text(field), ...); }, textFields(c));
+    lost = stream.lost();
     return static_cast<int>(stream.finish(out));
 }
 
@@ -520,8 +552,8 @@ namespace {
 // One record packed from record on (kRecordRoom bytes of room); its length, or 0
 // ("SetContacts_Compression_Error" reported) when it does not fit its fields or would end past
 // the buffer's last position.
-int packChecked(const ContactData& contact, int32_t pos, uint8_t* record) {
-    const int length = packRecord(contact, record);
+int packChecked(const ContactData& contact, int32_t pos, uint8_t* record, bool& lost) {
+    const int length = packRecord(contact, record, lost);
     if (length == 0 || pos < 0 || static_cast<int64_t>(pos) + length > kPackedContactBufferSize) {
         reportPackError();
         return 0;
@@ -532,7 +564,8 @@ int packChecked(const ContactData& contact, int32_t pos, uint8_t* record) {
 
 bool SetContacts_Compression(PackedContactBuffer& buffer, int32_t& pos, const ContactData& contact) {
     std::array<uint8_t, kRecordRoom> record{};
-    const int length = packChecked(contact, pos, record.data());
+    bool lost = false;
+    const int length = packChecked(contact, pos, record.data(), lost);
     if (length == 0) return false;
     const size_t end = static_cast<size_t>(pos) + static_cast<size_t>(length);
     if (buffer.Bytes.size() < end) buffer.Bytes.resize(end);
@@ -549,9 +582,11 @@ std::optional<size_t> ContactBlockPacker::packInto(std::span<uint8_t> out) {
     for (; next_ < list_.size() && at <= last; ++next_) {
         const ContactData& c = list_[next_];
         if (c.Valid <= 0) continue;
-        const int length = packChecked(c, static_cast<int32_t>(packed_ + static_cast<size_t>(at - start)), at);
+        bool lost = false;
+        const int length = packChecked(c, static_cast<int32_t>(packed_ + static_cast<size_t>(at - start)), at, lost);
         if (length == 0) return std::nullopt;
         at += length;
+        if (lost && lostTexts_) lostTexts_->push_back(static_cast<uint32_t>(next_));
         // The mark shares a cache line with the texts just packed.
         if (friendMarks_ && CarriesFriendMark(c)) friendMarks_->push_back(static_cast<uint32_t>(next_));
     }
@@ -560,13 +595,15 @@ std::optional<size_t> ContactBlockPacker::packInto(std::span<uint8_t> out) {
     return used;
 }
 
-bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out) {
+bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out,
+                              std::vector<uint32_t>* lostTexts) {
     const size_t start = out.size();
     // Room for the longest block up front: what is not used is never touched. The records are
     // packed in place, the vector grown a stretch at a time to cover the next one.
     constexpr size_t kStretch = size_t{64} << 10;
     out.reserve(start + list.size() * kPackedContactMaxRecord + kRecordRoom);
     ContactBlockPacker packer(list);
+    if (lostTexts) packer.noteLostTexts(*lostTexts);
     size_t end = start;
     while (!packer.done()) {
         out.resize(std::min(out.capacity(), end + kStretch));
@@ -580,6 +617,17 @@ bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uin
     out.resize(end);
     out.push_back(0);  // the closing 0 byte
     return true;
+}
+
+unsigned TextsLosingCharacters(const ContactData& c) {
+    unsigned texts = 0, bit = 1;
+    forEachText(c, [&](const auto& field) {
+        const std::u16string_view text = field.value();
+        if (!std::all_of(text.begin(), text.end(), keptAsSevenBit)) texts |= bit;
+        bit <<= 1;
+        return true;
+    });
+    return texts;
 }
 
 bool UnpackContact(std::span<const uint8_t> block, int32_t& pos, ContactData& out) {

@@ -91,6 +91,9 @@ public:
     explicit ContactBlockPacker(std::span<const ContactData> list) : list_(list) {}
     // Also notes the index of each entry packed that CarriesFriendMark, in index order.
     void noteFriendMarks(std::vector<uint32_t>& into) { friendMarks_ = &into; }
+    // Also notes the index of each entry packed with a character written as "?", in index order
+    // (TextsLosingCharacters says which of its texts).
+    void noteLostTexts(std::vector<uint32_t>& into) { lostTexts_ = &into; }
     bool done() const { return next_ == list_.size(); }
     // The next records packed from out's start on, while kRecordRoom bytes of out remain; the
     // bytes they take, or nothing when a record cannot be packed ("SetContacts_Compression_Error"
@@ -102,11 +105,18 @@ private:
     std::size_t next_ = 0;      // the first entry not yet packed
     std::size_t packed_ = 0;    // the block's bytes so far
     std::vector<uint32_t>* friendMarks_ = nullptr;
+    std::vector<uint32_t>* lostTexts_ = nullptr;
 };
+
+// The texts of a contact that the packed form stores with a character changed to "?" (one
+// above 126): bit i for text i in stream order (Name, City, CallSign, Prov, Country, Remarks).
+unsigned TextsLosingCharacters(const ContactData& contact);
 
 // The block of every entry in use of list (records, then the closing 0 byte) appended to out;
 // false, out as it was, when a record cannot be packed ("SetContacts_Compression_Error").
-bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out);
+// With lostTexts, the entries noted as ContactBlockPacker::noteLostTexts notes them.
+bool AppendCompressedContacts(std::span<const ContactData> list, std::vector<uint8_t>& out,
+                              std::vector<uint32_t>* lostTexts = nullptr);
 // Pack every entry in use of the contact list / contact database into buffer (from 0) and set
 // its Length (1 when none is in use). On failure the buffer is left empty (Length 0).
 bool WriteCompressedContacts(const DataSet& data, PackedContactBuffer& buffer);

@@ -166,5 +166,147 @@ TEST_F(LostTexts, TheExportAsksTooAndNoWritesNothing) {
     EXPECT_FALSE(IsDataChanged(*working_, *before_));
 }
 
+// The older layout's export packs the contacts only in the English edition; unpacked, the code
+// page holds the character.
+TEST_F(LostTexts, TheExportAsksAboutPackedContactsOnly) {
+    working_->ContactDb[3].Valid = 1;
+    working_->ContactDb[3].Name.assignWithNul(u"Zo\u00eb");
+    *before_ = *working_;
+    const std::filesystem::path exported = dir_ / "old.dcf";
+    for (const bool english : {true, false}) {
+        ExportSettings settings;
+        settings.englishEdition = english;
+        test::ScriptedNotifier notes;
+        if (english) notes.answerNext(Answer::No);
+        EXPECT_EQ(ExportFile(exported, *working_, settings), !english);
+        if (english) {
+            ASSERT_EQ(notes.messages().size(), 1u) << ::testing::PrintToString(notes.texts());
+            EXPECT_EQ(notes.messages()[0].text, kIntro +
+                                                    "\r\nContact Database, entry 4: Name"
+                                                    "\r\nTexts that would change, in all: 1"
+                                                    "\r\nExport the file anyway?");
+            EXPECT_FALSE(std::filesystem::exists(exported));
+        } else {
+            EXPECT_FALSE(notes.saw(kIntro)) << ::testing::PrintToString(notes.texts());
+            EXPECT_TRUE(std::filesystem::exists(exported));
+        }
+        EXPECT_FALSE(IsDataChanged(*working_, *before_));
+    }
+}
+
+// The packed contact lists (the database always, the contact list in the English edition)
+// store 7-bit characters only: every character above 126 becomes "?" whatever the code page
+// holds, so the save asks about those texts the same way.
+struct PackedCase {
+    const char* name;
+    int fileEdition;
+    void (*fill)(DataSet&);
+    std::vector<std::string> named;  // the places the question names; none: nothing is asked
+    std::size_t count = 0;
+};
+
+void PrintTo(const PackedCase& c, std::ostream* os) { *os << c.name; }
+
+void useContact(ContactData& c) { c.Valid = 1; }
+
+const PackedCase kPackedCases[] = {
+    {"ContactListOfTheEnglishEdition", 1,
+     [](DataSet& d) {
+         useContact(d.Contacts[2]);
+         d.Contacts[2].Name.assignWithNul(u"M\u00fcller");  // 1252 holds it, 7 bits do not
+     },
+     {"Digital Contacts, entry 3: Name"}, 1},
+    {"Database", 0,
+     [](DataSet& d) {
+         useContact(d.ContactDb[249999]);
+         d.ContactDb[249999].Name.assignWithNul(u"Wang");
+         d.ContactDb[249999].City.assignWithNul(u"\u5317\u4eac");
+     },
+     {"Contact Database, entry 250000: City"}, 1},
+    {"EveryTextOfBothListsCounted", 1,
+     [](DataSet& d) {
+         useContact(d.Contacts[9]);
+         d.Contacts[9].Remarks.assignWithNul(u"\u00a9 2026");
+         ContactData& c = d.ContactDb[6];
+         useContact(c);
+         for (auto* text : {&c.Name, &c.Prov, &c.Country, &c.Remarks}) text->assignWithNul(u"\u00e9t\u00e9");
+         c.City.assignWithNul(u"\u00c5s");
+         c.CallSign.assignWithNul(u"\u0416");
+     },
+     {"Digital Contacts, entry 10: Remarks", "Contact Database, entry 7: Name", "Contact Database, entry 7: City",
+      "Contact Database, entry 7: Call Sign", "Contact Database, entry 7: State/Province"},
+     7},
+    {"DeleteIsAboveTheSevenBits", 0,
+     [](DataSet& d) {
+         useContact(d.ContactDb[0]);
+         d.ContactDb[0].CallSign.assignWithNul(u"A\u007fB");
+     },
+     {"Contact Database, entry 1: Call Sign"}, 1},
+    {"CharactersPastTheTextAreNotStored", 1,
+     [](DataSet& d) {
+         useContact(d.ContactDb[1]);
+         d.ContactDb[1].Name.assignWithNul(u"Ann");
+         d.ContactDb[1].Name.chars[5] = u'\u00fc';  // after the 0 character
+         useContact(d.Contacts[1]);
+         d.Contacts[1].Remarks.assign(u"Bo");
+         d.Contacts[1].Remarks.chars[15] = u' ';
+     },
+     {}},
+    {"FullListsOfPrintableAscii", 1,
+     [](DataSet& d) {
+         const auto fill = [](std::span<ContactData> list) {
+             for (std::size_t i = 0; i < list.size(); ++i) {
+                 ContactData& c = list[i];
+                 useContact(c);
+                 std::size_t k = 0;
+                 for (auto* text : {&c.Name, &c.Prov, &c.Country, &c.Remarks}) {
+                     std::u16string t;
+                     for (std::size_t n = 0; n < 16; ++n) t += static_cast<char16_t>(' ' + (i + k++) % 95);
+                     text->assignWithNul(t);
+                 }
+                 c.City.assignWithNul(u"~?~");
+                 c.CallSign.assignWithNul(u"AB1CDE");
+             }
+         };
+         fill(d.Contacts);
+         fill(d.ContactDb);
+     },
+     {}},
+};
+
+class PackedLostTexts : public LostTexts, public ::testing::WithParamInterface<PackedCase> {};
+
+TEST_P(PackedLostTexts, TheSaveAsksAboutEachChangedTextAndNoChangesNothing) {
+    const PackedCase& c = GetParam();
+    c.fill(*working_);
+    *before_ = *working_;
+    const auto imageBefore = MakeReaderDefaults();
+    *imageBefore = *image_;
+    SaveSettings settings;
+    settings.fileEdition = c.fileEdition;
+    test::ScriptedNotifier notes;
+    if (c.named.empty()) {
+        EXPECT_TRUE(SaveCurAllData(file(), *working_, *image_, settings));
+        EXPECT_TRUE(notes.messages().empty()) << ::testing::PrintToString(notes.texts());
+        return;
+    }
+    notes.answerNext(Answer::No);
+    EXPECT_FALSE(SaveCurAllData(file(), *working_, *image_, settings));
+    ASSERT_EQ(notes.messages().size(), 1u) << ::testing::PrintToString(notes.texts());
+    std::string expected = kIntro;
+    for (const std::string& place : c.named) expected += "\r\n" + place;
+    if (c.count > c.named.size()) expected += "\r\n...";
+    expected += "\r\nTexts that would change, in all: " + std::to_string(c.count) + "\r\nSave the file anyway?";
+    EXPECT_EQ(notes.messages()[0].buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(notes.messages()[0].text, expected);
+    EXPECT_EQ(readFile(file()), old_);
+    EXPECT_FALSE(IsDataChanged(*working_, *before_));
+    EXPECT_FALSE(IsDataChanged(*image_, *imageBefore));
+    EXPECT_EQ(dir_.entryCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PackedLostTexts, ::testing::ValuesIn(kPackedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vesparin::datafile

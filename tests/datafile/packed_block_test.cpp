@@ -36,7 +36,8 @@ template <std::size_t N> void store(FixedText<N>& field, std::u16string_view uni
     std::copy_n(units.begin(), std::min(units.size(), N), field.chars.begin());
 }
 
-TEST(PackedBlock, RecordsMatchTheCharacterByCharacterPacker) {
+// Records whose texts take every stored form, drawn at random.
+std::vector<ContactData> recordsOfEveryForm() {
     const std::u16string forms[] = {
         u"",                                   // blanks throughout: empty
         std::u16string(1, u'\0'),              // a single 0 character
@@ -46,6 +47,9 @@ TEST(PackedBlock, RecordsMatchTheCharacterByCharacterPacker) {
         u" lead and inner  blanks",            // longer than any field: cut at the width
         u"\u00e9t\u00e9 \u4e2d\u6587 ~\u007f", // above 126 packs as "?"
         u"0123456789ABCDEF",                   // the widest field exactly
+        u"?~",                                 // a "?" of its own is no change
+        u"ABCDEFGHIJ\u00fc",                   // above 126 only past the eighth character
+        std::u16string(u"AB\0 \u00fc", 5),     // above 126 only past the 0: not stored
     };
     std::mt19937 random(7);
     std::vector<ContactData> list;
@@ -65,6 +69,11 @@ TEST(PackedBlock, RecordsMatchTheCharacterByCharacterPacker) {
         store(c.Remarks, pick());
         list.push_back(c);
     }
+    return list;
+}
+
+TEST(PackedBlock, RecordsMatchTheCharacterByCharacterPacker) {
+    const std::vector<ContactData> list = recordsOfEveryForm();
     std::vector<uint8_t> block = {0xAA};  // appended after what the payload already holds
     ASSERT_TRUE(AppendCompressedContacts(list, block));
     ASSERT_EQ(block.front(), 0xAA);
@@ -80,6 +89,38 @@ TEST(PackedBlock, RecordsMatchTheCharacterByCharacterPacker) {
     }
     EXPECT_EQ(block.size(), at + 1);  // the closing 0 byte
     EXPECT_EQ(block.back(), 0);
+}
+
+// The packer notes exactly the entries in use of which a text does not come back from the
+// character-by-character packer as it was, and TextsLosingCharacters names those texts.
+TEST(PackedBlock, TheEntriesNotedAsLosingCharactersAreThoseThatDoNotComeBack) {
+    std::vector<ContactData> list = recordsOfEveryForm();
+    for (std::size_t i = 0; i < list.size(); i += 5) list[i].Valid = 0;
+    const auto changes = [](std::u16string_view text) {
+        std::vector<uint8_t> out(kPackedContactMaxRecord, 0);
+        int32_t pos = 0, back = 0;
+        int bit = 0, backBit = 0;
+        EXPECT_TRUE(PackText7Bit(out, pos, bit, text));
+        return *UnpackText7Bit(out, back, backBit) != std::u16string(text) + u'\0';
+    };
+    std::vector<uint32_t> expected;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const ContactData& c = list[i];
+        unsigned texts = 0, at = 0;
+        for (std::u16string_view text : {c.Name.value(), c.City.value(), c.CallSign.value(), c.Prov.value(),
+                                         c.Country.value(), c.Remarks.value()})
+            texts |= (changes(text) ? 1u : 0u) << at++;
+        EXPECT_EQ(TextsLosingCharacters(c), texts) << "record " << c.ID;
+        if (c.Valid > 0 && texts != 0) expected.push_back(static_cast<uint32_t>(i));
+    }
+    ASSERT_FALSE(expected.empty());
+    ContactBlockPacker packer(list);
+    std::vector<uint32_t> noted;
+    packer.noteLostTexts(noted);
+    std::vector<uint8_t> out(list.size() * kPackedContactMaxRecord + ContactBlockPacker::kRecordRoom);
+    ASSERT_TRUE(packer.packInto(out).has_value());
+    EXPECT_TRUE(packer.done());
+    EXPECT_EQ(noted, expected);
 }
 
 // The open checks the contact database block by stepping over its records (SkipContact) and

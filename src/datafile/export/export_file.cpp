@@ -4,6 +4,7 @@
 #include "datafile/legacy/legacy_layout.h"
 #include "datafile/legacy/record_forms.h"
 #include "datafile/lost_texts.h"
+#include "datafile/packed_blocks.h"
 #include "datafile/place_titles.h"
 #include "model/dataset.h"
 #include "model/list_counts.h"
@@ -71,10 +72,13 @@ bool writeContacts(PayloadWriter& w, const DataSet& d, bool database, bool packe
         else writeUsed<ContactData>(w, d.Contacts);
         return true;
     }
-    PackedContactBuffer buffer;
-    if (!(database ? WriteCompressedContactDb(d, buffer) : WriteCompressedContacts(d, buffer))) return false;
-    w.File_Set_Long(buffer.Length, 4);
-    w.File_Set_Bytes(buffer.block());
+    const std::span<const ContactData> list = database ? std::span<const ContactData>(d.ContactDb) : d.Contacts;
+    std::vector<uint8_t> block;
+    std::vector<uint32_t> lost;
+    if (!AppendCompressedContacts(list, block, &lost)) return false;
+    NoteLostContactTexts(list, lost);
+    w.File_Set_Long(static_cast<int64_t>(block.size()), 4);
+    w.File_Set_Bytes(block);
     return true;
 }
 

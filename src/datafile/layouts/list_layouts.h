@@ -135,9 +135,12 @@ constexpr ListSection<CBData> CallBookList(std::span<const Field<CBData>> fields
 // Contacts, unpacked form: a 2-byte count, then each entry's index in the kind's encoding.
 inline constexpr Field<ContactData> kContactFields[] = {
     Byte<&ContactData::Call_Type>(), Long<&ContactData::Code>(4), Byte<&ContactData::Ring>(),
-    Text<&ContactData::Name>(16).inColumn(3), Text<&ContactData::City>(15).inColumn(4),
-    Text<&ContactData::CallSign>(8).inColumn(6), Text<&ContactData::Prov>(16).inColumn(7),
-    Text<&ContactData::Country>(16).inColumn(8), Text<&ContactData::Remarks>(16).inColumn(9),
+    Text<&ContactData::Name>(16).inColumn(kContactTextColumns[0]),
+    Text<&ContactData::City>(15).inColumn(kContactTextColumns[1]),
+    Text<&ContactData::CallSign>(8).inColumn(kContactTextColumns[2]),
+    Text<&ContactData::Prov>(16).inColumn(kContactTextColumns[3]),
+    Text<&ContactData::Country>(16).inColumn(kContactTextColumns[4]),
+    Text<&ContactData::Remarks>(16).inColumn(kContactTextColumns[5]),
 };
 constexpr ListSection<ContactData> UnpackedContactList(Encoding index) {
     return {
