@@ -3,6 +3,7 @@
 // entry numbers and rename counters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <tuple>
@@ -310,6 +311,101 @@ TEST_F(ImportEdges, AGroupListReadsBackWithTheMembersAfterAnUnnamedOneInPlace) {
             EXPECT_EQ(back.Valid, 1);
             ASSERT_EQ(back.G_Count, static_cast<int16_t>(c.expected.size()));
             EXPECT_TRUE(std::equal(c.expected.begin(), c.expected.end(), back.ContactID.begin()));
+        }
+    }
+}
+
+// A zone or scan-list member that is a used channel without a name is written as an empty name
+// beside its frequencies, and a channel not in use as an empty name beside empty frequencies:
+// either member is left out, and every member after it keeps its own frequencies.
+TEST_F(ImportEdges, AZoneAndAScanListReadBackWithTheMembersAfterAnUnnamedOneInPlace) {
+    auto sample = makeDataSet();
+    test::FillListSample(*sample);
+    DataSet& s = *sample;
+    // Channels 0 Repeater, 1 Simplex and 3 Mixed are in use, 2 is not; 5 is in use without a
+    // name on 446.0, 6 and 7 are both Twin, on 446.0 and 145.6.
+    for (auto [index, name, rx] : {std::tuple{5, u"", 446.0}, {6, u"Twin", 446.0}, {7, u"Twin", 145.6}}) {
+        CHData& ch = s.Channels[static_cast<size_t>(index)];
+        ch = s.Channels[1];
+        ch.ID = static_cast<int16_t>(index + 1), ch.RX_Fre = rx;
+        ch.Name.assignWithNul(name);
+    }
+    struct Case {
+        std::vector<int16_t> members, expected;
+    };
+    const Case cases[] = {
+        {{5, 0, 1}, {0, 1}},
+        {{0, 5, 1, 3}, {0, 1, 3}},
+        {{0, 1, 5}, {0, 1}},
+        {{5, 7, 3}, {7, 3}},
+        {{0, 2, 5, 7}, {0, 7}},
+        {{5, 2}, {}},
+    };
+    for (bool sameName : {false, true}) {
+        setSameName(sameName);
+        for (PortListType type : {kPortZones, kPortScanLists}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(::testing::PrintToString(c.members) + " type " + std::to_string(type) +
+                             (sameName ? " SameName" : ""));
+                ZoneData& z = s.Zones[0];
+                ScanData& sc = s.ScanLists[0];
+                z.CHs = sc.CHs = static_cast<int16_t>(c.members.size());
+                z.CH_Index.fill(-1), sc.CH_Index.fill(-1);
+                std::copy(c.members.begin(), c.members.end(), z.CH_Index.begin());
+                std::copy(c.members.begin(), c.members.end(), sc.CH_Index.begin());
+                ExportRun exported;
+                ASSERT_TRUE(ExportToFile(s, type, dir_ / "members.csv", exported));
+                d() = s;
+                ImportRun run;
+                ASSERT_EQ(run.importFile(type, dir_ / "members.csv"), FileResult::Read);
+                run.commit(d());
+                // By name alone, Twin is the first Twin.
+                std::vector<int16_t> expected = c.expected;
+                if (!sameName) std::replace(expected.begin(), expected.end(), int16_t{7}, int16_t{6});
+                const bool zone = type == kPortZones;
+                const int16_t valid = zone ? d().Zones[0].Valid : d().ScanLists[0].Valid;
+                const int16_t count = zone ? d().Zones[0].CHs : d().ScanLists[0].CHs;
+                const int16_t* back = zone ? d().Zones[0].CH_Index.data() : d().ScanLists[0].CH_Index.data();
+                EXPECT_EQ(valid, expected.empty() ? 0 : 1);
+                if (valid) {
+                    EXPECT_EQ(std::vector<int16_t>(back, back + std::max<int16_t>(count, 0)), expected);
+                }
+            }
+        }
+    }
+}
+
+// Each member name takes the frequencies at its own place, whichever column comes first; an
+// empty part keeps its place, a part that is no number takes none.
+TEST_F(ImportEdges, AMemberTakesTheFrequenciesAtItsOwnPlace) {
+    struct Case {
+        std::string header, line;
+        std::vector<std::pair<double, double>> expected;  // RX and TX of members A, B and C
+    };
+    const Case cases[] = {
+        {"\"Members\",\"Members RX\",\"Members TX\"", "\"|A|B||C\",\"1|2|3||5\",\"6|7|8||10\"", {{2, 7}, {3, 8}, {5, 10}}},
+        {"\"Members RX\",\"Members TX\",\"Members\"", "\"1|2|3||5\",\"6|7|8||10\",\"|A|B||C\"", {{2, 7}, {3, 8}, {5, 10}}},
+        {"\"Members\",\"Members RX\",\"Members TX\"", "\"A|B|C\",\"1|x|2\",\"|3\"", {{1, -1}, {2, 3}, {-1, -1}}},
+        {"\"Members\",\"Members RX\"", "\"A||B|C\",\"1|2\"", {{1, -1}, {-1, -1}, {-1, -1}}},
+    };
+    for (PortListType type : {kPortZones, kPortScanLists}) {
+        const std::string members = type == kPortZones ? "Channel Members" : "Scan Channel Members";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.line + " type " + std::to_string(type));
+            std::string header = c.header;
+            for (size_t at = 0; (at = header.find("Members", at)) != std::string::npos; at += members.size())
+                header.replace(at, 7, members);
+            ImportRun run;
+            ASSERT_EQ(run.importFile(type, write("m.csv", "\"No.\"," + header + "\r\n\"1\"," + c.line + "\r\n")),
+                      FileResult::Read);
+            const ImportStaging& s = run.staging();
+            const auto& refs = type == kPortZones ? std::span<const ChannelRef>(s.zones[0].members)
+                                                  : std::span<const ChannelRef>(s.scans[0].members);
+            for (size_t m = 0; m < c.expected.size(); ++m) {
+                EXPECT_EQ(refs[m].name, std::u16string(1, static_cast<char16_t>(u'A' + m)));
+                EXPECT_EQ(refs[m].rx, c.expected[m].first) << m;
+                EXPECT_EQ(refs[m].tx, c.expected[m].second) << m;
+            }
         }
     }
 }

@@ -129,12 +129,15 @@ std::vector<std::u16string> MemberParts(std::u16string_view field, size_t positi
     return all;
 }
 
-std::vector<double> MemberNumbers(std::u16string_view field, size_t positions) {
-    std::vector<double> numbers;
-    for (const std::u16string& p : parts(field))
-        if (auto n = ReadNumber(p)) numbers.push_back(*n);
-    if (numbers.size() > positions) throw ImportFailure{"more members than the list holds"};
-    return numbers;
+std::vector<std::optional<double>> MemberNumbers(std::u16string_view field, size_t positions) {
+    std::vector<std::optional<double>> byPart;
+    size_t numbers = 0;
+    for (const std::u16string& p : parts(field, true)) {
+        if (p.empty()) byPart.emplace_back();
+        else if (auto n = ReadNumber(p)) byPart.push_back(n), ++numbers;
+    }
+    if (numbers > positions) throw ImportFailure{"more members than the list holds"};
+    return byPart;
 }
 
 }  // namespace vesparin::listio

@@ -182,7 +182,9 @@ std::vector<std::u16string> MemberNames(std::u16string_view field, size_t positi
 // The same parts with the empty ones kept in their places, so that a part can be paired with
 // the part at its place in another member list.
 std::vector<std::u16string> MemberParts(std::u16string_view field, size_t positions);
-// The parts that read as numbers, in order; more than positions of them: ImportFailure.
-std::vector<double> MemberNumbers(std::u16string_view field, size_t positions);
+// The parts that read as numbers, in order, with the empty parts kept in their places as none,
+// so that they pair with MemberParts; other parts are dropped. More than positions numbers:
+// ImportFailure.
+std::vector<std::optional<double>> MemberNumbers(std::u16string_view field, size_t positions);
 
 }  // namespace vesparin::listio

@@ -24,18 +24,38 @@ size_t storeNames(Array& names, std::u16string_view field) {
     return kept.size();
 }
 
-template <class Members, class Field>
-void storeMemberNumbers(Members& members, std::u16string_view field, Field which) {
-    const auto numbers = MemberNumbers(field, members.size());
-    for (size_t i = 0; i < numbers.size(); ++i) members[i].*which = numbers[i];
+// The names of a member field at positions 0.., each with the part it came from; the count kept.
+template <size_t N, class Name>
+size_t storePlacedNames(MemberPlaces<N>& at, std::u16string_view field, Name name) {
+    const auto parts = MemberParts(field, N);
+    at.kept = 0;
+    for (size_t p = 0; p < parts.size(); ++p)
+        if (!parts[p].empty()) name(at.kept) = parts[p], at.parts[at.kept++] = p;
+    for (size_t m = at.kept; m < N; ++m) name(m).clear();
+    return at.kept;
 }
 
-// The member channel names of a zone or scan list; the count kept.
+// Each member name with the frequencies at its part of the frequency fields, whichever
+// columns came first.
 template <size_t N>
-int16_t storeChannelNames(std::array<ChannelRef, N>& members, std::u16string_view field) {
-    const auto kept = MemberNames(field, N);
-    for (size_t m = 0; m < N; ++m) members[m].name = m < kept.size() ? kept[m] : std::u16string();
-    return static_cast<int16_t>(kept.size());
+void pairFrequencies(std::array<ChannelRef, N>& members, const MemberPlaces<N>& at, const PartFrequencies& f) {
+    for (size_t m = 0; m < N; ++m) {
+        members[m].rx = at.of(m, f.rx, {}).value_or(-1);
+        members[m].tx = at.of(m, f.tx, {}).value_or(-1);
+    }
+}
+
+template <class Refs>
+int16_t storeChannelNames(Refs& r, std::u16string_view field) {
+    const size_t kept = storePlacedNames(r.names, field, [&](size_t m) -> std::u16string& { return r.members[m].name; });
+    pairFrequencies(r.members, r.names, r.frequencies);
+    return static_cast<int16_t>(kept);
+}
+
+template <class Refs>
+void storeFrequencies(Refs& r, std::vector<std::optional<double>> PartFrequencies::*which, std::u16string_view field) {
+    r.frequencies.*which = MemberNumbers(field, r.members.size());
+    pairFrequencies(r.members, r.names, r.frequencies);
 }
 
 void storeChannelNumber(ChannelRef& ref, double ChannelRef::*which, std::u16string_view field) {
@@ -47,11 +67,11 @@ void storeZone(ImportStaging& s, size_t i, int16_t column, std::u16string_view f
     ZoneRefs& r = s.zones[i];
     switch (column) {
         case 1: StoreText(z.ZoneName, field), z.Valid = field.empty() ? 0 : 1; break;
-        case 2: z.CHs = storeChannelNames(r.members, field); break;
+        case 2: z.CHs = storeChannelNames(r, field); break;
         case 3: r.a.name = field; break;
         case 4: r.b.name = field; break;
-        case 5: storeMemberNumbers(r.members, field, &ChannelRef::rx); break;
-        case 6: storeMemberNumbers(r.members, field, &ChannelRef::tx); break;
+        case 5: storeFrequencies(r, &PartFrequencies::rx, field); break;
+        case 6: storeFrequencies(r, &PartFrequencies::tx, field); break;
         case 7: storeChannelNumber(r.a, &ChannelRef::rx, field); break;
         case 8: storeChannelNumber(r.a, &ChannelRef::tx, field); break;
         case 9: storeChannelNumber(r.b, &ChannelRef::rx, field); break;
@@ -87,7 +107,7 @@ void storeScan(ImportStaging& s, size_t i, int16_t column, std::u16string_view f
     ScanRefs& r = s.scans[i];
     switch (column) {
         case 1: StoreText(sc.Name, field), sc.Valid = field.empty() ? 0 : 1; break;
-        case 2: sc.CHs = storeChannelNames(r.members, field); break;
+        case 2: sc.CHs = storeChannelNames(r, field); break;
         case 3: set.Scn_Mode = static_cast<uint8_t>(ChooseByText(field, {{2431, 1}}, 0, texts)); break;
         case 4: set.Scn_PriorityCh = priorityChannels(field, texts); break;
         case 5: r.priority1.name = field; break;
@@ -97,8 +117,8 @@ void storeScan(ImportStaging& s, size_t i, int16_t column, std::u16string_view f
         case 9: set.Scn_LookBackTimeB = tenths(field, set.Scn_LookBackTimeB); break;
         case 10: set.Scn_DropoutDelay = tenths(field, set.Scn_DropoutDelay); break;
         case 11: set.Scn_DwellTime = tenths(field, set.Scn_DwellTime); break;
-        case 12: storeMemberNumbers(r.members, field, &ChannelRef::rx); break;
-        case 13: storeMemberNumbers(r.members, field, &ChannelRef::tx); break;
+        case 12: storeFrequencies(r, &PartFrequencies::rx, field); break;
+        case 13: storeFrequencies(r, &PartFrequencies::tx, field); break;
         case 14: storeChannelNumber(r.priority1, &ChannelRef::rx, field); break;
         case 15: storeChannelNumber(r.priority1, &ChannelRef::tx, field); break;
         case 16: storeChannelNumber(r.priority2, &ChannelRef::rx, field); break;
@@ -195,8 +215,7 @@ void storeContact(ContactData& c, int16_t column, std::basic_string_view<Char> f
 // Each name read from a member field with the ID at its part of the ID field, whichever of the
 // two columns came first.
 void pairGroupIds(GroupRefs& r) {
-    for (size_t m = 0; m < r.ids.size(); ++m)
-        r.ids[m] = r.nameParts[m] < r.partIds.size() ? r.partIds[r.nameParts[m]] : -1;
+    for (size_t m = 0; m < r.ids.size(); ++m) r.ids[m] = r.nameParts.of(m, r.partIds, -1);
 }
 
 void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view field, const StoreOptions& o) {
@@ -219,11 +238,7 @@ void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view 
     }
     if (column == 2 && !field.empty()) {
         g.Valid = 1;
-        const auto parts = MemberParts(field, r.names.size());
-        size_t kept = 0;
-        for (size_t p = 0; p < parts.size(); ++p)
-            if (!parts[p].empty()) r.names[kept] = parts[p], r.nameParts[kept++] = p;
-        for (size_t m = kept; m < r.names.size(); ++m) r.names[m].clear();
+        const size_t kept = storePlacedNames(r.nameParts, field, [&](size_t m) -> std::u16string& { return r.names[m]; });
         if (!o.sameName) g.G_Count = static_cast<int16_t>(kept);
         else pairGroupIds(r);
     } else if (column == 2 && !o.sameName) {

@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,23 +33,46 @@ struct ChannelRefs {
     std::u16string radioIdName, scanListName, groupListName, roamZoneName;
 };
 
+// The part of its member field that each name read from it came from. A member list's other
+// columns are kept by their parts and each name takes the value at its own part, so that an
+// empty name part (a member not in use, or one without a name) shifts no later member.
+template <size_t N>
+struct MemberPlaces {
+    std::array<size_t, N> parts{};
+    size_t kept = 0;
+
+    // The value at the part of name m, or none.
+    template <class T>
+    T of(size_t m, const std::vector<T>& byPart, T none) const {
+        return m < kept && parts[m] < byPart.size() ? byPart[parts[m]] : none;
+    }
+};
+
+// The member frequencies as read, by their parts (none for an empty part).
+struct PartFrequencies {
+    std::vector<std::optional<double>> rx, tx;
+};
+
 struct ZoneRefs {
     std::array<ChannelRef, kZoneMemberSlots> members;
     ChannelRef a, b;
+    MemberPlaces<kZoneMemberSlots> names;
+    PartFrequencies frequencies;
 };
 
 struct ScanRefs {
     std::array<ChannelRef, kScanMemberSlots> members;
     ChannelRef priority1, priority2;
+    MemberPlaces<kScanMemberSlots> names;
+    PartFrequencies frequencies;
 };
 
 struct GroupRefs {
     std::array<std::u16string, kGroupMemberSlots> names;
     std::array<int32_t, kGroupMemberSlots> ids;
-    // As read from a file with one member column: the part of the member field each name came
-    // from, and the IDs by their part of the ID field (-1 for an empty part). A name takes the
-    // ID written at its own part, so an unused member (no name, ID -1) shifts no later one.
-    std::array<size_t, kGroupMemberSlots> nameParts{};
+    // As read from a file with one member column: where each name came from, and the IDs by
+    // their part of the ID field (-1 for an empty part).
+    MemberPlaces<kGroupMemberSlots> nameParts;
     std::vector<int32_t> partIds;
 };
 
