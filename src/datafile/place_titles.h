@@ -28,10 +28,9 @@ inline constexpr SectionTitle kAprs{12029};
 inline constexpr SectionTitle kFriendList{12030};
 inline constexpr SectionTitle kTalkerAlias{12031};
 
-// A list: its own node, except the two whose node has a number of its own.
+// A list: the name of its node.
 constexpr SectionTitle List(ListType t) {
-    const int16_t text = t == kListEncryptCodes ? 12033 : t == kListZoneBars ? 12032 : static_cast<int16_t>(12000 + t);
-    return {text, static_cast<int8_t>(t)};
+    return {static_cast<int16_t>(12000 + TreeNodeOfList(t)), static_cast<int8_t>(t)};
 }
 }  // namespace titles
 

@@ -29,6 +29,18 @@ inline constexpr ListType kListRoamChannels = 19;
 inline constexpr ListType kListZoneBars = 20;
 inline constexpr int kListTypeCount = 21;
 
+// The category tree numbers a list's node by its list type, except the two lists whose nodes
+// come after the windows' nodes.
+constexpr int TreeNodeOfList(ListType t) { return t == kListEncryptCodes ? 33 : t == kListZoneBars ? 32 : t; }
+
+// The list a node of the category tree shows, or -1 for a node that shows none.
+constexpr int ListOfTreeNode(int node) {
+    if (node >= 0 && node <= 19) return node;
+    if (node == TreeNodeOfList(kListZoneBars)) return kListZoneBars;
+    if (node == TreeNodeOfList(kListEncryptCodes)) return kListEncryptCodes;
+    return -1;
+}
+
 // The contact database is shown in pages of this many rows.
 inline constexpr int kContactDbPageRows = 20000;
 

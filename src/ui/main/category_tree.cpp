@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "model/list_types.h"
+
 namespace vesparin::ui {
 namespace {
 
@@ -73,9 +75,7 @@ NodeAction DecideNodeClick(std::string_view key) {
     }
     const auto n = numberOf(t);
     if (!n) return {};  // root and group nodes
-    if (*n >= 0 && *n <= 19) return {NodeAction::Kind::ShowList, *n, -1, -1};
-    if (*n == 32) return {NodeAction::Kind::ShowList, 20, -1, -1};
-    if (*n == 33) return {NodeAction::Kind::ShowList, 7, -1, -1};
+    if (const int list = ListOfTreeNode(*n); list >= 0) return {NodeAction::Kind::ShowList, list, -1, -1};
     if (*n == 27) return {NodeAction::Kind::RadioInformation, -1, -1, 27};
     if ((*n >= 20 && *n <= 24) || (*n >= 26 && *n <= 31)) return {NodeAction::Kind::OpenWindow, -1, -1, *n};
     return {};
@@ -92,10 +92,7 @@ std::optional<NodeHelp> HelpForSelectedNode(std::string_view key) {
     }
     const auto n = numberOf(t);
     if (!n) return std::nullopt;
-    if (*n >= 0 && *n <= 19) return NodeHelp{NodeHelp::Kind::ListGrid, *n, std::nullopt};
-    // The two lists whose nodes come after the windows' have their own grid topics too.
-    if (*n == 32) return NodeHelp{NodeHelp::Kind::ListGrid, 20, std::nullopt};
-    if (*n == 33) return NodeHelp{NodeHelp::Kind::ListGrid, 7, std::nullopt};
+    if (const int list = ListOfTreeNode(*n); list >= 0) return NodeHelp{NodeHelp::Kind::ListGrid, list, std::nullopt};
     if (*n == 29) return NodeHelp{NodeHelp::Kind::AprsWindow, -1, std::nullopt};
     return NodeHelp{};
 }
