@@ -146,13 +146,15 @@ TEST_F(ImportEdges, AChannelFileLeavesTheVfoRowsItDoesNotCarry) {
         EXPECT_EQ(a.Name.value(), c.vfoA) << c.what;
         EXPECT_EQ(a.Call_ID, c.contact) << c.what;
         EXPECT_EQ(a.Own_ID, c.radioId) << c.what;
-        // VFO B is in neither file: it keeps every reference.
+        // VFO B is in neither file: it keeps every reference but the scan list Quiet, which
+        // lost its only member Mixed with this file and so left use.
         const CHData& b = d().Channels[kVfoBEntry];
         const CHData& before = start->Channels[kVfoBEntry];
         EXPECT_EQ(b.Name.value(), u"VFO B") << c.what;
         EXPECT_EQ(b.Call_ID, before.Call_ID) << c.what;
         EXPECT_EQ(b.Own_ID, before.Own_ID) << c.what;
-        EXPECT_EQ(b.ScanList, before.ScanList) << c.what;
+        EXPECT_EQ(d().ScanLists[1].Valid, 0) << c.what;
+        EXPECT_EQ(b.ScanList, 255) << c.what;
         EXPECT_EQ(b.GroupID, before.GroupID) << c.what;
         EXPECT_EQ(b.CurRoamZone, before.CurRoamZone) << c.what;
         d() = *start;

@@ -283,19 +283,6 @@ void resolve(ImportStaging& s, DataSet& w, const RefIndex& refs, const HeldSetti
     const auto twoUsed = [&](int i) { return w.Header.TwoTone.Inf[i + 1].Valid > 0; };
     const auto dtmfUsed = [&](int i) { return w.Header.DTMF.EncInfo[static_cast<size_t>(i)].Length > 0; };
 
-    for (size_t i = 0; i < w.Channels.size(); ++i) {
-        CHData& ch = w.Channels[i];
-        if (ch.Valid <= 0) continue;
-        const ChannelRefs& r = s.channels[i];
-        ch.Call_ID = refs.findContact(r.contact.name, 0, true, sameName ? r.contact.id : -1, r.contact.callType);
-        ch.Own_ID = static_cast<int16_t>(FindRadioIdByName(w, refs.storedName(NamedList::RadioIds, r.radioIdName), 0));
-        ch.DTMFCode = validCodeIndex(ch.DTMFCode, 16, dtmfUsed);
-        ch.RPGRCODE_2T = validCodeIndex(ch.RPGRCODE_2T, 24, twoUsed);
-        ch.RPGRCODE_5T = validCodeIndex(ch.RPGRCODE_5T, 100, fiveUsed);
-        ch.ScanList = static_cast<int16_t>(FindScanListByName(w, refs.storedName(NamedList::ScanLists, r.scanListName), 255));
-        ch.GroupID = static_cast<int16_t>(FindRxGroupListByName(w, refs.storedName(NamedList::GroupLists, r.groupListName), 0));
-        ch.CurRoamZone = static_cast<uint8_t>(FindRoamZoneByName(w, refs.storedName(NamedList::RoamZones, r.roamZoneName), 1));
-    }
     if (s.imported[kPortChannels]) {
         AlertData& a = w.Header.Alert;
         a.AnaChan = static_cast<int16_t>(sameName ? refs.findChannelFre(held.anaChan.name, held.anaChan.rx, held.anaChan.tx, 0, 0)
@@ -380,6 +367,22 @@ void resolve(ImportStaging& s, DataSet& w, const RefIndex& refs, const HeldSetti
         for (size_t m = static_cast<size_t>(count); m < kRoamZoneMemberSlots; ++m) z.RomaCH_Index[m] = -1;
         z.RomaCH_Count = count;
         if (count == 0) z.Valid = 0;
+    }
+    // The channels last: a scan list, group list or roaming zone that lost every member above
+    // is out of use, and a channel naming it gets the look-up's none now, as the next import
+    // would give it.
+    for (size_t i = 0; i < w.Channels.size(); ++i) {
+        CHData& ch = w.Channels[i];
+        if (ch.Valid <= 0) continue;
+        const ChannelRefs& r = s.channels[i];
+        ch.Call_ID = refs.findContact(r.contact.name, 0, true, sameName ? r.contact.id : -1, r.contact.callType);
+        ch.Own_ID = static_cast<int16_t>(FindRadioIdByName(w, refs.storedName(NamedList::RadioIds, r.radioIdName), 0));
+        ch.DTMFCode = validCodeIndex(ch.DTMFCode, 16, dtmfUsed);
+        ch.RPGRCODE_2T = validCodeIndex(ch.RPGRCODE_2T, 24, twoUsed);
+        ch.RPGRCODE_5T = validCodeIndex(ch.RPGRCODE_5T, 100, fiveUsed);
+        ch.ScanList = static_cast<int16_t>(FindScanListByName(w, refs.storedName(NamedList::ScanLists, r.scanListName), 255));
+        ch.GroupID = static_cast<int16_t>(FindRxGroupListByName(w, refs.storedName(NamedList::GroupLists, r.groupListName), 0));
+        ch.CurRoamZone = static_cast<uint8_t>(FindRoamZoneByName(w, refs.storedName(NamedList::RoamZones, r.roamZoneName), 1));
     }
 }
 
