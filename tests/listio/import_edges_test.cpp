@@ -377,8 +377,10 @@ TEST_F(ImportEdges, AZoneAndAScanListReadBackWithTheMembersAfterAnUnnamedOneInPl
     }
 }
 
-// Each member name takes the frequencies at its own place, whichever column comes first; an
-// empty part keeps its place, a part that is no number takes none.
+// Each member name takes the frequencies at its own place when the columns have the same parts
+// and each reads (the program's own export, with an empty part for a member without a name),
+// whichever column comes first; otherwise the empty parts and the parts that are no number are
+// dropped and names and frequencies pair in order.
 TEST_F(ImportEdges, AMemberTakesTheFrequenciesAtItsOwnPlace) {
     struct Case {
         std::string header, line;
@@ -387,8 +389,12 @@ TEST_F(ImportEdges, AMemberTakesTheFrequenciesAtItsOwnPlace) {
     const Case cases[] = {
         {"\"Members\",\"Members RX\",\"Members TX\"", "\"|A|B||C\",\"1|2|3||5\",\"6|7|8||10\"", {{2, 7}, {3, 8}, {5, 10}}},
         {"\"Members RX\",\"Members TX\",\"Members\"", "\"1|2|3||5\",\"6|7|8||10\",\"|A|B||C\"", {{2, 7}, {3, 8}, {5, 10}}},
-        {"\"Members\",\"Members RX\",\"Members TX\"", "\"A|B|C\",\"1|x|2\",\"|3\"", {{1, -1}, {2, 3}, {-1, -1}}},
-        {"\"Members\",\"Members RX\"", "\"A||B|C\",\"1|2\"", {{1, -1}, {-1, -1}, {-1, -1}}},
+        {"\"Members\",\"Members RX\",\"Members TX\"", "\"A|B|C\",\"1|x|2\",\"|3\"", {{1, 3}, {2, -1}, {-1, -1}}},
+        {"\"Members\",\"Members RX\"", "\"A||B|C\",\"1|2\"", {{1, -1}, {2, -1}, {-1, -1}}},
+        // A file of another program: an empty name part beside frequencies without one.
+        {"\"Members\",\"Members RX\",\"Members TX\"", "\"A||B\",\"1|2\",\"6|7\"", {{1, 6}, {2, 7}}},
+        {"\"Members RX\",\"Members TX\",\"Members\"", "\"1|2\",\"6|7\",\"A||B\"", {{1, 6}, {2, 7}}},
+        {"\"Members\",\"Members RX\",\"Members TX\"", "\"A|B\",\"|1|2\",\"6||7\"", {{1, 6}, {2, 7}}},
     };
     for (PortListType type : {kPortZones, kPortScanLists}) {
         const std::string members = type == kPortZones ? "Channel Members" : "Scan Channel Members";
@@ -410,6 +416,50 @@ TEST_F(ImportEdges, AMemberTakesTheFrequenciesAtItsOwnPlace) {
             }
         }
     }
+}
+
+// The same for the IDs of a receive group list's members.
+TEST_F(ImportEdges, AGroupMemberTakesTheIdAtItsOwnPlace) {
+    setSameName(true);
+    struct Case {
+        std::string header, line;
+        std::vector<std::pair<std::u16string, int32_t>> expected;
+    };
+    const std::string namesFirst = "\"Group Contacts\",\"Group Contacts ID\"";
+    const std::string idsFirst = "\"Group Contacts ID\",\"Group Contacts\"";
+    const Case cases[] = {
+        {namesFirst, "\"|Region||Talk\",\"|91||92\"", {{u"Region", 91}, {u"Talk", 92}}},  // the own export
+        {idsFirst, "\"|91||92\",\"|Region||Talk\"", {{u"Region", 91}, {u"Talk", 92}}},
+        {namesFirst, "\"Region||Talk\",\"91|92\"", {{u"Region", 91}, {u"Talk", 92}}},
+        {idsFirst, "\"91|92\",\"Region||Talk\"", {{u"Region", 91}, {u"Talk", 92}}},
+        {namesFirst, "\"Region|Talk\",\"|91|92\"", {{u"Region", 91}, {u"Talk", 92}}},
+        {namesFirst, "\"Region|Talk|North\",\"91|92\"", {{u"Region", 91}, {u"Talk", 92}, {u"North", -1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ImportRun run;
+        ASSERT_EQ(run.importFile(kPortGroupLists, write("g.csv", "\"No.\",\"Group List Name\"," + c.header +
+                                                                    "\r\n\"1\",\"G\"," + c.line + "\r\n")),
+                  FileResult::Read);
+        const GroupRefs& r = run.staging().groups[0];
+        for (size_t m = 0; m < c.expected.size(); ++m) {
+            EXPECT_EQ(r.names[m], c.expected[m].first) << m;
+            EXPECT_EQ(r.ids[m], c.expected[m].second) << m;
+        }
+        EXPECT_TRUE(r.names[c.expected.size()].empty());
+    }
+
+    // Committed: both members of a file of another program are found.
+    test::FillListSample(d());
+    ContactData& talk = d().Contacts[3];
+    talk = d().Contacts[1];
+    talk.ID = 4, talk.Code = 92, talk.Name.assignWithNul(u"Talk");
+    ASSERT_EQ(importAndCommit(kPortGroupLists, "\"No.\",\"Group List Name\"," + namesFirst +
+                                                   "\r\n\"1\",\"G\",\"Region||Talk\",\"91|92\"\r\n"),
+              FileResult::Read);
+    EXPECT_EQ(d().GroupLists[0].G_Count, 2);
+    EXPECT_EQ(d().GroupLists[0].ContactID[0], 1);
+    EXPECT_EQ(d().GroupLists[0].ContactID[1], 3);
 }
 
 // A single name a list file carries (a channel's contact, a zone's A channel, a work zone ...) is

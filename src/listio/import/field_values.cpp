@@ -129,15 +129,17 @@ std::vector<std::u16string> MemberParts(std::u16string_view field, size_t positi
     return all;
 }
 
-std::vector<std::optional<double>> MemberNumbers(std::u16string_view field, size_t positions) {
-    std::vector<std::optional<double>> byPart;
+PartValues<double> MemberNumbers(std::u16string_view field, size_t positions) {
+    PartValues<double> values;
     size_t numbers = 0;
     for (const std::u16string& p : parts(field, true)) {
-        if (p.empty()) byPart.emplace_back();
-        else if (auto n = ReadNumber(p)) byPart.push_back(n), ++numbers;
+        std::optional<double> n = p.empty() ? std::nullopt : ReadNumber(p);
+        if (n) ++numbers;
+        else if (!p.empty()) values.everyRead = false;
+        values.byPart.push_back(n);
     }
     if (numbers > positions) throw ImportFailure{"more members than the list holds"};
-    return byPart;
+    return values;
 }
 
 }  // namespace vesparin::listio

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "listio/import/staging.h"
 #include "listio/text_scan.h"
 #include "model/conv/number_text.h"
 #include "model/fixed_text.h"
@@ -182,9 +183,8 @@ std::vector<std::u16string> MemberNames(std::u16string_view field, size_t positi
 // The same parts with the empty ones kept in their places, so that a part can be paired with
 // the part at its place in another member list.
 std::vector<std::u16string> MemberParts(std::u16string_view field, size_t positions);
-// The parts that read as numbers, in order, with the empty parts kept in their places as none,
-// so that they pair with MemberParts; other parts are dropped. More than positions numbers:
-// ImportFailure.
-std::vector<std::optional<double>> MemberNumbers(std::u16string_view field, size_t positions);
+// Every part as a number, none for a part that is empty or no number, so that the parts pair
+// with MemberParts. More than positions numbers: ImportFailure.
+PartValues<double> MemberNumbers(std::u16string_view field, size_t positions);
 
 }  // namespace vesparin::listio

@@ -29,6 +29,7 @@ template <size_t N, class Name>
 size_t storePlacedNames(MemberPlaces<N>& at, std::u16string_view field, Name name) {
     const auto parts = MemberParts(field, N);
     at.kept = 0;
+    at.total = parts.size();
     for (size_t p = 0; p < parts.size(); ++p)
         if (!parts[p].empty()) name(at.kept) = parts[p], at.parts[at.kept++] = p;
     for (size_t m = at.kept; m < N; ++m) name(m).clear();
@@ -39,10 +40,8 @@ size_t storePlacedNames(MemberPlaces<N>& at, std::u16string_view field, Name nam
 // columns came first.
 template <size_t N>
 void pairFrequencies(std::array<ChannelRef, N>& members, const MemberPlaces<N>& at, const PartFrequencies& f) {
-    for (size_t m = 0; m < N; ++m) {
-        members[m].rx = at.of(m, f.rx, {}).value_or(-1);
-        members[m].tx = at.of(m, f.tx, {}).value_or(-1);
-    }
+    const auto rx = at.paired(f.rx, -1.0), tx = at.paired(f.tx, -1.0);
+    for (size_t m = 0; m < N; ++m) members[m].rx = rx[m], members[m].tx = tx[m];
 }
 
 template <class Refs>
@@ -53,7 +52,7 @@ int16_t storeChannelNames(Refs& r, std::u16string_view field) {
 }
 
 template <class Refs>
-void storeFrequencies(Refs& r, std::vector<std::optional<double>> PartFrequencies::*which, std::u16string_view field) {
+void storeFrequencies(Refs& r, PartValues<double> PartFrequencies::*which, std::u16string_view field) {
     r.frequencies.*which = MemberNumbers(field, r.members.size());
     pairFrequencies(r.members, r.names, r.frequencies);
 }
@@ -214,9 +213,7 @@ void storeContact(ContactData& c, int16_t column, std::basic_string_view<Char> f
 
 // Each name read from a member field with the ID at its part of the ID field, whichever of the
 // two columns came first.
-void pairGroupIds(GroupRefs& r) {
-    for (size_t m = 0; m < r.ids.size(); ++m) r.ids[m] = r.nameParts.of(m, r.partIds, -1);
-}
+void pairGroupIds(GroupRefs& r) { r.ids = r.nameParts.paired(r.partIds, int32_t{-1}); }
 
 void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view field, const StoreOptions& o) {
     GCallData& g = s.lists->GroupLists[i];
@@ -245,10 +242,12 @@ void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view 
         g.G_Count = 0;
     } else if (column == 3 && o.sameName) {
         const auto parts = MemberParts(field, r.ids.size());
-        r.partIds.assign(parts.size(), -1);
+        r.partIds = {};
         bool any = false;
-        for (size_t p = 0; p < parts.size(); ++p)
-            if (!parts[p].empty()) r.partIds[p] = WholeInt32(NumberNoTest(parts[p])), any = true;
+        for (const std::u16string& part : parts) {
+            r.partIds.byPart.emplace_back();
+            if (!part.empty()) r.partIds.byPart.back() = WholeInt32(NumberNoTest(part)), any = true;
+        }
         if (any) g.Valid = 1;
         pairGroupIds(r);
     }
