@@ -519,6 +519,145 @@ TEST_F(ImportEdges, SingleNamesWithALeadingBlankPointWhereTheyDid) {
     }
 }
 
+// Two entries whose names differ only by a leading blank are two entries: a name is found
+// exactly first, and by its trimmed form only when no entry has it exactly. Each list that holds
+// references, exported and read back alone, points where it did.
+TEST_F(ImportEdges, NamesThatDifferByALeadingBlankKeepTheirReferencesApart) {
+    auto sample = makeDataSet();
+    test::FillListSample(*sample);
+    DataSet& s = *sample;
+    s.Channels[0].Name.assignWithNul(u" Base");  // digital, on 438.5, encrypted, record only
+    s.Channels[0].NormalEmgCode = 5, s.Channels[0].rec_only = 1;
+    s.Channels[1].Name.assignWithNul(u"Base");  // analog, on 145.5, clear
+    s.Contacts[3] = s.Contacts[1];
+    s.Contacts[3].ID = 4, s.Contacts[3].Name.assignWithNul(u"Region");  // TG 91
+    s.Contacts[1].Name.assignWithNul(u" Region"), s.Contacts[1].Code = 90;
+    s.RadioIds[0].Name.assignWithNul(u" Home");
+    s.RadioIds[1].Name.assignWithNul(u"Home");
+    s.RoamChannels[0].WCName.assignWithNul(u" Hill");
+    s.RoamChannels[1].WCName.assignWithNul(u"Hill");
+    // Every reference names the twin of the entry at the lower index, or both twins.
+    ZoneData& z = s.Zones[0];
+    z.CHs = 2, z.CH_Index.fill(-1), z.CH_Index[0] = 1, z.CH_Index[1] = 0, z.CurWorkCH = 1, z.CurWorkCH_Sub = 0;
+    ScanData& sc = s.ScanLists[0];
+    sc.CHs = 2, sc.CH_Index.fill(-1), sc.CH_Index[0] = 1, sc.CH_Index[1] = 0;
+    sc.ScanSet.Scn_PriorityCH1 = 3, sc.ScanSet.Scn_PriorityCH2 = 2;
+    s.Channels[0].Call_ID = 3, s.Channels[0].Own_ID = 1;
+    s.Channels[1].Call_ID = 1, s.Channels[1].Own_ID = 0;
+    GCallData& g = s.GroupLists[0];
+    g.G_Count = 2, g.ContactID.fill(-1), g.ContactID[0] = 3, g.ContactID[1] = 1;
+    RomaZoneData& rz = s.RoamZones[0];
+    rz.RomaCH_Count = 2, rz.RomaCH_Index[0] = 1, rz.RomaCH_Index[1] = 0;
+    s.Header.OneKey.OneKeys[2].CallAttr = 2, s.Header.OneKey.OneKeys[2].CallList = 4;
+    s.Header.Alert.AnaChan = 1, s.Header.Alert.DigiChan = 0;
+    const auto members = [](const auto& slots, int count) {
+        return std::vector<int>(slots.begin(), slots.begin() + std::max(count, 0));
+    };
+    struct Case {
+        PortListType type;
+        std::function<void(const DataSet&)> check;
+    };
+    const Case cases[] = {
+        {kPortZones,
+         [&](const DataSet& d) {
+             EXPECT_EQ(members(d.Zones[0].CH_Index, d.Zones[0].CHs), (std::vector<int>{1, 0}));
+             EXPECT_EQ(d.Zones[0].CurWorkCH, 1);
+             EXPECT_EQ(d.Zones[0].CurWorkCH_Sub, 0);
+         }},
+        {kPortScanLists,
+         [&](const DataSet& d) {
+             EXPECT_EQ(members(d.ScanLists[0].CH_Index, d.ScanLists[0].CHs), (std::vector<int>{1, 0}));
+             EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH1, 3);
+             EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH2, 2);
+         }},
+        {kPortGroupLists,
+         [&](const DataSet& d) { EXPECT_EQ(members(d.GroupLists[0].ContactID, d.GroupLists[0].G_Count), (std::vector<int>{3, 1})); }},
+        {kPortRoamZones,
+         [&](const DataSet& d) {
+             EXPECT_EQ(members(d.RoamZones[0].RomaCH_Index, d.RoamZones[0].RomaCH_Count), (std::vector<int>{1, 0}));
+         }},
+        {kPortOneTouch,
+         [](const DataSet& d) {
+             EXPECT_EQ(d.Header.OneKey.OneKeys[1].CallList, 2);
+             EXPECT_EQ(d.Header.OneKey.OneKeys[2].CallList, 4);
+         }},
+        // The channels' own names are read trimmed, so only their references are looked at, and
+        // the clear channel Base keeps what the file does not carry.
+        {kPortChannels,
+         [](const DataSet& d) {
+             EXPECT_EQ(d.Channels[0].Call_ID, 3);
+             EXPECT_EQ(d.Channels[0].Own_ID, 1);
+             EXPECT_EQ(d.Channels[1].Call_ID, 1);
+             EXPECT_EQ(d.Channels[1].Own_ID, 0);
+             EXPECT_EQ(d.Channels[1].NormalEmgCode, 0);
+             EXPECT_EQ(d.Channels[1].rec_only, 0);
+         }},
+    };
+    for (bool sameName : {false, true}) {
+        setSameName(sameName);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.type) + (sameName ? " SameName" : ""));
+            ExportRun exported;
+            ASSERT_TRUE(ExportToFile(s, c.type, dir_ / "twins.csv", exported));
+            d() = s;
+            // The twin channels are one name to the channel file: keep both under it.
+            if (c.type == kPortChannels && !sameName) notifier_.answerNext(Answer::Yes), notifier_.answerNext(Answer::No);
+            ImportRun run;
+            ASSERT_EQ(run.importFile(c.type, dir_ / "twins.csv"), FileResult::Read);
+            run.commit(d());
+            c.check(d());
+        }
+    }
+}
+
+// A file of another program may write a blank after a comma or a bar: a name no entry has with
+// that blank still finds the entry without it, and the texts of no channel and of a quick call
+// read as they do without it.
+TEST_F(ImportEdges, ANameWithALeadingBlankThatNoEntryHasFindsTheEntryWithout) {
+    test::FillListSample(d());
+    struct Case {
+        PortListType type;
+        std::string file;
+        std::function<void(const DataSet&)> check;
+    };
+    const Case cases[] = {
+        {kPortZones, "\"Zone Name\",\"Channel Members\",\"Channel A\"\r\n\"Local\", Repeater| Simplex, Simplex\r\n",
+         [](const DataSet& d) {
+             EXPECT_EQ(d.Zones[0].CHs, 2);
+             EXPECT_EQ(d.Zones[0].CH_Index[1], 1);
+             EXPECT_EQ(d.Zones[0].CurWorkCH, 1);
+         }},
+        {kPortScanLists,
+         "\"Scan List Name\",\"Scan Channel Members\",\"Priority Channel 1\",\"Priority Channel 2\"\r\n"
+         "\"Scan All\", Repeater| Simplex, Off, Simplex\r\n",
+         [](const DataSet& d) {
+             EXPECT_EQ(d.ScanLists[0].CHs, 2);
+             EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH1, 0);
+             EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH2, 3);
+         }},
+        {kPortGroupLists, "\"Group List Name\",\"Group Contacts\"\r\n\"Friends\", Region\r\n",
+         [](const DataSet& d) { EXPECT_EQ(d.GroupLists[0].ContactID[0], 1); }},
+        {kPortChannels, "\"Channel Name\",\"RX Frequency\",\"Contact\",\"Radio ID\"\r\n\"A\",\"145.5\", Region, Club\r\n",
+         [](const DataSet& d) {
+             EXPECT_EQ(d.Channels[0].Call_ID, 1);
+             EXPECT_EQ(d.Channels[0].Own_ID, 1);
+         }},
+        {kPortOneTouch, "\"Call Kind\",\"Call Target\"\r\n\"Quick Call\", QuickCall 2\r\n\"Digital Call\", Region\r\n",
+         [](const DataSet& d) {
+             EXPECT_EQ(d.Header.OneKey.OneKeys[0].CallList, 2);
+             EXPECT_EQ(d.Header.OneKey.OneKeys[1].CallList, 2);
+         }},
+    };
+    auto start = makeDataSet();
+    *start = d();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        d() = *start;
+        ASSERT_EQ(importAndCommit(c.type, c.file), FileResult::Read) << notifier_.texts().back();
+        c.check(d());
+    }
+}
+
 TEST_F(ImportEdges, AContactFileWithoutReadableCallTypesImportsPrivateCallsAndSaysSo) {
     struct Case {
         const char* header;
