@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "listio/import/import_run.h"
+#include "listio/list_export.h"
 #include "listio_fixture.h"
 #include "model/utf16.h"
 #include "scripted_notifier.h"
@@ -124,6 +125,56 @@ TEST_F(ImportConflicts, TenThousandEqualContactNamesAreRenamedApart) {
     EXPECT_EQ(names.size(), static_cast<size_t>(kContactCount));
     EXPECT_TRUE(names.count(u"Same9999"));
     EXPECT_EQ(run.conflictLog().size(), static_cast<size_t>(kContactCount - 1));
+}
+
+// A clashing name with a leading blank is stored without it: the rename starts from the stored
+// name, so the name it picks is really free, and reading the renamed list back renames nothing.
+TEST_F(ImportConflicts, ARenameIsFreeWhenTheClashingNameHasALeadingBlank) {
+    struct List {
+        PortListType type;
+        const char* header;
+        std::u16string (*name)(const DataSet&, size_t);
+    };
+    const List lists[] = {
+        {kPortChannels, "\"Channel Name\",\"RX Frequency\"",
+         [](const DataSet& d, size_t i) { return std::u16string(d.Channels[i].Name.value()); }},
+        {kPortRadioIds, "\"Radio ID\",\"Name\"",
+         [](const DataSet& d, size_t i) { return std::u16string(d.RadioIds[i].Name.value()); }},
+        {kPortContacts, "\"Radio ID\",\"Name\",\"Call Type\"",
+         [](const DataSet& d, size_t i) { return std::u16string(d.Contacts[i].Name.value()); }},
+    };
+    for (const List& list : lists) {
+        for (const char* third : {" A1", "A1"}) {  // the name with a blank and without
+            SCOPED_TRACE(std::to_string(list.type) + " [" + third + "]");
+            std::string file = std::string(list.header) + "\r\n";
+            const char* ids[] = {"\"100\",", "\"101\",", "\"102\","};
+            const char* names[] = {"A", "A", third};
+            for (size_t i = 0; i < 3; ++i) {
+                if (list.type != kPortChannels) file.append(ids[i]);
+                file.append("\"").append(names[i]).append("\"");
+                if (list.type == kPortChannels) file.append(",\"145.5\"");
+                if (list.type == kPortContacts) file.append(",\"Group Call\"");
+                file.append("\r\n");
+            }
+            notifier_.clear();
+            notifier_.answerNext(Answer::Yes), notifier_.answerNext(Answer::Yes);
+            ImportRun run;
+            ASSERT_EQ(run.importFile(list.type, write("l.csv", file)), FileResult::Read);
+            run.commit(d());
+            const std::vector<std::u16string> expected = {u"A", u"A1", u"A2"};
+            for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list.name(d(), i), expected[i]) << i;
+
+            // The list read back as it was exported: no clash, no question, no new name.
+            ExportRun exported;
+            ASSERT_TRUE(ExportToFile(d(), list.type, dir_ / "back.csv", exported));
+            notifier_.clear();
+            ImportRun again;
+            ASSERT_EQ(again.importFile(list.type, dir_ / "back.csv"), FileResult::Read);
+            again.commit(d());
+            EXPECT_TRUE(notifier_.messages().empty());
+            for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list.name(d(), i), expected[i]) << i;
+        }
+    }
 }
 
 }  // namespace

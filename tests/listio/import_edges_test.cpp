@@ -146,13 +146,15 @@ TEST_F(ImportEdges, AChannelFileLeavesTheVfoRowsItDoesNotCarry) {
         EXPECT_EQ(a.Name.value(), c.vfoA) << c.what;
         EXPECT_EQ(a.Call_ID, c.contact) << c.what;
         EXPECT_EQ(a.Own_ID, c.radioId) << c.what;
-        // VFO B is in neither file: it keeps every reference.
+        // VFO B is in neither file: it keeps every reference but the scan list Quiet, which
+        // lost its only member Mixed with this file and so left use.
         const CHData& b = d().Channels[kVfoBEntry];
         const CHData& before = start->Channels[kVfoBEntry];
         EXPECT_EQ(b.Name.value(), u"VFO B") << c.what;
         EXPECT_EQ(b.Call_ID, before.Call_ID) << c.what;
         EXPECT_EQ(b.Own_ID, before.Own_ID) << c.what;
-        EXPECT_EQ(b.ScanList, before.ScanList) << c.what;
+        EXPECT_EQ(d().ScanLists[1].Valid, 0) << c.what;
+        EXPECT_EQ(b.ScanList, 255) << c.what;
         EXPECT_EQ(b.GroupID, before.GroupID) << c.what;
         EXPECT_EQ(b.CurRoamZone, before.CurRoamZone) << c.what;
         d() = *start;
@@ -375,8 +377,10 @@ TEST_F(ImportEdges, AZoneAndAScanListReadBackWithTheMembersAfterAnUnnamedOneInPl
     }
 }
 
-// Each member name takes the frequencies at its own place, whichever column comes first; an
-// empty part keeps its place, a part that is no number takes none.
+// Each member name takes the frequencies at its own place when the columns have the same parts
+// and each reads (the program's own export, with an empty part for a member without a name),
+// whichever column comes first; otherwise the empty parts and the parts that are no number are
+// dropped and names and frequencies pair in order.
 TEST_F(ImportEdges, AMemberTakesTheFrequenciesAtItsOwnPlace) {
     struct Case {
         std::string header, line;
@@ -385,8 +389,12 @@ TEST_F(ImportEdges, AMemberTakesTheFrequenciesAtItsOwnPlace) {
     const Case cases[] = {
         {"\"Members\",\"Members RX\",\"Members TX\"", "\"|A|B||C\",\"1|2|3||5\",\"6|7|8||10\"", {{2, 7}, {3, 8}, {5, 10}}},
         {"\"Members RX\",\"Members TX\",\"Members\"", "\"1|2|3||5\",\"6|7|8||10\",\"|A|B||C\"", {{2, 7}, {3, 8}, {5, 10}}},
-        {"\"Members\",\"Members RX\",\"Members TX\"", "\"A|B|C\",\"1|x|2\",\"|3\"", {{1, -1}, {2, 3}, {-1, -1}}},
-        {"\"Members\",\"Members RX\"", "\"A||B|C\",\"1|2\"", {{1, -1}, {-1, -1}, {-1, -1}}},
+        {"\"Members\",\"Members RX\",\"Members TX\"", "\"A|B|C\",\"1|x|2\",\"|3\"", {{1, 3}, {2, -1}, {-1, -1}}},
+        {"\"Members\",\"Members RX\"", "\"A||B|C\",\"1|2\"", {{1, -1}, {2, -1}, {-1, -1}}},
+        // A file of another program: an empty name part beside frequencies without one.
+        {"\"Members\",\"Members RX\",\"Members TX\"", "\"A||B\",\"1|2\",\"6|7\"", {{1, 6}, {2, 7}}},
+        {"\"Members RX\",\"Members TX\",\"Members\"", "\"1|2\",\"6|7\",\"A||B\"", {{1, 6}, {2, 7}}},
+        {"\"Members\",\"Members RX\",\"Members TX\"", "\"A|B\",\"|1|2\",\"6||7\"", {{1, 6}, {2, 7}}},
     };
     for (PortListType type : {kPortZones, kPortScanLists}) {
         const std::string members = type == kPortZones ? "Channel Members" : "Scan Channel Members";
@@ -408,6 +416,50 @@ TEST_F(ImportEdges, AMemberTakesTheFrequenciesAtItsOwnPlace) {
             }
         }
     }
+}
+
+// The same for the IDs of a receive group list's members.
+TEST_F(ImportEdges, AGroupMemberTakesTheIdAtItsOwnPlace) {
+    setSameName(true);
+    struct Case {
+        std::string header, line;
+        std::vector<std::pair<std::u16string, int32_t>> expected;
+    };
+    const std::string namesFirst = "\"Group Contacts\",\"Group Contacts ID\"";
+    const std::string idsFirst = "\"Group Contacts ID\",\"Group Contacts\"";
+    const Case cases[] = {
+        {namesFirst, "\"|Region||Talk\",\"|91||92\"", {{u"Region", 91}, {u"Talk", 92}}},  // the own export
+        {idsFirst, "\"|91||92\",\"|Region||Talk\"", {{u"Region", 91}, {u"Talk", 92}}},
+        {namesFirst, "\"Region||Talk\",\"91|92\"", {{u"Region", 91}, {u"Talk", 92}}},
+        {idsFirst, "\"91|92\",\"Region||Talk\"", {{u"Region", 91}, {u"Talk", 92}}},
+        {namesFirst, "\"Region|Talk\",\"|91|92\"", {{u"Region", 91}, {u"Talk", 92}}},
+        {namesFirst, "\"Region|Talk|North\",\"91|92\"", {{u"Region", 91}, {u"Talk", 92}, {u"North", -1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ImportRun run;
+        ASSERT_EQ(run.importFile(kPortGroupLists, write("g.csv", "\"No.\",\"Group List Name\"," + c.header +
+                                                                    "\r\n\"1\",\"G\"," + c.line + "\r\n")),
+                  FileResult::Read);
+        const GroupRefs& r = run.staging().groups[0];
+        for (size_t m = 0; m < c.expected.size(); ++m) {
+            EXPECT_EQ(r.names[m], c.expected[m].first) << m;
+            EXPECT_EQ(r.ids[m], c.expected[m].second) << m;
+        }
+        EXPECT_TRUE(r.names[c.expected.size()].empty());
+    }
+
+    // Committed: both members of a file of another program are found.
+    test::FillListSample(d());
+    ContactData& talk = d().Contacts[3];
+    talk = d().Contacts[1];
+    talk.ID = 4, talk.Code = 92, talk.Name.assignWithNul(u"Talk");
+    ASSERT_EQ(importAndCommit(kPortGroupLists, "\"No.\",\"Group List Name\"," + namesFirst +
+                                                   "\r\n\"1\",\"G\",\"Region||Talk\",\"91|92\"\r\n"),
+              FileResult::Read);
+    EXPECT_EQ(d().GroupLists[0].G_Count, 2);
+    EXPECT_EQ(d().GroupLists[0].ContactID[0], 1);
+    EXPECT_EQ(d().GroupLists[0].ContactID[1], 3);
 }
 
 // A single name a list file carries (a channel's contact, a zone's A channel, a work zone ...) is
@@ -464,6 +516,145 @@ TEST_F(ImportEdges, SingleNamesWithALeadingBlankPointWhereTheyDid) {
         d() = s;
         exportAndImportAll(d());
         check(d());
+    }
+}
+
+// Two entries whose names differ only by a leading blank are two entries: a name is found
+// exactly first, and by its trimmed form only when no entry has it exactly. Each list that holds
+// references, exported and read back alone, points where it did.
+TEST_F(ImportEdges, NamesThatDifferByALeadingBlankKeepTheirReferencesApart) {
+    auto sample = makeDataSet();
+    test::FillListSample(*sample);
+    DataSet& s = *sample;
+    s.Channels[0].Name.assignWithNul(u" Base");  // digital, on 438.5, encrypted, record only
+    s.Channels[0].NormalEmgCode = 5, s.Channels[0].rec_only = 1;
+    s.Channels[1].Name.assignWithNul(u"Base");  // analog, on 145.5, clear
+    s.Contacts[3] = s.Contacts[1];
+    s.Contacts[3].ID = 4, s.Contacts[3].Name.assignWithNul(u"Region");  // TG 91
+    s.Contacts[1].Name.assignWithNul(u" Region"), s.Contacts[1].Code = 90;
+    s.RadioIds[0].Name.assignWithNul(u" Home");
+    s.RadioIds[1].Name.assignWithNul(u"Home");
+    s.RoamChannels[0].WCName.assignWithNul(u" Hill");
+    s.RoamChannels[1].WCName.assignWithNul(u"Hill");
+    // Every reference names the twin of the entry at the lower index, or both twins.
+    ZoneData& z = s.Zones[0];
+    z.CHs = 2, z.CH_Index.fill(-1), z.CH_Index[0] = 1, z.CH_Index[1] = 0, z.CurWorkCH = 1, z.CurWorkCH_Sub = 0;
+    ScanData& sc = s.ScanLists[0];
+    sc.CHs = 2, sc.CH_Index.fill(-1), sc.CH_Index[0] = 1, sc.CH_Index[1] = 0;
+    sc.ScanSet.Scn_PriorityCH1 = 3, sc.ScanSet.Scn_PriorityCH2 = 2;
+    s.Channels[0].Call_ID = 3, s.Channels[0].Own_ID = 1;
+    s.Channels[1].Call_ID = 1, s.Channels[1].Own_ID = 0;
+    GCallData& g = s.GroupLists[0];
+    g.G_Count = 2, g.ContactID.fill(-1), g.ContactID[0] = 3, g.ContactID[1] = 1;
+    RomaZoneData& rz = s.RoamZones[0];
+    rz.RomaCH_Count = 2, rz.RomaCH_Index[0] = 1, rz.RomaCH_Index[1] = 0;
+    s.Header.OneKey.OneKeys[2].CallAttr = 2, s.Header.OneKey.OneKeys[2].CallList = 4;
+    s.Header.Alert.AnaChan = 1, s.Header.Alert.DigiChan = 0;
+    const auto members = [](const auto& slots, int count) {
+        return std::vector<int>(slots.begin(), slots.begin() + std::max(count, 0));
+    };
+    struct Case {
+        PortListType type;
+        std::function<void(const DataSet&)> check;
+    };
+    const Case cases[] = {
+        {kPortZones,
+         [&](const DataSet& d) {
+             EXPECT_EQ(members(d.Zones[0].CH_Index, d.Zones[0].CHs), (std::vector<int>{1, 0}));
+             EXPECT_EQ(d.Zones[0].CurWorkCH, 1);
+             EXPECT_EQ(d.Zones[0].CurWorkCH_Sub, 0);
+         }},
+        {kPortScanLists,
+         [&](const DataSet& d) {
+             EXPECT_EQ(members(d.ScanLists[0].CH_Index, d.ScanLists[0].CHs), (std::vector<int>{1, 0}));
+             EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH1, 3);
+             EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH2, 2);
+         }},
+        {kPortGroupLists,
+         [&](const DataSet& d) { EXPECT_EQ(members(d.GroupLists[0].ContactID, d.GroupLists[0].G_Count), (std::vector<int>{3, 1})); }},
+        {kPortRoamZones,
+         [&](const DataSet& d) {
+             EXPECT_EQ(members(d.RoamZones[0].RomaCH_Index, d.RoamZones[0].RomaCH_Count), (std::vector<int>{1, 0}));
+         }},
+        {kPortOneTouch,
+         [](const DataSet& d) {
+             EXPECT_EQ(d.Header.OneKey.OneKeys[1].CallList, 2);
+             EXPECT_EQ(d.Header.OneKey.OneKeys[2].CallList, 4);
+         }},
+        // The channels' own names are read trimmed, so only their references are looked at, and
+        // the clear channel Base keeps what the file does not carry.
+        {kPortChannels,
+         [](const DataSet& d) {
+             EXPECT_EQ(d.Channels[0].Call_ID, 3);
+             EXPECT_EQ(d.Channels[0].Own_ID, 1);
+             EXPECT_EQ(d.Channels[1].Call_ID, 1);
+             EXPECT_EQ(d.Channels[1].Own_ID, 0);
+             EXPECT_EQ(d.Channels[1].NormalEmgCode, 0);
+             EXPECT_EQ(d.Channels[1].rec_only, 0);
+         }},
+    };
+    for (bool sameName : {false, true}) {
+        setSameName(sameName);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.type) + (sameName ? " SameName" : ""));
+            ExportRun exported;
+            ASSERT_TRUE(ExportToFile(s, c.type, dir_ / "twins.csv", exported));
+            d() = s;
+            // The twin channels are one name to the channel file: keep both under it.
+            if (c.type == kPortChannels && !sameName) notifier_.answerNext(Answer::Yes), notifier_.answerNext(Answer::No);
+            ImportRun run;
+            ASSERT_EQ(run.importFile(c.type, dir_ / "twins.csv"), FileResult::Read);
+            run.commit(d());
+            c.check(d());
+        }
+    }
+}
+
+// A file of another program may write a blank after a comma or a bar: a name no entry has with
+// that blank still finds the entry without it, and the texts of no channel and of a quick call
+// read as they do without it.
+TEST_F(ImportEdges, ANameWithALeadingBlankThatNoEntryHasFindsTheEntryWithout) {
+    test::FillListSample(d());
+    struct Case {
+        PortListType type;
+        std::string file;
+        std::function<void(const DataSet&)> check;
+    };
+    const Case cases[] = {
+        {kPortZones, "\"Zone Name\",\"Channel Members\",\"Channel A\"\r\n\"Local\", Repeater| Simplex, Simplex\r\n",
+         [](const DataSet& d) {
+             EXPECT_EQ(d.Zones[0].CHs, 2);
+             EXPECT_EQ(d.Zones[0].CH_Index[1], 1);
+             EXPECT_EQ(d.Zones[0].CurWorkCH, 1);
+         }},
+        {kPortScanLists,
+         "\"Scan List Name\",\"Scan Channel Members\",\"Priority Channel 1\",\"Priority Channel 2\"\r\n"
+         "\"Scan All\", Repeater| Simplex, Off, Simplex\r\n",
+         [](const DataSet& d) {
+             EXPECT_EQ(d.ScanLists[0].CHs, 2);
+             EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH1, 0);
+             EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH2, 3);
+         }},
+        {kPortGroupLists, "\"Group List Name\",\"Group Contacts\"\r\n\"Friends\", Region\r\n",
+         [](const DataSet& d) { EXPECT_EQ(d.GroupLists[0].ContactID[0], 1); }},
+        {kPortChannels, "\"Channel Name\",\"RX Frequency\",\"Contact\",\"Radio ID\"\r\n\"A\",\"145.5\", Region, Club\r\n",
+         [](const DataSet& d) {
+             EXPECT_EQ(d.Channels[0].Call_ID, 1);
+             EXPECT_EQ(d.Channels[0].Own_ID, 1);
+         }},
+        {kPortOneTouch, "\"Call Kind\",\"Call Target\"\r\n\"Quick Call\", QuickCall 2\r\n\"Digital Call\", Region\r\n",
+         [](const DataSet& d) {
+             EXPECT_EQ(d.Header.OneKey.OneKeys[0].CallList, 2);
+             EXPECT_EQ(d.Header.OneKey.OneKeys[1].CallList, 2);
+         }},
+    };
+    auto start = makeDataSet();
+    *start = d();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        d() = *start;
+        ASSERT_EQ(importAndCommit(c.type, c.file), FileResult::Read) << notifier_.texts().back();
+        c.check(d());
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <cstring>
+#include <functional>
 
 #include "listio/import/import_run.h"
 #include "listio_fixture.h"
@@ -76,6 +78,66 @@ TEST_F(ImportReferences, AutoRepeaterReferencesFollowTheirValue) {
     importAndCommit(kPortAutoRepFreqs, "\"No.\",\"Offset\"\r\n\"1\",\"5.00000 MHz\"\r\n\"2\",\"1.00000 MHz\"\r\n");
     EXPECT_EQ(d().Header.Option.VhfAutoRep, 1);
     EXPECT_EQ(d().Header.Option.UhfAutoRep, 0);  // 0.6 MHz is gone
+}
+
+// A scan list, group list or roaming zone that the import leaves without a member goes out of
+// use, and in the same commit a channel naming it gets the none that the next import would give
+// it; a list that keeps a member keeps its channels. The next import then changes nothing.
+TEST_F(ImportReferences, AChannelLeavesAListTheSameImportTookOutOfUse) {
+    // Working lists beside the sample's: group list Others (Region) and roaming zone Stay
+    // (Hill), each named by Mixed; Simplex is on roaming zone Trip.
+    GCallData& others = d().GroupLists[1];
+    others = d().GroupLists[0];
+    others.G_Name.assignWithNul(u"Others"), others.G_Count = 1, others.ContactID.fill(-1), others.ContactID[0] = 1;
+    RomaZoneData& stay = d().RoamZones[1];
+    stay = d().RoamZones[0];
+    stay.Name.assignWithNul(u"Stay"), stay.RomaCH_Count = 1, stay.RomaCH_Index.fill(-1), stay.RomaCH_Index[0] = 0;
+    d().Channels[1].CurRoamZone = 1, d().Channels[3].CurRoamZone = 2, d().Channels[3].GroupID = 2;
+    auto start = makeDataSet();
+    *start = d();
+    struct Case {
+        const char* what;
+        PortListType type;
+        std::string file;
+        std::function<void(const DataSet&)> check;
+    };
+    const Case cases[] = {
+        {"scan lists by a channel file", kPortChannels,
+         "\"No.\",\"Channel Name\",\"RX Frequency\",\"Scan List\"\r\n\"1\",\"Other\",\"438.5\",\"Scan All\"\r\n"
+         "\"2\",\"Mixed\",\"433.025\",\"Quiet\"\r\n",
+         [](const DataSet& d) {
+             EXPECT_EQ(d.ScanLists[0].Valid, 0);  // Repeater and Simplex are gone
+             EXPECT_EQ(d.Channels[0].ScanList, 255);
+             EXPECT_EQ(d.ScanLists[1].Valid, 1);  // Mixed is still there
+             EXPECT_EQ(d.Channels[1].ScanList, 1);
+         }},
+        {"group lists", kPortGroupLists,
+         "\"No.\",\"Group List Name\",\"Group Contacts\"\r\n\"1\",\"Friends\",\"Nobody\"\r\n\"2\",\"Others\",\"Region\"\r\n",
+         [](const DataSet& d) {
+             EXPECT_EQ(d.GroupLists[0].Valid, 0);
+             EXPECT_EQ(d.Channels[0].GroupID, 0);
+             EXPECT_EQ(d.GroupLists[1].Valid, 1);
+             EXPECT_EQ(d.Channels[3].GroupID, 2);
+         }},
+        {"roaming zones", kPortRoamZones,
+         "\"No.\",\"Roaming Zone Name\",\"Roaming Channels\",\r\n\"1\",\"Trip\",\"Nowhere\",\r\n\"2\",\"Stay\",\"Hill\",\r\n",
+         [](const DataSet& d) {
+             EXPECT_EQ(d.RoamZones[0].Valid, 0);
+             EXPECT_EQ(d.Channels[1].CurRoamZone, 0);
+             EXPECT_EQ(d.RoamZones[1].Valid, 1);
+             EXPECT_EQ(d.Channels[3].CurRoamZone, 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d() = *start;
+        importAndCommit(c.type, c.file);
+        c.check(d());
+        auto once = makeDataSet();
+        *once = d();
+        importAndCommit(kPortMessages, "\"No.\",\"Message \"\"Text\"\"\"\r\n\"1\",\"On my way, see you soon\"\r\n");
+        EXPECT_EQ(std::memcmp(&d().Channels, &once->Channels, sizeof(d().Channels)), 0);
+    }
 }
 
 }  // namespace

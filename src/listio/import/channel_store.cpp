@@ -73,8 +73,8 @@ void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16s
         case 6: ch.WN = ChooseByText(field, {{20062, 1}}, 0, texts); break;
         case 7: storeTone(ch, true, field); break;
         case 8: storeTone(ch, false, field); break;
-        case 9: refs.contact.name = field; break;
-        case 10: refs.radioIdName = field; break;
+        case 9: refs.contact.name = ReferenceText(asRead); break;
+        case 10: refs.radioIdName = ReferenceText(asRead); break;
         case 11: ch.RepLock = ChooseByText(field, {{20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0, texts); break;
         case 12: ch.SQLCON = ChooseByText(field, {{20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}, 0, texts); break;
         case 13: ch.RPGA = ChooseByText(field, {{20063, 1}, {20064, 2}, {20065, 3}}, 0, texts); break;
@@ -88,8 +88,8 @@ void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16s
             break;
         }
         case 19: ch.Slot = field == u"2" ? 1 : 0; break;
-        case 20: refs.scanListName = field; break;
-        case 21: refs.groupListName = field; break;
+        case 20: refs.scanListName = ReferenceText(asRead); break;
+        case 21: refs.groupListName = ReferenceText(asRead); break;
         case 22: ch.OVIE = onOff(field, texts); break;
         case 23: ch.Invert = onOff(field, texts); break;
         case 24: ch.TDMA = onOff(field, texts); break;
@@ -131,7 +131,7 @@ void StoreChannelField(ImportStaging& s, size_t index, int16_t column, std::u16s
             if (n && *n / 10 >= -1250 && *n / 10 <= 1250) ch.Offset_Fre_Ex = WholeInt16(*n / 10);
             break;
         }
-        case 43: refs.roamZoneName = field, s.channelRoamZoneRead = true; break;
+        case 43: refs.roamZoneName = ReferenceText(asRead), s.channelRoamZoneRead = true; break;
         case 44: ch.Response = static_cast<uint8_t>(onOff(field, texts)); break;
         case 45: ch.roam_forbid = WholeByte(NumberNoTest(field)); break;
         case 46: {

@@ -116,16 +116,15 @@ void capture(ImportStaging& s, PortListType type, const DataSet& w) {
 }
 
 // Fields a list file does not carry keep the working copy's value for the entry of the same
-// name (the first one; names in their member form, as the file trims them), and their defaults
-// otherwise.
+// name (the first one, found as a reference is: NameIndex), and their defaults otherwise.
 template <class Record, size_t N, class NameOf, class Keep>
 void keepUncarried(std::array<Record, N>& staged, const std::array<Record, N>& working, NameOf nameOf, Keep keep) {
-    std::unordered_map<std::u16string, size_t> byName;
+    NameIndex byName;
     for (size_t i = 0; i < N; ++i)
-        if (working[i].Valid > 0) byName.emplace(MemberForm(nameOf(working[i])), i);
-    for (Record& r : staged) {
-        if (r.Valid <= 0) continue;
-        if (auto it = byName.find(MemberForm(nameOf(r))); it != byName.end()) keep(r, working[it->second]);
+        if (working[i].Valid > 0) byName.add(nameOf(working[i]), static_cast<int32_t>(i));
+    for (size_t k = 0; k < N; ++k) {
+        if (staged[k].Valid <= 0) continue;
+        if (const int32_t i = byName.find(nameOf(staged[k])); i >= 0) keep(staged[k], working[static_cast<size_t>(i)], k);
     }
 }
 
@@ -156,30 +155,22 @@ void keepUncarriedFields(ImportStaging& s, const DataSet& w) {
     DataSet& d = *s.lists;
     if (s.imported[kPortContacts]) keepUncarriedContactTexts(d.Contacts, w.Contacts, s.columnsRead[kPortContacts]);
     if (s.imported[kPortChannels]) {
+        // A file without the roaming-zone column keeps the working channel's zone as well.
+        const bool keepRoamZone = !s.channelRoamZoneRead;
+        const std::u16string noRoamZone = keepRoamZone ? LangText16(kTextNoRoamZone) : std::u16string();
         keepUncarried(d.Channels, w.Channels, [](const CHData& c) { return c.Name.value(); },
-                      [](CHData& to, const CHData& from) {
+                      [&](CHData& to, const CHData& from, size_t k) {
                           to.rec_only = from.rec_only;
                           to.NormalEmgCode = from.NormalEmgCode;
+                          if (keepRoamZone) s.channels[k].roamZoneName = GetRoamZoneNameText(w, from.CurRoamZone, noRoamZone);
                       });
-        if (!s.channelRoamZoneRead) {
-            const std::u16string noRoamZone = LangText16(kTextNoRoamZone);
-            std::unordered_map<std::u16string, size_t> byName;
-            for (size_t i = 0; i < w.Channels.size(); ++i)
-                if (w.Channels[i].Valid > 0) byName.emplace(MemberForm(w.Channels[i].Name.value()), i);
-            for (size_t i = 0; i < d.Channels.size(); ++i) {
-                if (d.Channels[i].Valid <= 0) continue;
-                auto it = byName.find(MemberForm(d.Channels[i].Name.value()));
-                if (it != byName.end())
-                    s.channels[i].roamZoneName = GetRoamZoneNameText(w, w.Channels[it->second].CurRoamZone, noRoamZone);
-            }
-        }
     }
     if (s.imported[kPortRadioIds])
         keepUncarried(d.RadioIds, w.RadioIds, [](const PersonData& p) { return p.Name.value(); },
-                      [](PersonData& to, const PersonData& from) { to.CC = from.CC; });
+                      [](PersonData& to, const PersonData& from, size_t) { to.CC = from.CC; });
     if (s.imported[kPortScanLists])
         keepUncarried(d.ScanLists, w.ScanLists, [](const ScanData& sc) { return sc.Name.value(); },
-                      [](ScanData& to, const ScanData& from) { to.Zone_Index = from.Zone_Index; });
+                      [](ScanData& to, const ScanData& from, size_t) { to.Zone_Index = from.Zone_Index; });
 }
 
 void copyList(ImportStaging& s, PortListType type, DataSet& w, HeldSettings& held, size_t contactDbEntries) {
@@ -259,16 +250,18 @@ int16_t rebuildMembers(std::array<int16_t, N>& slots, const std::array<ChannelRe
     return count;
 }
 
+// The zone's member that the name (and frequencies) names: exactly first, as every name.
 int16_t zoneMember(const DataSet& w, const ZoneData& z, const ChannelRef& r, bool sameName) {
-    const std::u16string name = MemberForm(r.name);
-    if (name.empty()) return 0;
+    if (MemberForm(r.name).empty()) return 0;
+    NameIndex members;
     for (int m = 0; m < std::clamp<int>(z.CHs, 0, kZoneMemberSlots); ++m) {
         const int16_t ch = z.CH_Index[static_cast<size_t>(m)];
-        if (MemberForm(GetChannelName(w, ch)) != name) continue;
-        if (!sameName || (GetChannelRxFreText(w, ch) == GetFreText(r.rx) && GetChannelTxFreText(w, ch) == GetFreText(r.tx)))
-            return ch;
+        members.add(GetChannelName(w, ch), ch);
     }
-    return 0;
+    const int32_t ch = members.find(r.name, {}, false, [&](int32_t c) {
+        return !sameName || (GetChannelRxFreText(w, c) == GetFreText(r.rx) && GetChannelTxFreText(w, c) == GetFreText(r.tx));
+    });
+    return static_cast<int16_t>(ch >= 0 ? ch : 0);
 }
 
 int16_t validCodeIndex(int16_t index, int count, auto inUse) {
@@ -283,19 +276,6 @@ void resolve(ImportStaging& s, DataSet& w, const RefIndex& refs, const HeldSetti
     const auto twoUsed = [&](int i) { return w.Header.TwoTone.Inf[i + 1].Valid > 0; };
     const auto dtmfUsed = [&](int i) { return w.Header.DTMF.EncInfo[static_cast<size_t>(i)].Length > 0; };
 
-    for (size_t i = 0; i < w.Channels.size(); ++i) {
-        CHData& ch = w.Channels[i];
-        if (ch.Valid <= 0) continue;
-        const ChannelRefs& r = s.channels[i];
-        ch.Call_ID = refs.findContact(r.contact.name, 0, true, sameName ? r.contact.id : -1, r.contact.callType);
-        ch.Own_ID = static_cast<int16_t>(FindRadioIdByName(w, refs.storedName(NamedList::RadioIds, r.radioIdName), 0));
-        ch.DTMFCode = validCodeIndex(ch.DTMFCode, 16, dtmfUsed);
-        ch.RPGRCODE_2T = validCodeIndex(ch.RPGRCODE_2T, 24, twoUsed);
-        ch.RPGRCODE_5T = validCodeIndex(ch.RPGRCODE_5T, 100, fiveUsed);
-        ch.ScanList = static_cast<int16_t>(FindScanListByName(w, refs.storedName(NamedList::ScanLists, r.scanListName), 255));
-        ch.GroupID = static_cast<int16_t>(FindRxGroupListByName(w, refs.storedName(NamedList::GroupLists, r.groupListName), 0));
-        ch.CurRoamZone = static_cast<uint8_t>(FindRoamZoneByName(w, refs.storedName(NamedList::RoamZones, r.roamZoneName), 1));
-    }
     if (s.imported[kPortChannels]) {
         AlertData& a = w.Header.Alert;
         a.AnaChan = static_cast<int16_t>(sameName ? refs.findChannelFre(held.anaChan.name, held.anaChan.rx, held.anaChan.tx, 0, 0)
@@ -330,8 +310,10 @@ void resolve(ImportStaging& s, DataSet& w, const RefIndex& refs, const HeldSetti
         sc.CHs = count;
         for (auto [selector, ref] : {std::pair{&sc.ScanSet.Scn_PriorityCH1, &s.scans[i].priority1},
                                      {&sc.ScanSet.Scn_PriorityCH2, &s.scans[i].priority2}}) {
-            if (ref->name == GetScanChText(w, 0)) *selector = 0;
-            else if (ref->name == GetScanChText(w, 1)) *selector = 1;
+            // The texts of none and of the selected channel as a file gives them, trimmed.
+            const std::u16string text = MemberForm(ref->name);
+            if (text == GetScanChText(w, 0)) *selector = 0;
+            else if (text == GetScanChText(w, 1)) *selector = 1;
             else if (!sameName) *selector = static_cast<int16_t>(refs.findChannel(ref->name, 0, 0) + 2);
             else {
                 const int32_t ch = refs.channelByNameFre(ref->name, ref->rx, ref->tx);
@@ -351,8 +333,9 @@ void resolve(ImportStaging& s, DataSet& w, const RefIndex& refs, const HeldSetti
         k.CallList = 0;
         if (k.CallAttr == 2) {
             k.CallList = refs.findContact(r.name, -1, false, sameName ? r.id : -1, r.callType) + 1;
-        } else if (k.CallAttr == 1 && r.name.size() > 10 && r.name.starts_with(u"QuickCall")) {
-            const auto n = ReadNumber(std::u16string_view(r.name).substr(10));
+        } else if (const std::u16string text = MemberForm(r.name);
+                   k.CallAttr == 1 && text.size() > 10 && text.starts_with(u"QuickCall")) {
+            const auto n = ReadNumber(std::u16string_view(text).substr(10));
             if (n && *n <= 4) k.CallList = static_cast<int32_t>(RoundHalfEven(*n));
         }
     }
@@ -380,6 +363,22 @@ void resolve(ImportStaging& s, DataSet& w, const RefIndex& refs, const HeldSetti
         for (size_t m = static_cast<size_t>(count); m < kRoamZoneMemberSlots; ++m) z.RomaCH_Index[m] = -1;
         z.RomaCH_Count = count;
         if (count == 0) z.Valid = 0;
+    }
+    // The channels last: a scan list, group list or roaming zone that lost every member above
+    // is out of use, and a channel naming it gets the look-up's none now, as the next import
+    // would give it.
+    for (size_t i = 0; i < w.Channels.size(); ++i) {
+        CHData& ch = w.Channels[i];
+        if (ch.Valid <= 0) continue;
+        const ChannelRefs& r = s.channels[i];
+        ch.Call_ID = refs.findContact(r.contact.name, 0, true, sameName ? r.contact.id : -1, r.contact.callType);
+        ch.Own_ID = static_cast<int16_t>(FindRadioIdByName(w, refs.storedName(NamedList::RadioIds, r.radioIdName), 0));
+        ch.DTMFCode = validCodeIndex(ch.DTMFCode, 16, dtmfUsed);
+        ch.RPGRCODE_2T = validCodeIndex(ch.RPGRCODE_2T, 24, twoUsed);
+        ch.RPGRCODE_5T = validCodeIndex(ch.RPGRCODE_5T, 100, fiveUsed);
+        ch.ScanList = static_cast<int16_t>(FindScanListByName(w, refs.storedName(NamedList::ScanLists, r.scanListName), 255));
+        ch.GroupID = static_cast<int16_t>(FindRxGroupListByName(w, refs.storedName(NamedList::GroupLists, r.groupListName), 0));
+        ch.CurRoamZone = static_cast<uint8_t>(FindRoamZoneByName(w, refs.storedName(NamedList::RoamZones, r.roamZoneName), 1));
     }
 }
 

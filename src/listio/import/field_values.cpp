@@ -10,13 +10,15 @@
 namespace vesparin::listio {
 namespace {
 
-// Every part, empty ones included when keepEmpty.
-std::vector<std::u16string> parts(std::u16string_view field, bool keepEmpty = false) {
+// Every part, empty ones included when keepEmpty; trimmed at both ends, or as a ReferenceText.
+std::vector<std::u16string> parts(std::u16string_view field, bool keepEmpty, bool names) {
     std::vector<std::u16string> out;
+    if (names) field = ReferenceText(field);
     size_t start = 0;
     while (true) {
         const size_t bar = field.find(u'|', start);
-        std::u16string part = ImportTrim(field.substr(start, bar == std::u16string_view::npos ? field.npos : bar - start));
+        const std::u16string_view text = field.substr(start, bar == std::u16string_view::npos ? field.npos : bar - start);
+        std::u16string part(names ? ReferenceText(text) : ImportTrimmed(text));
         if (keepEmpty || !part.empty()) out.push_back(std::move(part));
         if (bar == std::u16string_view::npos) return out;
         start = bar + 1;
@@ -26,6 +28,11 @@ std::vector<std::u16string> parts(std::u16string_view field, bool keepEmpty = fa
 }  // namespace
 
 std::u16string ImportTrim(std::u16string_view text) { return std::u16string(ImportTrimmed(text)); }
+
+std::u16string_view ReferenceText(std::u16string_view asRead) {
+    asRead = asRead.substr(0, asRead.find(u'\0'));
+    return asRead.substr(0, asRead.find_last_not_of(u' ') + 1);
+}
 
 std::optional<double> ReadNumberText(std::string_view asciiText) {
     return ParseNumber(asciiText);
@@ -116,28 +123,30 @@ double NumberNoTest(std::u16string_view field) {
     return *n;
 }
 
-std::vector<std::u16string> MemberNames(std::u16string_view field, size_t positions) {
-    std::vector<std::u16string> names = parts(field);
+std::vector<std::u16string> MemberNames(std::u16string_view asRead, size_t positions) {
+    std::vector<std::u16string> names = parts(asRead, false, true);
     if (names.size() > positions) throw ImportFailure{"more members than the list holds"};
     return names;
 }
 
-std::vector<std::u16string> MemberParts(std::u16string_view field, size_t positions) {
-    std::vector<std::u16string> all = parts(field, true);
+std::vector<std::u16string> MemberParts(std::u16string_view asRead, size_t positions) {
+    std::vector<std::u16string> all = parts(asRead, true, true);
     if (static_cast<size_t>(std::count_if(all.begin(), all.end(), [](const auto& p) { return !p.empty(); })) > positions)
         throw ImportFailure{"more members than the list holds"};
     return all;
 }
 
-std::vector<std::optional<double>> MemberNumbers(std::u16string_view field, size_t positions) {
-    std::vector<std::optional<double>> byPart;
+PartValues<double> MemberNumbers(std::u16string_view field, size_t positions) {
+    PartValues<double> values;
     size_t numbers = 0;
-    for (const std::u16string& p : parts(field, true)) {
-        if (p.empty()) byPart.emplace_back();
-        else if (auto n = ReadNumber(p)) byPart.push_back(n), ++numbers;
+    for (const std::u16string& p : parts(field, true, false)) {
+        std::optional<double> n = p.empty() ? std::nullopt : ReadNumber(p);
+        if (n) ++numbers;
+        else if (!p.empty()) values.everyRead = false;
+        values.byPart.push_back(n);
     }
     if (numbers > positions) throw ImportFailure{"more members than the list holds"};
-    return byPart;
+    return values;
 }
 
 }  // namespace vesparin::listio

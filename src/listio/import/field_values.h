@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "listio/import/staging.h"
 #include "listio/text_scan.h"
 #include "model/conv/number_text.h"
 #include "model/fixed_text.h"
@@ -176,15 +177,19 @@ void StoreTextWithEnd(FixedText<N>& target, std::basic_string_view<Char> field) 
     if (field.size() < N) target.chars[field.size()] = u'\0';
 }
 
-// The field split at "|", each part trimmed, empty parts dropped; more than positions parts:
-// ImportFailure.
-std::vector<std::u16string> MemberNames(std::u16string_view field, size_t positions);
+// A text that names an entry of another list, as the file gives it: cut before the first NUL
+// and trailing blanks trimmed, leading blanks kept, so that a name that starts with a blank is
+// told from its twin without one (the look-up trims them only when no entry has the text).
+std::u16string_view ReferenceText(std::u16string_view asRead);
+
+// The names of a member field as read: split at "|", each part a ReferenceText, empty parts
+// dropped; more than positions parts: ImportFailure.
+std::vector<std::u16string> MemberNames(std::u16string_view asRead, size_t positions);
 // The same parts with the empty ones kept in their places, so that a part can be paired with
 // the part at its place in another member list.
-std::vector<std::u16string> MemberParts(std::u16string_view field, size_t positions);
-// The parts that read as numbers, in order, with the empty parts kept in their places as none,
-// so that they pair with MemberParts; other parts are dropped. More than positions numbers:
-// ImportFailure.
-std::vector<std::optional<double>> MemberNumbers(std::u16string_view field, size_t positions);
+std::vector<std::u16string> MemberParts(std::u16string_view asRead, size_t positions);
+// Every part as a number, none for a part that is empty or no number, so that the parts pair
+// with MemberParts. More than positions numbers: ImportFailure.
+PartValues<double> MemberNumbers(std::u16string_view field, size_t positions);
 
 }  // namespace vesparin::listio

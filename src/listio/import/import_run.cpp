@@ -343,7 +343,8 @@ bool ImportRun::importRecord(FileReader& r, std::vector<std::u16string_view>& fi
                 nameConflictChoice_ = yesNo(kConflictNameKeep) ? 1 : 2;
             }
             if (nameConflictChoice_ == 1) {
-                fields[i] = r.renamed[i] = conflicts_.makeUniqueName(r.type, fields[i]);
+                // From the name as it is stored, which is also the name the free-name test sees.
+                fields[i] = r.renamed[i] = conflicts_.makeUniqueName(r.type, ImportTrim(fields[i]));
                 r.options.fieldsMayHoldNul = true;  // the new name was not in the line
             }
         }

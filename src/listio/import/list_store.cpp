@@ -18,17 +18,18 @@ int16_t numberOrZero16(std::u16string_view field) {
 
 // Names at positions 0.. of a reference array; the count kept.
 template <class Array>
-size_t storeNames(Array& names, std::u16string_view field) {
-    const auto kept = MemberNames(field, names.size());
+size_t storeNames(Array& names, std::u16string_view asRead) {
+    const auto kept = MemberNames(asRead, names.size());
     for (size_t i = 0; i < names.size(); ++i) names[i] = i < kept.size() ? kept[i] : std::u16string();
     return kept.size();
 }
 
 // The names of a member field at positions 0.., each with the part it came from; the count kept.
 template <size_t N, class Name>
-size_t storePlacedNames(MemberPlaces<N>& at, std::u16string_view field, Name name) {
-    const auto parts = MemberParts(field, N);
+size_t storePlacedNames(MemberPlaces<N>& at, std::u16string_view asRead, Name name) {
+    const auto parts = MemberParts(asRead, N);
     at.kept = 0;
+    at.total = parts.size();
     for (size_t p = 0; p < parts.size(); ++p)
         if (!parts[p].empty()) name(at.kept) = parts[p], at.parts[at.kept++] = p;
     for (size_t m = at.kept; m < N; ++m) name(m).clear();
@@ -39,21 +40,19 @@ size_t storePlacedNames(MemberPlaces<N>& at, std::u16string_view field, Name nam
 // columns came first.
 template <size_t N>
 void pairFrequencies(std::array<ChannelRef, N>& members, const MemberPlaces<N>& at, const PartFrequencies& f) {
-    for (size_t m = 0; m < N; ++m) {
-        members[m].rx = at.of(m, f.rx, {}).value_or(-1);
-        members[m].tx = at.of(m, f.tx, {}).value_or(-1);
-    }
+    const auto rx = at.paired(f.rx, -1.0), tx = at.paired(f.tx, -1.0);
+    for (size_t m = 0; m < N; ++m) members[m].rx = rx[m], members[m].tx = tx[m];
 }
 
 template <class Refs>
-int16_t storeChannelNames(Refs& r, std::u16string_view field) {
-    const size_t kept = storePlacedNames(r.names, field, [&](size_t m) -> std::u16string& { return r.members[m].name; });
+int16_t storeChannelNames(Refs& r, std::u16string_view asRead) {
+    const size_t kept = storePlacedNames(r.names, asRead, [&](size_t m) -> std::u16string& { return r.members[m].name; });
     pairFrequencies(r.members, r.names, r.frequencies);
     return static_cast<int16_t>(kept);
 }
 
 template <class Refs>
-void storeFrequencies(Refs& r, std::vector<std::optional<double>> PartFrequencies::*which, std::u16string_view field) {
+void storeFrequencies(Refs& r, PartValues<double> PartFrequencies::*which, std::u16string_view field) {
     r.frequencies.*which = MemberNumbers(field, r.members.size());
     pairFrequencies(r.members, r.names, r.frequencies);
 }
@@ -62,14 +61,15 @@ void storeChannelNumber(ChannelRef& ref, double ChannelRef::*which, std::u16stri
     if (auto n = ReadNumber(field)) ref.*which = *n;
 }
 
-void storeZone(ImportStaging& s, size_t i, int16_t column, std::u16string_view field) {
+// Texts naming entries of other lists are stored as read (ReferenceText), the others trimmed.
+void storeZone(ImportStaging& s, size_t i, int16_t column, std::u16string_view asRead, std::u16string_view field) {
     ZoneData& z = s.lists->Zones[i];
     ZoneRefs& r = s.zones[i];
     switch (column) {
         case 1: StoreText(z.ZoneName, field), z.Valid = field.empty() ? 0 : 1; break;
-        case 2: z.CHs = storeChannelNames(r, field); break;
-        case 3: r.a.name = field; break;
-        case 4: r.b.name = field; break;
+        case 2: z.CHs = storeChannelNames(r, asRead); break;
+        case 3: r.a.name = ReferenceText(asRead); break;
+        case 4: r.b.name = ReferenceText(asRead); break;
         case 5: storeFrequencies(r, &PartFrequencies::rx, field); break;
         case 6: storeFrequencies(r, &PartFrequencies::tx, field); break;
         case 7: storeChannelNumber(r.a, &ChannelRef::rx, field); break;
@@ -101,17 +101,18 @@ uint8_t revertChannel(std::u16string_view field, ListTexts& texts) {
     return 0;
 }
 
-void storeScan(ImportStaging& s, size_t i, int16_t column, std::u16string_view field, ListTexts& texts) {
+void storeScan(ImportStaging& s, size_t i, int16_t column, std::u16string_view asRead, std::u16string_view field,
+               ListTexts& texts) {
     ScanData& sc = s.lists->ScanLists[i];
     ScanSetData& set = sc.ScanSet;
     ScanRefs& r = s.scans[i];
     switch (column) {
         case 1: StoreText(sc.Name, field), sc.Valid = field.empty() ? 0 : 1; break;
-        case 2: sc.CHs = storeChannelNames(r, field); break;
+        case 2: sc.CHs = storeChannelNames(r, asRead); break;
         case 3: set.Scn_Mode = static_cast<uint8_t>(ChooseByText(field, {{2431, 1}}, 0, texts)); break;
         case 4: set.Scn_PriorityCh = priorityChannels(field, texts); break;
-        case 5: r.priority1.name = field; break;
-        case 6: r.priority2.name = field; break;
+        case 5: r.priority1.name = ReferenceText(asRead); break;
+        case 6: r.priority2.name = ReferenceText(asRead); break;
         case 7: set.Scn_RevertCh = revertChannel(field, texts); break;
         case 8: set.Scn_LookBackTimeA = tenths(field, set.Scn_LookBackTimeA); break;
         case 9: set.Scn_LookBackTimeB = tenths(field, set.Scn_LookBackTimeB); break;
@@ -214,11 +215,10 @@ void storeContact(ContactData& c, int16_t column, std::basic_string_view<Char> f
 
 // Each name read from a member field with the ID at its part of the ID field, whichever of the
 // two columns came first.
-void pairGroupIds(GroupRefs& r) {
-    for (size_t m = 0; m < r.ids.size(); ++m) r.ids[m] = r.nameParts.of(m, r.partIds, -1);
-}
+void pairGroupIds(GroupRefs& r) { r.ids = r.nameParts.paired(r.partIds, int32_t{-1}); }
 
-void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view field, const StoreOptions& o) {
+void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view asRead, std::u16string_view field,
+                const StoreOptions& o) {
     GCallData& g = s.lists->GroupLists[i];
     GroupRefs& r = s.groups[i];
     if (column == 1) {
@@ -227,7 +227,7 @@ void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view 
     }
     if (o.newGroupHeader) {
         if (column >= 2 && column <= 15 && !field.empty()) {
-            r.names[static_cast<size_t>(column - 2)] = field;
+            r.names[static_cast<size_t>(column - 2)] = ReferenceText(asRead);
             g.Valid = 1;
             if (!o.sameName) ++g.G_Count;
         } else if (column >= 16 && column <= 29 && o.sameName) {
@@ -238,23 +238,26 @@ void storeGroup(ImportStaging& s, size_t i, int16_t column, std::u16string_view 
     }
     if (column == 2 && !field.empty()) {
         g.Valid = 1;
-        const size_t kept = storePlacedNames(r.nameParts, field, [&](size_t m) -> std::u16string& { return r.names[m]; });
+        const size_t kept = storePlacedNames(r.nameParts, asRead, [&](size_t m) -> std::u16string& { return r.names[m]; });
         if (!o.sameName) g.G_Count = static_cast<int16_t>(kept);
         else pairGroupIds(r);
     } else if (column == 2 && !o.sameName) {
         g.G_Count = 0;
     } else if (column == 3 && o.sameName) {
         const auto parts = MemberParts(field, r.ids.size());
-        r.partIds.assign(parts.size(), -1);
+        r.partIds = {};
         bool any = false;
-        for (size_t p = 0; p < parts.size(); ++p)
-            if (!parts[p].empty()) r.partIds[p] = WholeInt32(NumberNoTest(parts[p])), any = true;
+        for (const std::u16string& part : parts) {
+            r.partIds.byPart.emplace_back();
+            if (!part.empty()) r.partIds.byPart.back() = WholeInt32(NumberNoTest(ImportTrimmed(part))), any = true;
+        }
         if (any) g.Valid = 1;
         pairGroupIds(r);
     }
 }
 
-void storeKey(ImportStaging& s, size_t i, int16_t column, std::u16string_view field, ListTexts& texts) {
+void storeKey(ImportStaging& s, size_t i, int16_t column, std::u16string_view asRead, std::u16string_view field,
+              ListTexts& texts) {
     OneKeyEntry& k = s.lists->Header.OneKey.OneKeys[i];
     ContactRef& r = s.keys[i];
     switch (column) {
@@ -269,7 +272,7 @@ void storeKey(ImportStaging& s, size_t i, int16_t column, std::u16string_view fi
             break;
         }
         case 3: k.CallAttr = ChooseByText(field, {{30356, 1}, {30357, 2}}, 0, texts); break;
-        case 4: r.name = field; break;
+        case 4: r.name = ReferenceText(asRead); break;
         case 5:
             k.CallKind = ChooseByText(field, {{30358, 1}, {30359, 2}, {30383, 3}, {30360, 4}, {30361, 5}, {30362, 6}}, 0, texts);
             break;
@@ -395,8 +398,8 @@ void storeField(ImportStaging& s, PortListType type, size_t i, int32_t entry, in
             }
             break;
         }
-        case kPortZones: storeZone(s, i, column, field); break;
-        case kPortScanLists: storeScan(s, i, column, field, texts); break;
+        case kPortZones: storeZone(s, i, column, asRead, field); break;
+        case kPortScanLists: storeScan(s, i, column, asRead, field, texts); break;
         case kPortCallBook: {
             CBData& cb = d.CallBook[i];
             if (column == 1) {
@@ -425,7 +428,7 @@ void storeField(ImportStaging& s, PortListType type, size_t i, int32_t entry, in
                 d.FM[i].Scan = field == texts.get(21350) ? 0 : 1;
             }
             break;
-        case kPortGroupLists: storeGroup(s, i, column, field, o); break;
+        case kPortGroupLists: storeGroup(s, i, column, asRead, field, o); break;
         case kPortFiveTone: {
             FiveToneCodeData& c = d.Header.FiveTone.Info[entry];
             if (column == 1) {
@@ -475,7 +478,7 @@ void storeField(ImportStaging& s, PortListType type, size_t i, int32_t entry, in
                 t.Valid = field.empty() ? 0 : 1;
             }
             break;
-        case kPortOneTouch: storeKey(s, i, column, field, texts); break;
+        case kPortOneTouch: storeKey(s, i, column, asRead, field, texts); break;
         case kPortAutoRepFreqs:
             if (column == 1) storeOffset(d.AutoRepFreqs[i], field);
             break;
@@ -501,7 +504,7 @@ void storeField(ImportStaging& s, PortListType type, size_t i, int32_t entry, in
             if (column == 1) {
                 StoreText(z.Name, field);
             } else if (column == 2) {
-                const size_t kept = storeNames(s.roamZones[i].names, field);
+                const size_t kept = storeNames(s.roamZones[i].names, asRead);
                 z.RomaCH_Count = static_cast<int16_t>(kept);
                 if (!field.empty()) z.Valid = 1;
             }

@@ -10,27 +10,28 @@ namespace {
 
 bool passes(const CHData& ch, int16_t filter) { return filter <= 0 || ch.Type % 2 == 1; }
 
-}  // namespace
-
-std::u16string ChannelFreKey(std::u16string_view name, double rx, double tx) {
-    return std::u16string(name) + u'\0' + GetFreText(rx) + u'\0' + GetFreText(tx);
+// The frequencies part of a channel's key ("#0.00000").
+std::u16string frequencies(double rx, double tx) {
+    return u'\0' + GetFreText(rx) + u'\0' + GetFreText(tx);
 }
+
+}  // namespace
 
 std::u16string MemberForm(std::u16string_view text) {
     return ImportTrim(text);
 }
 
-void RefIndex::addStandIn(StandIns& standIns, std::u16string_view name) {
-    if (name.find(u'|') != std::u16string_view::npos)
-        standIns.emplace(MemberForm(WithMemberStandIn(name)), MemberForm(name));
+std::u16string NameIndex::keyOf(size_t tier, std::u16string_view text, std::u16string_view suffix) {
+    std::u16string key = tier < 2 ? std::u16string(rtrimNul(text)) : MemberForm(text);
+    return key += suffix;
 }
 
-template <class Map>
-std::u16string RefIndex::memberKey(std::u16string_view text, const Map& names, const StandIns& standIns) {
-    std::u16string key = MemberForm(text);
-    if (names.count(key)) return key;
-    const auto it = standIns.find(key);
-    return it == standIns.end() ? key : it->second;
+void NameIndex::add(std::u16string_view name, int32_t index, std::u16string_view suffix) {
+    const bool bar = name.find(u'|') != std::u16string_view::npos;
+    const std::u16string standIn = bar ? WithMemberStandIn(name) : std::u16string();
+    for (size_t tier = 0; tier < kTiers; ++tier)
+        if (!isStandIn(tier)) tiers_[tier][keyOf(tier, name, suffix)].push_back(index);
+        else if (bar) tiers_[tier][keyOf(tier, standIn, suffix)].push_back(index);
 }
 
 RefIndex::RefIndex(const DataSet& d) : data_(d) {
@@ -39,11 +40,8 @@ RefIndex::RefIndex(const DataSet& d) : data_(d) {
         if (c.Valid <= 0) continue;
         const auto index = static_cast<int32_t>(i);
         if (firstContact_ < 0) firstContact_ = index;
-        contacts_[MemberForm(c.Name.value())].push_back(index);
-        if (c.Call_Type == 1) {
-            groupContacts_[MemberForm(c.Name.value())].push_back(index);
-            addStandIn(groupContactStandIns_, c.Name.value());
-        }
+        contacts_.add(c.Name.value(), index);
+        if (c.Call_Type == 1) groupContacts_.add(c.Name.value(), index);
     }
     for (size_t i = 0; i < d.Channels.size(); ++i) {
         const CHData& ch = d.Channels[i];
@@ -51,96 +49,75 @@ RefIndex::RefIndex(const DataSet& d) : data_(d) {
         const auto index = static_cast<int32_t>(i);
         if (firstChannel_ < 0) firstChannel_ = index;
         if (firstDigitalChannel_ < 0 && passes(ch, 1)) firstDigitalChannel_ = index;
-        addStandIn(channelStandIns_, ch.Name.value());
         const double tx = ch.Dup == 1 ? ch.RX_Fre + ch.Offset_Fre : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre : ch.RX_Fre;
-        const std::u16string name = MemberForm(ch.Name.value());
-        channelsFre_[ChannelFreKey(name, ch.RX_Fre, tx)].push_back(index);
-        channels_[name].push_back(index);
+        channelsFre_.add(ch.Name.value(), index, frequencies(ch.RX_Fre, tx));
+        channels_.add(ch.Name.value(), index);
     }
     const auto addNames = [this](NamedList list, const auto& entries, auto nameOf, bool lastWins) {
-        auto& names = storedNames_[static_cast<size_t>(list)];
-        for (const auto& e : entries) {
-            if (e.Valid <= 0) continue;
-            const std::u16string_view stored = nameOf(e);
-            if (lastWins) names.insert_or_assign(MemberForm(stored), std::u16string(stored));
-            else names.emplace(MemberForm(stored), std::u16string(stored));
+        NamedEntries& named = named_[static_cast<size_t>(list)];
+        named.names.resize(entries.size());
+        for (size_t k = 0; k < entries.size(); ++k) {
+            const size_t i = lastWins ? entries.size() - 1 - k : k;
+            if (entries[i].Valid <= 0) continue;
+            named.names[i] = nameOf(entries[i]);
+            named.index.add(named.names[i], static_cast<int32_t>(i));
         }
     };
     addNames(NamedList::RadioIds, d.RadioIds, [](const PersonData& p) { return p.Name.value(); }, false);
     addNames(NamedList::ScanLists, d.ScanLists, [](const ScanData& sc) { return sc.Name.value(); }, false);
     addNames(NamedList::GroupLists, d.GroupLists, [](const GCallData& g) { return g.G_Name.value(); }, false);
     addNames(NamedList::Zones, d.Zones, [](const ZoneData& z) { return z.ZoneName.value(); }, false);
-    // The roaming-zone look-up takes the last zone of a name.
+    // The roaming-zone look-up takes the last zone of a name: its entries go in from the end.
     addNames(NamedList::RoamZones, d.RoamZones, [](const RomaZoneData& z) { return z.Name.value(); }, true);
-    for (size_t i = 0; i < d.RoamChannels.size(); ++i) {
-        if (d.RoamChannels[i].Valid <= 0) continue;
-        roamChannels_.emplace(MemberForm(d.RoamChannels[i].WCName.value()), static_cast<int32_t>(i));
-        addStandIn(roamChannelStandIns_, d.RoamChannels[i].WCName.value());
-    }
+    for (size_t i = 0; i < d.RoamChannels.size(); ++i)
+        if (d.RoamChannels[i].Valid > 0) roamChannels_.add(d.RoamChannels[i].WCName.value(), static_cast<int32_t>(i));
 }
 
 int32_t RefIndex::findContact(std::u16string_view name, int32_t def, bool fallBack, int32_t id, int16_t callType) const {
-    if (auto it = contacts_.find(MemberForm(name)); it != contacts_.end())
-        for (int32_t i : it->second) {
-            const ContactData& c = data_.Contacts[static_cast<size_t>(i)];
-            if ((callType < 0 || c.Call_Type == callType) && (id <= 0 || c.Code == id)) return i;
-        }
+    const int32_t found = contacts_.find(name, {}, false, [&](int32_t i) {
+        const ContactData& c = data_.Contacts[static_cast<size_t>(i)];
+        return (callType < 0 || c.Call_Type == callType) && (id <= 0 || c.Code == id);
+    });
+    if (found >= 0) return found;
     return fallBack && firstContact_ >= 0 ? firstContact_ : def;
 }
 
-int32_t RefIndex::findGroupContact(std::u16string_view name) const {
-    const auto it = groupContacts_.find(memberKey(name, groupContacts_, groupContactStandIns_));
-    return it == groupContacts_.end() ? -1 : it->second.front();
-}
+int32_t RefIndex::findGroupContact(std::u16string_view name) const { return groupContacts_.find(name, {}, true); }
 
 int32_t RefIndex::findGroupContact(std::u16string_view name, int32_t id) const {
-    if (auto it = groupContacts_.find(memberKey(name, groupContacts_, groupContactStandIns_)); it != groupContacts_.end())
-        for (int32_t i : it->second)
-            if (data_.Contacts[static_cast<size_t>(i)].Code == id) return i;
-    return -1;
+    return groupContacts_.find(name, {}, true, [&](int32_t i) { return data_.Contacts[static_cast<size_t>(i)].Code == id; });
 }
-
 
 int32_t RefIndex::channelByNameFre(std::u16string_view name, double rx, double tx) const {
-    const auto it = channelsFre_.find(ChannelFreKey(MemberForm(name), rx, tx));
-    return it == channelsFre_.end() ? -1 : it->second.front();
+    return channelsFre_.find(name, frequencies(rx, tx));
 }
 
-int32_t RefIndex::memberChannel(std::u16string_view name) const {
-    const auto it = channels_.find(memberKey(name, channels_, channelStandIns_));
-    return it == channels_.end() ? -1 : it->second.front();
-}
+int32_t RefIndex::memberChannel(std::u16string_view name) const { return channels_.find(name, {}, true); }
 
 int32_t RefIndex::memberChannel(std::u16string_view name, double rx, double tx) const {
-    const auto it = channelsFre_.find(ChannelFreKey(memberKey(name, channels_, channelStandIns_), rx, tx));
-    return it == channelsFre_.end() ? -1 : it->second.front();
+    return channelsFre_.find(name, frequencies(rx, tx), true);
 }
 
 int32_t RefIndex::findChannel(std::u16string_view name, int32_t def, int16_t filter) const {
-    if (auto it = channels_.find(MemberForm(name)); it != channels_.end())
-        for (int32_t i : it->second)
-            if (passes(data_.Channels[static_cast<size_t>(i)], filter)) return i;
+    const auto ok = [&](int32_t i) { return passes(data_.Channels[static_cast<size_t>(i)], filter); };
+    if (const int32_t found = channels_.find(name, {}, false, ok); found >= 0) return found;
     const int32_t first = filter <= 0 ? firstChannel_ : firstDigitalChannel_;
     return first >= 0 ? first : def;
 }
 
 int32_t RefIndex::findChannelFre(std::u16string_view name, double rx, double tx, int32_t def, int16_t filter) const {
-    if (auto it = channelsFre_.find(ChannelFreKey(MemberForm(name), rx, tx)); it != channelsFre_.end())
-        for (int32_t i : it->second)
-            if (passes(data_.Channels[static_cast<size_t>(i)], filter)) return i;
+    const auto ok = [&](int32_t i) { return passes(data_.Channels[static_cast<size_t>(i)], filter); };
+    if (const int32_t found = channelsFre_.find(name, frequencies(rx, tx), false, ok); found >= 0) return found;
     const int32_t first = filter <= 0 ? firstChannel_ : firstDigitalChannel_;
     return first >= 0 ? first : def;
 }
 
 std::u16string RefIndex::storedName(NamedList list, std::u16string_view text) const {
-    const auto& names = storedNames_[static_cast<size_t>(list)];
-    const auto it = names.find(MemberForm(text));
-    return it == names.end() ? std::u16string(text) : it->second;
+    const NamedEntries& named = named_[static_cast<size_t>(list)];
+    const int32_t found = named.index.find(text);
+    return found < 0 ? std::u16string(text) : named.names[static_cast<size_t>(found)];
 }
 
-int32_t RefIndex::roamChannelByName(std::u16string_view name) const {
-    const auto it = roamChannels_.find(memberKey(name, roamChannels_, roamChannelStandIns_));
-    return it == roamChannels_.end() ? -1 : it->second;
-}
+int32_t RefIndex::roamChannelByName(std::u16string_view name) const { return roamChannels_.find(name, {}, true); }
 
 }  // namespace vesparin::listio

@@ -17,9 +17,40 @@ namespace vesparin::listio {
 // The lists whose entries a single name refers to, looked up by the list's own look-up.
 enum class NamedList { RadioIds, ScanLists, GroupLists, Zones, RoamZones, Count };
 
-// Every name here, a reference text and a stored name alike, is compared in its member form
-// (MemberForm): a list file's fields are trimmed at both ends, while a stored name may keep a
-// leading blank.
+// Entries of a list by name, in the order they were added. A text finds the entries whose name
+// is the text exactly (trailing blanks and NUL cut, as the list's own look-ups compare) first;
+// only when none of them will do, those of the same member form (MemberForm): " Base" and
+// "Base" are two entries, while a text whose blanks a file or a cut changed still finds its
+// entry when it has no twin. Names holding "|" are also found under the form a member list
+// writes them in (the stand-in), after their own form of the same kind.
+class NameIndex {
+public:
+    // suffix: the rest of the key (a channel's frequencies), the same for add and find.
+    void add(std::u16string_view name, int32_t index, std::u16string_view suffix = {});
+    // The first entry that ok accepts, -1 for none; the stand-in forms only when standIns.
+    template <class Ok>
+    int32_t find(std::u16string_view text, std::u16string_view suffix, bool standIns, Ok ok) const {
+        for (size_t tier = 0; tier < kTiers; ++tier) {
+            if (isStandIn(tier) && !standIns) continue;
+            const auto it = tiers_[tier].find(keyOf(tier, text, suffix));
+            if (it == tiers_[tier].end()) continue;
+            for (int32_t i : it->second)
+                if (ok(i)) return i;
+        }
+        return -1;
+    }
+    int32_t find(std::u16string_view text, std::u16string_view suffix = {}, bool standIns = false) const {
+        return find(text, suffix, standIns, [](int32_t) { return true; });
+    }
+
+private:
+    // Exact, stand-in exact, member form, stand-in member form.
+    static constexpr size_t kTiers = 4;
+    static bool isStandIn(size_t tier) { return tier % 2 == 1; }
+    static std::u16string keyOf(size_t tier, std::u16string_view text, std::u16string_view suffix);
+    std::array<std::unordered_map<std::u16string, std::vector<int32_t>>, kTiers> tiers_;
+};
+
 class RefIndex {
 public:
     explicit RefIndex(const DataSet& data);
@@ -50,31 +81,20 @@ public:
     std::u16string storedName(NamedList list, std::u16string_view text) const;
 
 private:
-    // Names holding "|", under the form a member list writes them in: stand-in form to the
-    // name's member form.
-    using StandIns = std::unordered_map<std::u16string, std::u16string>;
-    template <class Map>
-    static std::u16string memberKey(std::u16string_view text, const Map& names, const StandIns& standIns);
-    static void addStandIn(StandIns& standIns, std::u16string_view name);
+    struct NamedEntries {
+        NameIndex index;
+        std::vector<std::u16string> names;  // by entry index
+    };
 
     const DataSet& data_;
-    std::unordered_map<std::u16string, std::vector<int32_t>> contacts_;
-    std::unordered_map<std::u16string, std::vector<int32_t>> groupContacts_;
-    std::unordered_map<std::u16string, std::vector<int32_t>> channels_;
-    std::unordered_map<std::u16string, std::vector<int32_t>> channelsFre_;
-    std::unordered_map<std::u16string, int32_t> roamChannels_;
-    // Member form to stored name, per NamedList.
-    std::array<std::unordered_map<std::u16string, std::u16string>, static_cast<size_t>(NamedList::Count)> storedNames_;
-    StandIns channelStandIns_, groupContactStandIns_, roamChannelStandIns_;
+    NameIndex contacts_, groupContacts_, channels_, channelsFre_, roamChannels_;
+    std::array<NamedEntries, static_cast<size_t>(NamedList::Count)> named_;
     int32_t firstContact_ = -1;
     int32_t firstChannel_ = -1;
     int32_t firstDigitalChannel_ = -1;
 };
 
-// The key of a channel by name and frequencies ("#0.00000").
-std::u16string ChannelFreKey(std::u16string_view name, double rx, double tx);
-
-// The form in which a reference text and a stored name are compared: a field or a member
+// The form in which a name is compared when no entry has it exactly: a field or a member
 // list's part as the import keeps it (trimmed at both ends, cut before a NUL), and a stored
 // name the same way.
 std::u16string MemberForm(std::u16string_view text);

@@ -189,7 +189,7 @@ void ImportInitStaging(ImportStaging& s, PortListType type) {
                 g.G_Name.setNulEmpty();
                 g.ContactID.fill(-1);
             }
-            for (GroupRefs& g : s.groups) g.names.fill({}), g.ids.fill(-1), g.nameParts = {}, g.partIds.clear();
+            for (GroupRefs& g : s.groups) g.names.fill({}), g.ids.fill(-1), g.nameParts = {}, g.partIds = {};
             break;
         case kPortFiveTone:
             for (int n = 1; n <= 100; ++n) {

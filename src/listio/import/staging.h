@@ -33,24 +33,46 @@ struct ChannelRefs {
     std::u16string radioIdName, scanListName, groupListName, roamZoneName;
 };
 
-// The part of its member field that each name read from it came from. A member list's other
-// columns are kept by their parts and each name takes the value at its own part, so that an
-// empty name part (a member not in use, or one without a name) shifts no later member.
+// The values of a member list's other column (frequencies, IDs) by their parts: none for an
+// empty part and for one that is not a value; everyRead false when a part that is not empty
+// was not a value.
+template <class T>
+struct PartValues {
+    std::vector<std::optional<T>> byPart;
+    bool everyRead = true;
+};
+
+// The part of its member field that each name read from it came from, so that a name can take
+// the value of another member column written at its own place.
 template <size_t N>
 struct MemberPlaces {
     std::array<size_t, N> parts{};
     size_t kept = 0;
+    size_t total = 0;  // the parts of the field, empty ones included
 
-    // The value at the part of name m, or none.
+    // The value of each kept name (none past them). By place when the value column has as many
+    // parts as the name column and each of them reads (the program's own export writes an empty
+    // part for a member without a name); otherwise the empty parts are dropped on both sides and
+    // names and values pair by rank.
     template <class T>
-    T of(size_t m, const std::vector<T>& byPart, T none) const {
-        return m < kept && parts[m] < byPart.size() ? byPart[parts[m]] : none;
+    std::array<T, N> paired(const PartValues<T>& values, T none) const {
+        std::array<T, N> out;
+        out.fill(none);
+        if (values.byPart.size() == total && values.everyRead) {
+            for (size_t m = 0; m < kept; ++m)
+                if (const auto& v = values.byPart[parts[m]]) out[m] = *v;
+            return out;
+        }
+        size_t m = 0;
+        for (const auto& v : values.byPart)
+            if (v && m < kept) out[m++] = *v;
+        return out;
     }
 };
 
-// The member frequencies as read, by their parts (none for an empty part).
+// The member frequencies as read, by their parts.
 struct PartFrequencies {
-    std::vector<std::optional<double>> rx, tx;
+    PartValues<double> rx, tx;
 };
 
 struct ZoneRefs {
@@ -71,9 +93,9 @@ struct GroupRefs {
     std::array<std::u16string, kGroupMemberSlots> names;
     std::array<int32_t, kGroupMemberSlots> ids;
     // As read from a file with one member column: where each name came from, and the IDs by
-    // their part of the ID field (-1 for an empty part).
+    // their part of the ID field.
     MemberPlaces<kGroupMemberSlots> nameParts;
-    std::vector<int32_t> partIds;
+    PartValues<int32_t> partIds;
 };
 
 struct RoamZoneRefs {
