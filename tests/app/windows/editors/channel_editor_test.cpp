@@ -75,6 +75,51 @@ TEST_F(ChannelEditorTest, LoadingNeverChangesTheChannelAndCancelLeavesItByteIden
     EXPECT_EQ(ch.R2ToneDecGroup, 0);
 }
 
+// A value a read channel holds that no entry stands for shows as itself, its number, never
+// as another entry; OK without an edit keeps it, and a pick replaces it.
+TEST_F(ChannelEditorTest, KeptValuesShowAsThemselvesUntilTheUserPicks) {
+    CHData& ch = channel(2, u"Read", 1);
+    ch.roam_forbid = 5;
+    ch.simplex = 0, ch.TDMA = 1, ch.set_tdma_item_en = 7;  // a pair no position stands for
+    ch.Power = 9;
+    ch.EMG_Key = 200;
+    {
+        auto editor = open(3);
+        const auto& c = editor->controls;
+        const struct {
+            int choice;
+            std::u16string shown;
+        } kept[] = {{kChoiceRoamRestriction, u"5"}, {kChoiceSimplexTdma, u"7"}, {kChoicePower, u"9"},
+                    {kChoiceEncryptionKey, u"200"}};
+        for (const auto& k : kept) {
+            SCOPED_TRACE(k.choice);
+            EXPECT_TRUE(c.choice[static_cast<size_t>(k.choice)].keepsValue());
+            EXPECT_EQ(c.choice[static_cast<size_t>(k.choice)].shownText(), k.shown);
+        }
+        ASSERT_TRUE(editor->ok().stored());
+    }
+    EXPECT_EQ(ch.roam_forbid, 5);
+    EXPECT_EQ(ch.simplex, 0);
+    EXPECT_EQ(ch.TDMA, 1);
+    EXPECT_EQ(ch.set_tdma_item_en, 7);
+
+    // Offered values show their own entries.
+    ch.roam_forbid = 1;
+    ch.simplex = 1, ch.TDMA = 1, ch.set_tdma_item_en = 2;
+    auto editor = open(3);
+    auto& c = editor->controls;
+    EXPECT_FALSE(c.choice[kChoiceRoamRestriction].keepsValue());
+    EXPECT_EQ(c.choice[kChoiceRoamRestriction].shownText(), text(299979));
+    EXPECT_EQ(c.choice[kChoiceSimplexTdma].shownText(), text(2999712));
+
+    ch.roam_forbid = 5;
+    editor = open(3);
+    editor->controls.choice[kChoiceRoamRestriction].select(0);
+    EXPECT_FALSE(editor->controls.choice[kChoiceRoamRestriction].keepsValue());
+    ASSERT_TRUE(editor->ok().stored());
+    EXPECT_EQ(ch.roam_forbid, 0);
+}
+
 TEST_F(ChannelEditorTest, ChoicesWriteTheirFieldsAndSettleDependentLists) {
     CHData& ch = channel(0, u"A", 1);
     ch.RepLock = 3;
