@@ -7,6 +7,7 @@
 #include "app/commands/settings_writes.h"
 #include "app/windows/editors/channel_lists.h"
 #include "channel_editor_fixture.h"
+#include "listio/export_lines.h"
 #include "model/maint/lookups/list_lookups.h"
 #include "platform/config_files.h"
 #include "temp_dir.h"
@@ -118,6 +119,39 @@ TEST_F(ChannelEditorTest, KeptValuesShowAsThemselvesUntilTheUserPicks) {
     EXPECT_FALSE(editor->controls.choice[kChoiceRoamRestriction].keepsValue());
     ASSERT_TRUE(editor->ok().stored());
     EXPECT_EQ(ch.roam_forbid, 0);
+}
+
+// In every shipped language the roaming-restriction list (Off/On) and the simplex TDMA list
+// are labelled with what they hold, and a channel list file heads their columns alike.
+TEST_F(ChannelEditorTest, RoamingAndTdmaLabelsNameTheirListsInEveryLanguageAsTheFileHeadersDo) {
+    const struct {
+        const char* file;
+        std::u16string roaming, tdma;
+    } languages[] = {
+        {"english.ini", u"Roaming Forbidden", u"TDMA Setting"},
+        {"German.ini", u"Roaming verboten", u"TDMA-Einstellung"},
+        {"spanish.ini", u"Itinerancia prohibida", u"Ajuste TDMA"},
+        {"Russian.ini", u"Роуминг запрещён", u"Настройка TDMA"},
+        {"chinese.ini", u"漫游限制", u"单频 TDMA 模式"},
+        {"Tchinese.ini", u"漫遊限制", u"單頻 TDMA 模式"},
+    };
+    const auto folder = platform::ShippedFilesFolder() / "language";
+    channel(0, u"A", 1);
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.file);
+        platform::setLanguageFiles(folder / l.file, folder / "english.ini");
+        auto editor = open(1);
+        const auto& c = editor->controls;
+        EXPECT_EQ(c.label[kChoiceRoamRestriction], l.roaming);
+        EXPECT_EQ(GetComboItem(c.choice[kChoiceRoamRestriction], 1), text(299979)) << "the list is Off/On";
+        EXPECT_EQ(c.label[kChoiceSimplexTdma], l.tdma);
+        EXPECT_EQ(GetComboItem(c.choice[kChoiceSimplexTdma], 2), text(2999712)) << "the list ends with Simplex TDMA";
+        // The roaming restriction column comes right before the TDMA setting, last in the line.
+        const std::u16string header = listio::GetExportHeaderLine(listio::kPortChannels);
+        EXPECT_TRUE(header.ends_with(u"\"" + l.roaming + u"\",\"" + l.tdma + u"\""));
+    }
+    const auto english = folder / "english.ini";
+    platform::setLanguageFiles(english, english);
 }
 
 TEST_F(ChannelEditorTest, ChoicesWriteTheirFieldsAndSettleDependentLists) {
