@@ -1,5 +1,7 @@
 #include "listio/export_lines.h"
 
+#include <algorithm>
+
 #include "listio/csv_line.h"
 
 namespace vesparin::listio {
@@ -40,8 +42,12 @@ bool ListLineWriter::buildDataLine(int32_t entry, std::vector<std::u16string>* s
     return true;
 }
 
-bool IsExportHeaderLine(PortListType type, std::u16string_view line) {
-    if (!IsPortListType(type)) return false;
+namespace {
+
+// Runs test over every setting of the switches a file may have been written under, until it
+// gives true.
+template <class Test>
+bool AnySwitches(const Test& test) {
     constexpr unsigned kExtFlagSettings = 1u << std::size(ColumnSwitches{}.extFlags);
     for (bool sameName : {false, true})
         for (unsigned ext = 0; ext < kExtFlagSettings; ++ext) {
@@ -49,9 +55,48 @@ bool IsExportHeaderLine(PortListType type, std::u16string_view line) {
             switches.sameName = sameName;
             for (size_t k = 0; k < std::size(switches.extFlags); ++k)
                 switches.extFlags[k] = (ext >> k & 1u) != 0;
-            if (ListLineWriter(nullptr, type, switches).header() == line) return true;
+            if (test(switches)) return true;
         }
     return false;
+}
+
+// The header fields of a channel list file whose roaming-restriction and TDMA-setting
+// headers are exchanged, as earlier editions wrote them.
+std::vector<std::u16string> ExchangedChannelHeaderFields(const ColumnSwitches& switches, ListTexts& texts) {
+    const ListColumnSet& set = GetListColumnSet(kPortChannels);
+    auto headerOf = [&](int16_t id) {
+        for (const ListColumn& c : set.columns)
+            if (c.id == id) return HeaderText(c.header, set.section, texts);
+        return std::u16string();
+    };
+    std::vector<std::u16string> fields;
+    for (const ListColumn* c : ActiveColumns(set, switches)) {
+        if (c->id == kChannelRoamForbidColumn) fields.push_back(headerOf(kChannelTdmaSettingColumn));
+        else if (c->id == kChannelTdmaSettingColumn) fields.push_back(headerOf(kChannelRoamForbidColumn));
+        else fields.push_back(HeaderText(c->header, set.section, texts));
+    }
+    return fields;
+}
+
+}  // namespace
+
+bool IsExportHeaderLine(PortListType type, std::u16string_view line) {
+    if (!IsPortListType(type)) return false;
+    ListTexts texts;
+    return AnySwitches([&](const ColumnSwitches& switches) {
+        if (ListLineWriter(nullptr, type, switches).header() == line) return true;
+        return type == kPortChannels &&
+               JoinCsvFields(ExchangedChannelHeaderFields(switches, texts), GetListColumnSet(type).headerTrailingComma) ==
+                   line;
+    });
+}
+
+bool IsExchangedChannelHeader(std::span<const std::u16string_view> fields) {
+    ListTexts texts;
+    return AnySwitches([&](const ColumnSwitches& switches) {
+        const std::vector<std::u16string> exchanged = ExchangedChannelHeaderFields(switches, texts);
+        return std::equal(exchanged.begin(), exchanged.end(), fields.begin(), fields.end());
+    });
 }
 
 std::u16string GetExportHeaderLine(PortListType type) {

@@ -1,6 +1,7 @@
 #pragma once
 // The header line and the data lines of one list type, built from its column table.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,19 @@ private:
 // gets no line.
 std::u16string GetExportHeaderLine(PortListType type);
 std::u16string GetExportDataLine(const DataSet& data, PortListType type, int32_t entry);
+// The channel columns of the roaming restriction (roam_forbid) and the TDMA setting.
+inline constexpr int16_t kChannelRoamForbidColumn = 45;
+inline constexpr int16_t kChannelTdmaSettingColumn = 46;
+
 // Whether the line is the header the export writes for the type, under any setting of the
-// switches (a file may have been written under other settings than now).
+// switches (a file may have been written under other settings than now), or for channels the
+// header of IsExchangedChannelHeader.
 bool IsExportHeaderLine(PortListType type, std::u16string_view line);
+
+// Whether split header fields are the channel header the export writes (under any switches)
+// but with the headers of the roaming-restriction and TDMA-setting columns exchanged. Earlier
+// editions whose language files gave the two texts the other way round wrote their channel
+// files so; their columns hold what the export writes there, whatever the header says.
+bool IsExchangedChannelHeader(std::span<const std::u16string_view> fields);
 
 }  // namespace vesparin::listio

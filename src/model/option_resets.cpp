@@ -88,9 +88,8 @@ constexpr uint8_t Option2Data::*kOption2ZeroedBytes[] = {
 void resetOption2(Option2Data& o2, const BandRxLimits& limits) {
     o2.AutoRepFreq = {limits.low(kBandVhf), limits.high(kBandVhf), limits.low(kBandUhf), limits.high(kBandUhf)};
     for (auto member : kOption2ZeroedBytes) o2.*member = 0;
-    // The tail-elimination time (ExtraSet11) is kept, but 0 is no time the general settings
-    // offer: they show it as the first time and store 1, so a data set never set holds 1.
-    if (o2.ExtraSet11 == 0) o2.ExtraSet11 = 1;
+    // The tail-elimination time (ExtraSet11) is left as it is, 0 included: the general
+    // settings keep a time their list does not offer.
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "listio/export_lines.h"
 #include "listio/import/import_run.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
@@ -680,6 +681,61 @@ TEST_F(ImportEdges, AContactFileWithoutReadableCallTypesImportsPrivateCallsAndSa
         EXPECT_EQ(run.staging().lists->Contacts[0].Valid, 1) << c.header;
         EXPECT_EQ(notifier_.messages().size(), c.said ? 1u : 0u) << c.header;
         EXPECT_EQ(notifier_.saw(kPrivateCalls), c.said) << c.header;
+    }
+}
+
+// Earlier editions whose language files gave the roaming-restriction and TDMA-setting texts
+// the other way round wrote their channel files with those two headers exchanged, every other
+// header as now: such a file reads its columns as written. The export of now, and a file that
+// names the two columns in its own order among other headers, are read by their headers.
+TEST_F(ImportEdges, AChannelFileWithTheRoamingAndTdmaHeadersOfAnEarlierEditionReadsAsWritten) {
+    const std::string roaming = "\"Roaming Forbidden\"", tdma = "\"TDMA Setting\"";
+    auto sample = makeDataSet();
+    test::FillListSample(*sample);
+    CHData& written = sample->Channels[0];
+    written.roam_forbid = 1;
+    written.set_tdma_item_en = 2, written.TDMA = 1, written.simplex = 0;
+    const std::vector<uint8_t> bytes = BuildListFile(*sample, kPortChannels, CurrentColumnSwitches());
+    const std::string file(bytes.begin(), bytes.end());
+    const size_t headerEnd = file.find("\r\n");
+    const std::string header = file.substr(0, headerEnd), body = file.substr(headerEnd);
+    ASSERT_TRUE(header.ends_with(roaming + "," + tdma));
+    const std::string earlierHeader = header.substr(0, header.size() - (roaming + "," + tdma).size()) + tdma + "," + roaming;
+    // The value of each column, as the file gives them: the last two fields of a data line.
+    const std::string firstLine = body.substr(2, body.find("\r\n", 2) - 2);
+    ASSERT_TRUE(firstLine.ends_with("\"1\",\"2\"")) << firstLine;
+    const std::string exchangedValues = firstLine.substr(0, firstLine.size() - 7) + "\"2\",\"1\"";
+    auto lineFeedsOnly = [](std::string text) {
+        std::erase(text, '\r');
+        return text;
+    };
+    auto withoutField = [](const std::string& line, int k) {  // fields "a","b",... without field k (from 0)
+        size_t start = 0;
+        for (int i = 0; i < k; ++i) start = line.find("\",\"", start) + 2;
+        return line.substr(0, start) + line.substr(line.find("\",\"", start) + 2);
+    };
+
+    const struct {
+        const char* what;
+        std::string file;
+        uint8_t roamForbid, tdmaSetting;
+    } cases[] = {
+        {"an earlier edition's export", earlierHeader + body, 1, 2},
+        {"an earlier edition's export, its line ends turned into line feeds", lineFeedsOnly(earlierHeader + body), 1, 2},
+        {"the export of now", file, 1, 2},
+        {"the user's own order", "\"No.\",\"Channel Name\",\"RX Frequency\"," + tdma + "," + roaming +
+                                     "\r\n\"1\",\"Mine\",\"438.5\",\"2\",\"1\"\r\n",
+         1, 2},
+        {"the two headers exchanged, with their values, and the TX frequency left out",
+         withoutField(earlierHeader, 3) + "\r\n" + withoutField(exchangedValues, 3) + "\r\n", 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d() = *sample;
+        d().Channels[0].roam_forbid = 0, d().Channels[0].set_tdma_item_en = 0;
+        ASSERT_EQ(importAndCommit(kPortChannels, c.file), FileResult::Read);
+        EXPECT_EQ(d().Channels[0].roam_forbid, c.roamForbid);
+        EXPECT_EQ(d().Channels[0].set_tdma_item_en, c.tdmaSetting);
     }
 }
 

@@ -99,7 +99,7 @@ TEST_F(NewDataSet, HoldsTheDefaultValues) {
         {"auto-rep range 3", [](const DataSet& d) { return d.Option2.AutoRepFreq[3]; }, 480},
         {"key P1_L", [](const DataSet& d) { return d.Header.Option.KeyFunction[P1_L]; }, 8},
         {"key P2_L", [](const DataSet& d) { return d.Header.Option.KeyFunction[P2_L]; }, 9},
-        {"tail elimination time", [](const DataSet& d) { return d.Option2.ExtraSet11; }, 1},
+        {"tail elimination time left as it is", [](const DataSet& d) { return d.Option2.ExtraSet11; }, 0},
         {"step", [](const DataSet& d) { return d.Header.Option.Step; }, 1},
         {"APRS freq in option", [](const DataSet& d) { return d.Header.Option.AprsTxFreq; }, 445.0},
         {"roam channel RX", [](const DataSet& d) { return d.RoamChannels[0].RX_Freq; }, 440.0},
@@ -338,8 +338,8 @@ std::vector<std::pair<const char*, double>> builtFrequencies(const DataSet& d) {
 
 // Limits not known yet (or a band the set lacks) build 0 MHz, never a negative frequency.
 // A new data set holds what the settings dialogs store for it, so a look at them changes
-// nothing: the language the Chinese edition fixes, the fixed beacon the GPS switch forces on,
-// and a tail-elimination time the dialog offers (a time kept from before stays).
+// nothing: the language the Chinese edition fixes and the fixed beacon the GPS switch forces
+// on. The tail-elimination time is left as it was, 0 (which no list entry offers) or not.
 TEST(NewDataReset, HoldsWhatTheEditionAndTheSwitchesMakeTheDialogsStore) {
     auto d = makeDataSet();
     auto image = makeDataSet();
@@ -355,7 +355,7 @@ TEST(NewDataReset, HoldsWhatTheEditionAndTheSwitchesMakeTheDialogsStore) {
         EXPECT_EQ(d->Header.Option.Language, c.language) << c.chinese;
         EXPECT_EQ(d->APRS.FixPoinsion, c.fixedBeacon) << c.gps;
     }
-    EXPECT_EQ(d->Option2.ExtraSet11, 1);
+    EXPECT_EQ(d->Option2.ExtraSet11, 0);
     d->Option2.ExtraSet11 = 4;
     InitNewData(*d, *image, test::standardNewDataInputs());
     EXPECT_EQ(d->Option2.ExtraSet11, 4);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -80,8 +82,13 @@ TEST_F(ProgramStartupTest, WindowOpensFromStartUpRelocalisesAndWritesItsFilesOnC
         EXPECT_EQ(window.findChild<QMenu*>("mnuFile")->title(), "&Datei");
         // No German tips: quick help goes off with the pane.
         EXPECT_FALSE(window.quickHelpFrame()->isVisibleTo(&window));
+        window.ChangeLanguage(2);
+        QMessageBox chinese(QMessageBox::Question, "t", "q", QMessageBox::Yes);
+        EXPECT_NE(chinese.button(QMessageBox::Yes)->text(), "&Yes") << "Qt's own captions follow the language";
         window.ChangeLanguage(1);
         EXPECT_TRUE(window.quickHelpFrame()->isVisibleTo(&window));
+        QMessageBox english(QMessageBox::Question, "t", "q", QMessageBox::Yes);
+        EXPECT_EQ(english.button(QMessageBox::Yes)->text(), "&Yes");
 
         EXPECT_TRUE(window.close());
     }

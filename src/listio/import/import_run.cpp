@@ -162,6 +162,11 @@ struct ImportRun::FileReader {
         headerTexts.assign(fields.begin(), fields.end());
         for (size_t i = 0; i < columns.size() && i < fields.size(); ++i)
             columns[i] = GetImportColumnId(type, fields[i], options.newGroupHeader, run.texts_);
+        // An earlier edition's own channel file, its two headers exchanged: read its columns as written.
+        if (type == kPortChannels && IsExchangedChannelHeader(fields))
+            for (int16_t& c : columns)
+                if (c == kChannelRoamForbidColumn || c == kChannelTdmaSettingColumn)
+                    c = c == kChannelRoamForbidColumn ? kChannelTdmaSettingColumn : kChannelRoamForbidColumn;
     }
     // A column's name for a message: its header in the file, or the export's for a file without.
     std::u16string columnName(int16_t column) {

@@ -37,6 +37,23 @@ bool isEnter(const QEvent* e) {
     return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
+// A kept value (one no entry stands for) shows as one more row after the entries, so the
+// control names it instead of showing the fallback entry the rules see.
+QStringList shownItems(const windows::ChoiceModel& model) {
+    QStringList items;
+    for (const auto& e : model.entries) items.push_back(toQt(e.text));
+    if (model.keepsValue()) items.push_back(toQt(std::u16string(model.shownText())));
+    return items;
+}
+
+int shownRow(const windows::ChoiceModel& model) { return model.keepsValue() ? model.count() : model.position; }
+
+// Picking the kept value's own row again leaves it kept.
+void pick(windows::ChoiceModel& model, int row) {
+    if (model.keepsValue() && row == model.count()) return;
+    model.select(row);
+}
+
 }  // namespace
 
 void MoveFocusToNextControl(QWidget* from) {
@@ -117,17 +134,18 @@ void ModelBinder::bind(QComboBox* list, windows::ChoiceModel& model, QWidget* la
     auto b = std::make_unique<Binding>();
     b->widget = list;
     b->show = [list, label, &model] {
-        bool same = list->count() == model.count();
-        for (int i = 0; same && i < list->count(); ++i) same = list->itemText(i) == toQt(model.entries[i].text);
+        const QStringList items = shownItems(model);
+        bool same = list->count() == items.size();
+        for (int i = 0; same && i < list->count(); ++i) same = list->itemText(i) == items[i];
         if (!same) {
             list->clear();
-            for (const auto& e : model.entries) list->addItem(toQt(e.text), e.data);
+            list->addItems(items);
         }
-        list->setCurrentIndex(model.position);
+        list->setCurrentIndex(shownRow(model));
         showState(list, label, model.enabled, model.visible);
     };
     connect(list, &QComboBox::activated, this, [this, &model](int index) {
-        userAction([&model, index] { model.select(index); });
+        userAction([&model, index] { pick(model, index); });
     });
     list->installEventFilter(this);
     bindings_.push_back(std::move(b));
@@ -137,17 +155,18 @@ void ModelBinder::bind(QListWidget* list, windows::ChoiceModel& model, QWidget* 
     auto b = std::make_unique<Binding>();
     b->widget = list;
     b->show = [list, label, &model] {
-        bool same = list->count() == model.count();
-        for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == toQt(model.entries[i].text);
+        const QStringList items = shownItems(model);
+        bool same = list->count() == items.size();
+        for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == items[i];
         if (!same) {
             list->clear();
-            for (const auto& e : model.entries) list->addItem(toQt(e.text));
+            list->addItems(items);
         }
-        list->setCurrentRow(model.position);
+        list->setCurrentRow(shownRow(model));
         showState(list, label, model.enabled, model.visible);
     };
     connect(list, &QListWidget::currentRowChanged, this, [this, &model](int row) {
-        userAction([&model, row] { model.select(row); });
+        userAction([&model, row] { pick(model, row); });
     });
     list->installEventFilter(this);
     bindings_.push_back(std::move(b));

@@ -52,7 +52,7 @@ QPushButton* addOkOnly(QDialog* dialog, QVBoxLayout* layout) {
 Frm_Comm_Obj::Frm_Comm_Obj(const QString& softFont, bool chinese, QWidget* parent) : QDialog(parent) {
     setObjectName("Frm_Comm_Obj");
     KeepKeyboardOrder(this);
-    setWindowTitle("Data to Transfer");
+    SetLangIds(this, 29020);  // the title: "Data to Transfer"
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ApplySoftFont(this, softFont);
     SetDialogHelpForm(this, "FrmRWObj");
@@ -72,7 +72,7 @@ void Frm_Comm_Obj::accept() {
 Frm_ToolMode::Frm_ToolMode(const QString& softFont, bool chinese, QWidget* parent) : QDialog(parent) {
     setObjectName("Frm_ToolMode");
     KeepKeyboardOrder(this);
-    setWindowTitle("Duplicate Names");
+    SetLangIds(this, 29021);  // the title: "Duplicate Names"
     ApplySoftFont(this, softFont);
     SetDialogHelpForm(this, "FrmModeSelect");
     auto* layout = new QVBoxLayout(this);

@@ -28,6 +28,7 @@
 #include "platform/notifier.h"
 #include "platform/show_progress.h"
 #include "ui/common/form_language.h"
+#include "ui/common/qt_translations.h"
 #include "ui/common/twips.h"
 #include "ui/dialogs/frm_about.h"
 #include "ui/dialogs/frm_com_set.h"
@@ -496,6 +497,7 @@ void frmMain::MnuSetLanguage_Click() {
 
 void frmMain::ChangeLanguage(int languageIndex) {
     services_.chooseLanguage(languageIndex);
+    UseQtTranslations(services_.languageFile());
     QuickHelp().setLoaded(
         QuickHelp().LoadHelpTipFile(HelpTipFilePath(services_.helpFolder(), services_.languageFile())));
     Form_ReLoad();

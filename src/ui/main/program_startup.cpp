@@ -15,6 +15,7 @@
 #include "platform/notifier.h"
 #include "platform/show_progress.h"
 #include "ui/common/qt_notifier.h"
+#include "ui/common/qt_translations.h"
 #include "ui/common/qt_tone_sink.h"
 #include "ui/dialogs/dialog_fit.h"
 #include "ui/dialogs/frm_show_progress.h"
@@ -67,6 +68,7 @@ void StartProgram() {
     hooks.InitNewData = [] { InitNewData(); };
     commands::InstallNewDataPreparer();
     RunStartup(hooks);
+    UseQtTranslations(LangState().LanguageFile);
     ApplyConfiguredPort();
 }
 

@@ -178,5 +178,41 @@ TEST_F(FrmOptTest, OpensFromTheMenuAndOkStoresWhatWasChosen) {
     EXPECT_EQ(o.VfoScanFreq[0], 480.0f) << "held to the band, then the pair is in order";
 }
 
+// A key code the PF2 long-press list does not offer (9, Key Lock) shows by its name, not as
+// the list's first entry; picking its own row again keeps it, and OK stores it back. A tail
+// time of 0 shows as "0".
+TEST_F(FrmOptTest, AKeptValueShowsAsItselfAndOkStoresItBack) {
+    constexpr int kPf2Long = 14 + PF2_L;
+    constexpr int kTailTime = 151;
+    workingCopy().Header.Option.KeyFunction[PF2_L] = 9;
+    workingCopy().Option2.ExtraSet11 = 0;
+    const QString keyLock = QString::fromStdString(GetLangText(30049 + 9));
+    ASSERT_FALSE(keyLock.isEmpty());
+    withDialog([&] { window->action("MnuViewSetMode")->trigger(); },
+               [&](FrmOpt& d) {
+                   QComboBox* key = d.ComboBox1(kPf2Long);
+                   ASSERT_NE(key, nullptr);
+                   EXPECT_EQ(key->currentText(), keyLock);
+                   EXPECT_NE(key->currentIndex(), 0) << "not shown as the first entry";
+                   EXPECT_EQ(key->findText(keyLock), key->count() - 1) << "listed once, as the kept value";
+                   pick(key, key->count() - 1);
+                   EXPECT_EQ(key->currentText(), keyLock);
+                   EXPECT_EQ(d.ComboBox1(kTailTime)->currentText(), "0");
+                   click(d, "CommandOK");
+               });
+    EXPECT_EQ(workingCopy().Header.Option.KeyFunction[PF2_L], 9);
+    EXPECT_EQ(workingCopy().Option2.ExtraSet11, 0);
+
+    withDialog([&] { window->action("MnuViewSetMode")->trigger(); },
+               [&](FrmOpt& d) {
+                   QComboBox* key = d.ComboBox1(kPf2Long);
+                   const int entries = key->count() - 1;
+                   pick(key, 0);
+                   EXPECT_EQ(key->count(), entries) << "a pick replaces the kept value";
+                   click(d, "CommandOK");
+               });
+    EXPECT_EQ(workingCopy().Header.Option.KeyFunction[PF2_L], 0);
+}
+
 }  // namespace
 }  // namespace vesparin::ui

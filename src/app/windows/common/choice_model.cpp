@@ -1,5 +1,7 @@
 #include "app/windows/common/choice_model.h"
 
+#include "model/utf16.h"
+
 namespace vesparin::windows {
 
 void ChoiceModel::select(int32_t p) {
@@ -16,14 +18,20 @@ void ChoiceModel::selectByData(int32_t d) {
     changed();
 }
 
-void ChoiceModel::showStored(int32_t p) {
+void ChoiceModel::showStored(int32_t p, const KeptName& nameOf) {
     selectItem(p);
-    if (count() > 0 && (p < 0 || p >= count())) kept_ = p;
+    if (count() > 0 && (p < 0 || p >= count())) keep(p, nameOf);
 }
 
-void ChoiceModel::showStoredData(int32_t d) {
+void ChoiceModel::showStoredData(int32_t d, const KeptName& nameOf) {
     selectByData(d);
-    if (count() > 0 && position >= 0 && entries[static_cast<size_t>(position)].data != d) kept_ = d;
+    if (count() > 0 && position >= 0 && entries[static_cast<size_t>(position)].data != d) keep(d, nameOf);
+}
+
+void ChoiceModel::keep(int32_t value, const KeptName& nameOf) {
+    kept_ = value;
+    keptText_ = nameOf ? nameOf(value) : std::u16string();
+    if (keptText_.empty()) keptText_ = utf8ToUtf16(std::to_string(value));
 }
 
 int32_t ChoiceModel::data(int32_t def) const { return GetComboData(*this, def); }

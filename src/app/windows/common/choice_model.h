@@ -41,9 +41,15 @@ struct ChoiceModel : ComboModel {
     // Showing a stored value: as selectItem / selectByData, but a value no entry stands for
     // is kept, so storedPosition() / storedData() give it back until the next select() (a
     // user's pick or a rule) chooses an entry. Values read from a radio or a file survive an
-    // OK without an edit.
-    void showStored(int32_t position);
-    void showStoredData(int32_t data);
+    // OK without an edit. The rules still see the fallback entry as chosen; the control shows
+    // the kept value as itself (shownText): nameOf(value) where the caller knows a name (asked
+    // only for a kept value), else its number.
+    using KeptName = std::function<std::u16string(int32_t value)>;
+    void showStored(int32_t position, const KeptName& nameOf = {});
+    void showStoredData(int32_t data, const KeptName& nameOf = {});
+    bool keepsValue() const { return kept_.has_value(); }
+    // What the control shows: the kept value's text while one is kept, else the chosen entry's.
+    std::u16string_view shownText() const { return kept_ ? std::u16string_view(keptText_) : text(); }
     // The kept value, else the chosen position (0 when none) / data number (def when none).
     int32_t storedPosition() const { return kept_ ? *kept_ : (position < 0 ? 0 : position); }
     int32_t storedData(int32_t def) const { return kept_ ? *kept_ : data(def); }
@@ -54,7 +60,10 @@ struct ChoiceModel : ComboModel {
     }
 
 private:
+    void keep(int32_t value, const KeptName& nameOf);
+
     std::optional<int32_t> kept_;
+    std::u16string keptText_;
 };
 
 // A check box or option button: its 0/1 value (as the records store it), enabled, visible,

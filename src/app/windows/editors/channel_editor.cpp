@@ -169,45 +169,45 @@ void ChannelEditor::showChoices() {
     auto& choice = c.choice;
     const int16_t encryptType = data().Option2.ExtraSet14;
 
-    choice[kChoiceType].selectItem(work_.Type);
+    choice[kChoiceType].showStored(work_.Type);
     SetChannelCtrlByType(c, toInt16(choice[kChoiceType].position), encryptType);
 
-    choice[kChoiceBusyLock].selectItem(work_.RepLock);
-    choice[kChoicePower].selectItem(work_.Power);
-    choice[kChoiceBandwidth].selectItem(work_.WN);
-    choice[kChoiceRxToneType].selectItem(work_.Dec_Type);
+    choice[kChoiceBusyLock].showStored(work_.RepLock);
+    choice[kChoicePower].showStored(work_.Power);
+    choice[kChoiceBandwidth].showStored(work_.WN);
+    choice[kChoiceRxToneType].showStored(work_.Dec_Type);
+    // A tone no entry stands for becomes the first one (the tone lists store what they show).
     c.tone[kToneRxCtcss].selectItem(work_.Dec_CTCSS);
     c.tone[kToneRxDcs].selectItem(work_.Dec_DCS);
-    choice[kChoiceTxToneType].selectItem(work_.Enc_Type);
+    choice[kChoiceTxToneType].showStored(work_.Enc_Type);
     c.tone[kToneTxCtcss].selectItem(work_.Enc_CTCSS);
     c.tone[kToneTxDcs].selectItem(work_.Enc_DCS);
     ShowToneCombos(c, choice[kChoiceRxToneType].position, choice[kChoiceTxToneType].position);
 
     contact_ = work_.Call_ID;
     SelectChoiceText(choice[kChoiceRadioId], GetRadioIdName(data(), work_.Own_ID));
-    choice[kChoiceSignalling].selectItem(work_.RPGA);
+    choice[kChoiceSignalling].showStored(work_.RPGA);
     SelectChoiceText(choice[kChoiceDtmfCode], LongToText(work_.DTMFCode + 1));
     SelectChoiceText(choice[kChoice2ToneCode], LongToText(work_.RPGRCODE_2T + 1));
     SelectChoiceText(choice[kChoice5ToneCode], LongToText(work_.RPGRCODE_5T + 1));
     if (choice[kChoiceSignalling].enabled) SetOptSignalCtrl(c, choice[kChoiceSignalling].position);
 
-    choice[kChoicePttId].selectItem(work_.Ptt_ID);
-    choice[kChoiceColourCode].selectItem(work_.CC);
-    choice[kChoiceSlot].selectItem(work_.Slot);
+    choice[kChoicePttId].showStored(work_.Ptt_ID);
+    choice[kChoiceColourCode].showStored(work_.CC);
+    choice[kChoiceSlot].showStored(work_.Slot);
     SelectChoiceText(choice[kChoiceScanList], GetScanListName(data(), work_.ScanList));
     SelectChoiceText(choice[kChoiceGroupList], GetRxGroupListName(data(), work_.GroupID));
-    choice[kChoiceEncryptionCode].selectItem(work_.NormalEmgCode);
+    choice[kChoiceEncryptionCode].showStored(work_.NormalEmgCode);
 
-    // The key list holds entry numbers; a key that is not listed shows as off and is kept
-    // until the user picks one.
-    choice[kChoiceEncryptionKey].selectByData(work_.EMG_Key);
+    // The key list holds entry numbers; a key that is not listed is kept until the user picks one.
+    choice[kChoiceEncryptionKey].showStoredData(work_.EMG_Key);
 
-    choice[kChoiceAnalogAprsPtt].selectItem(work_.AprsUpDate);
-    choice[kChoiceDigitalAprsPtt].selectItem(work_.DigiAprsUpDate);
-    choice[kChoiceAprsReportType].selectItem(work_.AprsUpKind);
-    choice[kChoiceAprsChannel].selectItem(work_.DigiAprsUpNum);
+    choice[kChoiceAnalogAprsPtt].showStored(work_.AprsUpDate);
+    choice[kChoiceDigitalAprsPtt].showStored(work_.DigiAprsUpDate);
+    choice[kChoiceAprsReportType].showStored(work_.AprsUpKind);
+    choice[kChoiceAprsChannel].showStored(work_.DigiAprsUpNum);
     SelectChoiceText(choice[kChoiceRoamZone], GetRoamZoneNameText(data(), work_.CurRoamZone, LangText16(kTextOff)));
-    choice[kChoiceRoamRestriction].selectItem(work_.roam_forbid);
+    choice[kChoiceRoamRestriction].showStored(work_.roam_forbid);
     SetAprsCtrl(c, choice[kChoiceAprsReportType].position);
 
     SelectChoiceText(choice[kChoice2ToneDecode], LongToText(work_.R2ToneDecGroup));
@@ -224,12 +224,12 @@ void ChannelEditor::showChoices() {
     c.check[kSwitchMessageConfirm].set(work_.Response > 0);
     c.check[kSwitchRecordOnly].set(work_.rec_only > 0);
 
-    int32_t simplexTdma = -1;  // a pair no position stands for shows nothing
+    int32_t simplexTdma = -1;  // a pair no position stands for is kept and shows its setting's number
     if (work_.simplex == 1 && work_.TDMA == 0) simplexTdma = 0;
     if (work_.simplex == 0 && work_.TDMA == 0) simplexTdma = 1;
     if (work_.simplex == 1 && work_.TDMA == 1) simplexTdma = 2;
-    choice[kChoiceSimplexTdma].select(simplexTdma);
-    choice[kChoiceEncryptionType].selectItem(work_.EMG_Kind);
+    choice[kChoiceSimplexTdma].showStored(simplexTdma, [this](int32_t) { return LongToText(work_.set_tdma_item_en); });
+    choice[kChoiceEncryptionType].showStored(work_.EMG_Kind);
     rebuildSquelch();
 }
 

@@ -46,7 +46,16 @@ void addNumbers(ComboModel& list, int first, int last) {
     for (int n = first; n <= last; ++n) list.add(number(n), n);
 }
 
-int choiceLabelText(int k) { return k < 20 ? 20020 + k : 20150 + (k - 20); }
+// The roaming restriction and the simplex TDMA mode are labelled with the texts that head
+// their columns in the channel list files, so that label and header always say the same.
+constexpr int kTextRoamRestriction = 20157;
+constexpr int kTextTdmaSetting = 20156;
+
+int choiceLabelText(int k) {
+    if (k == kChoiceRoamRestriction) return kTextRoamRestriction;
+    if (k == kChoiceSimplexTdma) return kTextTdmaSetting;
+    return k < 20 ? 20020 + k : 20150 + (k - 20);
+}
 int switchCaptionText(int k) { return k < 10 ? 20040 + k : 19890 + k; }
 
 std::u16string dcsText(int code, bool inverted) {

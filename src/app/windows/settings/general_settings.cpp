@@ -39,6 +39,13 @@ constexpr double kFmBandLowMhz[2] = {87.5, 76.0};
 constexpr double kFmHighMhz = 108.0;
 
 std::u16string Decimal(int32_t v) { return windows::FormatBoxInt(v); }
+
+// The name of any key-function code the program knows, whether or not a key's list offers
+// it; the number for a code it does not know.
+std::u16string keyFunctionName(int32_t code) {
+    if (code < 0 || code >= kKeyFunctionCount) return Decimal(code);
+    return LangText16(GetKeyFunTextId(code));
+}
 std::u16string Mhz(double v) { return windows::FormatBoxFixed(v, 5); }
 double NumberOf(std::u16string_view text) { return windows::BoxNumber(text).value_or(0.0); }
 
@@ -140,7 +147,8 @@ void GeneralSettings::show(const CatalogueRow& row) {
     switch (row.show) {
         case ShowRule::None: return;
         case ShowRule::Index: list(row.list).selectItem(v); return;
-        case ShowRule::IndexMinus1: list(row.list).selectItem(v - 1); return;
+        // A time the list does not offer (0 among them) is kept as it is until the user picks one.
+        case ShowRule::IndexMinus1: list(row.list).showStored(v - 1, [](int32_t p) { return Decimal(p + 1); }); return;
         case ShowRule::NumberText: position = PositionOfText(combo, FindComboText(combo, Decimal(v), {}, {})); break;
         case ShowRule::ChannelNumber: position = PositionOfText(combo, Decimal(v + 1)); break;
         case ShowRule::ZoneName: position = PositionOfText(combo, GetZoneName(*data_, v)); break;
@@ -156,8 +164,8 @@ void GeneralSettings::show(const CatalogueRow& row) {
         case ShowRule::OffsetText:
             position = PositionOfText(combo, GetAutoRepFreTextByIndex(*data_, static_cast<uint8_t>(v)));
             break;
-        // A code the key's list does not offer (or none at all) shows as off and is kept.
-        case ShowRule::KeyFunction: list(row.list).showStoredData(v); return;
+        // A code the key's list does not offer (or none at all) is kept and shown by its name.
+        case ShowRule::KeyFunction: list(row.list).showStoredData(v, keyFunctionName); return;
     }
     choose(row.list, position);
 }
@@ -180,7 +188,7 @@ void GeneralSettings::storeRow(const CatalogueRow& row) {
         case StoreRule::None: return;
         case StoreRule::Position:
         case StoreRule::FmBand: break;
-        case StoreRule::PositionPlus1: value = position + 1; break;
+        case StoreRule::PositionPlus1: value = combo.storedPosition() + 1; break;
         case StoreRule::ShownNumber: value = static_cast<int32_t>(NumberOf(combo.text())); break;
         case StoreRule::ShownNumberMinus1: value = static_cast<int32_t>(NumberOf(combo.text())) - 1; break;
         case StoreRule::EntryData: value = GetComboData(combo, 0); break;

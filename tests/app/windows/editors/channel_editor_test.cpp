@@ -7,6 +7,7 @@
 #include "app/commands/settings_writes.h"
 #include "app/windows/editors/channel_lists.h"
 #include "channel_editor_fixture.h"
+#include "listio/export_lines.h"
 #include "model/maint/lookups/list_lookups.h"
 #include "platform/config_files.h"
 #include "temp_dir.h"
@@ -73,6 +74,84 @@ TEST_F(ChannelEditorTest, LoadingNeverChangesTheChannelAndCancelLeavesItByteIden
     EXPECT_EQ(ch.Power, 9);
     EXPECT_EQ(ch.SQLCON, 3);
     EXPECT_EQ(ch.R2ToneDecGroup, 0);
+}
+
+// A value a read channel holds that no entry stands for shows as itself, its number, never
+// as another entry; OK without an edit keeps it, and a pick replaces it.
+TEST_F(ChannelEditorTest, KeptValuesShowAsThemselvesUntilTheUserPicks) {
+    CHData& ch = channel(2, u"Read", 1);
+    ch.roam_forbid = 5;
+    ch.simplex = 0, ch.TDMA = 1, ch.set_tdma_item_en = 7;  // a pair no position stands for
+    ch.Power = 9;
+    ch.EMG_Key = 200;
+    {
+        auto editor = open(3);
+        const auto& c = editor->controls;
+        const struct {
+            int choice;
+            std::u16string shown;
+        } kept[] = {{kChoiceRoamRestriction, u"5"}, {kChoiceSimplexTdma, u"7"}, {kChoicePower, u"9"},
+                    {kChoiceEncryptionKey, u"200"}};
+        for (const auto& k : kept) {
+            SCOPED_TRACE(k.choice);
+            EXPECT_TRUE(c.choice[static_cast<size_t>(k.choice)].keepsValue());
+            EXPECT_EQ(c.choice[static_cast<size_t>(k.choice)].shownText(), k.shown);
+        }
+        ASSERT_TRUE(editor->ok().stored());
+    }
+    EXPECT_EQ(ch.roam_forbid, 5);
+    EXPECT_EQ(ch.simplex, 0);
+    EXPECT_EQ(ch.TDMA, 1);
+    EXPECT_EQ(ch.set_tdma_item_en, 7);
+
+    // Offered values show their own entries.
+    ch.roam_forbid = 1;
+    ch.simplex = 1, ch.TDMA = 1, ch.set_tdma_item_en = 2;
+    auto editor = open(3);
+    auto& c = editor->controls;
+    EXPECT_FALSE(c.choice[kChoiceRoamRestriction].keepsValue());
+    EXPECT_EQ(c.choice[kChoiceRoamRestriction].shownText(), text(299979));
+    EXPECT_EQ(c.choice[kChoiceSimplexTdma].shownText(), text(2999712));
+
+    ch.roam_forbid = 5;
+    editor = open(3);
+    editor->controls.choice[kChoiceRoamRestriction].select(0);
+    EXPECT_FALSE(editor->controls.choice[kChoiceRoamRestriction].keepsValue());
+    ASSERT_TRUE(editor->ok().stored());
+    EXPECT_EQ(ch.roam_forbid, 0);
+}
+
+// In every shipped language the roaming-restriction list (Off/On) and the simplex TDMA list
+// are labelled with what they hold, and a channel list file heads their columns alike.
+TEST_F(ChannelEditorTest, RoamingAndTdmaLabelsNameTheirListsInEveryLanguageAsTheFileHeadersDo) {
+    const struct {
+        const char* file;
+        std::u16string roaming, tdma;
+    } languages[] = {
+        {"english.ini", u"Roaming Forbidden", u"TDMA Setting"},
+        {"German.ini", u"Roaming verboten", u"TDMA-Einstellung"},
+        {"spanish.ini", u"Itinerancia prohibida", u"Ajuste TDMA"},
+        {"Russian.ini", u"Роуминг запрещён", u"Настройка TDMA"},
+        {"chinese.ini", u"漫游限制", u"单频 TDMA 模式"},
+        {"Tchinese.ini", u"漫遊限制", u"單頻 TDMA 模式"},
+    };
+    const auto folder = platform::ShippedFilesFolder() / "language";
+    channel(0, u"A", 1);
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.file);
+        platform::setLanguageFiles(folder / l.file, folder / "english.ini");
+        auto editor = open(1);
+        const auto& c = editor->controls;
+        EXPECT_EQ(c.label[kChoiceRoamRestriction], l.roaming);
+        EXPECT_EQ(GetComboItem(c.choice[kChoiceRoamRestriction], 1), text(299979)) << "the list is Off/On";
+        EXPECT_EQ(c.label[kChoiceSimplexTdma], l.tdma);
+        EXPECT_EQ(GetComboItem(c.choice[kChoiceSimplexTdma], 2), text(2999712)) << "the list ends with Simplex TDMA";
+        // The roaming restriction column comes right before the TDMA setting, last in the line.
+        const std::u16string header = listio::GetExportHeaderLine(listio::kPortChannels);
+        EXPECT_TRUE(header.ends_with(u"\"" + l.roaming + u"\",\"" + l.tdma + u"\""));
+    }
+    const auto english = folder / "english.ini";
+    platform::setLanguageFiles(english, english);
 }
 
 TEST_F(ChannelEditorTest, ChoicesWriteTheirFieldsAndSettleDependentLists) {

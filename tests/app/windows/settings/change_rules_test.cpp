@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
+#include "model/maint/render/value_text.h"
 #include "settings_fixture.h"
 
 namespace vesparin::settings {
@@ -159,21 +161,24 @@ TEST(ChangeRules, OkStoresTheShownFallbackOfValuesNoEntryStandsFor) {
 }
 
 // A key code the key's list does not offer (not for that key, left out with the extended
-// functions, or no code at all) shows as off and is stored back until that key is changed.
+// functions, or no code at all) shows as itself, by its function's name where the code has
+// one, and is stored back until that key is changed.
 TEST(ChangeRules, KeyCodesTheirListDoesNotOfferAreKeptUntilTheKeyIsChanged) {
     struct Case {
         const char* what;
         int key;
         int16_t code;
         bool features;
+        std::u16string shown;
     };
     const Case cases[] = {
-        {"Key Lock on the P2 long press, as a new data set holds it", P2_L, 9, true},
-        {"code 6 on the P1 short press", P1_S, 6, true},
-        {"a GPS function with the GPS functions off", PF1_S, 17, false},
-        {"past the catalogue", PF2_S, 99, true},
-        {"negative", PF1_L, -3, true},
+        {"Key Lock on the P2 long press, as a new data set holds it", P2_L, 9, true, LangText16(GetKeyFunTextId(9))},
+        {"code 6 on the P1 short press", P1_S, 6, true, LangText16(GetKeyFunTextId(6))},
+        {"a GPS function with the GPS functions off", PF1_S, 17, false, LangText16(GetKeyFunTextId(17))},
+        {"past the catalogue", PF2_S, 99, true, u"99"},
+        {"negative", PF1_L, -3, true, u"-3"},
     };
+    ASSERT_FALSE(cases[0].shown.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int list = 14 + c.key;
@@ -182,15 +187,53 @@ TEST(ChangeRules, KeyCodesTheirListDoesNotOfferAreKeptUntilTheKeyIsChanged) {
         DataSet* data = &test::FreshSettingsData();
         data->Header.Option.KeyFunction[static_cast<size_t>(c.key)] = c.code;
         auto dialog = test::Opened(*data, id, flags);
-        EXPECT_EQ(dialog->list(list).position, 0) << "shown as off";
+        EXPECT_EQ(dialog->list(list).position, 0) << "the rules see off";
+        EXPECT_TRUE(dialog->list(list).keepsValue());
+        EXPECT_EQ(dialog->list(list).shownText(), c.shown);
+        EXPECT_NE(dialog->list(list).shownText(), dialog->list(list).text()) << "never shown as the off entry";
         dialog->choose(list == 14 ? 15 : 14, 1);  // another key changed
         dialog->store(*data, id);
         EXPECT_EQ(data->Header.Option.KeyFunction[static_cast<size_t>(c.key)], c.code);
 
         dialog = test::Opened(*data, id, flags);
         dialog->choose(list, 0);  // the user picks off for this key
+        EXPECT_FALSE(dialog->list(list).keepsValue());
+        EXPECT_EQ(dialog->list(list).shownText(), dialog->list(list).text());
         dialog->store(*data, id);
         EXPECT_EQ(data->Header.Option.KeyFunction[static_cast<size_t>(c.key)], 0);
+    }
+}
+
+// The tail-elimination time of a new data set (0) is no entry of its list: it is kept and
+// shown as its number until the user picks a time; a time the list offers shows its entry.
+TEST(ChangeRules, ATimeTheListDoesNotOfferIsKeptUntilTheUserPicksOne) {
+    constexpr int kTailTime = 151;
+    struct Case {
+        const char* what;
+        uint8_t stored;
+        bool kept;
+        std::u16string shown;
+    };
+    const Case cases[] = {
+        {"0, as a new data set holds it", 0, true, u"0"},
+        {"past the last time", 250, true, u"250"},
+        {"an offered time", 3, false, u"30ms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModelIdentityData id = test::TestIdentity();
+        DataSet* data = &test::FreshSettingsData();
+        data->Option2.ExtraSet11 = c.stored;
+        auto dialog = test::Opened(*data, id);
+        EXPECT_EQ(dialog->list(kTailTime).keepsValue(), c.kept);
+        EXPECT_EQ(dialog->list(kTailTime).shownText(), c.shown);
+        dialog->store(*data, id);
+        EXPECT_EQ(data->Option2.ExtraSet11, c.stored) << "OK without an edit";
+
+        dialog = test::Opened(*data, id);
+        dialog->choose(kTailTime, 1);
+        dialog->store(*data, id);
+        EXPECT_EQ(data->Option2.ExtraSet11, 2) << "the user's pick";
     }
 }
 
