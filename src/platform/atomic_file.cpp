@@ -45,7 +45,6 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target) : target
     TemporaryFile file = OpenTemporaryFile(target_);
     fd_ = file.fd;
     temporary_ = std::move(file.name);
-    temporaryMode_ = file.mode;
     named_ = !temporary_.empty();
     pending_ = ok_ = fd_ >= 0;
 }
@@ -102,10 +101,12 @@ bool AtomicFileWriter::commit() {
     if (background_ && !background_->finish()) ok_ = false;
     background_.reset();
     if (ok_ && !FlushFile(fd_, FlushKind::Final)) ok_ = false;
-    // The temporary file gets its name only now, unless it had one from the start.
+    // The temporary file gets its name only now, unless it had one from the start (a copy
+    // that has one may take its place).
     if (ok_ && !named_) {
         TemporaryFile file{fd_, {}};
         named_ = NameTemporaryFile(file, target_);
+        fd_ = file.fd;
         temporary_ = std::move(file.name);
         ok_ = named_;
     }
@@ -129,6 +130,7 @@ bool AtomicFileWriter::commit() {
     const int replaced = ok_ && static_cast<std::size_t>(st.st_size) >= kBackgroundFrom
                              ? ::open(target_.c_str(), O_RDONLY | O_CLOEXEC)
                              : -1;
+    if (ok_) BeforeRename();
     if (ok_ && std::rename(temporary_.c_str(), target_.c_str()) != 0) ok_ = false;
     if (replaced >= 0) {
         if (ok_) CloseInBackground(replaced);
@@ -141,7 +143,7 @@ bool AtomicFileWriter::commit() {
     named_ = pending_ = false;
     ::close(fd_);
     fd_ = -1;
-    RemoveLeftTemporaryFiles(target_, temporaryMode_);
+    RemoveLeftTemporaryFiles(target_);
     syncFolder(folder_);
     return true;
 }

@@ -2,10 +2,9 @@
 // Crash-safe writes: a write goes to a temporary file in the target's folder, is flushed, and
 // is renamed over the target, so the old file stays whole on failure. The temporary file has
 // no name until the commit where the file system allows (an interrupted save then leaves
-// nothing behind); elsewhere it has a hidden name beside the target, locked while it is
-// written, and the next save of that target removes any such file nobody holds.
-#include <sys/types.h>
-
+// nothing behind); elsewhere it has a hidden name of this program's own form beside the
+// target, locked while it is written, and the next save of that target removes any such file
+// nobody holds.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -55,7 +54,6 @@ private:
     int fd_ = -1;
     bool pending_ = false;  // the temporary file is there and not yet renamed
     bool named_ = false;    // it has a name in the folder
-    mode_t temporaryMode_ = 0;  // the permissions it was made with
     bool ok_ = false;
     std::size_t written_ = 0;  // bytes in the temporary file so far
     // A big file's stretches are written and flushed on a thread of their own.

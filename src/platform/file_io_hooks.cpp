@@ -1,7 +1,9 @@
 #include "platform/file_io_hooks.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <string>
 #include <utility>
 
 namespace vesparin::platform {
@@ -27,6 +29,16 @@ bool FlushFile(int fd, FlushKind kind) {
 
 void AfterWholeRead(int fd) {
     if (g_hooks.afterRead) g_hooks.afterRead(fd);
+}
+
+int LinkUnnamed(int fd, const char* name) {
+    if (g_hooks.linkUnnamed) return g_hooks.linkUnnamed(fd, name);
+    const std::string open = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, open.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW);
+}
+
+void BeforeRename() {
+    if (g_hooks.beforeRename) g_hooks.beforeRename();
 }
 
 bool UnnamedTemporaryAllowed() { return !g_hooks.noUnnamedTemporary; }

@@ -10,8 +10,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <system_error>
 
+#include "platform/background_writer.h"
 #include "platform/file_io_hooks.h"
 
 namespace vesparin::platform {
@@ -20,6 +22,8 @@ namespace {
 
 constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::size_t kRandomLetters = 6;
+// What sets this program's temporary files apart from every other file beside a target.
+constexpr std::string_view kMark = ".vesparin-save";
 constexpr int kNameAttempts = 100;
 
 std::filesystem::path folderOf(const std::filesystem::path& target) {
@@ -27,8 +31,8 @@ std::filesystem::path folderOf(const std::filesystem::path& target) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
-std::string namePrefix(const std::filesystem::path& target) {
-    return (folderOf(target) / ('.' + target.filename().string() + '.')).string();
+std::string temporaryName(const std::filesystem::path& target, const std::string& letters) {
+    return (folderOf(target) / ('.' + target.filename().string() + '.' + letters + std::string(kMark))).string();
 }
 
 // Letters that differ from call to call and between programs; a clash only costs another try.
@@ -64,34 +68,55 @@ bool canLinkUnnamed() {
     return procFds;
 }
 
-mode_t modeOf(int fd) {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 ? st.st_mode & 07777 : 0600;
-}
-
 TemporaryFile openNamed(const std::filesystem::path& target) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::string name = namePrefix(target) + std::string(kRandomLetters, 'X');
-        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        std::string name = temporaryName(target, std::string(kRandomLetters, 'X'));
+        const int fd = ::mkostemps(name.data(), static_cast<int>(kMark.size()), O_CLOEXEC);
         if (fd < 0) return {};
         lock(fd);
-        if (stillNamed(fd, name)) return {fd, name, modeOf(fd)};
+        if (stillNamed(fd, name)) return {fd, name};
         ::close(fd);
     }
     return {};
 }
 
-// A file as a killed save leaves it: a plain file of this user, with a temporary file's
-// permissions.
-bool leftBySave(const struct stat& st, mode_t freshMode) {
-    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == freshMode && st.st_nlink == 1;
+// The bytes of from, whole, in a named temporary file of target, flushed as a commit flushes.
+TemporaryFile copyIntoNamed(int from, const std::filesystem::path& target) {
+    TemporaryFile copy = openNamed(target);
+    if (copy.fd < 0) return {};
+    uint8_t block[1 << 16];
+    bool ok = true;
+    for (std::size_t offset = 0; ok;) {
+        const ssize_t n = ::pread(from, block, sizeof block, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0 && FlushFile(copy.fd, FlushKind::Final);
+            break;
+        }
+        ok = WriteAllAt(copy.fd, offset, std::span(block, static_cast<std::size_t>(n)));
+        offset += static_cast<std::size_t>(n);
+    }
+    if (ok) return copy;
+    ::unlink(copy.name.c_str());  // before the close lets go of its lock
+    ::close(copy.fd);
+    return {};
 }
 
-void removeIfNobodyHolds(const std::string& path, mode_t freshMode) {
+// Takes the whole-file lock, so that no writer takes the file up while it is removed; false
+// when someone else holds that one or a record lock on any part of the file.
+bool lockedHere(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    return !(::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK);
+}
+
+void removeIfLeftBySave(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && leftBySave(st, freshMode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 && lockedHere(fd) &&
         stillNamed(fd, path))
         ::unlink(path.c_str());
     ::close(fd);
@@ -105,7 +130,7 @@ TemporaryFile OpenTemporaryFile(const std::filesystem::path& target) {
         const int fd = ::open(folderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         if (fd >= 0) {
             lock(fd);  // the name it gets at the commit is then held as well
-            return {fd, {}, modeOf(fd)};
+            return {fd, {}};
         }
     }
 #endif
@@ -114,31 +139,37 @@ TemporaryFile OpenTemporaryFile(const std::filesystem::path& target) {
 
 bool NameTemporaryFile(TemporaryFile& file, const std::filesystem::path& target) {
     if (!file.name.empty()) return true;
-    const std::string open = "/proc/self/fd/" + std::to_string(file.fd);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::string name = namePrefix(target) + randomLetters();
-        if (::linkat(AT_FDCWD, open.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        std::string name = temporaryName(target, randomLetters());
+        if (LinkUnnamed(file.fd, name.c_str()) == 0) {
             file.name = std::move(name);
             return true;
         }
-        if (errno != EEXIST) return false;
+        if (errno != EEXIST) break;
     }
-    return false;
+    // Refused (some file systems make unnamed files but cannot link them in): the save goes
+    // on in a named file, as where no unnamed one can be made.
+    TemporaryFile copy = copyIntoNamed(file.fd, target);
+    if (copy.fd < 0) return false;
+    ::close(file.fd);
+    file = std::move(copy);
+    return true;
 }
 
-void RemoveLeftTemporaryFiles(const std::filesystem::path& target, mode_t freshMode) {
+void RemoveLeftTemporaryFiles(const std::filesystem::path& target) {
     const std::string targetName = target.filename().string();
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec))
         if (IsTemporaryNameOf(it->path().filename().string(), targetName))
-            removeIfNobodyHolds(it->path().string(), freshMode);
+            removeIfLeftBySave(it->path().string());
 }
 
 bool IsTemporaryNameOf(std::string_view fileName, std::string_view targetName) {
-    if (fileName.size() != targetName.size() + 2 + kRandomLetters || fileName.front() != '.' ||
-        fileName.substr(1, targetName.size()) != targetName || fileName[targetName.size() + 1] != '.')
+    if (fileName.size() != targetName.size() + 2 + kRandomLetters + kMark.size() || fileName.front() != '.' ||
+        fileName.substr(1, targetName.size()) != targetName || fileName[targetName.size() + 1] != '.' ||
+        !fileName.ends_with(kMark))
         return false;
-    for (const char c : fileName.substr(targetName.size() + 2))
+    for (const char c : fileName.substr(targetName.size() + 2, kRandomLetters))
         if (kNameLetters.find(c) == std::string_view::npos) return false;
     return true;
 }

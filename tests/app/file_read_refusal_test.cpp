@@ -11,9 +11,12 @@
 #include "app/extended_options.h"
 #include "app/setting_file.h"
 #include "app/tools/picture_convert.h"
+#include "app/windows/tools/picture_window.h"
 #include "file_io_faults.h"
 #include "platform/file_read.h"
 #include "platform/ini_file.h"
+#include "platform/lang_text.h"
+#include "scripted_notifier.h"
 #include "temp_dir.h"
 
 namespace vesparin {
@@ -87,6 +90,53 @@ TEST_F(FileReadRefusal, PictureIsUnreadable) {
         EXPECT_EQ(tools::ReadPictureFile(picture, untouched), tools::PictureFileResult::Unreadable);
         EXPECT_EQ(untouched, tools::PictureBytes{});
     });
+}
+
+// A picture file or an image that cannot be read whole is refused with the file and why,
+// before any decode, and the picture held stays; one read whole goes to the decoder byte for
+// byte as it is in the file.
+TEST_F(FileReadRefusal, PictureWindowRefusesAFileNotReadWholeWithItsReason) {
+    test::ScriptedNotifier notifier;
+    const fs::path bin = file("p.bin", std::string(kPictureBytes, '\x11'));
+    const std::string imageBytes = "BM" + std::string(300, '\x22') + std::string(1, '\0') + "\r\n";
+    const fs::path bmp = file("p.bmp", imageBytes);
+    tools::PictureWindow window(PictureKind::BootImage);
+    ASSERT_TRUE(window.openBinFile(bin));
+    const tools::PictureBytes held = window.picture();
+    int decoded = 0;
+    const tools::PictureWindow::ImageDecoder decode = [&](std::string_view bytes) -> std::optional<tools::RgbImage> {
+        ++decoded;
+        EXPECT_TRUE(bytes == imageBytes);
+        return tools::RgbImage{1, 1, {255, 0, 0}};
+    };
+    const std::string unreadable = GetLangText(tools::picture_text::Unreadable, "OTHER");
+    for (const fs::path& read : {bin, bmp}) {
+        const std::pair<platform::FileIoHooks, platform::FileReadFailure> faults[] = {
+            {test::FailingRead(read, 2, 64), platform::FileReadFailure::Unreadable},
+            {test::FailingReadAtEnd(read), platform::FileReadFailure::Unreadable},
+            {test::RewrittenWhileRead(read, -1, test::Rewrite::SameBytes), platform::FileReadFailure::Changed},
+        };
+        for (const auto& [hooks, why] : faults) {
+            SCOPED_TRACE(read.filename().string());
+            notifier.clear();
+            const test::FileIoFaults fault(hooks);
+            EXPECT_FALSE(read == bin ? window.openBinFile(read) : window.openImageFile(read, decode));
+            EXPECT_EQ(notifier.texts(),
+                      std::vector<std::string>{unreadable + "\r\n" + platform::FileReadFailureReason(why, read)});
+            EXPECT_EQ(window.picture(), held);
+        }
+    }
+    EXPECT_EQ(decoded, 0);
+    notifier.clear();
+    EXPECT_FALSE(window.openImageFile(dir / "missing.jpg", decode));
+    EXPECT_EQ(notifier.texts(), std::vector<std::string>{unreadable});
+
+    notifier.clear();
+    EXPECT_TRUE(window.openImageFile(bmp, decode));
+    EXPECT_EQ(decoded, 1);
+    EXPECT_TRUE(notifier.texts().empty());
+    EXPECT_EQ(window.picture()[0], 0x00);  // pure red, RGB565 low byte first
+    EXPECT_EQ(window.picture()[1], 0xF8);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// A list file read from disk in blocks hands out the same lines as its bytes walked in memory.
+// A list file read from disk hands out the same lines as its bytes walked in memory.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,8 +17,8 @@ std::vector<std::string> linesOf(FileLines& lines) {
     return out;
 }
 
-// The file is read a megabyte at a time: a line end split across two reads, a line longer
-// than a read, lines of every other form between and a last line without its end.
+// Lines longer than a megabyte, line ends of every form and a last line without its end: the
+// same lines, the same again with line-feed ends, and the same bytes whole.
 TEST(FileLines, LinesAreTheSameAcrossTheReadsOfAFile) {
     constexpr size_t kRead = size_t{1} << 20;
     const std::string bytes = std::string(kRead - 1, 'a') + "\r\n" + std::string(kRead + kRead / 2, 'b') + "\r" +
@@ -35,6 +35,15 @@ TEST(FileLines, LinesAreTheSameAcrossTheReadsOfAFile) {
     const auto fromDisk = FileLines::open(path);
     ASSERT_TRUE(fromDisk);
     EXPECT_EQ(linesOf(*fromDisk), expected);
+    EXPECT_TRUE(fromDisk->whole() == bytes);
+
+    inMemory.restartWithLineFeedEnds();
+    fromDisk->restartWithLineFeedEnds();
+    const std::vector<std::string> lineFeedLines = linesOf(inMemory);
+    ASSERT_EQ(lineFeedLines.size(), 9u);
+    EXPECT_EQ(lineFeedLines[2], "c");
+    EXPECT_EQ(lineFeedLines[3], "d");
+    EXPECT_EQ(linesOf(*fromDisk), lineFeedLines);
 }
 
 }  // namespace

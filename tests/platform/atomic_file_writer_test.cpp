@@ -2,13 +2,16 @@
 // commit, or one whose target cannot be replaced, leaves the old file and nothing beside it.
 #include "platform/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -206,30 +209,103 @@ TEST_P(TemporaryKinds, TwoWritersOfOneFileLeaveOneWholeVersion) {
     }
 }
 
-// A left temporary file is removed only when nobody holds it: one another program is writing
-// stays, and so does a file the user made under such a name.
-TEST_P(TemporaryKinds, ASaveRemovesOnlyTemporaryFilesNobodyHolds) {
+// A save killed with its temporary file complete and given the target's permissions, just
+// before the rename: the target stays as it was, and the next save removes the copy.
+TEST_P(TemporaryKinds, ASaveKilledJustBeforeItsRenameLeavesNothingAfterTheNextSave) {
     const fs::path target = dir / "data.rdt";
-    auto make = [&](const std::string& name, mode_t mode) {
-        std::ofstream(dir / name) << "left";
-        ::chmod((dir / name).c_str(), mode);
+    std::ofstream(target) << "old";
+    ::chmod(target.c_str(), 0644);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FileIoHooks h;
+        h.noUnnamedTemporary = GetParam();
+        h.beforeRename = [] { ::_exit(0); };
+        SetFileIoHooks(h);
+        WriteFileAtomically(target, std::string_view("whole new version"));
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);  // ended at the rename
+    EXPECT_EQ(contents(target), "old");
+    ASSERT_EQ(dir.entryCount(), 2u);
+    for (const std::string& name : names(dir.path())) {
+        if (name == "data.rdt") continue;
+        EXPECT_TRUE(IsTemporaryNameOf(name, "data.rdt")) << name;
+        EXPECT_EQ(modeOf(dir / name), 0644u);
+        EXPECT_EQ(contents(dir / name), "whole new version");
+    }
+    ASSERT_TRUE(WriteFileAtomically(target, std::string_view("new")));
+    EXPECT_EQ(contents(target), "new");
+    EXPECT_EQ(names(dir.path()), std::set<std::string>{"data.rdt"});
+}
+
+void makeFile(const fs::path& path, mode_t mode) {
+    std::ofstream(path) << "left";
+    ::chmod(path.c_str(), mode);
+}
+
+// Files beside the target that this program did not make are never touched, whatever their
+// permissions and whoever holds them: the user's backups, another tool's temporary file
+// being written, a file under another program's lock.
+TEST_P(TemporaryKinds, ASaveKeepsEveryFileItDidNotMake) {
+    const fs::path target = dir / "data.rdt";
+    const std::pair<const char*, mode_t> lookAlikes[] = {
+        {".data.rdt.backup", 0600},  // copied under umask 077, or with cp -p of a 0600 file
+        {".data.rdt.before", 0600},
+        {".data.rdt.Xy12ab", 0600},  // another tool's temporary file
+        {".data.rdt.XXXXXX", 0600},
+        {".data.rdt.Ab12Cd", 0644},
+        {".data.rdt.toolong1", 0600},
+        {".other.rdt.Ab12Cd.vesparin-save", 0600},  // another target's
+        {"data.rdt.Ab12Cd.vesparin-save", 0600},
+        {".data.rdt.Ab12C.vesparin-save", 0600},
     };
-    make(".data.rdt.Ab12Cd", 0600);   // left by a killed save
-    make(".data.rdt.zzzzzz", 0600);   // held by a writer still at work
-    make(".data.rdt.backup", 0644);   // the user's own
-    make(".data.rdt.toolong1", 0600);  // names of other forms
-    make(".other.rdt.Ab12Cd", 0600);
-    make("data.rdt.Ab12Cd", 0600);
-    const int held = ::open((dir / ".data.rdt.zzzzzz").c_str(), O_RDONLY | O_CLOEXEC);
+    std::set<std::string> expected{"data.rdt"};
+    for (const auto& [name, mode] : lookAlikes) {
+        makeFile(dir / name, mode);
+        expected.insert(name);
+    }
+    // Held open by a tool writing it, unlocked.
+    makeFile(dir / ".data.rdt.Sy9nc1", 0600);
+    expected.insert(".data.rdt.Sy9nc1");
+    const int open = ::open((dir / ".data.rdt.Sy9nc1").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(open, 0);
+    ASSERT_TRUE(WriteFileAtomically(target, std::string_view("new")));
+    ASSERT_TRUE(WriteFileAtomically(target, std::string_view("newer")));
+    EXPECT_EQ(names(dir.path()), expected);
+    ::close(open);
+}
+
+// The program's own temporary files that a killed save left are removed whatever their
+// permissions, unless a writer still holds them or they have a second link.
+TEST_P(TemporaryKinds, ASaveRemovesItsOwnLeftFilesThatNobodyHolds) {
+    const fs::path target = dir / "data.rdt";
+    makeFile(dir / ".data.rdt.Ab12Cd.vesparin-save", 0600);  // killed while it was written
+    makeFile(dir / ".data.rdt.Ef34Gh.vesparin-save", 0644);  // killed after it got the target's mode
+    makeFile(dir / ".data.rdt.zzzzzz.vesparin-save", 0600);  // a writer still at work
+    makeFile(dir / ".data.rdt.Rec0rd.vesparin-save", 0600);  // under a record lock
+    makeFile(dir / ".data.rdt.L1nked.vesparin-save", 0600);  // linked elsewhere too
+    fs::create_hard_link(dir / ".data.rdt.L1nked.vesparin-save", dir / "kept");
+    const int held = ::open((dir / ".data.rdt.zzzzzz.vesparin-save").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const int recordHeld = ::open((dir / ".data.rdt.Rec0rd.vesparin-save").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(recordHeld, 0);
+    struct flock record {};
+    record.l_type = F_WRLCK;
+    record.l_whence = SEEK_SET;
+    record.l_len = 1;
+    ASSERT_EQ(::fcntl(recordHeld, F_OFD_SETLK, &record), 0);
     ASSERT_TRUE(WriteFileAtomically(target, std::string_view("new")));
-    EXPECT_EQ(names(dir.path()), (std::set<std::string>{"data.rdt", ".data.rdt.zzzzzz", ".data.rdt.backup",
-                                                        ".data.rdt.toolong1", ".other.rdt.Ab12Cd", "data.rdt.Ab12Cd"}));
-    ::close(held);  // its writer gone: the next save takes it away
+    EXPECT_EQ(names(dir.path()), (std::set<std::string>{"data.rdt", ".data.rdt.zzzzzz.vesparin-save",
+                                                        ".data.rdt.Rec0rd.vesparin-save",
+                                                        ".data.rdt.L1nked.vesparin-save", "kept"}));
+    ::close(held);  // their writers gone: the next save takes them away
+    ::close(recordHeld);
     ASSERT_TRUE(WriteFileAtomically(target, std::string_view("newer")));
-    EXPECT_FALSE(fs::exists(dir / ".data.rdt.zzzzzz"));
-    EXPECT_TRUE(fs::exists(dir / ".data.rdt.backup"));
+    EXPECT_EQ(names(dir.path()), (std::set<std::string>{"data.rdt", ".data.rdt.L1nked.vesparin-save", "kept"}));
 }
 
 TEST_P(TemporaryKinds, ANewFileHasTheUsualModeAndAReplacedOneKeepsItsOwn) {
@@ -248,10 +324,49 @@ INSTANTIATE_TEST_SUITE_P(AtomicFileWriter, TemporaryKinds, ::testing::Values(fal
                          [](const auto& info) { return info.param ? "Named" : "Unnamed"; });
 
 TEST(AtomicFileWriter, TemporaryNamesOfATarget) {
-    EXPECT_TRUE(IsTemporaryNameOf(".a.rdt.Xy09Zq", "a.rdt"));
-    for (const char* other : {".a.rdt.Xy09Z", ".a.rdt.Xy09Zq1", "a.rdt.Xy09Zq", ".b.rdt.Xy09Zq", ".a.rdt.Xy-9Zq",
-                              ".a.rdtXXy09Zq", ".a.rdt.Xy09Z."})
+    EXPECT_TRUE(IsTemporaryNameOf(".a.rdt.Xy09Zq.vesparin-save", "a.rdt"));
+    for (const char* other : {".a.rdt.Xy09Zq", ".a.rdt.backup", ".a.rdt.Xy09Z.vesparin-save",
+                              ".a.rdt.Xy09Zq1.vesparin-save", "a.rdt.Xy09Zq.vesparin-save", ".b.rdt.Xy09Zq.vesparin-save",
+                              ".a.rdt.Xy-9Zq.vesparin-save", ".a.rdtXXy09Zq.vesparin-save", ".a.rdt.Xy09Zq.vesparin-sav",
+                              ".a.rdt.Xy09Zq.vesparin-save1", ".a.rdt.Xy09Zq-vesparin-save"})
         EXPECT_FALSE(IsTemporaryNameOf(other, "a.rdt")) << other;
+}
+
+// Where the file system makes an unnamed temporary file but refuses to link it in, the save
+// goes on in a named one, flushed before the rename; a failure there fails the save and
+// leaves nothing.
+TEST(AtomicFileWriter, ARefusedLinkFallsBackToANamedTemporaryFile) {
+    test::TempDir dir;
+    const fs::path target = dir / "big.rdt";
+    std::ofstream(target) << "old";
+    std::string bytes;
+    for (int i = 0; i < 5; ++i) bytes += std::string((1 << 20) + 3, static_cast<char>('a' + i));
+    for (const bool copyFlushFails : {false, true}) {
+        SCOPED_TRACE(copyFlushFails ? "the copy's flush fails" : "all works");
+        auto links = std::make_shared<int>(0);
+        auto finalFlushes = std::make_shared<int>(0);
+        FileIoHooks h;
+        h.linkUnnamed = [links](int, const char*) {
+            ++*links;
+            errno = EPERM;
+            return -1;
+        };
+        h.flush = [=](int fd, FlushKind kind) {
+            if (kind == FlushKind::Final && ++*finalFlushes == 2 && copyFlushFails) {
+                errno = EIO;
+                return -1;
+            }
+            return kind == FlushKind::Early ? ::fdatasync(fd) : ::fsync(fd);
+        };
+        const test::FileIoFaults refused(h);
+        const std::string version = bytes + (copyFlushFails ? "!" : "");
+        EXPECT_EQ(WriteFileAtomically(target, std::string_view(version)), !copyFlushFails);
+        EXPECT_EQ(*links, 1);
+        EXPECT_EQ(*finalFlushes, 2);  // the unnamed file's and its copy's
+        EXPECT_TRUE(contents(target) == (copyFlushFails ? bytes : version));
+        EXPECT_EQ(names(dir.path()), std::set<std::string>{"big.rdt"});
+        bytes = contents(target);
+    }
 }
 
 // A flush that fails, the early one on the background thread of a big file or the final one

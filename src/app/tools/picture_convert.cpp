@@ -47,13 +47,16 @@ RgbImage RgbFromPicture(std::span<const uint8_t, kPictureBytes> picture) {
     return image;
 }
 
-PictureFileResult ReadPictureFile(const std::filesystem::path& path, PictureBytes& out) {
+PictureFileResult ReadPictureFile(const std::filesystem::path& path, PictureBytes& out, platform::FileReadFailure* why) {
     // The size first: a large file of another kind is refused without reading it.
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) return PictureFileResult::Unreadable;
+    if (ec) {
+        if (why) *why = platform::FileReadFailure::Missing;
+        return PictureFileResult::Unreadable;
+    }
     if (size != kPictureBytes) return PictureFileResult::WrongSize;
-    const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+    const std::optional<std::string> bytes = platform::ReadWholeFile(path, why);
     if (!bytes) return PictureFileResult::Unreadable;
     if (bytes->size() != kPictureBytes) return PictureFileResult::WrongSize;
     std::copy(bytes->begin(), bytes->end(), reinterpret_cast<char*>(out.data()));

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/file_read.h"
 #include "radio/link/session/picture_area.h"
 
 namespace vesparin::tools {
@@ -33,9 +34,10 @@ std::optional<PictureBytes> PictureFromRgb(const RgbImage& image);
 // The picture widened back to 8 bits a colour, for showing it.
 RgbImage RgbFromPicture(std::span<const uint8_t, kPictureBytes> picture);
 
-// A .bin picture file: exactly 40960 bytes.
+// A .bin picture file: exactly 40960 bytes. Unreadable tells why, when asked.
 enum class PictureFileResult { Ok, Unreadable, WrongSize };
-PictureFileResult ReadPictureFile(const std::filesystem::path& path, PictureBytes& out);
+PictureFileResult ReadPictureFile(const std::filesystem::path& path, PictureBytes& out,
+                                  platform::FileReadFailure* why = nullptr);
 bool WritePictureFile(const std::filesystem::path& path, std::span<const uint8_t, kPictureBytes> picture);
 
 }  // namespace vesparin::tools

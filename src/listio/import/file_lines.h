@@ -1,49 +1,45 @@
 #pragma once
 // The bytes of one list file, handed out line by line: a line ends at a CR or a CR LF, and a
 // lone LF belongs to the line, unless the file is read again with line-feed line ends. A file
-// on disk is read in blocks, so a large one is never held whole; bytes already in memory are walked in place.
+// on disk is read whole first, as one version of it (one rewritten while it is read is read
+// again or refused), so that no import takes a mixture of two versions; its lines are then
+// walked in place.
 // The bytes of a line are decoded from the list-file code page on their own: a CR or LF byte is never part of
 // a character of any code page list files use, so each line decodes as it would within the whole file.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/file_read.h"
+
 namespace vesparin::listio {
 
 class FileLines {
 public:
+    // Walks bytes, which must outlive it.
     explicit FileLines(std::string_view bytes);
-    // Nothing when the file cannot be opened.
-    static std::unique_ptr<FileLines> open(const std::filesystem::path& path);
+    FileLines(const FileLines&) = delete;
+    FileLines& operator=(const FileLines&) = delete;
+    // Nothing, and why, when the file cannot be had whole.
+    static std::unique_ptr<FileLines> open(const std::filesystem::path& path, platform::FileReadFailure* why = nullptr);
 
-    // The next line without its end; nothing at the end of the file. The view lasts until
-    // the next call. A read error: ImportFailure.
+    // The next line without its end; nothing at the end of the file. The view lasts as long
+    // as this.
     std::optional<std::string_view> next();
     // Every byte of the file from its start, for the readers that walk it as one text.
-    std::string_view whole();
+    std::string_view whole() const { return whole_; }
     // Back to the file's first line, a lone LF ending a line from now on as well.
     void restartWithLineFeedEnds();
 
 private:
-    explicit FileLines(std::unique_ptr<std::ifstream> file);
-    std::string_view unread() const;
-    void consume(size_t bytes);
-    bool atEnd() const { return !file_ || file_->eof(); }
-    void readBlock();
+    explicit FileLines(std::string&& bytes);
 
-    std::string_view memoryWhole_;
-    std::string_view memory_;  // the bytes in memory not yet handed out
-    std::unique_ptr<std::ifstream> file_;
-    // File only: the bytes read and not yet handed out are buffer_[begin_, filled_). The
-    // buffer keeps its size from block to block, so a block is not cleared before its read.
-    std::string buffer_;
-    size_t begin_ = 0;
-    size_t filled_ = 0;
-    std::string whole_;
+    std::string owned_;       // the file's bytes, when read from disk
+    std::string_view whole_;  // every byte
+    std::string_view rest_;   // the bytes not yet handed out
     bool lineFeedEnds_ = false;
 };
 

@@ -545,12 +545,16 @@ FileResult ImportRun::importFile(PortListType type, const std::filesystem::path&
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     const bool fits = !ec && size <= kMaxListFileBytes;
+    platform::FileReadFailure why = platform::FileReadFailure::Missing;
     const std::unique_ptr<FileLines> lines =
-        fits && std::filesystem::is_regular_file(path, ec) ? FileLines::open(path) : nullptr;
+        fits && std::filesystem::is_regular_file(path, ec) ? FileLines::open(path, &why) : nullptr;
     if (!lines) {
-        const std::string reason = !ec && !fits ? "the file is too large for a list file" : "the file cannot be read";
-        showFailure("ImportFromFileErrorr---", std::to_string(type) + "--" + path.string(),
-                    utf16ToUtf8(texts_.get(kTextLine)), 0, reason);
+        // No line was read: the refusal says why the file itself was not taken.
+        std::string reason = platform::FileReadFailureReason(why, path);
+        if (reason.empty())
+            reason = !ec && !fits ? "the file is too large for a list file" : "the file is missing or not a plain file";
+        platform::notify("ImportFromFileErrorr---" + std::to_string(type) + "--" + path.string() + "\r\n" + reason,
+                         platform::Buttons::Ok, platform::Icon::Critical);
         return FileResult::Failed;
     }
     return readFile(type, path, *lines);

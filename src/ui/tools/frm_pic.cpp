@@ -1,5 +1,6 @@
 #include "ui/tools/frm_pic.h"
 
+#include <QByteArray>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImage>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 #include "ui/common/form_language.h"
 #include "ui/help/help_tree.h"
 #include "ui/common/keyboard_order.h"
@@ -16,9 +19,9 @@
 namespace vesparin::ui {
 namespace {
 
-// Any image Qt can decode, as 8-bit red, green and blue.
-std::optional<tools::RgbImage> decodeImage(const std::filesystem::path& path) {
-    QImage image(QString::fromStdString(path.string()));
+// Any image Qt can decode from a file's bytes, as 8-bit red, green and blue.
+std::optional<tools::RgbImage> decodeImage(std::string_view bytes) {
+    QImage image = QImage::fromData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (image.isNull()) return std::nullopt;
     image = image.convertToFormat(QImage::Format_RGB888);
     tools::RgbImage out{image.width(), image.height(), {}};
@@ -82,14 +85,7 @@ QPushButton* Frm_Pic::button(const char* name, int text) {
 }
 
 bool Frm_Pic::openFile(const std::filesystem::path& path) {
-    bool taken = false;
-    if (isBinFile(path)) {
-        taken = rules_.openBinFile(path);
-    } else if (std::optional<tools::RgbImage> image = decodeImage(path)) {
-        taken = rules_.takeImage(*image);
-    } else {
-        rules_.imageUnreadable();
-    }
+    const bool taken = isBinFile(path) ? rules_.openBinFile(path) : rules_.openImageFile(path, decodeImage);
     ReShowBin_Pic();
     return taken;
 }

@@ -1,11 +1,18 @@
 #include "app/windows/tools/picture_window.h"
 
+#include <string>
+
+#include "platform/file_read.h"
 #include "platform/lang_text.h"
 #include "platform/notifier.h"
 
 namespace vesparin::tools {
 namespace {
-void refuse(int text) { platform::notify(GetLangText(text, "OTHER"), platform::Buttons::Ok, platform::Icon::Warning); }
+// The window's text, and below it the file and why when the file could not be read whole.
+void refuse(int text, const std::string& reason = {}) {
+    platform::notify(GetLangText(text, "OTHER") + (reason.empty() ? "" : "\r\n" + reason), platform::Buttons::Ok,
+                     platform::Icon::Warning);
+}
 }  // namespace
 
 PictureWindow::PictureWindow(PictureKind kind) : kind_(kind) { buffer_.address = PictureAddress(kind); }
@@ -16,14 +23,32 @@ int PictureWindow::captionText() const {
 
 bool PictureWindow::openBinFile(const std::filesystem::path& path) {
     PictureBytes scratch{};
-    switch (ReadPictureFile(path, scratch)) {
+    platform::FileReadFailure why = platform::FileReadFailure::None;
+    switch (ReadPictureFile(path, scratch, &why)) {
     case PictureFileResult::Ok: break;
     case PictureFileResult::WrongSize: refuse(picture_text::WrongSize); return false;
-    case PictureFileResult::Unreadable: refuse(picture_text::Unreadable); return false;
+    case PictureFileResult::Unreadable:
+        refuse(picture_text::Unreadable, platform::FileReadFailureReason(why, path));
+        return false;
     }
     buffer_.bytes = scratch;
     hasPicture_ = true;
     return true;
+}
+
+bool PictureWindow::openImageFile(const std::filesystem::path& path, const ImageDecoder& decode) {
+    platform::FileReadFailure why = platform::FileReadFailure::None;
+    const std::optional<std::string> bytes = platform::ReadWholeFile(path, &why);
+    if (!bytes) {
+        refuse(picture_text::Unreadable, platform::FileReadFailureReason(why, path));
+        return false;
+    }
+    const std::optional<RgbImage> image = decode(*bytes);
+    if (!image) {
+        imageUnreadable();
+        return false;
+    }
+    return takeImage(*image);
 }
 
 bool PictureWindow::takeImage(const RgbImage& image) {

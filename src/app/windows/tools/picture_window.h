@@ -4,6 +4,8 @@
 // A refused file or a failed read leaves the held picture as it was.
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "app/tools/picture_convert.h"
 #include "radio/link/session/session_runner.h"
@@ -31,8 +33,11 @@ public:
 
     // Each returns false, with the user told why and the picture unchanged, when refused.
     bool openBinFile(const std::filesystem::path& path);
+    // A .bmp or .jpg file: read whole, as the data file is, then decoded by the view.
+    using ImageDecoder = std::function<std::optional<RgbImage>(std::string_view bytes)>;
+    bool openImageFile(const std::filesystem::path& path, const ImageDecoder& decode);
     bool takeImage(const RgbImage& image);  // a decoded .bmp or .jpg
-    void imageUnreadable();                 // the view could not decode the file
+    void imageUnreadable();                 // the bytes do not decode as an image
     bool saveBinFile(const std::filesystem::path& path) const;
 
     // The sessions (operations 7 and 8) through the window's own bar. A successful read

@@ -180,6 +180,58 @@ TEST_F(ImportWindowTest, AListIndexThatCannotBeReadWholeIsRefused) {
     }
 }
 
+// A list file, given in its box or named by a list index, that cannot be read whole (a read
+// error at any byte, or rewritten in place under every read) is refused with the file and the
+// reason, and nothing is imported; one rewritten once is read again and imported whole.
+TEST_F(ImportWindowTest, AListFileThatCannotBeReadWholeIsRefusedWithItsReason) {
+    const fs::path ids = file("ids.csv", kIds);
+    const fs::path index = file("set.LST", "1\r\n1,\"ids.csv\"\r\n");
+    const uint64_t before = digest(*data_);
+    for (const bool fromIndex : {false, true}) {
+        const std::pair<platform::FileIoHooks, platform::FileReadFailure> cases[] = {
+            {test::FailingRead(ids, 1, 8), platform::FileReadFailure::Unreadable},
+            {test::FailingRead(ids, 3, 8), platform::FileReadFailure::Unreadable},
+            {test::FailingReadAtEnd(ids), platform::FileReadFailure::Unreadable},
+            {test::RewrittenWhileRead(ids, -1, test::Rewrite::SameBytes), platform::FileReadFailure::Changed},
+        };
+        for (const auto& [hooks, why] : cases) {
+            SCOPED_TRACE(fromIndex ? "named by an index" : "in its box");
+            notifier_.clear();
+            {
+                const test::FileIoFaults fault(hooks);
+                if (fromIndex) {
+                    paths_.answers = {index};
+                    notifier_.answerNext(Answer::Yes);
+                    EXPECT_FALSE(window_.Command_List_Click());
+                } else {
+                    box(listio::kPortRadioIds, ids);
+                    EXPECT_FALSE(window_.Command_Import_Click());
+                }
+            }
+            EXPECT_TRUE(notifier_.saw("ImportFromFileErrorr---1--" + ids.string() + "\r\n" +
+                                      platform::FileReadFailureReason(why, ids)));
+            EXPECT_FALSE(notifier_.saw("Import Complete!"));
+            EXPECT_EQ(digest(*data_), before);
+        }
+    }
+    notifier_.clear();
+    box(listio::kPortRadioIds, ids);
+    {
+        const test::FileIoFaults once(test::RewrittenWhileRead(ids, 1, test::Rewrite::SameBytes));
+        EXPECT_TRUE(window_.Command_Import_Click());
+    }
+    EXPECT_EQ(notifier_.texts(), std::vector<std::string>{"Import Complete!"});
+    EXPECT_EQ(data_->RadioIds[0].Code, 7);
+}
+
+// A file that is not there names itself and says so, with no line it was never read to.
+TEST_F(ImportWindowTest, AMissingListFileIsNamed) {
+    box(listio::kPortRadioIds, dir_ / "gone.csv");
+    EXPECT_FALSE(window_.Command_Import_Click());
+    EXPECT_TRUE(notifier_.saw("ImportFromFileErrorr---1--" + (dir_ / "gone.csv").string() +
+                              "\r\nthe file is missing or not a plain file"));
+}
+
 TEST_F(ImportWindowTest, ContactFilesMayBeDownloadedLists) {
     paths_.answers = {dir_ / "a.csv", dir_ / "b.cgi"};
     window_.CommandButton1_Click(0);
