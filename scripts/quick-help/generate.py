@@ -29,7 +29,7 @@ CH = [("ChannelName",20001,'T'),("ReceiveFrequency",20010,'T'),("TransmitFrequen
  ("OptionalSignal",20029,'C'),("DTFMID",20030,'C'),("2ToneID",20031,'C'),("5Tone ID",20032,'C'),("PTTID",20033,'C'),
  ("2ToneDecode",20150,'C'),("DMR/RadioID",20026,'C'),("ColorCode",20034,'C'),("Slot",20035,'C'),("ReceiveGroupList",20037,'C'),
  ("DigitalEncryption",20038,'C'),("EncryptionType",20158,'C'),("CustomCTCSS",20002,'T'),("TXProhibit",20040,'S'),("DigAPRSRx",20044,'S'),
- ("TalkAround",20047,'S'),("Alone",20048,'S'),("ThroughMode",19900,'S'),("Reverse",20041,'S'),("SimplexTDMA",20157,'S'),
+ ("TalkAround",20047,'S'),("Alone",20048,'S'),("ThroughMode",19900,'S'),("Reverse",20041,'S'),("SimplexTDMA",19901,'S'),
  ("TDMAAdaptive",20043,'S'),("CallConfirmation",20046,'S'),("Ranging",20049,'S')]
 def catalogue():
     s=open(WT+'/src/app/windows/settings/option_catalogue.cpp').read()

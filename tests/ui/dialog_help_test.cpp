@@ -12,18 +12,24 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTimer>
 #include <functional>
+#include <iostream>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "commands/commands_fixture.h"
+#include "every_window.h"
 #include "model/app_options.h"
 #include "model/dataset.h"
 #include "shipped_language.h"
@@ -198,6 +204,133 @@ TEST_F(DialogHelp, EveryWindowShowsTheTopicOfItsFocusedControl) {
         if (type != 14 && window->grid(type)) openEditor(type, faults, false);
     report(faults);
 }
+
+// The topic's lead label, the captions before its first colon ("A / B: ..."), one by one.
+std::vector<QString> leadLabels(const QString& topic) {
+    const qsizetype colon = std::min(topic.indexOf(':') < 0 ? topic.size() : topic.indexOf(':'),
+                                     topic.indexOf(QChar(0xFF1A)) < 0 ? topic.size() : topic.indexOf(QChar(0xFF1A)));
+    std::vector<QString> labels;
+    for (const QString& part : topic.left(colon).split(QStringLiteral(" / "))) labels.push_back(part.trimmed());
+    return labels;
+}
+
+// The caption beside the control in any form of the dialog, however deep its layout lies.
+QString labelOf(QWidget* control, QDialog& dialog) {
+    for (QFormLayout* form : dialog.findChildren<QFormLayout*>())
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(control))) return withoutAccessKey(label->text()).trimmed();
+    return captionOf(control).trimmed();
+}
+
+// Every window in every language, every control Tab reaches, buttons too: the strip shows the
+// control's own topic or, for a control without one, the window's; never the topic of the
+// control before, never a caption template, and whole, without the scroll bar. A topic's lead
+// label names no caption of a control with another topic.
+class DialogHelpEveryControl : public DialogHelp, public ::testing::WithParamInterface<int> {
+protected:
+    DialogHelpEveryControl() {
+        UseShippedLanguage(GetParam());
+        ui::QuickHelp().setLoaded(ui::QuickHelp().LoadHelpTipFile(
+            ui::HelpTipFilePath(services.helpFolder(), ShippedLanguageName(GetParam()) + ".ini")));
+        window->Form_ReLoad();
+    }
+
+    static bool isTabStop(QWidget* w, QDialog& dialog) {
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || w->focusProxy()) return false;
+        if (!w->isVisibleTo(&dialog) || !w->isEnabled() || w->window() != &dialog) return false;
+        for (QWidget* p = w->parentWidget(); p && p != &dialog; p = p->parentWidget())
+            if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p)) return false;
+        return true;
+    }
+
+    void checkEveryControl(QDialog& dialog, const std::string& name, Faults& faults) {
+        QPlainTextEdit* strip = ui::DialogHelpStrip(&dialog);
+        const int node = ui::QuickHelp().HelpCurNode;
+        if (!strip || !strip->isVisibleTo(&dialog) || node <= 0) return;  // the other tests report these
+        QApplication::setActiveWindow(&dialog);
+        const QString windowTopic = QString::fromStdString(ui::QuickHelp().nodes()[static_cast<size_t>(node)].NodeText);
+        std::set<QString> topics;
+        for (std::string_view t : ui::QuickHelp().TopicTextsFrom(node))
+            topics.insert(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+        // Which topic keys each caption of the window stands beside, hidden controls included.
+        std::map<QString, std::set<QString>> keysOfCaption;
+        for (QWidget* w : dialog.findChildren<QWidget*>())
+            if (const QString key = w->property("helpKey").toString(); !key.isEmpty())
+                if (const QString caption = labelOf(w, dialog); !caption.isEmpty()) keysOfCaption[caption].insert(key);
+
+        QList<QTabWidget*> tabs = dialog.findChildren<QTabWidget*>();
+        const int pages = tabs.isEmpty() ? 1 : static_cast<int>(tabs.first()->count());
+        for (int page = 0; page < pages; ++page) {
+            if (!tabs.isEmpty()) tabs.first()->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (QWidget* control : dialog.findChildren<QWidget*>()) {
+                if (!isTabStop(control, dialog)) continue;
+                const std::string where = name + " " + control->objectName().toStdString() + " (" +
+                                          control->metaObject()->className() + ")";
+                if (control->hasFocus()) control->clearFocus();
+                strip->setPlainText(QStringLiteral("(the control before)"));
+                control->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                const QString topic = strip->toPlainText();
+                const QString key = control->property("helpKey").toString();
+                // A tagged control that shows nothing is quiet by its window's rule (the channel
+                // editor's lists once the contact picker was opened in this run) or lacks its
+                // topic, which the tests above report.
+                const bool nothingShown = topic == QStringLiteral("(the control before)");
+                if (nothingShown && !key.isEmpty()) continue;
+                if (nothingShown) faults.add(where, "shows the topic of the control before");
+                else if (!topics.count(topic)) faults.add(where, "shows a topic not of this window: " + topic);
+                else if (isTemplateText(topic)) faults.add(where, "template topic: " + topic);
+                else if (key.isEmpty() && !qobject_cast<QTabBar*>(control) && topic != windowTopic)
+                    faults.add(where, "has no topic of its own but shows " + topic);
+                if (strip->verticalScrollBar()->maximum() > 0) faults.add(where, "the topic is cut: " + topic);
+                // Lead labels in English, where each caption text stands for its own control;
+                // the Chinese files give the APRS tone and repeater-delay captions other texts.
+                const QString caption = labelOf(control, dialog);
+                if (GetParam() != 1) continue;
+                for (const QString& label : leadLabels(topic)) {
+                    const auto other = keysOfCaption.find(label);
+                    if (key.isEmpty() || label == caption || other == keysOfCaption.end() || other->second.count(key)) continue;
+                    faults.add(where, "topic names the caption of another control, \"" + label + "\": " + topic);
+                }
+            }
+        }
+    }
+};
+
+TEST_P(DialogHelpEveryControl, ShowsItsOwnTopicOrTheWindowsWhole) {
+    Faults faults;
+    const WindowsOpened opened = ForEveryWindow(*window, *commands, GetParam(), [&](QDialog& dialog, const std::string& name) {
+        checkEveryControl(dialog, name, faults);
+    });
+    EXPECT_GE(opened.total(), 40);
+    report(faults);
+}
+
+// The digital channel's boxes, which an analog channel disables (Message Confirmation).
+TEST_P(DialogHelpEveryControl, OfTheChannelEditorOnEveryChannelType) {
+    Faults faults;
+    for (int16_t type : {0, 1, 2, 3}) {
+        workingCopy().Channels[0].Type = type;
+        window->ShowGrid(kListChannels);
+        ui::ListGridView* view = window->grid(kListChannels);
+        view->setCurrentIndex(view->gridModel()->index(0, 1));
+        bool seen = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            seen = true;
+            QApplication::processEvents();
+            checkEveryControl(*dialog, "channel type " + std::to_string(type), faults);
+            dialog->reject();
+        });
+        commands->grids().MSHFlexGrid1_DblClick(kListChannels);
+        QApplication::processEvents();
+        EXPECT_TRUE(seen) << type;
+    }
+    report(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogHelpEveryControl, ::testing::Range(1, 7), LanguageParamName);
 
 // One topic serves the digital contacts and the contact database: it names every optional
 // field the database shows, and says that the digital contacts show them only where Extended

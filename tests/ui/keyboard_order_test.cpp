@@ -58,9 +58,10 @@ std::set<QWidget*> tabStops(QDialog& dialog) {
     return stops;
 }
 
+// A control that holds a value; a scrolling body holds controls, it is none itself.
 bool isInput(const QWidget* w) {
     return !qobject_cast<const QPushButton*>(w) && !qobject_cast<const QToolButton*>(w) &&
-           !qobject_cast<const QTabBar*>(w);
+           !qobject_cast<const QTabBar*>(w) && !qobject_cast<const QScrollArea*>(w);
 }
 
 // Where a control stands in the dialog; a control of a scrolling body that lies beyond the

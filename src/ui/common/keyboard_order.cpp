@@ -41,11 +41,14 @@ void collectWidget(QWidget* w, Stops& out) {
         for (int i = 0; i < tabs->count(); ++i) collectWidget(tabs->widget(i), out);
         return;
     }
-    if (takesTab(w)) out.push_back(w);
     if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+        // A scrolling body is no control: as a stop it would show no focus and take no key
+        // the controls inside lack, and Tab to those scrolls them into view anyway.
+        scroll->setFocusPolicy(Qt::NoFocus);
         collectWidget(scroll->widget(), out);
         return;
     }
+    if (takesTab(w)) out.push_back(w);
     if (auto* splitter = qobject_cast<QSplitter*>(w)) {
         for (int i = 0; i < splitter->count(); ++i) collectWidget(splitter->widget(i), out);
         return;

@@ -1,5 +1,6 @@
 #include "ui/help/dialog_help_strip.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QEvent>
@@ -7,8 +8,12 @@
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextDocument>
+#include <QTextLayout>
 
+#include "ui/common/help_tags.h"
 #include "ui/common/screen_fit.h"
 #include "ui/help/help_tree.h"
 
@@ -16,12 +21,55 @@ namespace vesparin::ui {
 namespace {
 
 constexpr const char* kStripName = "HelpStrip";
-constexpr int kStripLines = 3;
+constexpr int kLeastStripLines = 3;
 constexpr int kSideColumns = 24;  // characters of the strip beside a dialog
+
+// Lines the text takes when wrapped as the text box wraps it in a text area of this width:
+// its document margin on either side and its cursor's width stay free.
+int wrappedLines(const QString& text, const QTextDocument& like, qreal areaWidth, int cursorWidth) {
+    const qreal width = areaWidth - 2 * like.documentMargin() - cursorWidth;
+    int lines = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, like.defaultFont());
+        layout.setTextOption(like.defaultTextOption());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// A control of the window without a topic of its own (a button, a tab bar) shows the window's
+// topic, never the topic of the control the focus came from. The window's own handlers run
+// after this (an application filter comes first), so a control they give a topic shows it.
+class WindowTopicOnFocus final : public QObject {
+public:
+    WindowTopicOnFocus(QDialog* dialog, std::string_view topic) : QObject(dialog), dialog_(dialog), topic_(topic) {
+        qApp->installEventFilter(this);
+    }
+    void setTopic(std::string_view topic) { topic_ = topic; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
+        const auto* control = static_cast<QWidget*>(watched);
+        if (control->window() == dialog_ && !HelpOnFocus::isTagged(control)) QuickHelp().SetHelpForm(topic_);
+        return false;
+    }
+
+private:
+    QDialog* dialog_;
+    std::string topic_;
+};
 
 class HelpStrip final : public QPlainTextEdit, public HelpPane {
 public:
-    explicit HelpStrip(QDialog* dialog) : QPlainTextEdit(dialog), dialog_(dialog) {
+    HelpStrip(QDialog* dialog, std::string_view windowTopic)
+        : QPlainTextEdit(dialog), dialog_(dialog), windowNode_(QuickHelp().HelpCurNode),
+          topicOnFocus_(new WindowTopicOnFocus(dialog, windowTopic)) {
         setObjectName(kStripName);
         setReadOnly(true);
         setFocusPolicy(Qt::NoFocus);
@@ -38,6 +86,12 @@ public:
     }
     ~HelpStrip() override { QuickHelp().removePane(this); }
 
+    void setWindowTopic(std::string_view topic) {
+        windowNode_ = QuickHelp().HelpCurNode;
+        topicOnFocus_->setTopic(topic);
+        if (placed_ && !beside_) fitHeight(textWidth());
+    }
+
     void setHelpCaption(const std::string&) override {}
     void setHelpText(const std::string& text) override { setPlainText(QString::fromStdString(text)); }
 
@@ -46,9 +100,15 @@ protected:
         if (watched == dialog_ && event->type() == QEvent::Show && !placed_) place();
         if (watched == dialog_ && event->type() == QEvent::FontChange) {
             if (beside_) setFixedWidth(sideWidth());
-            else fitHeight();
+            else fitHeight(textWidth());
         }
         return QPlainTextEdit::eventFilter(watched, event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        // The text wraps anew at another width; the height follows so no topic is cut.
+        if (placed_ && !beside_ && width() != fittedWidth_) fitHeight(textWidth());
     }
 
 private:
@@ -59,7 +119,9 @@ private:
         placed_ = true;
         QLayout* layout = dialog_->layout();
         if (!layout) return;  // a window without a layout keeps the main window's pane only
-        fitHeight();
+        // Until the window is laid out, the strip is as wide as its content wants to be.
+        const QMargins margins = layout->contentsMargins();
+        fitHeight(layout->totalSizeHint().width() - margins.left() - margins.right() - textAreaMargins());
         // Below, the content may give up what it can spare (a grid's empty rows); beside, its
         // width stays what its texts want.
         const int leastHeight = layout->totalMinimumSize().height();
@@ -114,21 +176,46 @@ private:
 
     int sideWidth() const { return kSideColumns * fontMetrics().averageCharWidth(); }
 
-    void fitHeight() {
-        const int margins = 2 * (frameWidth() + static_cast<int>(document()->documentMargin()));
-        setFixedHeight(kStripLines * fontMetrics().lineSpacing() + margins);
+    // Frame and document margins on either side of the text.
+    int textMargins() const { return 2 * (frameWidth() + static_cast<int>(document()->documentMargin())); }
+    // The width of the text area, less a scroll bar: one shown while a longer text was in view
+    // stays until the text fits beside it.
+    qreal textWidth() const { return width() - textAreaMargins(); }
+    int textAreaMargins() const {
+        return 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    }
+
+    // Tall enough for the longest topic the window shows (its own and those of its controls)
+    // at this width, so that no topic is cut and none needs the scroll bar.
+    void fitHeight(qreal wrapWidth) {
+        fittedWidth_ = width();
+        int lines = kLeastStripLines;
+        if (wrapWidth > 0) {
+            for (std::string_view text : QuickHelp().TopicTextsFrom(windowNode_)) {
+                const QString topic = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+                lines = std::max(lines, wrappedLines(topic, *document(), wrapWidth, cursorWidth()));
+            }
+        }
+        // The text box scrolls once the text reaches past its height less one margin and a
+        // pixel; that much more keeps the last line in view.
+        const int scrollSlack = static_cast<int>(document()->documentMargin()) + 1;
+        setFixedHeight(lines * fontMetrics().lineSpacing() + textMargins() + scrollSlack);
     }
 
     QDialog* dialog_;
+    int windowNode_;
+    WindowTopicOnFocus* topicOnFocus_;
     bool placed_ = false;
     bool beside_ = false;
+    int fittedWidth_ = -1;
 };
 
 }  // namespace
 
 void SetDialogHelpForm(QDialog* dialog, std::string_view windowTopic) {
     QuickHelp().SetHelpForm(windowTopic);
-    if (!DialogHelpStrip(dialog)) new HelpStrip(dialog);
+    if (auto* strip = static_cast<HelpStrip*>(DialogHelpStrip(dialog))) strip->setWindowTopic(windowTopic);
+    else new HelpStrip(dialog, windowTopic);
 }
 
 QPlainTextEdit* DialogHelpStrip(const QDialog* dialog) {

@@ -1,8 +1,9 @@
 #pragma once
 // The quick help inside a dialog: the main window's help pane lies behind every dialog, so
 // a dialog with a topic of its own shows the topic of its focused control in a strip along
-// its bottom edge. The strip is a few lines of the dialog's font high and as wide as the
-// dialog already is (it never widens it); a longer topic scrolls.
+// its bottom edge. The strip is as wide as the dialog already is (it never widens it) and as
+// tall as the longest topic of the window needs at that width, so every topic shows whole. A
+// control without a topic of its own (a button) shows the window's topic.
 //
 // Use (in a dialog's constructor, instead of QuickHelp().SetHelpForm):
 //   SetDialogHelpForm(this, "FrmZone");

@@ -55,6 +55,28 @@ int HelpTopics::FindHelpChild(int node, std::string_view name) const {
     return -1;
 }
 
+std::vector<std::string_view> HelpTopics::TopicTextsFrom(int node) const {
+    std::vector<std::string_view> texts;
+    if (!valid(node)) return texts;
+    texts.push_back(nodes_[static_cast<size_t>(node)].NodeText);
+    // Depth first over the children's chains; a malformed file could link them in a circle,
+    // so no node is visited twice.
+    std::vector<bool> seen(nodes_.size(), false);
+    seen[static_cast<size_t>(node)] = true;
+    std::vector<int> pending{nodes_[static_cast<size_t>(node)].FirstChild};
+    while (!pending.empty()) {
+        const int at = pending.back();
+        pending.pop_back();
+        if (!valid(at) || seen[static_cast<size_t>(at)]) continue;
+        seen[static_cast<size_t>(at)] = true;
+        const HelpNode& n = nodes_[static_cast<size_t>(at)];
+        texts.push_back(n.NodeText);
+        pending.push_back(n.NextNode);
+        pending.push_back(n.FirstChild);
+    }
+    return texts;
+}
+
 void HelpTopics::SetHelpForm(std::string_view windowTag) {
     if (!loaded_) return;
     const std::string_view wanted = trimmedName(windowTag);

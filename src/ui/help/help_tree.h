@@ -48,6 +48,8 @@ public:
     const std::string& shownText() const { return shownText_; }
 
     int FindHelpChild(int node, std::string_view name) const;
+    // The text of the topic and of every topic below it: all a window with that topic shows.
+    std::vector<std::string_view> TopicTextsFrom(int node) const;
     void SetHelpForm(std::string_view windowTag);
     void ShowHelpByName(std::string_view key);
     // Tags of a control and its containers, innermost first (empty tags already left out).

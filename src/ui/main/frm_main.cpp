@@ -234,6 +234,9 @@ void frmMain::buildCentre() {
     helpText_ = new QPlainTextEdit;
     helpText_->setObjectName("Text_QH");
     helpText_->setReadOnly(true);
+    // Read-only text to read, not a control: Tab goes from the tree straight to the grid,
+    // while a click still lets the user select and copy the text.
+    helpText_->setFocusPolicy(Qt::ClickFocus);
     auto* helpLayout = new QVBoxLayout(helpFrame_);
     helpLayout->setContentsMargins(4, 4, 4, 4);
     helpLayout->addWidget(helpText_);

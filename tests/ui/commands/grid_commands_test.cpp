@@ -1,6 +1,7 @@
 // Row commands on the main window's grids: keys, the row menu, the toolbar moves and the
 // double click, each checked on the working copy and its references.
 #include <QAction>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTreeWidget>
@@ -10,9 +11,22 @@
 #include "model/maint/clipboard/row_clipboard.h"
 #include "model/maint/lists/list_state.h"
 #include "ui/commands/grid_commands.h"
+#include "ui/help/help_tree.h"
 
 namespace vesparin::test {
 namespace {
+
+// The shipped English tips loaded for one test; quick help is off again after it.
+class QuickHelpShown {
+public:
+    explicit QuickHelpShown(const FakeServices& services) {
+        ui::QuickHelp().setLoaded(
+            ui::QuickHelp().LoadHelpTipFile(ui::HelpTipFilePath(services.helpFolder(), "english.ini")));
+    }
+    ~QuickHelpShown() { ui::QuickHelp().setLoaded(false); }
+    QuickHelpShown(const QuickHelpShown&) = delete;
+    QuickHelpShown& operator=(const QuickHelpShown&) = delete;
+};
 
 class GridCommandsTest : public CommandsFixture {
 protected:
@@ -161,8 +175,12 @@ TEST_F(GridCommandsTest, DoubleClickAndEnterOpenTheEditorAndRedrawTheRowItEndsOn
 }
 
 // Tab from the tree: the grid takes the list's current cell (or its first one) at once, so
-// Return opens the editor there as a double click would.
+// Return opens the editor there as a double click would. The quick-help pane is shown, as it
+// is whenever the program finds its tip file; one Tab passes it by.
 TEST_F(GridCommandsTest, TabFromTheTreeGivesTheGridACurrentCellThatReturnOpens) {
+    const QuickHelpShown help(services);
+    window->Form_ReLoad();
+    ASSERT_TRUE(window->quickHelpFrame()->isVisibleTo(window.get()));
     std::vector<int32_t> openedOn;
     commands->grids().setEditor(1, [&] { openedOn.push_back(listState().CurRow[1]); });
     window->show();
@@ -183,7 +201,10 @@ TEST_F(GridCommandsTest, TabFromTheTreeGivesTheGridACurrentCellThatReturnOpens) 
     press(1, Qt::Key_Return);
     EXPECT_EQ(openedOn, std::vector<int32_t>{5});
 
-    // Nothing chosen before: the first cell.
+    // Nothing chosen before: the first cell; the same with the help pane hidden from the
+    // View menu.
+    window->action("MnuViewQuickHelp")->trigger();
+    ASSERT_FALSE(window->quickHelpFrame()->isVisible());
     window->tvTreeView_NodeClick("N3");
     window->tree()->setFocus(Qt::OtherFocusReason);
     QApplication::sendEvent(window->tree(), &tab);

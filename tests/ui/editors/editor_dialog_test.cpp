@@ -116,7 +116,8 @@ TEST_F(EditorDialogTest, APickRunsTheChangeRuleAndEveryControlIsReshown) {
 }
 
 // The frame tags the controls its window's key table names, by object name only: entering
-// one shows its topic below the window's; a control the table does not name keeps the pane.
+// one shows its topic below the window's; a control the table does not name shows the
+// window's topic, not the one of the control before.
 TEST(EditorDialogHelp, EnteringANamedControlShowsItsTopic) {
     test::EnsureQtApp();
     struct Pane : HelpPane {
@@ -146,13 +147,13 @@ TEST(EditorDialogHelp, EnteringANamedControlShowsItsTopic) {
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(channelA, &in);
     EXPECT_EQ(pane.text, "channel A");
-    pane.text.clear();
     QApplication::sendEvent(other, &in);
-    EXPECT_EQ(pane.text, "");
+    EXPECT_EQ(pane.text, "zone window");
 
     // A window's own tag, quiet while its rule says so.
     bool quiet = true;
     dialog.help().tag(other, "AChannel", [&quiet] { return quiet; });
+    pane.text.clear();
     QApplication::sendEvent(other, &in);
     EXPECT_EQ(pane.text, "");
     quiet = false;

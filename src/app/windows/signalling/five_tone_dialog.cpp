@@ -96,7 +96,7 @@ FiveToneDialog::FiveToneDialog(DataSet& data) : data_(data) {
     ownId.filter = CharFilter::Digits;
     ownId.maxChars = static_cast<int>(kOwnIdChars);
     ownId.onLeave = [this] {
-        copy_.UncodeTones2.assign(ownId.text);
+        copy_.UncodeTones2.assignUnlessSame(ownId.text);
         save();
         show();
     };

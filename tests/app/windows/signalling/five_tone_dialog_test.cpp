@@ -322,6 +322,24 @@ TEST_F(FiveToneTest, LeavingTheOwnIdStoresAndReShowsTheCopy) {
     EXPECT_EQ(rules->record().InfoCode[5].Tones.value(), u"77");
 }
 
+// Leaving the own ID box without an edit (the box the window opens on) keeps the stored
+// bytes, here a NUL-ended text as files and new data sets hold it; an edit is stored padded.
+TEST_F(FiveToneTest, LeavingTheOwnIdUneditedKeepsItsStoredBytes) {
+    record().UncodeTones2.assignWithNul(u"12");
+    record().UncodeToneCount = 2;
+    const std::vector<uint8_t> before = signallingBytes();
+    auto rules = open();
+    rules->ownId.leave();
+    ASSERT_TRUE(rules->ok().stored());
+    EXPECT_EQ(signallingBytes(), before);
+
+    rules = open();
+    rules->ownId.edit(u"34");
+    rules->ownId.leave();
+    ASSERT_TRUE(rules->ok().stored());
+    EXPECT_EQ(record().UncodeTones2.raw(), u"34     ");
+}
+
 // The own ID and information-code boxes filter what is typed; a text read from the record
 // with characters they would not take ("EB" from a file) is kept unless edited.
 TEST_F(FiveToneTest, TextsReadWithCharactersTheBoxesRefuseAreKeptUnlessEdited) {
