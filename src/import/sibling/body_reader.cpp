@@ -108,7 +108,7 @@ constexpr Field<CBData> callBookNumber() {
         } else {
             e.CallID.assign(r.File_Get_Byte_Data_Str(n, 0));
         }
-        e.Num = static_cast<int16_t>(std::min<int>(n, FixedText<14>::width));
+        e.Num = CallBookDigitCount(n);
     };
     f.setAbsent = [](CBData&, const Field<CBData>&) {};
     return f;

@@ -160,6 +160,11 @@ void cutRadioIdNames(std::span<PersonData> ids) {
     for (PersonData& p : ids) p.Name.assign(p.Name.value().substr(0, std::min<std::size_t>(p.Name.value().size(), 16)));
 }
 
+// The digit counts of the call book, as the versioned files keep them.
+void cutCallBookCounts(std::span<CBData> book) {
+    for (CBData& c : book) c.Num = CallBookDigitCount(c.Num);
+}
+
 void readOldGroups(PayloadReader& r, std::span<GCallData> list, std::size_t n) {
     if (n > list.size()) throw PayloadError("count above the list");
     for (std::size_t k = 0; k < n; ++k) {
@@ -327,6 +332,7 @@ bool LoadOldK240RBFile(std::span<const uint8_t> file, SiblingData& data, DataSet
             readFixedForm(r, data, image);
         }
         cutRadioIdNames(data.RadioIds);
+        cutCallBookCounts(data.CallBook);
         return true;
     } catch (const PayloadError& e) {
         datafile::ShowFileRefusal(datafile::FileRefusal::CutShort, e.what());
