@@ -22,10 +22,14 @@ PayloadError BytesAfterTheEnd(std::size_t consumed) {
     return PayloadError("bytes after the last section", consumed);
 }
 
-std::string PayloadFaultDetail(const PayloadError& e, std::size_t payloadBytes) {
+std::string FaultAtPlace(const PayloadError& e) {
     std::string detail = DescribePlace(CurrentPlace());
     if (!detail.empty()) detail += ": ";
-    detail += e.what();
+    return detail + e.what();
+}
+
+std::string PayloadFaultDetail(const PayloadError& e, std::size_t payloadBytes) {
+    std::string detail = FaultAtPlace(e);
     if (e.needed > 0) detail += "; " + LengthDetail(payloadBytes + kContainerOverhead, e.needed + kContainerOverhead);
     return detail;
 }

@@ -16,6 +16,9 @@ std::string LengthDetail(std::size_t fileBytes, std::size_t neededBytes);
 // The place is cleared: no section is at fault.
 PayloadError BytesAfterTheEnd(std::size_t consumed);
 
+// "<place>: <what went wrong>": the place the reader was at (data_place.h), when it has one.
+std::string FaultAtPlace(const PayloadError& e);
+
 // The place the reader was at (data_place.h), what went wrong and, for a fault of length, the
 // file's bytes against those needed, counted in the whole file (payload and container).
 std::string PayloadFaultDetail(const PayloadError& e, std::size_t payloadBytes);

@@ -24,6 +24,10 @@ std::vector<uint8_t> EncodeFileText(std::u16string_view text) {
     return std::move(encoded.bytes);
 }
 
+void CutFileText(std::vector<uint8_t>& bytes, std::size_t width) {
+    bytes.resize(platform::WholeCharactersWithin(codePage(), bytes, width));
+}
+
 std::size_t DecodeFileText(std::span<const uint8_t> bytes, std::span<char16_t> out) {
     const auto put = [&](auto unitOf) {
         const std::size_t n = std::min(bytes.size(), out.size());

@@ -14,6 +14,8 @@ namespace vesparin::datafile {
 // A character the code page cannot hold is written as "?" and the text noted as changed
 // (lost_texts.h).
 std::vector<uint8_t> EncodeFileText(std::u16string_view text);
+// The encoded text cut to at most width bytes, before the character that would cross it.
+void CutFileText(std::vector<uint8_t>& bytes, std::size_t width);
 std::u16string DecodeFileText(std::span<const uint8_t> bytes);
 
 // The decoded text's first code units into out; how many units the whole text has. ASCII

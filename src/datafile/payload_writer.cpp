@@ -109,18 +109,22 @@ void PayloadWriter::File_Set_Real(double value, int d, int n) {
 void PayloadWriter::File_Set_Byte_Data_Str(std::u16string_view text, int n, int m) {
     std::vector<uint8_t> bytes = EncodeFileText(rtrimNul(text));
     if (n > 0) {
-        std::size_t keep = std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(n));
-        buf_.insert(buf_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep));
-        buf_.insert(buf_.end(), static_cast<std::size_t>(n) - keep, uint8_t{0});
+        CutFileText(bytes, static_cast<std::size_t>(n));
+        buf_.insert(buf_.end(), bytes.begin(), bytes.end());
+        buf_.insert(buf_.end(), static_cast<std::size_t>(n) - bytes.size(), uint8_t{0});
         handOnWhenFull();
         return;
     }
     if (m <= 0) {
         platform::notify("File_Set_Byte_Data_Str Error");
-    } else if (bytes.size() >= static_cast<std::size_t>(m)) {
-        buf_.insert(buf_.end(), bytes.begin(), bytes.begin() + m);
-        handOnWhenFull();
-        return;
+    } else {
+        CutFileText(bytes, static_cast<std::size_t>(m));
+        // A text that fills the maximum has no zero byte; one cut short of it ends with one.
+        if (bytes.size() == static_cast<std::size_t>(m)) {
+            buf_.insert(buf_.end(), bytes.begin(), bytes.end());
+            handOnWhenFull();
+            return;
+        }
     }
     buf_.insert(buf_.end(), bytes.begin(), bytes.end());
     buf_.push_back(0);

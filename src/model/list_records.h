@@ -84,6 +84,13 @@ struct CBData {
     std::array<uint8_t, 16> Reserved7;
 };
 
+// The digit count a sibling file gives for its call-book number, as the entry keeps it: a count
+// above the digits CallID holds is cut to them, so that no reader goes past the stored ones.
+constexpr int16_t CallBookDigitCount(int64_t count) {
+    constexpr auto held = static_cast<int64_t>(decltype(CBData::CallID)::width);
+    return static_cast<int16_t>(count > held ? held : count);
+}
+
 // One digital contact (list type 5) and equally one contact-database entry (list type 17).
 struct ContactData {
     int32_t ID;

@@ -368,6 +368,26 @@ std::size_t DecodeTextInto(int codePage, std::span<const uint8_t> bytes, std::u1
     return bad;
 }
 
+std::size_t WholeCharactersWithin(int codePage, std::span<const uint8_t> bytes, std::size_t width) {
+    if (bytes.size() <= width) return bytes.size();
+    if (isDoubleByte(codePage)) {
+        // The converter writes 0x81..0xFE only as the first byte of a two-byte character.
+        std::size_t i = 0;
+        while (i < width) {
+            const std::size_t step = bytes[i] >= 0x81 ? 2 : 1;
+            if (i + step > width) break;
+            i += step;
+        }
+        return i;
+    }
+    if (codePage == kCodePageUtf8) {
+        std::size_t i = width;
+        while (i > 0 && (bytes[i] & 0xC0) == 0x80) --i;  // back to the first byte of the character
+        return i;
+    }
+    return width;
+}
+
 std::u16string Utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());

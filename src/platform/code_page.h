@@ -43,6 +43,10 @@ DecodedText DecodeText(int codePage, std::span<const uint8_t> bytes);
 // through its table, and only the other parts of a text reach the converter.
 std::size_t DecodeTextInto(int codePage, std::span<const uint8_t> bytes, std::u16string& out);
 
+// How many of a text's bytes in the code page fit in width bytes with no character cut in two:
+// a field's width would otherwise keep the lead byte of a character and lose the rest.
+std::size_t WholeCharactersWithin(int codePage, std::span<const uint8_t> bytes, std::size_t width);
+
 // UTF-8 <-> UTF-16, the forms of language texts and record texts.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);

@@ -64,5 +64,33 @@ TEST(ImageText, PagedTextsContinueInTheNextBank) {
     EXPECT_EQ(SetStrToPagedBuf(img, 0x5600000, u"Hello", 2), 2u);
 }
 
+// A double-byte character that would cross the field's width is left out whole; a lone lead
+// byte would show on the radio as another character.
+TEST(ImageText, RadioTextsAreCutBeforeTheCharacterThatCrossesTheWidth) {
+    const RadioTextRule saved = CurrentRadioTextRule();
+    RadioTextRule rule = saved;
+    rule.codePage = platform::kCodePageGbk;
+    SetRadioTextRule(rule);
+    const std::vector<uint8_t> zhong = platform::EncodeText(platform::kCodePageGbk, u"中").bytes;
+    ASSERT_EQ(zhong.size(), 2u);
+    CommImage img;
+
+    SetStrToBuf(img, 0x100, u"A中中", 4);
+    EXPECT_EQ(bytesAt(img, 0x100, 4), (std::vector<uint8_t>{'A', zhong[0], zhong[1], 0}));
+    EXPECT_EQ(GetStrFromBuf(img, 0x100, 4), std::u16string(u"A中\0", 3));
+    SetStrToBuf(img, 0x200, u"中中", 4);  // exactly as wide as the field
+    EXPECT_EQ(bytesAt(img, 0x200, 4), (std::vector<uint8_t>{zhong[0], zhong[1], zhong[0], zhong[1]}));
+
+    EXPECT_EQ(SetStrToPagedBuf(img, 0x5600000, u"A中中", 4), 3u);
+    EXPECT_EQ(SetStrToPagedBuf(img, 0x5600000, u"中中", 4), 4u);
+    EXPECT_EQ(SetStrToPagedBuf(img, 0x5600000, u"ABCDE", 4), 4u);
+
+    rule.latin1Bytes = true;  // the German edition rule: one byte a character, cut at the width
+    SetRadioTextRule(rule);
+    SetStrToBuf(img, 0x300, u"Aää", 2);
+    EXPECT_EQ(bytesAt(img, 0x300, 3), (std::vector<uint8_t>{'A', 0xE4, 0}));
+    SetRadioTextRule(saved);
+}
+
 }  // namespace
 }  // namespace vesparin

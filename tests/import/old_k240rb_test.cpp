@@ -128,6 +128,30 @@ TEST_F(OldK240RB, FixedFormAndTheWholeFileHeader) {
     EXPECT_EQ(out->Channels[0].Name.value(), u"Rpt A");
 }
 
+// The digit count is a 16-bit field: one above the 14 stored digits keeps them and is cut to
+// 14, as in the versioned K240RB files; a count within the field stays as it is.
+TEST_F(OldK240RB, ACallBookDigitCountAboveTheFieldIsCutTo14) {
+    struct Case {
+        int16_t num;
+        int16_t kept;
+    };
+    for (bool counted : {true, false}) {
+        for (const Case c : {Case{143, 14}, Case{15, 14}, Case{14, 14}, Case{5, 5}}) {
+            SCOPED_TRACE(::testing::Message() << (counted ? "counted" : "fixed") << " form, Num " << c.num);
+            in->CallBook[0].CallID.assignUtf8("12345678901234");
+            in->CallBook[0].Num = c.num;
+            OldLayoutOptions o;
+            o.counted = counted;
+            auto image = makeDataSet();
+            test::ScriptedNotifier notes;
+            ASSERT_TRUE(open(testing::WriteOldK240File(*in, o, image.get()))) << ::testing::PrintToString(notes.texts());
+            EXPECT_EQ(out->CallBook[0].Num, c.kept);
+            EXPECT_EQ(out->CallBook[0].CallID.value(), u"12345678901234");
+            EXPECT_EQ(out->CallBook[0].CBName.value(), u"Home");
+        }
+    }
+}
+
 TEST_F(OldK240RB, APackedBlockEndingEarlyIsReportedAndTheLoadGoesOn) {
     auto file = testing::WriteOldK240File(*in, {});
     // Count the RX contacts one more than the block holds: the count table's entry 6.

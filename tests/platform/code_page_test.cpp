@@ -55,6 +55,25 @@ TEST(CodePage, UndecodableBytesAreReported) {
     EXPECT_EQ(utf8.invalid, 2u);
 }
 
+TEST(CodePage, WholeCharactersWithinAWidthNeverEndInsideACharacter) {
+    struct Case {
+        int codePage;
+        std::u16string_view text;
+        std::size_t width;
+        std::size_t fit;
+    };
+    const Case cases[] = {
+        {kCodePageGbk, u"A中中", 4, 3},     {kCodePageGbk, u"A中中", 5, 5},  {kCodePageGbk, u"中A", 2, 2},
+        {kCodePageGbk, u"中A", 1, 0},       {kCodePageBig5, u"A中中", 4, 3}, {kCodePageGbk, u"ABCDE", 3, 3},
+        {kCodePageUtf8, u"A中", 3, 1},      {kCodePageUtf8, u"A中", 4, 4},   {kCodePageUtf8, u"\U0001F600", 3, 0},
+        {kCodePageWestern, u"Aéé", 2, 2},   {kCodePageGbk, u"A", 8, 1},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> bytes = EncodeText(c.codePage, c.text).bytes;
+        EXPECT_EQ(WholeCharactersWithin(c.codePage, bytes, c.width), c.fit) << c.codePage << " width " << c.width;
+    }
+}
+
 TEST(CodePage, Utf8HelpersRoundTrip) {
     const std::string utf8 = "Kan\xC3\xA4l \xE4\xB8\xAD";
     EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(utf8)), utf8);

@@ -58,6 +58,7 @@ inline std::span<const uint8_t> take(PayloadReader& r, std::size_t n) {
 template <std::size_t N> void putText(PayloadWriter& w, const FixedText<N>& text) {
     // One byte a character: a text that needs more bytes in the code page is cut to its width.
     std::vector<uint8_t> bytes = EncodeFileText(text.raw());
+    CutFileText(bytes, N);
     bytes.resize(N, uint8_t{' '});
     w.File_Set_Bytes(bytes);
 }

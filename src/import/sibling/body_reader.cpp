@@ -31,10 +31,12 @@ using body::ReadFieldsOf;
 
 // A counted list: count, then per record its index and fields (and the model's extra
 // fields); every entry is reset first. An index outside the list fails.
-// The list is named to the user in a refusal that falls inside it.
+// The list is named to the user in a refusal that falls inside it; after it, the block
+// around it again.
 template <class Rec>
 void readList(BodyContext& ctx, SectionTitle title, std::span<Rec> entries, const ListSection<Rec>& s,
               std::span<const Field<Rec>> extra = {}, std::span<const Field<Rec>> last = {}) {
+    const DataPlace around = CurrentPlace();
     SetPlace(title);
     ClearList(entries, s);
     const int64_t n = detail::decodeNumber(ctx.r, s.count);
@@ -48,7 +50,7 @@ void readList(BodyContext& ctx, SectionTitle title, std::span<Rec> entries, cons
         ReadFieldsOf(ctx, e, extra);
         ReadFieldsOf(ctx, e, last);
     }
-    SetPlaceList(0);  // what follows names its own place, or none
+    SetPlaceList(around.title, around.list);
 }
 
 using namespace layouts;
@@ -58,9 +60,13 @@ constexpr ClearedText kCleared = ClearedText::NulThenBlanks;
 
 }  // namespace
 
-void body::ReadHeader(BodyContext& ctx) { ReadFieldsOf<InfoData>(ctx, ctx.data.Header, kHeader); }
+void body::ReadHeader(BodyContext& ctx) {
+    SetPlace(titles::kModelInformation);
+    ReadFieldsOf<InfoData>(ctx, ctx.data.Header, kHeader);
+}
 
 void body::ReadFiveTone(BodyContext& ctx, std::span<const Field<SD>> ownId) {
+    SetPlace(titles::kFiveTone);
     FiveToneData& f = ctx.data.FiveTone;
     ReadFieldsOf<FiveToneData>(ctx, f, kFiveToneBeforeOwnId);
     ReadFieldsOf(ctx, ctx.data, ownId);
@@ -74,6 +80,7 @@ void body::ReadFiveTone(BodyContext& ctx, std::span<const Field<SD>> ownId) {
 namespace {
 
 void readDtmf(BodyContext& ctx) {
+    SetPlace(titles::kDtmf);
     DTMFData& d = ctx.data.DTMF;
     readList<DTMFCodeData>(ctx, titles::kDtmf, d.EncInfo, kDtmfCodes);
     for (DTMFCodeData* c : {&d.EncStart, &d.EncEnd, &d.Kill, &d.Stun})
@@ -108,7 +115,7 @@ constexpr Field<CBData> callBookNumber() {
         } else {
             e.CallID.assign(r.File_Get_Byte_Data_Str(n, 0));
         }
-        e.Num = static_cast<int16_t>(std::min<int>(n, FixedText<14>::width));
+        e.Num = CallBookDigitCount(n);
     };
     f.setAbsent = [](CBData&, const Field<CBData>&) {};
     return f;
@@ -123,6 +130,7 @@ constexpr ListSection<K> kContacts = UnpackedContactList(kWord);
 void readContacts(BodyContext& ctx, std::optional<std::size_t> recordCap) {
     std::span<K> list = ctx.data.Contacts;
     if (ctx.data.Extra.ContactsPacked == 1) {
+        SetPlace(titles::List(kListContacts));
         ClearList(list, kContacts);
         body::ReadPackedContactBlock(ctx.r, list, 3, recordCap);
     } else {
@@ -136,8 +144,10 @@ void readRxContacts(BodyContext& ctx, int lengthWidth, bool friendMarks) {
     SD& d = ctx.data;
     const bool keepPacked = d.RxContacts.empty();
     PackedContactDb db(keepPacked ? d.RxPacked.size() : d.RxContacts.size());
+    SetPlace(titles::List(kListContactDb));
     db.Read(ctx.r, lengthWidth);
     if (friendMarks) {
+        SetPlace(titles::kFriendList);
         const int64_t marks = ctx.r.File_Get_Long(2);
         for (int64_t k = 0; k < marks; ++k) {
             const int64_t at = ctx.r.File_Get_Long(3);
@@ -145,6 +155,7 @@ void readRxContacts(BodyContext& ctx, int lengthWidth, bool friendMarks) {
             db.MarkFriend(static_cast<std::size_t>(at));
         }
     }
+    SetPlace(titles::List(kListContactDb));
     if (keepPacked) {
         d.RxPacked = std::move(db);
         return;
@@ -166,11 +177,18 @@ constexpr ListSection<AutoRepEntry> kAutoReps{
 
 void body::ReadDtmfAndTwoTone(BodyContext& ctx) {
     readDtmf(ctx);
+    SetPlace(titles::kTwoTone);
     ReadFieldsOf<TwoToneData>(ctx, ctx.data.TwoTone, kTwoTone);
     readList<TwoToneCodeData>(ctx, titles::kTwoTone, ctx.data.TwoTone.Inf.items, kTwoToneCodes<kCleared>);
 }
-void body::ReadAlert(BodyContext& ctx) { ReadFieldsOf<AlertData>(ctx, ctx.data.Alert, kAlarm); }
-void body::ReadOneKey(BodyContext& ctx, std::span<OneKeyEntry> hotKeys) { readOneKey(ctx, hotKeys); }
+void body::ReadAlert(BodyContext& ctx) {
+    SetPlace(titles::kAlarm);
+    ReadFieldsOf<AlertData>(ctx, ctx.data.Alert, kAlarm);
+}
+void body::ReadOneKey(BodyContext& ctx, std::span<OneKeyEntry> hotKeys) {
+    SetPlace(titles::kOneTouchKeys);
+    readOneKey(ctx, hotKeys);
+}
 void body::ReadChannels(BodyContext& ctx, std::span<const Field<CHData>> tail) {
     readList<CHData>(ctx, titles::List(kListChannels), ctx.data.Channels, kChannels, tail);
 }
@@ -201,6 +219,7 @@ void readBody(BodyContext& ctx, const BodyProfile& p) {
     body::ReadFiveTone(ctx, p.fiveToneOwnId);
     ReadFieldsOf(ctx, d, p.fiveToneTail);
     body::ReadDtmfAndTwoTone(ctx);
+    SetPlace(titles::kGeneralSettings);
     ReadFieldsOf<OptionData>(ctx, d.Option, kGeneralToAutoRepeater);
     ReadFieldsOf(ctx, d, p.optionAfterAutoRepeater);
     ReadFieldsOf<OptionData>(ctx, d.Option, kGeneralDigiMoniToCallMode);
@@ -210,12 +229,14 @@ void readBody(BodyContext& ctx, const BodyProfile& p) {
     body::ReadChannels(ctx, p.channelTail);
     readList<PersonData>(ctx, titles::List(kListRadioIds), d.RadioIds, kRadioIds<kWideRadioIdNamesFrom>);
     body::ReadZones(ctx);
+    SetPlace(titles::List(kListZones));  // the zones' further bytes
     for (BodyStep step : p.afterZones) step(ctx);
     body::ReadScanLists(ctx, {});
     body::ReadCallBook(ctx);
     body::ReadContacts(ctx);
     readRxContacts(ctx, 3, ctx.version >= p.friendMarksFrom);
     body::ReadMessagesToTwoToneDecodes(ctx, p.autoRepSignalling);
+    SetPlace(titles::kGeneralSettings);  // the prompt tones, the GPS text and the later settings
     for (auto& tone : d.ToneTip.Tone)
         for (ToneStep& step : tone) ReadFieldsOf<ToneStep>(ctx, step, kToneStep);
     for (BodyStep step : p.afterPromptTones) step(ctx);

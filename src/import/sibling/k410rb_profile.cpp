@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "import/sibling/body_profile.h"
+#include "datafile/place_titles.h"
 #include "import/sibling/body_reader.h"
 
 namespace vesparin::import {
@@ -83,6 +84,7 @@ constexpr Field<RomaZoneData> kRoamZoneFields[] = {
 };
 
 void readRoamZones(BodyContext& ctx) {
+    SetPlace(titles::List(kListRoamZones));
     auto& list = ctx.data.RoamZones;
     for (std::size_t i = 0; i < list.size(); ++i) {
         RomaZoneData& z = list[i];
@@ -95,6 +97,7 @@ void readRoamZones(BodyContext& ctx) {
     const int64_t n = ctx.r.File_Get_Long(2);
     for (int64_t k = 0; k < n; ++k) {
         const int64_t at = ctx.r.File_Get_Int(2);
+        SetPlaceEntry(static_cast<int32_t>(at));
         if (at >= static_cast<int64_t>(list.size())) throw PayloadError("roaming zone index out of range");
         RomaZoneData& z = list[static_cast<std::size_t>(at)];
         z.Valid = 1;
@@ -160,8 +163,10 @@ constexpr Field<SD> kTalkerAlias[] = {
 
 // The encryption key table (255 entries of key text, key number and a further byte) and
 // the zone bars (ten bytes and a 2-byte number each).
-constexpr Field<SD> kKeysAndZoneBars[] = {
+constexpr Field<SD> kKeys[] = {
     body::SkipBytes<SD>(255 * (64 + 2)).since(1271), body::SkipBytes<SD>(255 * (32 + 2)).since(1261).before(1271),
+};
+constexpr Field<SD> kZoneBars[] = {
     body::SkipBytes<SD>(16 * 12).since(1291).before(1294), body::SkipBytes<SD>(32 * 12).since(1294),
 };
 
@@ -172,12 +177,18 @@ constexpr BodyStep kTail[] = {
     body::ReadRoamChannels,
     readRoamZones,
     [](BodyContext& ctx) {
+        SetPlace(titles::kAprs);
         body::ReadFieldsOf<SD>(ctx, ctx.data, kAprsTail);
+        SetPlace(titles::kGeneralSettings);
         body::ReadFieldsOf<SD>(ctx, ctx.data, kAutoRepeaterB);
         body::ReadAutoRepRanges(ctx, 1241);
         body::ReadFieldsOf<SD>(ctx, ctx.data, kSecondSettings);
+        SetPlace(titles::kTalkerAlias);
         body::ReadFieldsOf<SD>(ctx, ctx.data, kTalkerAlias);
-        body::ReadFieldsOf<SD>(ctx, ctx.data, kKeysAndZoneBars);
+        SetPlace(titles::List(kListEncryptKeys));
+        body::ReadFieldsOf<SD>(ctx, ctx.data, kKeys);
+        SetPlace(titles::List(kListZoneBars));
+        body::ReadFieldsOf<SD>(ctx, ctx.data, kZoneBars);
     },
 };
 

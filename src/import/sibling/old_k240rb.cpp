@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "datafile/damage_detail.h"
+#include "datafile/data_place.h"
 #include "datafile/file_refusal.h"
+#include "datafile/place_titles.h"
 #include "datafile/legacy/legacy_loader.h"
 #include "datafile/legacy/record_forms.h"
 #include "import/data_from_standard.h"
@@ -125,34 +128,50 @@ constexpr Field<A> kAlert[] = {
 };
 
 OldLayoutFlags readHeader(PayloadReader& r, bool wholeFile, SD& d) {
+    SetPlace(titles::kModelInformation);
     legacy::ReadForm(r, d.Header);
     if (wholeFile) r.Skip(kOldK240WholeHeaderExtra);
+    SetPlace(titles::kFiveTone);
     legacy::ReadForm(r, d.FiveTone);
+    SetPlace(titles::kDtmf);
     legacy::ReadForm(r, d.DTMF);
+    SetPlace(titles::kTwoTone);
     legacy::ReadForm(r, d.TwoTone);
+    SetPlace(titles::kGeneralSettings);
     const std::size_t optionAt = r.pos();
     readRecord<SD>(r, d, kOption);
     r.setPos(optionAt + kLayoutFlagsAt);
     const auto f = r.bytes().subspan(r.pos(), 5);
     r.Skip(kOptionPartBytes - kLayoutFlagsAt);
+    SetPlace(titles::kAlarm);
     readRecord<A>(r, d.Alert, kAlert);
     readRecord<K>(r, d.Alert.AlertContact, kContact);
     for (auto& text : d.Alert.AlertText) legacy::form::get(r, text);
+    SetPlace(titles::kOneTouchKeys);
     legacy::ReadForm(r, d.OneKey);
     return {f[0], f[1], f[2], f[3], f[4]};
 }
 
 // ---- lists ----
 
-template <class Rec>
-void readRecords(PayloadReader& r, std::span<Rec> list, std::size_t n, std::span<const Field<Rec>> fields) {
+// A list of n records from its start; a refusal inside it names the list and the record.
+template <class Rec, class ReadOne>
+void readEach(SectionTitle title, std::span<Rec> list, std::size_t n, ReadOne&& readOne) {
+    SetPlace(title);
     if (n > list.size()) throw PayloadError("count above the list");
-    for (std::size_t k = 0; k < n; ++k) readRecord<Rec>(r, list[k], fields);
+    for (std::size_t k = 0; k < n; ++k) {
+        SetPlaceEntry(static_cast<int32_t>(k));
+        readOne(list[k]);
+    }
 }
 template <class Rec>
-void readOwnForms(PayloadReader& r, std::span<Rec> list, std::size_t n) {
-    if (n > list.size()) throw PayloadError("count above the list");
-    for (std::size_t k = 0; k < n; ++k) legacy::ReadForm(r, list[k]);
+void readRecords(PayloadReader& r, SectionTitle title, std::span<Rec> list, std::size_t n,
+                 std::span<const Field<Rec>> fields) {
+    readEach(title, list, n, [&](Rec& e) { readRecord<Rec>(r, e, fields); });
+}
+template <class Rec>
+void readOwnForms(PayloadReader& r, SectionTitle title, std::span<Rec> list, std::size_t n) {
+    readEach(title, list, n, [&](Rec& e) { legacy::ReadForm(r, e); });
 }
 
 // A radio ID's name is 16 characters in these files; the rest of the model's 26 is reserved.
@@ -160,14 +179,18 @@ void cutRadioIdNames(std::span<PersonData> ids) {
     for (PersonData& p : ids) p.Name.assign(p.Name.value().substr(0, std::min<std::size_t>(p.Name.value().size(), 16)));
 }
 
+// The digit counts of the call book, as the versioned files keep them.
+void cutCallBookCounts(std::span<CBData> book) {
+    for (CBData& c : book) c.Num = CallBookDigitCount(c.Num);
+}
+
 void readOldGroups(PayloadReader& r, std::span<GCallData> list, std::size_t n) {
-    if (n > list.size()) throw PayloadError("count above the list");
-    for (std::size_t k = 0; k < n; ++k) {
+    readEach(titles::List(kListGroupLists), list, n, [&](GCallData& e) {
         OldGCallData old;
         legacy::ReadForm(r, old);
         if (old.G_Count > kOldGroupMemberSlots) throw PayloadError("older group record with more than 14 members");
-        list[k] = ConvertOldGroupList(old);
-    }
+        e = ConvertOldGroupList(old);
+    });
 }
 
 // A packed block (32-bit length, records, closing byte) read into positions 0, 1, 2 ...
@@ -191,11 +214,12 @@ void readPackedList(PayloadReader& r, std::span<K> list, std::size_t n) {
     platform::notify("Open file RX_Contact Error!");
 }
 
-void readContacts(PayloadReader& r, std::span<K> list, std::size_t n, bool packed) {
+void readContacts(PayloadReader& r, SectionTitle title, std::span<K> list, std::size_t n, bool packed) {
     if (packed) {
+        SetPlace(title);
         readPackedList(r, list, n);
     } else {
-        readRecords<K>(r, list, n, kContact);
+        readRecords<K>(r, title, list, n, kContact);
     }
 }
 
@@ -203,12 +227,14 @@ void readContacts(PayloadReader& r, std::span<K> list, std::size_t n, bool packe
 // names. The records are taken first and placed after, so numbers out of order or repeated
 // cannot overwrite a record not yet placed (a repeated number: the later record wins).
 template <class Rec>
-void placeByNumber(std::span<Rec> list, std::size_t count) {
+void placeByNumber(SectionTitle title, std::span<Rec> list, std::size_t count) {
+    SetPlace(title);
     std::vector<Rec> stored(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count));
     for (Rec& e : list) e.Valid = 0;
     for (std::size_t i = 0; i < stored.size(); ++i) {
         const int64_t number = stored[i].ID;
         const std::size_t at = number > 0 ? static_cast<std::size_t>(number - 1) : i;
+        SetPlaceEntry(static_cast<int32_t>(std::min<std::size_t>(at, INT32_MAX)));
         if (at >= list.size()) throw PayloadError("record number outside its list");
         list[at] = stored[i];
     }
@@ -221,13 +247,31 @@ std::size_t countOf(const Counts& c, int entry) {
     return static_cast<std::size_t>(c[static_cast<std::size_t>(entry)]);
 }
 
+// The lists both forms end with: encryption codes, auto-repeater offsets, 2-tone decodes.
+void readEncryptToDecodes(PayloadReader& r, SD& d) {
+    readOwnForms<EMGCode1Data>(r, titles::List(kListEncryptCodes), d.EncryptCodes, d.EncryptCodes.size());
+    readEach(titles::List(kListAutoRepFreqs), std::span<AutoRepEntry>(d.AutoRepFreqs), d.AutoRepFreqs.size(),
+             [&](AutoRepEntry& e) { legacy::form::get(r, e.Offset); });
+    readOwnForms<TwoToneDecodeData>(r, titles::kTwoTone, d.TwoToneDecodes, d.TwoToneDecodes.size());
+}
+
+// The counted form's lists after the group lists, then the prompt tones and the GPS text.
+void readListsAfterGroups(PayloadReader& r, SD& d) {
+    readEncryptToDecodes(r, d);
+    SetPlace(titles::kGeneralSettings);
+    legacy::ReadForm(r, d.ToneTip);
+    legacy::form::get(r, d.GpsExampleText);
+}
+
 void readCountedForm(PayloadReader& r, const OldLayoutFlags& flags, SD& d) {
+    using titles::List;
+    SetPlace(titles::kModelInformation);  // the counts open the lists part of the file
     Counts counts{};
     for (int32_t& c : counts) c = static_cast<int32_t>(r.File_Get_Long(4));
-    readRecords<CH>(r, d.Channels, countOf(counts, 0), kChannel);
-    readOwnForms<PersonData>(r, d.RadioIds, countOf(counts, 1));
-    readRecords<ZoneData>(r, d.Zones, countOf(counts, 2), kZone);
-    readOwnForms<ScanData>(r, d.ScanLists, countOf(counts, 3));
+    readRecords<CH>(r, List(kListChannels), d.Channels, countOf(counts, 0), kChannel);
+    readOwnForms<PersonData>(r, List(kListRadioIds), d.RadioIds, countOf(counts, 1));
+    readRecords<ZoneData>(r, List(kListZones), d.Zones, countOf(counts, 2), kZone);
+    readOwnForms<ScanData>(r, List(kListScanLists), d.ScanLists, countOf(counts, 3));
     if (flags.ScanPriorityNew == 0) {
         // The older numbering had no entry for "the selected channel".
         for (std::size_t i = 0; i < countOf(counts, 3); ++i) {
@@ -236,21 +280,18 @@ void readCountedForm(PayloadReader& r, const OldLayoutFlags& flags, SD& d) {
             if (s.Scn_PriorityCH2 > 0) ++s.Scn_PriorityCH2;
         }
     }
-    readOwnForms<CBData>(r, d.CallBook, countOf(counts, 4));
-    readContacts(r, d.Contacts, countOf(counts, 5), flags.ContactsPacked == 1);
-    readContacts(r, d.RxContacts, countOf(counts, 6), flags.RxPacked == 1);
-    readRecords<PreSMSData>(r, d.Messages, countOf(counts, 13), kMessage);
-    readOwnForms<FMData>(r, d.FM, countOf(counts, 14));
+    readOwnForms<CBData>(r, List(kListCallBook), d.CallBook, countOf(counts, 4));
+    readContacts(r, List(kListContacts), d.Contacts, countOf(counts, 5), flags.ContactsPacked == 1);
+    readContacts(r, List(kListContactDb), d.RxContacts, countOf(counts, 6), flags.RxPacked == 1);
+    readRecords<PreSMSData>(r, List(kListPreSMS), d.Messages, countOf(counts, 13), kMessage);
+    readOwnForms<FMData>(r, List(kListFM), d.FM, countOf(counts, 14));
     if (flags.GroupListNewLayout == 1) {
-        readOwnForms<GCallData>(r, d.GroupLists, countOf(counts, 16));
+        readOwnForms<GCallData>(r, List(kListGroupLists), d.GroupLists, countOf(counts, 16));
     } else {
         readOldGroups(r, d.GroupLists, countOf(counts, 16));
     }
-    readOwnForms<EMGCode1Data>(r, d.EncryptCodes, d.EncryptCodes.size());
-    for (AutoRepEntry& e : d.AutoRepFreqs) legacy::form::get(r, e.Offset);
-    readOwnForms<TwoToneDecodeData>(r, d.TwoToneDecodes, d.TwoToneDecodes.size());
-    legacy::ReadForm(r, d.ToneTip);
-    legacy::form::get(r, d.GpsExampleText);
+    readListsAfterGroups(r, d);
+    SetPlace(titles::kFriendList);
     const int64_t marks = r.File_Get_Long(4);
     for (int64_t k = 0; k < marks; ++k) {
         const int64_t at = r.File_Get_Long(4);
@@ -258,20 +299,23 @@ void readCountedForm(PayloadReader& r, const OldLayoutFlags& flags, SD& d) {
         d.RxContacts[static_cast<std::size_t>(at)].MyFriend = 1;
     }
     if (d.FiveTone.UncodeTones2.empty()) d.FiveTone.UncodeTones2.assignWithNul(d.FiveTone.UncodeTones.value());
+    SetPlace(titles::kGeneralSettings);
     for (double& f : d.AutoRepFreq) legacy::form::get(r, f);
+    SetPlace(titles::kAprs);
     readRecord<AP>(r, d.Aprs2, kAprs);
+    SetPlace(titles::kGeneralSettings);
     readRecord<SD>(r, d, kStartChannel);
 
-    placeByNumber<CH>(d.Channels, countOf(counts, 0));
-    placeByNumber<PersonData>(d.RadioIds, countOf(counts, 1));
-    placeByNumber<ZoneData>(d.Zones, countOf(counts, 2));
-    placeByNumber<ScanData>(d.ScanLists, countOf(counts, 3));
-    placeByNumber<CBData>(d.CallBook, countOf(counts, 4));
-    placeByNumber<K>(d.Contacts, countOf(counts, 5));
-    placeByNumber<K>(d.RxContacts, countOf(counts, 6));
-    placeByNumber<PreSMSData>(d.Messages, countOf(counts, 13));
-    placeByNumber<FMData>(d.FM, countOf(counts, 14));
-    placeByNumber<GCallData>(d.GroupLists, countOf(counts, 16));
+    placeByNumber<CH>(List(kListChannels), d.Channels, countOf(counts, 0));
+    placeByNumber<PersonData>(List(kListRadioIds), d.RadioIds, countOf(counts, 1));
+    placeByNumber<ZoneData>(List(kListZones), d.Zones, countOf(counts, 2));
+    placeByNumber<ScanData>(List(kListScanLists), d.ScanLists, countOf(counts, 3));
+    placeByNumber<CBData>(List(kListCallBook), d.CallBook, countOf(counts, 4));
+    placeByNumber<K>(List(kListContacts), d.Contacts, countOf(counts, 5));
+    placeByNumber<K>(List(kListContactDb), d.RxContacts, countOf(counts, 6));
+    placeByNumber<PreSMSData>(List(kListPreSMS), d.Messages, countOf(counts, 13));
+    placeByNumber<FMData>(List(kListFM), d.FM, countOf(counts, 14));
+    placeByNumber<GCallData>(List(kListGroupLists), d.GroupLists, countOf(counts, 16));
 }
 
 // An entry of the own model's second legacy list: its used flag and a byte list of at most
@@ -290,30 +334,36 @@ void readLegacyBytes(PayloadReader& r, DataSet& image, std::size_t i) {
 }
 
 void readFixedForm(PayloadReader& r, SD& d, DataSet& image) {
-    readRecords<CH>(r, d.Channels, d.Channels.size(), kChannel);
-    readOwnForms<PersonData>(r, d.RadioIds, d.RadioIds.size());
-    readRecords<ZoneData>(r, d.Zones, d.Zones.size(), kZone);
-    readOwnForms<ScanData>(r, d.ScanLists, d.ScanLists.size());
-    readOwnForms<CBData>(r, d.CallBook, d.CallBook.size());
-    readRecords<K>(r, d.Contacts, d.Contacts.size(), kContact);
-    readRecords<K>(r, d.RxContacts, d.RxContacts.size(), kContact);
-    for (auto& list : image.CallRecords) readOwnForms<CallRecordData>(r, list, list.size());
-    for (auto& list : image.MessageLists) readRecords<PreSMSData>(r, list, list.size(), kMessage);
-    readRecords<PreSMSData>(r, d.Messages, d.Messages.size(), kMessage);
-    readOwnForms<FMData>(r, d.FM, d.FM.size());
-    readOwnForms<LegacyEntryData>(r, image.LegacyListA, image.LegacyListA.size());
+    using titles::List;
+    readRecords<CH>(r, List(kListChannels), d.Channels, d.Channels.size(), kChannel);
+    readOwnForms<PersonData>(r, List(kListRadioIds), d.RadioIds, d.RadioIds.size());
+    readRecords<ZoneData>(r, List(kListZones), d.Zones, d.Zones.size(), kZone);
+    readOwnForms<ScanData>(r, List(kListScanLists), d.ScanLists, d.ScanLists.size());
+    readOwnForms<CBData>(r, List(kListCallBook), d.CallBook, d.CallBook.size());
+    readRecords<K>(r, List(kListContacts), d.Contacts, d.Contacts.size(), kContact);
+    readRecords<K>(r, List(kListContactDb), d.RxContacts, d.RxContacts.size(), kContact);
+    // The program shows the third call-record list only; the first two are named after it.
+    for (auto& list : image.CallRecords) readOwnForms<CallRecordData>(r, List(kListCallRecords), list, list.size());
+    for (std::size_t m = 0; m < image.MessageLists.size(); ++m) {
+        auto& list = image.MessageLists[m];
+        readRecords<PreSMSData>(r, List(static_cast<ListType>(kListMessages1 + m)), list, list.size(), kMessage);
+    }
+    readRecords<PreSMSData>(r, List(kListPreSMS), d.Messages, d.Messages.size(), kMessage);
+    readOwnForms<FMData>(r, List(kListFM), d.FM, d.FM.size());
+    readOwnForms<LegacyEntryData>(r, List(kListLegacyA), image.LegacyListA, image.LegacyListA.size());
     image.LegacyBytesB.assign(image.LegacyListB.size(), {});
-    for (std::size_t i = 0; i < image.LegacyListB.size(); ++i) readLegacyBytes(r, image, i);
+    // The second legacy list is shown nowhere; it is named with the first.
+    readEach(List(kListLegacyA), std::span<LegacyEntryData>(image.LegacyListB), image.LegacyListB.size(),
+             [&](LegacyEntryData& e) { readLegacyBytes(r, image, static_cast<std::size_t>(&e - image.LegacyListB.data())); });
     readOldGroups(r, d.GroupLists, d.GroupLists.size());
-    readOwnForms<EMGCode1Data>(r, d.EncryptCodes, d.EncryptCodes.size());
-    for (AutoRepEntry& e : d.AutoRepFreqs) legacy::form::get(r, e.Offset);
-    readOwnForms<TwoToneDecodeData>(r, d.TwoToneDecodes, d.TwoToneDecodes.size());
+    readEncryptToDecodes(r, d);
     d.Option.ContactOutSetEn = 1;
 }
 
 }  // namespace
 
 bool LoadOldK240RBFile(std::span<const uint8_t> file, SiblingData& data, DataSet& image) {
+    SetPlaceList(0);  // each part names itself as it is read
     try {
         PayloadReader r(file);
         const OldLayoutFlags flags = readHeader(r, file.size() == kOldK240WholeFileBytes, data);
@@ -327,9 +377,10 @@ bool LoadOldK240RBFile(std::span<const uint8_t> file, SiblingData& data, DataSet
             readFixedForm(r, data, image);
         }
         cutRadioIdNames(data.RadioIds);
+        cutCallBookCounts(data.CallBook);
         return true;
     } catch (const PayloadError& e) {
-        datafile::ShowFileRefusal(datafile::FileRefusal::CutShort, e.what());
+        datafile::ShowFileRefusal(datafile::FileRefusal::CutShort, datafile::FaultAtPlace(e));
         return false;
     }
 }

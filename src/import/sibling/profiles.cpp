@@ -4,6 +4,7 @@
 #include <array>
 
 #include "import/sibling/body_profile.h"
+#include "datafile/place_titles.h"
 #include "import/sibling/body_reader.h"
 #include "model/identity/model_identity.h"
 
@@ -41,7 +42,10 @@ constexpr Field<SD> kSiblingAprs[] = {
 #undef VESPARIN_APRS
 #undef VESPARIN_UPCHAN
 
-void readSiblingAprs(BodyContext& ctx) { body::ReadFieldsOf<SD>(ctx, ctx.data, kSiblingAprs); }
+void readSiblingAprs(BodyContext& ctx) {
+    SetPlace(titles::kAprs);
+    body::ReadFieldsOf<SD>(ctx, ctx.data, kSiblingAprs);
+}
 
 // ---- K240RB ----
 
@@ -76,7 +80,10 @@ constexpr BodyStep kK240Tail[] = {
     [](BodyContext& ctx) { body::ReadAutoRepRanges(ctx, 1238); },
     [](BodyContext& ctx) { body::ReadFieldsOf<SD>(ctx, ctx.data, kK240OptionLater); },
     readSiblingAprs,
-    [](BodyContext& ctx) { body::ReadFieldsOf<SD>(ctx, ctx.data, kK240StartChannel); },
+    [](BodyContext& ctx) {
+        SetPlace(titles::kGeneralSettings);
+        body::ReadFieldsOf<SD>(ctx, ctx.data, kK240StartChannel);
+    },
 };
 
 // ---- VE-SPR ----
@@ -121,6 +128,7 @@ constexpr BodyStep kVeTail[] = {
 namespace body {
 
 void ReadAutoRepRanges(BodyContext& ctx, int presentFrom) {
+    SetPlace(titles::kGeneralSettings);
     if (ctx.version < presentFrom) {
         rangesFromBandLimits(ctx);
         return;
@@ -150,12 +158,14 @@ constexpr Field<WanderCHData> kRoamFields[] = {
 };
 
 void ReadRoamChannels(BodyContext& ctx) {
+    SetPlace(titles::List(kListRoamChannels));
     auto& list = ctx.data.RoamChannels;
     for (WanderCHData& w : list) w.Valid = 0;
     if (ctx.version < 1233) return;
     const int64_t n = ctx.r.File_Get_Long(2);
     for (int64_t k = 0; k < n; ++k) {
         const int64_t at = ctx.r.File_Get_Int(2);
+        SetPlaceEntry(static_cast<int32_t>(at));
         if (at >= static_cast<int64_t>(list.size())) throw PayloadError("roaming channel index out of range");
         WanderCHData& w = list[static_cast<std::size_t>(at)];
         w.Valid = 1;
@@ -164,7 +174,10 @@ void ReadRoamChannels(BodyContext& ctx) {
 }
 
 
-void ReadAprsHead(BodyContext& ctx) { ReadFieldsOf<SD>(ctx, ctx.data, kVeAprs); }
+void ReadAprsHead(BodyContext& ctx) {
+    SetPlace(titles::kAprs);
+    ReadFieldsOf<SD>(ctx, ctx.data, kVeAprs);
+}
 
 }  // namespace body
 

@@ -60,6 +60,15 @@ platform::EncodedText LinearRadioTextEncodeChecked(std::u16string_view text) {
 
 std::vector<uint8_t> LinearRadioTextEncode(std::u16string_view text) { return LinearRadioTextEncodeChecked(text).bytes; }
 
+std::size_t RadioTextFit(std::span<const uint8_t> bytes, std::size_t width) {
+    return platform::WholeCharactersWithin(g_rule.codePage, bytes, width);
+}
+
+std::size_t LinearRadioTextFit(std::span<const uint8_t> bytes, std::size_t width) {
+    if (g_rule.latin1Bytes) return std::min(bytes.size(), width);
+    return RadioTextFit(bytes, width);
+}
+
 std::u16string LinearRadioTextDecode(std::span<const uint8_t> bytes) {
     if (!g_rule.latin1Bytes) return RadioTextDecode(bytes);
     auto stored = UntilRadioTextEnd(bytes);

@@ -47,6 +47,11 @@ std::vector<uint8_t> LinearRadioTextEncode(std::u16string_view text);
 platform::EncodedText LinearRadioTextEncodeChecked(std::u16string_view text);
 std::u16string LinearRadioTextDecode(std::span<const uint8_t> bytes);
 
+// How many of the encoded bytes fit in a field of width bytes without cutting a character in
+// two (paged fields, and linear fields under the German edition rule's one byte a character).
+std::size_t RadioTextFit(std::span<const uint8_t> bytes, std::size_t width);
+std::size_t LinearRadioTextFit(std::span<const uint8_t> bytes, std::size_t width);
+
 // The stored bytes up to (not including) the first 0x00 or 0xFF.
 std::span<const uint8_t> UntilRadioTextEnd(std::span<const uint8_t> bytes);
 

@@ -51,6 +51,7 @@ std::u16string GetStrFromBuf(const CommImage& image, uint32_t address, uint32_t 
 
 void SetStrToBuf(CommImage& image, uint32_t address, std::u16string_view text, uint32_t length) {
     std::vector<uint8_t> bytes = text.empty() ? std::vector<uint8_t>{} : countedBytes(LinearRadioTextEncodeChecked(text));
+    bytes.resize(LinearRadioTextFit(bytes, length));
     bytes.resize(length, 0x00);
     image.write(address, bytes);
 }
@@ -71,7 +72,7 @@ uint32_t GetStrFromPagedBuf(const CommImage& image, std::u16string& text, uint32
 
 uint32_t SetStrToPagedBuf(CommImage& image, uint32_t address, std::u16string_view text, uint32_t max) {
     const std::vector<uint8_t> bytes = countedBytes(RadioTextEncodeChecked(text));
-    const uint32_t n = std::min<uint32_t>(max, static_cast<uint32_t>(bytes.size()));
+    const auto n = static_cast<uint32_t>(RadioTextFit(bytes, max));
     for (uint32_t i = 0; i < n; ++i) image.set(NextContactDataAddr(address, i), bytes[i]);
     return n;
 }

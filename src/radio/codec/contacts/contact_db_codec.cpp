@@ -44,16 +44,18 @@ void assignText(ContactData& c, const DbText& t, std::u16string_view v) {
     else (c.*t.text8).assign(v);
 }
 
-// Bytes a text takes in the code page; plain ASCII, the usual case, needs no conversion.
-uint32_t encodedLength(std::u16string_view v) {
-    if (std::all_of(v.begin(), v.end(), [](char16_t ch) { return ch < 0x80; })) return static_cast<uint32_t>(v.size());
-    return static_cast<uint32_t>(RadioTextEncode(v).size());
+// Bytes a text takes in a field of width bytes, as SetStrToPagedBuf writes it; plain ASCII,
+// the usual case, needs no conversion.
+uint32_t storedLength(std::u16string_view v, uint32_t width) {
+    if (std::all_of(v.begin(), v.end(), [](char16_t ch) { return ch < 0x80; }))
+        return std::min<uint32_t>(width, static_cast<uint32_t>(v.size()));
+    return static_cast<uint32_t>(RadioTextFit(RadioTextEncode(v), width));
 }
 
 // Bytes of the record stream that one record takes.
 uint32_t recordLength(const ContactData& c) {
     uint32_t n = 6;
-    for (const DbText& t : kDbTexts) n += std::min<uint32_t>(t.width, encodedLength(textOf(c, t))) + 1;
+    for (const DbText& t : kDbTexts) n += storedLength(textOf(c, t), t.width) + 1;
     return n;
 }
 
