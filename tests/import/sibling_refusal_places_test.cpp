@@ -99,11 +99,11 @@ protected:
         const auto path = dir / "sibling.rdt";
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-        auto working = makeDataSet();
-        auto image = makeDataSet();
         return datafile::OpenDataFile(path, true, *working, *image);
     }
     test::TempDir dir;
+    // One pair for all the opens: a refused open leaves them as they were.
+    std::unique_ptr<DataSet> working = makeDataSet(), image = makeDataSet();
 };
 
 TEST_P(RefusalPlaces, EveryRefusalOfTheBodyNamesTheListOrBlock) {
