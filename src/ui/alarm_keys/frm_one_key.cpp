@@ -1,5 +1,7 @@
 #include "ui/alarm_keys/frm_one_key.h"
 
+#include <vector>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -214,7 +216,9 @@ void FrmOneKey::showGrid(int tab) {
             item->setData(Qt::ForegroundRole, cells.cell(r, c).enabled ? QVariant() : QVariant(disabledFore));
         }
     }
-    for (int c = 0; c < cells.cols(); ++c) FitColumnToContent(grid, c, Twips(this, designedColumnTwips(tab, c)));
+    std::vector<int> designed;
+    for (int c = 0; c < cells.cols(); ++c) designed.push_back(Twips(this, designedColumnTwips(tab, c)));
+    FitColumnsToView(grid, designed);
     grid->setUpdatesEnabled(true);
 }
 

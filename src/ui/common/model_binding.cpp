@@ -12,6 +12,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "ui/common/value_fit.h"
+
 namespace vesparin::ui {
 namespace {
 
@@ -87,7 +89,8 @@ void ModelBinder::bind(QLineEdit* box, windows::TextFieldModel& model, QWidget* 
     b->text = &model;
     b->show = [box, label, &model] {
         const QString t = toQt(model.text);
-        if (box->text() != t) {
+        const bool replaced = box->text() != t;
+        if (replaced) {
             const int cursor = box->cursorPosition();
             box->setText(t);
             box->setCursorPosition(std::min<int>(cursor, static_cast<int>(t.size())));
@@ -95,6 +98,7 @@ void ModelBinder::bind(QLineEdit* box, windows::TextFieldModel& model, QWidget* 
         box->setMaxLength(model.maxChars > 0 ? model.maxChars : 32767);
         box->setReadOnly(model.locked);
         box->setEchoMode(model.masked ? QLineEdit::Password : QLineEdit::Normal);
+        if (replaced) RefitBoxToText(box);  // what the user types may scroll
         showState(box, label, model.enabled, model.visible);
     };
     connect(box, &QLineEdit::textEdited, this, [this, box, &model](const QString& t) {
@@ -142,6 +146,7 @@ void ModelBinder::bind(QComboBox* list, windows::ChoiceModel& model, QWidget* la
             list->addItems(items);
         }
         list->setCurrentIndex(shownRow(model));
+        RefitComboToValue(list);
         showState(list, label, model.enabled, model.visible);
     };
     connect(list, &QComboBox::activated, this, [this, &model](int index) {

@@ -3,8 +3,10 @@
 // buttons below the screen's edge, so a designed size gives way to the screen's, and a
 // window whose content is larger than the screen scrolls it.
 #include <QSize>
+#include <functional>
 
 class QScrollArea;
+class QTabWidget;
 class QWidget;
 
 namespace vesparin::ui {
@@ -20,7 +22,8 @@ QSize ScreenRoomFor(const QWidget* window);
 void ResizeWithinScreen(QWidget* window, QSize wanted);
 
 // Makes every layout under top measure its widgets again (lists measure their items only
-// once they are shown); a drop-down list in a layout is kept as wide as its longest item.
+// once they are shown); a drop-down list in a layout asks for its longest item's width and
+// gives way down to its current value's, a text box is as wide as its text (value_fit.h).
 void RemeasureContent(QWidget* top);
 
 // Resizes the window to show all of its content as its layout wants it, never smaller than it
@@ -31,9 +34,18 @@ void FitWindowToContent(QWidget* window);
 // window's other rows (OK, Cancel) go outside it so they stay in view.
 QScrollArea* MakeScrollingBody(QWidget* body, QWidget* window);
 
-// Each time the window is shown (when its lists know their widest item): resizes it to
-// show all of the scroll area's body, or less where the screen is smaller; the body keeps
-// its size and scrolls.
-void ResizeToShowBodyWhenShown(QWidget* window, QScrollArea* scroll);
+// Lays out a body for the width it has on the screen (its parts side by side where they fit,
+// else some of them below each other).
+using ArrangeForWidth = std::function<void(int bodyWidth)>;
+
+// Each time the window is shown (when its lists know their widest item): arranges the body
+// for the screen's width, then resizes the window to show all of the scroll area's body, or
+// less where the screen is smaller; the body keeps its size and scrolls.
+void ResizeToShowBodyWhenShown(QWidget* window, QScrollArea* scroll, ArrangeForWidth arrange = {});
+
+// The same for a window whose tabs' pages each scroll: it is made large enough to show the
+// largest page whole, or as large as the screen allows, and grows when a page chosen later
+// shows more.
+void ResizeToShowPagesWhenShown(QWidget* window, QTabWidget* tabs);
 
 }  // namespace vesparin::ui

@@ -100,6 +100,9 @@ void FrmXCH::build() {
     columns->addWidget(analogBox);
     columns->addWidget(digitalBox);
     QFormLayout* forms[] = {common, analog, digital};
+    // Long names in a used radio's lists make the three columns wider than a small screen:
+    // there a row whose label and value do not fit side by side puts its value below the label.
+    for (QFormLayout* form : forms) form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     fields()->addRow(frame_);
 
     const std::pair<TextFieldModel*, const char*> frequencyBoxes[] = {

@@ -36,8 +36,6 @@ constexpr int kToneHeadingText = 39310;  // frequency, then duration
 constexpr int kToneStepText = 39312;     // + step
 constexpr int kRevealPasswordText = 302030;
 constexpr int kNextCharDelayMs = 20;
-constexpr int kWindowWidthTwips = 15000;
-constexpr int kWindowHeightTwips = 10500;
 constexpr int kPasswordSwitchList = 45;
 constexpr const char* kHelpKeyProperty = "helpKey";
 
@@ -81,9 +79,9 @@ FrmOpt::FrmOpt(DataSet& data, ModelIdentityData& identity, const settings::Gener
         pageShown(page);
         QuickHelp().ShowHelpByIndex(page);
     });
-    // Larger than the designed 11040 x 7995 twips, so that the longest tabs scroll instead of
-    // crowding, but never larger than the screen: OK and Cancel stay in view.
-    ResizeWithinScreen(this, QSize(Twips(this, kWindowWidthTwips), Twips(this, kWindowHeightTwips)));
+    // Large enough for the largest page, so that no page scrolls where the screen has room
+    // for it, but never larger than the screen: OK and Cancel stay in view.
+    ResizeToShowPagesWhenShown(this, tabs_);
     binder().refresh();
     showFrames();
 }
@@ -134,8 +132,9 @@ void FrmOpt::buildTab(int tab) {
                 gpsText_->setObjectName("TextBox7");
                 addBox(grid, row, 0, gpsText_, 0, rules_.gpsText(), kGpsTextHelpKey);
                 break;
-            case OptPlace::ScanLimits: addLimitBoxes(grid, row, 0, 3); break;
-            case OptPlace::RepeaterLimits: addLimitBoxes(grid, row, 4, 11); break;
+            // The limits follow the column they are listed in, so a long page stays short.
+            case OptPlace::ScanLimits: addLimitBoxes(grid, *targetRow, column, 0, 3); break;
+            case OptPlace::RepeaterLimits: addLimitBoxes(grid, *targetRow, column, 4, 11); break;
         }
     }
     grid->setRowStretch(std::max(row, rightRow), 1);
@@ -255,12 +254,12 @@ void FrmOpt::addToneFrames(QGridLayout* grid, int& row) {
     grid->addLayout(frames, row++, 0, 1, 4);
 }
 
-void FrmOpt::addLimitBoxes(QGridLayout* grid, int& row, int first, int last) {
+void FrmOpt::addLimitBoxes(QGridLayout* grid, int& row, int column, int first, int last) {
     for (int i = first; i <= last; ++i) {
         auto* box = new QLineEdit(grid->parentWidget());
         box->setObjectName(Name("TextBox4", i));
         limits_[static_cast<size_t>(i)] = box;
-        addBox(grid, row, 0, box, kLimitLabelText + i, rules_.limitBox(i), LimitBoxHelpKey(i));
+        addBox(grid, row, column, box, kLimitLabelText + i, rules_.limitBox(i), LimitBoxHelpKey(i));
     }
 }
 

@@ -43,7 +43,7 @@ private:
     void addPowerOnLines(QGridLayout* grid, int& row);
     void addPassword(QGridLayout* grid, int& row);
     void addToneFrames(QGridLayout* grid, int& row);
-    void addLimitBoxes(QGridLayout* grid, int& row, int first, int last);
+    void addLimitBoxes(QGridLayout* grid, int& row, int column, int first, int last);
     void addBox(QGridLayout* grid, int& row, int column, QLineEdit* box, int labelTextId, windows::TextFieldModel& model,
                 std::string_view helpKey);
     void pageShown(int page);

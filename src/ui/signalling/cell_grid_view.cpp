@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "ui/common/cell_editor_frame.h"
 #include "ui/common/column_fit.h"
@@ -76,8 +77,11 @@ void CellGridView::setColumnTwips(const std::vector<int>& widths) {
         // A column is at least as wide as its header text and its cells, whatever the language.
         if (widths[c] > 0) FitColumnToContent(this, col, Twips(this, widths[c]));
     }
-    // Asks for every column next to the scroll bar; on a screen too small for that, it scrolls.
+    // Asks for every column next to the scroll bar, and never gives way below that: a window
+    // too small for it scrolls as a whole, its columns stay whole.
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    setMinimumWidth(horizontalHeader()->length() + 2 * frameWidth() + bar);
 }
 
 void CellGridView::refresh() {

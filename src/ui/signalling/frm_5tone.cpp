@@ -55,7 +55,7 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
     own->addRow(defineButton);
 
     // PTT-ID begin and end codes.
-    auto* pttColumn = new QVBoxLayout;
+    pttCodes_ = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto* frame = new QGroupBox(OptionLangText(i == 0 ? 60302 : 60303), this);
         frame->setObjectName(name("Frame1", i));
@@ -66,7 +66,7 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
                      rules_.pttStandard[index]);
         AddChoiceRow(form, b, OptionLangText(60080), name("ComboBox5", i).toLatin1().constData(),
                      rules_.pttPeriod[index]);
-        pttColumn->addWidget(frame);
+        pttCodes_->addWidget(frame, 0, Qt::AlignTop);
     }
 
     // Information codes.
@@ -108,30 +108,31 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
         showRest();
     });
 
-    table_ = new QPlainTextEdit(this);
+    table_ = new QPlainTextEdit(body);
     table_->setObjectName(QStringLiteral("Text1"));
     table_->setReadOnly(true);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     table_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    // The settings, the code table and the tone table side by side; below them the
-    // information code beside the two PTT-ID codes (one over the other), so the window is no
-    // wider than a small screen in any language.
+    // The settings beside the code table; below them the information code. Where the screen
+    // is wide enough the tone table stands beside the code table and the two PTT-ID codes side
+    // by side, so the window is no taller than the larger screen; on a small one the tone
+    // table moves beside the PTT-ID codes, one over the other, and the window scrolls down.
     auto* codes = new QVBoxLayout;
     codes->addWidget(grid_, 1);
     codes->addWidget(closeCode, 0, Qt::AlignLeft);
-    auto* top = new QHBoxLayout;
-    top->addWidget(ownFrame);
-    top->addLayout(codes, 1);
-    top->addWidget(table_);
-    auto* pttRow = new QHBoxLayout;
-    pttRow->addWidget(infoFrame_, 0, Qt::AlignTop);
-    pttRow->addLayout(pttColumn);
+    top_ = new QHBoxLayout;
+    top_->addWidget(ownFrame);
+    top_->addLayout(codes, 1);
+    top_->addWidget(table_);
+    bottom_ = new QHBoxLayout;
+    bottom_->addWidget(infoFrame_, 0, Qt::AlignTop);
+    bottom_->addLayout(pttCodes_);
     auto* bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->addLayout(top, 1);
-    bodyLayout->addLayout(pttRow);
+    bodyLayout->addLayout(top_, 1);
+    bodyLayout->addLayout(bottom_);
     QScrollArea* scroll = MakeScrollingBody(body, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
@@ -140,7 +141,19 @@ Frm5Tone::Frm5Tone(windows::FiveToneDialog& rules, QWidget* parent) : EditorDial
     b.afterUserAction = [this] { showRest(); };
     b.refresh();
     showRest();
-    ResizeToShowBodyWhenShown(this, scroll);
+    ResizeToShowBodyWhenShown(this, scroll, [this, body](int width) {
+        arrange(true);
+        RemeasureContent(body);
+        if (body->minimumSizeHint().width() > width) arrange(false);
+    });
+}
+
+void Frm5Tone::arrange(bool wide) {
+    pttCodes_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    QBoxLayout* row = wide ? top_ : bottom_;
+    if (row->indexOf(table_) >= 0) return;
+    (wide ? bottom_ : top_)->removeWidget(table_);
+    row->addWidget(table_, 0, wide ? Qt::Alignment() : Qt::AlignTop);
 }
 
 void Frm5Tone::run(const std::function<void()>& action) {

@@ -6,6 +6,7 @@
 #include "app/windows/signalling/five_tone_dialog.h"
 #include "ui/common/editor_dialog.h"
 
+class QBoxLayout;
 class QGroupBox;
 class QPlainTextEdit;
 
@@ -22,11 +23,17 @@ private:
     void run(const std::function<void()>& action);
     void showRest();
     void openUserStandard();
+    // Wide: the tone table beside the code table, the PTT-ID codes side by side; else the tone
+    // table beside the PTT-ID codes, one over the other.
+    void arrange(bool wide);
 
     windows::FiveToneDialog& rules_;
     CellGridView* grid_ = nullptr;
     QPlainTextEdit* table_ = nullptr;
     QGroupBox* infoFrame_ = nullptr;
+    QBoxLayout* top_ = nullptr;
+    QBoxLayout* bottom_ = nullptr;
+    QBoxLayout* pttCodes_ = nullptr;
 };
 
 // Opens the dialog modally over the working copy.
