@@ -114,6 +114,8 @@ size_t WriteCommPort(int32_t handle, std::span<const uint8_t> bytes) {
     return port->write(bytes);
 }
 
+bool CommLineFailed() { return g_port && g_port->lineFailed(); }
+
 void CloseCommPort() {
     if (g_port) {
         g_port->close();

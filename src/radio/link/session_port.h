@@ -9,4 +9,9 @@ namespace vesparin {
 // under it where it is known.
 bool OpenSessionPort();
 
+// Opens the configured port again for a session in progress whose line failed: the same
+// settings and time-outs, the handle mirrored, the log and the pump left as they are. False
+// with text 2002 and the reason when it does not open.
+bool ReopenSessionPort();
+
 }  // namespace vesparin
