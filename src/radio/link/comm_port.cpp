@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/event_loop.h"
-#include "platform/serial/device_group.h"
 #include "radio/link/comm_open_reason.h"
 #include "radio/link/link_silence.h"
 #include "radio/link/link_state.h"
@@ -57,9 +56,7 @@ int32_t OpenCommPort(const std::string& path) {
 platform::OpenError LastCommOpenError() { return g_lastError; }
 
 std::string WithCommOpenFailureReason(std::string message) {
-    const std::string group =
-        g_lastError == platform::OpenError::Denied ? platform::DeviceAccessGroup(g_lastPath) : std::string();
-    const std::string reason = CommOpenFailureReason(g_lastError, g_lastPath, group);
+    const std::string reason = CommOpenFailureReason(g_lastError, g_lastPath);
     if (!reason.empty()) message += "\r\n" + reason;
     return message;
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "radio/link/comm_open_reason.h"
 #include "session_fixture.h"
 #include "temp_dir.h"
 
@@ -104,7 +105,7 @@ TEST_F(SessionLine, RetryOpensThePortAgain) {
         } else {
             EXPECT_EQ(timedRun(op::Read), SessionEnd::LinkLost);
             const std::string notOpened = GetLangText(2002, "OTHER") + "\r\n" + GetLangText(70110, "OTHER") + " " +
-                                          byId.string();
+                                          KeepPathOnOneLine(byId.string());
             EXPECT_EQ(notifier.texts(),
                       (std::vector<std::string>{lostQuestion(), notOpened, GetLangText(2006, "OTHER")}));
             EXPECT_EQ(events.reads, 0);

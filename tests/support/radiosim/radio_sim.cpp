@@ -121,9 +121,10 @@ void RadioSim::hangUp(bool replug) {
         std::lock_guard lock(mutex_);
         path_ = next ? next->devicePath() : std::string();
     }
-    pty_ = std::move(next);  // closing the old master hangs up the program's end
-    mode_ = Mode::Idle;
+    // The name follows before the old line closes: the program may reopen it at once.
     pointStableName();
+    mode_ = Mode::Idle;
+    pty_ = std::move(next);  // closing the old master hangs up the program's end
 }
 
 RadioSim::~RadioSim() {

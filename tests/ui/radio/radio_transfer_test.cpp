@@ -282,6 +282,10 @@ TEST_F(RadioTransfer, ATypedPortPathIsStoredAndUsedByTheRead) {
         port->accept();
         EXPECT_TRUE(port->isVisible());
         EXPECT_NE(notifier.texts().back().find(text(ui::kTextNotAPort)), std::string::npos);
+        port->TextPath()->setText("/dev/vesparin-no-such-port");  // refused with the read's reason
+        port->accept();
+        EXPECT_TRUE(port->isVisible());
+        EXPECT_EQ(notifier.texts().back().find(text(70110)), 0u);
         port->TextPath()->setText(QString::fromStdString(typed));
         port->accept();
     });
