@@ -69,6 +69,12 @@ bool OpenSessionPort() {
     }
 }
 
+bool RefuseWhileTransferRuns() {
+    if (CommPortHandle() == 0) return false;
+    platform::notify(GetLangText(kTextTransferUnderWay, "OTHER"), platform::Buttons::Ok, platform::Icon::Warning);
+    return true;
+}
+
 bool ReopenSessionPort() {
     try {
         log("打开串口");

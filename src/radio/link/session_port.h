@@ -14,4 +14,10 @@ bool OpenSessionPort();
 // with text 2002 and the reason when it does not open.
 bool ReopenSessionPort();
 
+// Text 70503: a transfer with the radio is under way.
+inline constexpr int kTextTransferUnderWay = 70503;
+// While a transfer holds the port, a command that needs it says so and starts nothing (true);
+// false when the port is free. Nothing of the transfer in progress is touched.
+bool RefuseWhileTransferRuns();
+
 }  // namespace vesparin

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "radio/link/comm_open_reason.h"
+#include "radio/link/session_port.h"
 #include "session_fixture.h"
 #include "temp_dir.h"
 
@@ -115,6 +116,34 @@ TEST_F(SessionLine, RetryOpensThePortAgain) {
         EXPECT_EQ(Link().CommOperation, 0);
         radio->stop();
     }
+}
+
+// The program itself holds the port for a transfer: a session started meanwhile says that a
+// transfer is under way and touches nothing of it; once the port is free it runs as ever.
+TEST_F(SessionLine, ASessionStartedWhileATransferRunsSaysSoAndLeavesItAlone) {
+    startSmallRadio();
+    Link().CommOperation = op::Read;
+    ASSERT_TRUE(OpenSessionPort());
+    const int32_t held = CommPortHandle();
+    Link().CommStep = 3;
+
+    EXPECT_EQ(run(op::RadioInfo), SessionEnd::PortNotOpened);
+    EXPECT_EQ(notifier.texts(), std::vector<std::string>{GetLangText(kTextTransferUnderWay, "OTHER")});
+    EXPECT_EQ(view.runs, 0);
+    EXPECT_EQ(CommPortHandle(), held);
+    EXPECT_EQ(Link().CommOperation, op::Read);
+    EXPECT_EQ(Link().CommStep, 3);
+    // A lower-level open says the same under its message.
+    EXPECT_EQ(OpenCommPort(LinkConfig().comPort), 0);
+    EXPECT_EQ(WithCommOpenFailureReason(GetLangText(2002, "OTHER")),
+              GetLangText(2002, "OTHER") + "\r\n" + GetLangText(kTextTransferUnderWay, "OTHER"));
+    EXPECT_EQ(CommPortHandle(), held);
+
+    CloseCommPort();
+    Link().CommOperation = 0;
+    notifier.clear();
+    EXPECT_EQ(run(op::RadioInfo), SessionEnd::Completed) << firstNote();
+    EXPECT_EQ(events.infos, 1);
 }
 
 }  // namespace
