@@ -69,7 +69,10 @@ void ReadMySetup(const std::vector<platform::ComPortInfo>& ports) {
         platform::WriteMySetupString("CommHandle", "0");
     }
 
-    if (!config.OsIsNT60 && !platform::ComPortExists(config.comPort, ports))
+    // Only a run with no port chosen yet takes the first one listed. A chosen port that is
+    // unplugged or not this user's to open stays: every later message then names the port
+    // the user chose, and plugging it in again is enough.
+    if (!config.OsIsNT60 && config.comPort.empty() && !platform::ComPortExists(config.comPort, ports))
         config.comPort = platform::GetFirstComPort(ports);
     platform::WriteMySetupString("comPort", config.comPort);
 }

@@ -146,12 +146,23 @@ TEST_F(StartupFixture, StaleHandleIsClearedAndOtherKeysSurvive) {
     EXPECT_NE(readFile("mysetup.ini").find("\r\nRecKind=3\r\n"), std::string::npos);
 }
 
-TEST_F(StartupFixture, AbsentPortIsReplacedByTheFirstListedOrNone) {
-    writeFile("mysetup.ini", "[language]\ncomPort=COM3\n");
+// A port the user chose stays though the system does not list it now (unplugged, or not
+// this user's to open); only a run with no port chosen takes the first listed, or none.
+TEST_F(StartupFixture, AChosenPortIsKeptAndOnlyNoneTakesTheFirstListed) {
+    for (const char* saved : {"/dev/ttyUSB3", "/dev/serial/by-id/usb-Gone_Cable-if00-port0", "COM3"}) {
+        SCOPED_TRACE(saved);
+        writeFile("mysetup.ini", std::string("[language]\ncomPort=") + saved + "\n");
+        RunStartup(hooks);
+        EXPECT_EQ(AppConfig().comPort, saved);
+        EXPECT_EQ(setupKey("comPort"), saved);
+    }
+
+    writeFile("mysetup.ini", "[language]\ncomPort=\n");
     RunStartup(hooks);
     EXPECT_EQ(AppConfig().comPort, "/dev/ttyUSB0");
     EXPECT_EQ(setupKey("comPort"), "/dev/ttyUSB0");
 
+    writeFile("mysetup.ini", "[language]\ncomPort=\n");
     ports.clear();
     RunStartup(hooks);
     EXPECT_EQ(AppConfig().comPort, "");

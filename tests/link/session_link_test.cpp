@@ -9,6 +9,7 @@
 #include "link_fixture.h"
 #include "platform/lang_text.h"
 #include "platform/serial/serial_port.h"
+#include "radio/link/comm_open_reason.h"
 #include "radio/link/comm_sender.h"
 #include "radio/link/session_port.h"
 #include "scripted_session.h"
@@ -241,8 +242,8 @@ TEST_F(SessionLink, PortThatCannotBeOpenedGivesText2002AndWhy) {
     ASSERT_TRUE(holder);
     const std::string missing = "/dev/vesparin-no-such-port";
     const std::pair<std::string, std::string> cases[] = {
-        {radio->devicePath(), GetLangText(70111, "OTHER") + " " + radio->devicePath()},
-        {missing, GetLangText(70110, "OTHER") + " " + missing},
+        {radio->devicePath(), GetLangText(70111, "OTHER") + " " + KeepPathOnOneLine(radio->devicePath())},
+        {missing, GetLangText(70110, "OTHER") + " " + KeepPathOnOneLine(missing)},
         {"", GetLangText(70113, "OTHER")},
     };
     for (const auto& [path, why] : cases) {

@@ -1,9 +1,19 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <utility>
+
+#include <QString>
+#include <QTextBoundaryFinder>
 
 #include "platform/lang_text.h"
 #include "ui/dialogs/font_choice.h"
 #include "ui/dialogs/frm_about.h"
 #include "ui/dialogs/language_choice.h"
+#include "radio/link/comm_open_reason.h"
+#include "temp_dir.h"
 #include "ui/dialogs/port_choice.h"
 #include "ui/main/main_caption.h"
 
@@ -20,6 +30,20 @@ std::vector<std::string> valuesOf(const PortList& list) {
     std::vector<std::string> values;
     for (const PortEntry& e : list.entries) values.push_back(e.value);
     return values;
+}
+
+std::string text(int id) { return GetLangText(id, "OTHER"); }
+
+// Whether a message box could break the line anywhere inside path, as it lays out message.
+bool breaksInside(const std::string& message, const std::string& path) {
+    const QString all = QString::fromStdString(message);
+    const QString shown = QString::fromStdString(path);
+    const qsizetype start = all.indexOf(shown);
+    if (start < 0) return true;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, all);
+    for (qsizetype at = lines.toNextBoundary(); at >= 0; at = lines.toNextBoundary())
+        if (at > start && at < start + shown.size()) return true;
+    return false;
 }
 
 // Paths that open as terminals in these tests.
@@ -124,6 +148,36 @@ TEST(MainCaption, PiecesInOrderEndingWithTheVersion) {
     EXPECT_EQ(VersionNumberText({3, 2, 7}), "3.27");
     EXPECT_EQ(VersionNumberText({3, 2, 12}), "3.212");
     EXPECT_EQ(AboutVersionLine("Version"), "Version 1.00");
+}
+
+// The Port dialog says why a typed path is refused as the read of the radio says it, and
+// keeps the path on one line; what is no terminal at all is still "no serial port".
+TEST(PortChoice, ARefusedPathSaysWhyWithThePathOnOneLine) {
+    test::TempDir dir;
+    const std::string device = (dir / "ttyUSB0").string();
+    std::ofstream(device) << "";
+    ::chmod(device.c_str(), 0660);
+    struct stat st {};
+    ASSERT_EQ(::stat(device.c_str(), &st), 0);
+    const group* owner = ::getgrgid(st.st_gid);
+    ASSERT_NE(owner, nullptr);
+
+    const std::string denied = PortRefusalText(device, platform::OpenError::Denied);
+    EXPECT_EQ(denied.find(text(70112)), 0u);
+    EXPECT_NE(denied.find("\r\n" + text(70114) + " " + owner->gr_name), std::string::npos);
+    EXPECT_EQ(denied.find(text(kTextNotAPort)), std::string::npos);
+    const std::string missing = PortRefusalText("/dev/ttyUSB7", platform::OpenError::Missing);
+    EXPECT_EQ(missing.find(text(70110)), 0u);
+    const std::string notSerial = PortRefusalText("/dev/null", platform::OpenError::NotSerial);
+    EXPECT_EQ(notSerial.find(text(kTextNotAPort)), 0u);
+
+    for (const auto& [message, path] : {std::pair{denied, device}, {missing, std::string("/dev/ttyUSB7")},
+                                        {notSerial, std::string("/dev/null")}}) {
+        SCOPED_TRACE(message);
+        EXPECT_FALSE(breaksInside(message, KeepPathOnOneLine(path)));
+    }
+    // The plain path would break after a "/": what the joiners are for.
+    EXPECT_TRUE(breaksInside(text(70110) + " " + device, device));
 }
 
 }  // namespace

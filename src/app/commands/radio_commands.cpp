@@ -7,6 +7,7 @@
 #include "platform/lang_text.h"
 #include "platform/notifier.h"
 #include "radio/link/link_state.h"
+#include "radio/link/session_port.h"
 
 namespace vesparin::commands {
 namespace {
@@ -40,7 +41,9 @@ bool RadioCommands::chooseObjects() {
     return false;
 }
 
+// Each command first leaves a transfer in progress alone: it says that one is under way.
 void RadioCommands::mnuProRead_Click() {
+    if (RefuseWhileTransferRuns()) return;
     if (hooks_.showHelp) hooks_.showHelp("ReadFromRadio");
     // A save that was asked for and did not happen stops the read, so no change is lost.
     if (!files_.OfferSave(ReadSavePrompt())) return;
@@ -50,6 +53,7 @@ void RadioCommands::mnuProRead_Click() {
 }
 
 void RadioCommands::MnuProWrite_Click() {
+    if (RefuseWhileTransferRuns()) return;
     if (hooks_.showHelp) hooks_.showHelp("WriteToRadio");
     Link().CommOperation = kOperationWrite;
     Link().CommUpdateMode = false;
@@ -65,6 +69,7 @@ void RadioCommands::MnuProWrite_Click() {
 }
 
 void RadioCommands::ReadRMGDataFromRadio() {
+    if (RefuseWhileTransferRuns()) return;
     Link().CommOperation = kOperationRadioInfo;
     session_.Run(kOperationRadioInfo);
 }

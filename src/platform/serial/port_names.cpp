@@ -39,16 +39,27 @@ bool SameDevice(const std::string& a, const std::string& b) {
     return !ca.empty() && ca == canonicalOf(b);
 }
 
-bool IsTerminalDevice(const std::string& path) {
+OpenError TerminalDeviceCheck(const std::string& path) {
+    if (path.empty()) return OpenError::Missing;
     struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+    if (::stat(path.c_str(), &st) != 0) {
+        const OpenError e = OpenErrorFromErrno(errno);
+        return e == OpenError::Other ? OpenError::Missing : e;  // ENOTDIR and the like: not there
+    }
+    if (!S_ISCHR(st.st_mode)) return OpenError::NotSerial;
     // Non-blocking and without becoming our controlling terminal: the open neither waits
     // for a carrier nor ties the program to the line.
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == EBUSY;  // held exclusively by another program: still a port
+    if (fd < 0) {
+        const OpenError e = OpenErrorFromErrno(errno);
+        if (e == OpenError::Busy) return OpenError::None;  // held exclusively by another program: still a port
+        return e == OpenError::Other ? OpenError::NotSerial : e;
+    }
     const bool terminal = ::isatty(fd) == 1;
     ::close(fd);
-    return terminal;
+    return terminal ? OpenError::None : OpenError::NotSerial;
 }
+
+bool IsTerminalDevice(const std::string& path) { return TerminalDeviceCheck(path) == OpenError::None; }
 
 }  // namespace vesparin::platform

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "platform/serial/serial_port.h"
+
 namespace vesparin::platform {
 
 // Canonical device path -> by-id link path ("/dev/ttyUSB0" ->
@@ -19,5 +21,9 @@ bool SameDevice(const std::string& a, const std::string& b);
 // True when path is a character device that opens as a terminal, or one that another
 // program holds exclusively at the moment.
 bool IsTerminalDevice(const std::string& path);
+// Why a path is no port the user can use, as an open of it says: None when it is a terminal
+// device (held by another program included), Missing, Denied (the user may not open it) or
+// NotSerial (something that is no terminal).
+OpenError TerminalDeviceCheck(const std::string& path);
 
 }  // namespace vesparin::platform

@@ -65,6 +65,11 @@ void requestLowLatency(int fd) {
 #endif
 }
 
+// Errors that only mean "not now"; any other error of a read or write is the line's.
+bool transient(int errnum) { return errnum == EAGAIN || errnum == EWOULDBLOCK || errnum == EINTR; }
+
+constexpr short kHangUpEvents = POLLHUP | POLLERR | POLLNVAL;
+
 int msUntil(Clock::time_point deadline) {
     auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
     if (left <= 0) return 0;
@@ -173,7 +178,7 @@ void SerialPort::purge(bool receive, bool transmit) {
 }
 
 size_t SerialPort::read(std::span<uint8_t> buffer, const std::function<bool()>& whileWaiting) {
-    if (fd_ < 0 || buffer.empty()) return 0;
+    if (fd_ < 0 || lineFailed_ || buffer.empty()) return 0;
     const CommTimeouts& t = timeouts_;
     const bool totalLimit = t.readConstantMs > 0 || t.readMultiplierMs > 0;
     const auto start = Clock::now();
@@ -181,6 +186,7 @@ size_t SerialPort::read(std::span<uint8_t> buffer, const std::function<bool()>& 
         start + std::chrono::milliseconds(t.readConstantMs + static_cast<int64_t>(t.readMultiplierMs) * buffer.size());
     Clock::time_point lastByte{};
     size_t got = 0;
+    bool hungUp = false;
 
     while (got < buffer.size()) {
         // Take what is already there before looking at the clock, so a reply that arrived
@@ -191,7 +197,15 @@ size_t SerialPort::read(std::span<uint8_t> buffer, const std::function<bool()>& 
             lastByte = Clock::now();
             continue;
         }
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) break;
+        if (n < 0 && !transient(errno)) {
+            lineFailed_ = fd_ >= 0;  // a port closed meanwhile has not failed
+            break;
+        }
+        // A hung-up line may still hold bytes that arrived before: they were taken above.
+        if (hungUp) {
+            lineFailed_ = true;
+            break;
+        }
 
         int waitMs = -1;
         if (totalLimit) waitMs = msUntil(totalDeadline);
@@ -204,7 +218,10 @@ size_t SerialPort::read(std::span<uint8_t> buffer, const std::function<bool()>& 
         pollfd p{fd_, POLLIN, 0};
         int r = ::poll(&p, 1, sliced ? kIdleSliceMs : waitMs);
         if (r < 0 && errno != EINTR) break;
-        if (r > 0 && (p.revents & POLLIN) == 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) break;
+        if (r > 0 && (p.revents & kHangUpEvents)) {
+            hungUp = true;
+            continue;
+        }
         if (r == 0 && sliced) {
             if (!whileWaiting() || fd_ < 0) break;
         }
@@ -213,7 +230,7 @@ size_t SerialPort::read(std::span<uint8_t> buffer, const std::function<bool()>& 
 }
 
 size_t SerialPort::write(std::span<const uint8_t> bytes) {
-    if (fd_ < 0 || bytes.empty()) return 0;
+    if (fd_ < 0 || lineFailed_ || bytes.empty()) return 0;
     const CommTimeouts& t = timeouts_;
     const bool limit = t.writeConstantMs > 0 || t.writeMultiplierMs > 0;
     const auto deadline = Clock::now() + std::chrono::milliseconds(
@@ -225,12 +242,19 @@ size_t SerialPort::write(std::span<const uint8_t> bytes) {
             done += static_cast<size_t>(n);
             continue;
         }
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) break;
+        if (n < 0 && !transient(errno)) {
+            lineFailed_ = true;
+            break;
+        }
         int waitMs = limit ? msUntil(deadline) : -1;
         if (waitMs == 0) break;
         pollfd p{fd_, POLLOUT, 0};
         int r = ::poll(&p, 1, waitMs);
         if (r < 0 && errno != EINTR) break;
+        if (r > 0 && (p.revents & kHangUpEvents)) {
+            lineFailed_ = true;
+            break;
+        }
         if (r > 0 && (p.revents & POLLOUT) == 0) break;
     }
     return done;

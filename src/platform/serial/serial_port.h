@@ -71,6 +71,12 @@ public:
     // Writes under the write time-outs; returns the count written.
     size_t write(std::span<const uint8_t> bytes);
 
+    // True once a read or write found the line failed: the device went away or its other
+    // end closed (an I/O error, or a hang-up with nothing left to read). Such a line never
+    // answers again, so callers end at once instead of waiting out their time-outs; reads
+    // and writes on it return 0 at once.
+    bool lineFailed() const { return lineFailed_; }
+
     void close();
     bool isOpen() const { return fd_ >= 0; }
     int fd() const { return fd_; }
@@ -82,6 +88,7 @@ private:
     int fd_;
     std::string path_;
     CommTimeouts timeouts_;
+    bool lineFailed_ = false;
 };
 
 }  // namespace vesparin::platform

@@ -5,10 +5,11 @@
 #include <utility>
 
 #include "platform/event_loop.h"
-#include "platform/serial/device_group.h"
+#include "platform/lang_text.h"
 #include "radio/link/comm_open_reason.h"
 #include "radio/link/link_silence.h"
 #include "radio/link/link_state.h"
+#include "radio/link/session_port.h"
 
 namespace vesparin {
 namespace {
@@ -19,6 +20,7 @@ std::shared_ptr<platform::SerialPort> g_port;
 int32_t g_handle = 0;
 int32_t g_nextHandle = 1;
 platform::OpenError g_lastError = platform::OpenError::None;
+bool g_lastHeldHere = false;  // the last open failed because this program holds the port
 std::string g_lastPath;
 std::vector<uint8_t> g_readBuffer;
 CommHandleMirror g_mirror;
@@ -41,6 +43,7 @@ int32_t CommPortHandle() { return g_handle; }
 
 int32_t OpenCommPort(const std::string& path) {
     g_lastPath = path;
+    g_lastHeldHere = static_cast<bool>(g_port);
     if (g_port) {
         g_lastError = platform::OpenError::Other;  // exactly one port at a time
         return 0;
@@ -57,9 +60,8 @@ int32_t OpenCommPort(const std::string& path) {
 platform::OpenError LastCommOpenError() { return g_lastError; }
 
 std::string WithCommOpenFailureReason(std::string message) {
-    const std::string group =
-        g_lastError == platform::OpenError::Denied ? platform::DeviceAccessGroup(g_lastPath) : std::string();
-    const std::string reason = CommOpenFailureReason(g_lastError, g_lastPath, group);
+    const std::string reason =
+        g_lastHeldHere ? GetLangText(kTextTransferUnderWay, "OTHER") : CommOpenFailureReason(g_lastError, g_lastPath);
     if (!reason.empty()) message += "\r\n" + reason;
     return message;
 }
@@ -113,6 +115,8 @@ size_t WriteCommPort(int32_t handle, std::span<const uint8_t> bytes) {
     if (!port || bytes.empty()) return 0;
     return port->write(bytes);
 }
+
+bool CommLineFailed() { return g_port && g_port->lineFailed(); }
 
 void CloseCommPort() {
     if (g_port) {

@@ -46,6 +46,10 @@ CommReadWait SetCommReadWait(CommReadWait wait);
 
 size_t WriteCommPort(int32_t handle, std::span<const uint8_t> bytes);
 
+// True when the open port's line has failed (the cable pulled, the device gone): no reply
+// can come any more, however long the link waits or resends. False when no port is open.
+bool CommLineFailed();
+
 // Closes the port (when open), clears CommPumpStart and writes the handle 0 to the mirror.
 void CloseCommPort();
 

@@ -64,6 +64,23 @@ void programmingRetryRule() {
     }
 }
 
+// A failed line does not come back by resending or waiting: the port is closed at once,
+// and the user may open it again.
+void programmingLineFailedRule() {
+    CloseCommPort();
+    const int step = Link().CommStep;
+    if (g_programming && step >= 1 && step <= 4) {
+        const platform::Answer a = platform::notify(
+            GetLangText(kTextConnectionLost, "OTHER") + "\n" + GetLangText(kTextRetryReopensPort, "OTHER"),
+            platform::Buttons::RetryCancel, platform::Icon::Warning);
+        g_programming->LineFailed(a == platform::Answer::Retry);
+    } else if (g_programming && step == 69) {
+        g_programming->CommEnd(true);  // every unit moved; only the end's answer is missing
+    } else {
+        ok(GetLangText(kTextConnectionLost, "OTHER"));
+    }
+}
+
 }  // namespace
 
 void DispatchProgrammingReply(std::span<const uint8_t> reply) {
@@ -163,6 +180,8 @@ void CommPumpStep() {
     if (CommPortHandle() == 0) return;  // closed by the window while waiting
     if (c == Collected::Complete)
         DispatchProgrammingReply(reply);
+    else if (CommLineFailed())
+        programmingLineFailedRule();
     else
         programmingRetryRule();
 }

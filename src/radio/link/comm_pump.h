@@ -24,7 +24,14 @@ public:
     virtual bool PasswordStepPasses(std::span<const uint8_t> reply) = 0;
     virtual void CommEnd(bool ok) = 0;
     virtual void RestartLink() = 0;
+    // The line failed while linking or moving units; the port is already closed. reopen:
+    // the user asked to open the port again and start over; otherwise the session ends.
+    virtual void LineFailed(bool reopen) = 0;
 };
+
+// The question when the line fails: the connection is lost, Retry opens the port again.
+inline constexpr int kTextConnectionLost = 70501;
+inline constexpr int kTextRetryReopensPort = 70502;
 
 // The firmware-update link's side.
 class UpdateSession {

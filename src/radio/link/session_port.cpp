@@ -16,6 +16,38 @@ namespace {
 void log(const std::string& text) {
     if (CommLogOn()) AddCommLogText(text);
 }
+
+// The port at the configured path with the session's line settings and time-outs.
+bool openConfiguredPort() {
+    const int32_t handle = OpenCommPort(LinkConfig().comPort);
+    WriteCommHandleMirror(handle);
+    log("打开串口完毕");
+    bool opened = false;
+    if (handle != 0) {
+        log("设置串口");
+        if (SetCommPortState(handle, 921600, 8, 0, 0, 26)) {
+            log("设置串口完毕");
+            opened = true;
+        } else {
+            log("关闭串口");
+            CloseCommPort();
+        }
+    }
+    if (!opened) {
+        platform::notify(WithCommOpenFailureReason(GetLangText(2002, "OTHER")), platform::Buttons::Ok,
+                         platform::Icon::Critical);
+        return false;
+    }
+    SetCommPortTimeouts(handle, LinkConfig().sessionReadMs, LinkConfig().sessionWriteMs);
+    return true;
+}
+
+bool failedWithException() {
+    if (CommPortHandle() != 0) CloseCommPort();
+    platform::notify(GetLangText(2002, "OTHER"), platform::Buttons::Ok, platform::Icon::Critical);
+    return false;
+}
+
 }  // namespace
 
 bool OpenSessionPort() {
@@ -29,32 +61,26 @@ bool OpenSessionPort() {
             log("其他数据：" + std::to_string(AppOptions().CommObjSel[1]));
             log("打开串口");
         }
-        const int32_t handle = OpenCommPort(LinkConfig().comPort);
-        WriteCommHandleMirror(handle);
-        log("打开串口完毕");
-        bool opened = false;
-        if (handle != 0) {
-            log("设置串口");
-            if (SetCommPortState(handle, 921600, 8, 0, 0, 26)) {
-                log("设置串口完毕");
-                opened = true;
-            } else {
-                log("关闭串口");
-                CloseCommPort();
-            }
-        }
-        if (!opened) {
-            platform::notify(WithCommOpenFailureReason(GetLangText(2002, "OTHER")), platform::Buttons::Ok,
-                             platform::Icon::Critical);
-            return false;
-        }
-        SetCommPortTimeouts(handle, LinkConfig().sessionReadMs, LinkConfig().sessionWriteMs);
+        if (!openConfiguredPort()) return false;
         L.CommPumpStart = true;
         return true;
     } catch (const std::exception&) {
-        if (CommPortHandle() != 0) CloseCommPort();
-        platform::notify(GetLangText(2002, "OTHER"), platform::Buttons::Ok, platform::Icon::Critical);
-        return false;
+        return failedWithException();
+    }
+}
+
+bool RefuseWhileTransferRuns() {
+    if (CommPortHandle() == 0) return false;
+    platform::notify(GetLangText(kTextTransferUnderWay, "OTHER"), platform::Buttons::Ok, platform::Icon::Warning);
+    return true;
+}
+
+bool ReopenSessionPort() {
+    try {
+        log("打开串口");
+        return openConfiguredPort();
+    } catch (const std::exception&) {
+        return failedWithException();
     }
 }
 

@@ -9,4 +9,15 @@ namespace vesparin {
 // under it where it is known.
 bool OpenSessionPort();
 
+// Opens the configured port again for a session in progress whose line failed: the same
+// settings and time-outs, the handle mirrored, the log and the pump left as they are. False
+// with text 2002 and the reason when it does not open.
+bool ReopenSessionPort();
+
+// Text 70503: a transfer with the radio is under way.
+inline constexpr int kTextTransferUnderWay = 70503;
+// While a transfer holds the port, a command that needs it says so and starts nothing (true);
+// false when the port is free. Nothing of the transfer in progress is touched.
+bool RefuseWhileTransferRuns();
+
 }  // namespace vesparin

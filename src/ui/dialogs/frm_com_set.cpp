@@ -100,8 +100,8 @@ void FrmComSet::accept() {
     shown_.typed = typed_->text().toStdString();
     const PortChoice choice = PortChoiceOnOk(shown_, isTerminal());
     if (!choice.accepted) {
-        platform::notify(GetLangText(kTextNotAPort, "OTHER") + "\n" + shown_.typed, platform::Buttons::Ok,
-                         platform::Icon::Warning);
+        platform::notify(PortRefusalText(choice.refused, services_.ports().portCheck(choice.refused)),
+                         platform::Buttons::Ok, platform::Icon::Warning);
         typed_->setFocus();
         typed_->selectAll();
         return;  // the dialog stays open with the path for the user to mend

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/lang_text.h"
+#include "radio/link/comm_open_reason.h"
+
 namespace vesparin::ui {
 namespace {
 
@@ -54,11 +57,17 @@ PortList RefillPortList(const PortList& shown, const std::vector<platform::ComPo
 PortChoice PortChoiceOnOk(const PortList& shown, const std::function<bool(const std::string&)>& isTerminal) {
     const std::string typed = trimmed(shown.typed);
     if (!typed.empty()) {
-        if (!isTerminal(typed)) return {false, {}, false};
-        return {true, typed, true};
+        if (!isTerminal(typed)) return {false, {}, false, typed};
+        return {true, typed, true, {}};
     }
     if (shown.selected < 0 || shown.selected >= static_cast<int>(shown.entries.size())) return {};
-    return {true, shown.entries[static_cast<size_t>(shown.selected)].value, true};
+    return {true, shown.entries[static_cast<size_t>(shown.selected)].value, true, {}};
+}
+
+std::string PortRefusalText(const std::string& path, platform::OpenError why) {
+    const std::string reason = CommOpenFailureReason(why, path);
+    if (!reason.empty()) return reason;
+    return GetLangText(kTextNotAPort, "OTHER") + "\n" + KeepPathOnOneLine(path);
 }
 
 }  // namespace vesparin::ui

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/port_enum.h"
+#include "platform/serial/serial_port.h"
 
 namespace vesparin::ui {
 
@@ -37,8 +38,14 @@ struct PortChoice {
     bool accepted = true;  // false: the typed path is no terminal device; the dialog stays
     std::string comPort;   // "" = no port
     bool store = false;    // write it to the configuration file
+    std::string refused;   // the typed path refused, without blanks around it
 };
 PortChoice PortChoiceOnOk(const PortList& shown, const std::function<bool(const std::string&)>& isTerminal);
+
+// What the dialog says of a refused path, given why it is no usable port: the reason lines
+// a read of the radio gives (no such device; not this user's, and the group to join); for
+// anything that is no terminal device at all, that no serial port answers there.
+std::string PortRefusalText(const std::string& path, platform::OpenError why);
 
 // How often the dialog looks for ports plugged in or out.
 inline constexpr int kPortRefreshMs = 3000;

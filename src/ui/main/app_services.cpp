@@ -24,6 +24,7 @@ std::vector<platform::ComPortInfo> SystemPorts::EnumComPorts() {
 }
 
 bool SystemPorts::isTerminalDevice(const std::string& path) { return platform::IsTerminalDevice(path); }
+platform::OpenError SystemPorts::portCheck(const std::string& path) { return platform::TerminalDeviceCheck(path); }
 
 std::string AppServices::bandText() const { return ModelIdentity().BandText; }
 

@@ -13,6 +13,7 @@ class SystemPorts final : public PortEnumerator {
 public:
     std::vector<platform::ComPortInfo> EnumComPorts() override;
     bool isTerminalDevice(const std::string& path) override;
+    platform::OpenError portCheck(const std::string& path) override;
 };
 
 class AppServices final : public MainWindowServices {

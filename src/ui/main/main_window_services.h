@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/port_enum.h"
+#include "platform/serial/serial_port.h"
 #include "ui/main/grid_text_source.h"
 
 namespace vesparin::ui {
@@ -18,6 +19,10 @@ public:
     virtual ~PortEnumerator() = default;
     virtual std::vector<platform::ComPortInfo> EnumComPorts() = 0;
     virtual bool isTerminalDevice(const std::string& path) = 0;
+    // Why a path is no usable port (None: it is one), as opening it says.
+    virtual platform::OpenError portCheck(const std::string& path) {
+        return isTerminalDevice(path) ? platform::OpenError::None : platform::OpenError::NotSerial;
+    }
 };
 
 class MainWindowServices {

@@ -60,6 +60,7 @@ FrmProgress::FrmProgress(int operation, const QString& fontName, QWidget* parent
 void FrmProgress::ProgressChangShowByLanguage() {
     if (operation_ == op::Read) setWindowTitle(LangText(99100));
     if (operation_ == op::Write) setWindowTitle(LangText(99101));
+    if (operation_ == op::RadioInfo) setWindowTitle(LangText(12027));
     showStatus(LangText(99104));
 }
 
@@ -88,7 +89,7 @@ void FrmProgress::Timer_Comm_Timer() {
     ++ticks_;
     if (Link().CommUpdateMode) return;  // the update link is not started from here
     if (CommLogOn()) AddCommLogText("准备联机");
-    if ((operation_ == op::Read || operation_ == op::Write) && start_) start_();
+    if ((operation_ == op::Read || operation_ == op::Write || operation_ == op::RadioInfo) && start_) start_();
     // However the session went, the dialog does not outlive it.
     if (!ended_) done(QDialog::Rejected);
 }

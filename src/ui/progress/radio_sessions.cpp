@@ -37,7 +37,7 @@ SessionEnd runSession(int operation, QWidget* parent, const RadioSessionHooks& h
     context.prompt = hooks.prompt ? hooks.prompt : &windowPrompt;
     context.events = &events;
     context.logFile = hooks.logFile;
-    if (operation == op::RadioInfo) return RunProgrammingSession(operation, context, nullptr);
+    // The information too shows at once that the radio is being asked.
     FrmProgress progress(operation, hooks.fontName, parent);
     return RunProgrammingSession(operation, context, &progress);
 }

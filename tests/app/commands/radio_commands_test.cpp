@@ -5,7 +5,11 @@
 #include "app/commands/file_commands.h"
 #include "model/app_options.h"
 #include "model/dataset.h"
+#include "platform/lang_text.h"
+#include "platform/serial/pseudo_terminal.h"
+#include "radio/link/comm_port.h"
 #include "radio/link/link_state.h"
+#include "radio/link/session_port.h"
 #include "scripted_notifier.h"
 
 namespace vesparin::commands {
@@ -46,6 +50,28 @@ TEST_F(RadioCommandsTest, CancelOrNoObjectEndsWithOperationZeroAndNoTransfer) {
     EXPECT_TRUE(session.runs.empty());
     EXPECT_EQ(Link().CommOperation, 0);
     EXPECT_EQ(notifier.messages().size(), 5u);  // 99105 cancelled; 99105, 99022; 99106, 99022
+}
+
+// While a transfer holds the port, every radio command says that one is under way, asks
+// nothing else and leaves the transfer's operation as it is.
+TEST_F(RadioCommandsTest, WhileATransferHoldsThePortEachCommandSaysSo) {
+    platform::PseudoTerminal line;
+    ASSERT_NE(OpenCommPort(line.devicePath()), 0);
+    Link().CommOperation = kOperationWrite;
+    radio.mnuProRead_Click();
+    radio.MnuProWrite_Click();
+    radio.ReadRMGDataFromRadio();
+    EXPECT_TRUE(session.runs.empty());
+    EXPECT_EQ(Link().CommOperation, kOperationWrite);
+    const std::string underWay = GetLangText(kTextTransferUnderWay, "OTHER");
+    EXPECT_EQ(notifier.texts(), (std::vector<std::string>{underWay, underWay, underWay}));
+    CloseCommPort();
+    Link().CommOperation = 0;
+
+    notifier.clear();
+    radio.ReadRMGDataFromRadio();  // the port free again: the information is read
+    EXPECT_EQ(session.runs, std::vector<int>{kOperationRadioInfo});
+    EXPECT_TRUE(notifier.texts().empty());
 }
 
 TEST_F(RadioCommandsTest, WriteNamesTheFirstEmptyListUnlessOnlyTheDatabaseGoes) {

@@ -55,14 +55,21 @@ TEST(TypedPortPath, OnlyATerminalDeviceCountsAsAPort) {
     struct Case {
         std::string path;
         bool terminal;
+        OpenError why;  // what the Port dialog says of it
     };
     const Case cases[] = {
-        {pty.devicePath(), true},  {"/dev/null", false},           {(dir / "plain").string(), false},
-        {dir.path().string(), false}, {"/dev/vesparin-no-such-port", false}, {"", false},
+        {pty.devicePath(), true, OpenError::None},
+        {"/dev/null", false, OpenError::NotSerial},
+        {(dir / "plain").string(), false, OpenError::NotSerial},
+        {dir.path().string(), false, OpenError::NotSerial},
+        {"/dev/vesparin-no-such-port", false, OpenError::Missing},
+        {(dir / "plain" / "below").string(), false, OpenError::Missing},
+        {"", false, OpenError::Missing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(IsTerminalDevice(c.path), c.terminal);
+        EXPECT_EQ(TerminalDeviceCheck(c.path), c.why);
         // A typed port is kept across runs while it exists, though no enumeration lists it.
         EXPECT_EQ(ComPortExists(c.path, {}), c.terminal);
     }
@@ -70,6 +77,7 @@ TEST(TypedPortPath, OnlyATerminalDeviceCountsAsAPort) {
     auto open = SerialPort::open(pty.devicePath());
     ASSERT_TRUE(open);
     EXPECT_TRUE(IsTerminalDevice(pty.devicePath()));
+    EXPECT_EQ(TerminalDeviceCheck(pty.devicePath()), OpenError::None);
 }
 
 }  // namespace

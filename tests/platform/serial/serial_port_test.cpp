@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -102,11 +103,12 @@ TEST(SerialPort, ReadTimeouts) {
     port->setTimeouts({20, 20, 20, 20, 20});
     uint8_t buf[4];
 
-    // Silent line: the total time-out, 20 + 4 * 20 ms, and never less.
+    // Silent line: the total time-out, 20 + 4 * 20 ms, and never less; silence is no failure.
     auto start = Clock::now();
     EXPECT_EQ(port->read(buf), 0u);
     EXPECT_GE(msSince(start), 100);
     EXPECT_LT(msSince(start), 10000);
+    EXPECT_FALSE(port->lineFailed());
 
     // Two bytes and then silence: the interval time-out ends the read long before the total.
     port->setTimeouts({20, 0, 30000, 0, 0});
@@ -125,6 +127,36 @@ TEST(SerialPort, ReadTimeouts) {
     EXPECT_EQ(port->read(buf, [&] { return ++calls < 2; }), 0u);
     EXPECT_EQ(calls, 2);
     EXPECT_LT(msSince(start), 15000);
+}
+
+// The other end of the line closes (the cable pulled): the read ends at once, not after its
+// long time-out, and says the line failed; so do the reads and writes after it.
+TEST(SerialPort, ALineWhoseOtherEndClosesFailsAtOnce) {
+    constexpr int kLong = 10000;  // a read of 4 bytes may wait 50 s
+    struct Case {
+        const char* name;
+        bool closeWhileWaiting;  // else before the read starts
+    };
+    for (const Case c : {Case{"closed before the read", false}, Case{"closed while the read waits", true}}) {
+        SCOPED_TRACE(c.name);
+        auto pty = std::make_unique<PseudoTerminal>();
+        auto port = SerialPort::open(pty->devicePath());
+        ASSERT_TRUE(port);
+        ASSERT_TRUE(port->applyLineSettings({}));
+        port->setTimeouts({kLong, kLong, kLong, kLong, kLong});
+        if (!c.closeWhileWaiting) pty.reset();
+        uint8_t buf[4];
+        const auto start = Clock::now();
+        EXPECT_EQ(port->read(buf, [&] {
+            pty.reset();
+            return true;
+        }), 0u);
+        EXPECT_LT(msSince(start), 30000);  // guard only: the time-out would take 50 s
+        EXPECT_TRUE(port->lineFailed());
+        const uint8_t sent[] = {'E', 'N', 'D'};
+        EXPECT_EQ(port->write(sent), 0u);
+        EXPECT_EQ(port->read(buf), 0u);
+    }
 }
 
 // Waits (at most a hang guard's time) until fd has bytes to read.

@@ -92,11 +92,48 @@ size_t CommandLength(uint8_t lead) {
     }
 }
 
-RadioSim::RadioSim(RadioSimOptions options) : options_(std::move(options)), faults_(options_.faults) {
+RadioSim::RadioSim(RadioSimOptions options)
+    : options_(std::move(options)),
+      pty_(std::make_unique<platform::PseudoTerminal>()),
+      path_(pty_->devicePath()),
+      faults_(options_.faults) {
     writeInfoBlock();
+    pointStableName();
 }
 
-RadioSim::~RadioSim() { stop(); }
+std::string RadioSim::devicePath() const {
+    std::lock_guard lock(mutex_);
+    return path_;
+}
+
+void RadioSim::pointStableName() {
+    if (options_.stableName.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove(options_.stableName, ignored);
+    const std::string path = devicePath();
+    if (!path.empty()) std::filesystem::create_symlink(path, options_.stableName, ignored);
+}
+
+void RadioSim::hangUp(bool replug) {
+    // The new device is made first, so it never takes the number of the one unplugged.
+    std::unique_ptr<platform::PseudoTerminal> next = replug ? std::make_unique<platform::PseudoTerminal>() : nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        path_ = next ? next->devicePath() : std::string();
+    }
+    // The name follows before the old line closes: the program may reopen it at once.
+    pointStableName();
+    mode_ = Mode::Idle;
+    pty_ = std::move(next);  // closing the old master hangs up the program's end
+}
+
+RadioSim::~RadioSim() {
+    stop();
+    // The name goes with this radio, unless another one has taken it over meanwhile.
+    std::error_code error;
+    if (!options_.stableName.empty() && std::filesystem::read_symlink(options_.stableName, error) == path_)
+        std::filesystem::remove(options_.stableName, error);
+}
 
 void RadioSim::writeInfoBlock() {
     uint8_t model[7] = {};
@@ -150,13 +187,13 @@ RadioSim::Nanos RadioSim::byteNanos() const {
 
 void RadioSim::run() {
     prctl(PR_SET_TIMERSLACK, 1UL);  // pacing needs wake-ups close to their deadlines
-    const int master = pty_.masterFd();
     const Nanos bt = byteNanos();
     std::vector<uint8_t> pending;
     std::vector<Nanos> arrivals;
     uint8_t buf[4096];
 
     while (running_) {
+        const int master = masterFd();
         pollfd fds[2] = {{master, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
         const int r = poll(fds, 2, pending.empty() ? -1 : kStaleMs);
         if (!running_) break;
@@ -203,6 +240,11 @@ void RadioSim::run() {
             if (bt) waitUntil(completeAt);
             serve(std::move(command), completeAt);
             ++served_;
+            if (masterFd() != master) {
+                // Unplugged: what was still on the old line went with it.
+                pending.clear();
+                arrivals.clear();
+            }
         }
     }
 }
@@ -222,6 +264,10 @@ void RadioSim::serve(std::vector<uint8_t> command, Nanos completeAt) {
                 fault = &chosen;
                 break;
             }
+    }
+    if (fault && fault->kind == FaultKind::HangUp) {
+        hangUp(fault->param == 1);
+        return;
     }
     if (fault) {
         if (fault->kind == FaultKind::Delay) {
@@ -273,7 +319,8 @@ void RadioSim::applyFault(const Fault& f, size_t index, std::vector<uint8_t>& re
         reply[0] = std::isalpha(reply[0]) ? static_cast<uint8_t>(reply[0] ^ 0x20) : static_cast<uint8_t>(reply[0] + 1);
         break;
     case FaultKind::Extra: reply.insert(reply.end(), f.param > 0 ? f.param : 3, 0x00); break;
-    case FaultKind::Delay: break;
+    case FaultKind::Delay:
+    case FaultKind::HangUp: break;
     }
 }
 
@@ -302,7 +349,8 @@ void RadioSim::send(const uint8_t* bytes, size_t n, Nanos readyAt) {
 }
 
 void RadioSim::writeAll(const uint8_t* bytes, size_t n) {
-    const int master = pty_.masterFd();
+    const int master = masterFd();
+    if (master < 0) return;
     size_t done = 0;
     while (done < n && running_) {
         const ssize_t w = write(master, bytes + done, n - done);

@@ -29,6 +29,9 @@ enum class FaultKind {
     WrongLead,     // the first byte changed
     Extra,         // `param` bytes (default 3) of 0x00 after the reply
     Delay,         // the reply after `param` milliseconds
+    HangUp,        // no reply: the radio's end of the line closes, as when the cable is
+                   // pulled; param 1: plugged in again at once as a new device, which the
+                   // stable name then names
 };
 
 // Applies to the replies of commands fromCommand .. fromCommand + times - 1, counting every
@@ -54,6 +57,10 @@ struct RadioSimOptions {
     std::string radioId = "SIMRADIO00000001";  // 16 characters
     std::vector<std::array<uint8_t, 32>> recordings;
     bool busyPlaying = false;  // play frames are answered 0x0B
+
+    // A link kept naming the radio's current device, as the by-id names of an adapter do
+    // across a replug; empty: none. It goes while the radio is unplugged.
+    std::filesystem::path stableName;
 };
 
 class RadioSim {
@@ -66,7 +73,8 @@ public:
     RadioSim(const RadioSim&) = delete;
     RadioSim& operator=(const RadioSim&) = delete;
 
-    const std::string& devicePath() const { return pty_.devicePath(); }
+    // The device path of the line in use; empty while the radio is unplugged.
+    std::string devicePath() const;
     void start();
     void stop();
 
@@ -101,9 +109,13 @@ private:
     void writeAll(const uint8_t* bytes, size_t n);
     void writeInfoBlock();
     Nanos byteNanos() const;
+    int masterFd() const { return pty_ ? pty_->masterFd() : -1; }
+    void hangUp(bool replug);
+    void pointStableName();
 
     RadioSimOptions options_;
-    platform::PseudoTerminal pty_;
+    std::unique_ptr<platform::PseudoTerminal> pty_;  // only the radio's thread replaces it
+    std::string path_;  // guarded by mutex_
     CommImage memory_;
     Mode mode_ = Mode::Idle;
 

@@ -21,7 +21,7 @@ void usage() {
                  "usage: radiosim [--model TEXT] [--band N] [--version TEXT] [--password TEXT]\n"
                  "                [--baud N] [--echo] [--load FILE] [--dump FILE]\n"
                  "                [--fault KIND[:FROM[:TIMES[:PARAM]]]]...\n"
-                 "  KIND: silence garbage short badsum wrongaddress wronglead extra delay\n");
+                 "  KIND: silence garbage short badsum wrongaddress wronglead extra delay hangup\n");
 }
 
 bool parseFault(const std::string& text, vesparin::sim::Fault& fault) {
@@ -30,7 +30,8 @@ bool parseFault(const std::string& text, vesparin::sim::Fault& fault) {
         {"silence", FaultKind::Silence},           {"garbage", FaultKind::Garbage},
         {"short", FaultKind::Short},               {"badsum", FaultKind::BadSum},
         {"wrongaddress", FaultKind::WrongAddress}, {"wronglead", FaultKind::WrongLead},
-        {"extra", FaultKind::Extra},               {"delay", FaultKind::Delay}};
+        {"extra", FaultKind::Extra},               {"delay", FaultKind::Delay},
+        {"hangup", FaultKind::HangUp}};
     std::string parts[4];
     size_t n = 0, start = 0;
     while (n < 4) {

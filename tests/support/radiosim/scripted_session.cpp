@@ -110,4 +110,9 @@ void ScriptedSession::RestartLink() {
     sendProgram();
 }
 
+void ScriptedSession::LineFailed(bool) {
+    ++lineFailures;
+    CommEnd(false);
+}
+
 }  // namespace vesparin::sim

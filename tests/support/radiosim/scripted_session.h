@@ -29,6 +29,7 @@ public:
 
     std::optional<bool> endedOk;  // set by CommEnd
     int restarts = 0;
+    int lineFailures = 0;  // LineFailed calls; each ends the session
     std::string modelText;
     std::string versionText;
     uint8_t bandCode = 0;
@@ -41,6 +42,7 @@ public:
     bool PasswordStepPasses(std::span<const uint8_t> reply) override;
     void CommEnd(bool ok) override;
     void RestartLink() override;
+    void LineFailed(bool reopen) override;
 
 private:
     void sendProgram();

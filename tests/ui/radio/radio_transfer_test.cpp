@@ -42,6 +42,7 @@
 #include "ui/main/list_grid_view.h"
 #include "ui/main/main_caption.h"
 #include "ui/dialogs/frm_com_set.h"
+#include "ui/progress/frm_progress.h"
 #include "ui/radio/frm_emg.h"
 #include "app/app_config.h"
 #include "platform/config_files.h"
@@ -282,6 +283,10 @@ TEST_F(RadioTransfer, ATypedPortPathIsStoredAndUsedByTheRead) {
         port->accept();
         EXPECT_TRUE(port->isVisible());
         EXPECT_NE(notifier.texts().back().find(text(ui::kTextNotAPort)), std::string::npos);
+        port->TextPath()->setText("/dev/vesparin-no-such-port");  // refused with the read's reason
+        port->accept();
+        EXPECT_TRUE(port->isVisible());
+        EXPECT_EQ(notifier.texts().back().find(text(70110)), 0u);
         port->TextPath()->setText(QString::fromStdString(typed));
         port->accept();
     });
@@ -314,14 +319,22 @@ TEST_F(RadioTransfer, TheInformationWindowShowsAnErasedBlockAsEmptyTexts) {
     radio->memory().write(sim::RadioSim::kInfoBlock + 0x60, std::vector<uint8_t>{'2', '0', '2', '6', 0xFF, 0xFF});
     std::vector<std::string> shown;
     QString title;
-    OnNextDialog([&](QDialog* dialog) {
+    bool askedShown = false;  // the window that says the radio is being asked came first
+    std::function<void(QDialog*)> readWindow = [&](QDialog* dialog) {
+        if (qobject_cast<ui::FrmProgress*>(dialog)) {
+            askedShown = shown.empty();
+            OnNextDialog(readWindow);
+            return;
+        }
         auto* info = qobject_cast<ui::FrmEMG*>(dialog);
         ASSERT_NE(info, nullptr);
         title = info->windowTitle();
         for (int row = 0; row < 6; ++row) shown.push_back(info->TextBox1(row)->text().toStdString());
         info->accept();
-    });
+    };
+    OnNextDialog(readWindow);
     window_->tvTreeView_NodeClick("N27");
+    EXPECT_TRUE(askedShown);
     EXPECT_EQ(title, "Radio Information");
     // Area code, serial number, production date, maintenance date, description, manufacturing code.
     EXPECT_EQ(shown, (std::vector<std::string>{"", "", "", "2026", "", ""}));

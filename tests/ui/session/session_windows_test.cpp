@@ -66,6 +66,22 @@ TEST_F(SessionWindows, OneTickRunsTheSessionAndTheDialogNeverOutlivesIt) {
     }
 }
 
+// The radio information shows at once, before the radio says a word, that it is being asked:
+// the window is up with its title and status when the session starts.
+TEST_F(SessionWindows, RadioInformationShowsThatTheRadioIsAskedBeforeItAnswers) {
+    ui::FrmProgress dialog(op::RadioInfo);
+    int starts = 0;
+    dialog.run([&] {
+        ++starts;
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.windowTitle(), QString::fromStdString(GetLangText(12027, "OTHER")));
+        EXPECT_EQ(dialog.Label1()->text(), QString::fromStdString(GetLangText(99104, "OTHER")));
+        dialog.sessionEnded(SessionEnd::Completed);
+    });
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST_F(SessionWindows, ReadUnderTheDialogThroughTheSimulatedRadio) {
     ResetLinkState();
     sim::RadioSim radio;

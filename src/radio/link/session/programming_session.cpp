@@ -282,6 +282,15 @@ void ProgrammingSessionMachine::CommEnd(bool ok) {
         finish(pendingFailure_);
 }
 
+void ProgrammingSessionMachine::LineFailed(bool reopen) {
+    // A port that does not open again has said why; the session then ends as lost.
+    if (!reopen || !ReopenSessionPort()) {
+        finish(SessionEnd::LinkLost);
+        return;
+    }
+    RestartLink();
+}
+
 void ProgrammingSessionMachine::RestartLink() {
     pendingFailure_ = SessionEnd::NoAnswer;
     if (!isPictureSession()) plan_.BeginTransferPlan(operation_);

@@ -68,6 +68,7 @@ public:
     bool PasswordStepPasses(std::span<const uint8_t> reply) override;
     void CommEnd(bool ok) override;
     void RestartLink() override;
+    void LineFailed(bool reopen) override;
 
 private:
     enum class Arrival { None, Identify, Unit };

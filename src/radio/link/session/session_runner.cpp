@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "radio/link/session_port.h"
+
 namespace vesparin {
 
 namespace {
@@ -18,11 +20,13 @@ SessionEnd runMachine(ProgrammingSessionMachine& machine, SessionView* view) {
 }  // namespace
 
 SessionEnd RunProgrammingSession(int operation, SessionContext context, SessionView* view) {
+    if (RefuseWhileTransferRuns()) return SessionEnd::PortNotOpened;
     ProgrammingSessionMachine machine(std::move(context), operation, view);
     return runMachine(machine, view);
 }
 
 SessionEnd RunPictureSession(int operation, SessionContext context, PictureBuffer& picture, SessionView* view) {
+    if (RefuseWhileTransferRuns()) return SessionEnd::PortNotOpened;
     ProgrammingSessionMachine machine(std::move(context), operation, view);
     machine.usePicture(&picture);
     return runMachine(machine, view);
