@@ -146,5 +146,31 @@ TEST(LanguageFiles, OneThingHasOneNameEverywhere) {
     platform::setLanguageFiles(kLanguageFolder / "english.ini", kLanguageFolder / "english.ini");
 }
 
+// A label whose English names a unit in brackets ("Transmit Delay [ms]") names it in every
+// language, in the unit's own symbol or the language's word for it: the list beside it holds
+// bare numbers, and the unit is all that says what they count.
+TEST(LanguageFiles, EveryLabelWithAUnitNamesItInEveryLanguage) {
+    const std::map<std::string, std::vector<std::string>> spellings = {
+        {"s", {"s", "秒"}}, {"ms", {"ms", "毫秒"}}, {"min", {"min", "分"}}, {"deg", {"deg", "度"}}};
+    const auto english = platform::IniDocument::load(kLanguageFolder / "english.ini");
+    for (const auto& file : shippedLanguageFiles()) {
+        const auto doc = platform::IniDocument::load(file);
+        for (const auto& e : english.entries()) {
+            const std::string englishText = english.get(e.section, e.key).value_or("");
+            const std::size_t open = englishText.find('[');
+            const std::size_t close = englishText.find(']', open);
+            if (open == std::string::npos || close == std::string::npos) continue;
+            const std::string unit = englishText.substr(open + 1, close - open - 1);
+            const auto known = spellings.find(unit);
+            const std::vector<std::string> accepted = known != spellings.end() ? known->second : std::vector{unit};
+            const std::string text = doc.get(e.section, e.key).value_or("");
+            const bool named = std::any_of(accepted.begin(), accepted.end(),
+                                           [&](const std::string& u) { return text.find("[" + u + "]") != std::string::npos; });
+            EXPECT_TRUE(named) << file.filename() << " " << sectionKey(e) << ": \"" << text << "\" has no [" << unit
+                               << "] as the English \"" << englishText << "\"";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vesparin
