@@ -172,5 +172,28 @@ TEST(LanguageFiles, EveryLabelWithAUnitNamesItInEveryLanguage) {
     }
 }
 
+// "Off" and "On" say that a setting is switched off or on, nothing else: a text that reads as
+// a language's Off or On is Off or On in English too, so no list offers "Off" for an entry
+// that makes a key call someone.
+TEST(LanguageFiles, OffAndOnAreOnlyTheTextsThatSayOffAndOn) {
+    const auto english = platform::IniDocument::load(kLanguageFolder / "english.ini");
+    const auto englishEntries = english.entries();
+    for (const auto& file : shippedLanguageFiles()) {
+        const auto doc = platform::IniDocument::load(file);
+        for (const std::string word : {"Off", "On"}) {
+            std::set<std::string> spellings;  // the language's texts for the English word
+            for (const auto& e : englishEntries)
+                if (english.get(e.section, e.key) == word) spellings.insert(doc.get(e.section, e.key).value_or(""));
+            for (const auto& e : englishEntries) {
+                const std::string text = doc.get(e.section, e.key).value_or("");
+                const std::string englishText = english.get(e.section, e.key).value_or("");
+                EXPECT_FALSE(spellings.count(text) && englishText != word)
+                    << file.filename() << " " << sectionKey(e) << ": \"" << text << "\" reads as " << word
+                    << " but stands for the English \"" << englishText << "\"";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vesparin
