@@ -146,5 +146,54 @@ TEST(LanguageFiles, OneThingHasOneNameEverywhere) {
     platform::setLanguageFiles(kLanguageFolder / "english.ini", kLanguageFolder / "english.ini");
 }
 
+// A label whose English names a unit in brackets ("Transmit Delay [ms]") names it in every
+// language, in the unit's own symbol or the language's word for it: the list beside it holds
+// bare numbers, and the unit is all that says what they count.
+TEST(LanguageFiles, EveryLabelWithAUnitNamesItInEveryLanguage) {
+    const std::map<std::string, std::vector<std::string>> spellings = {
+        {"s", {"s", "秒"}}, {"ms", {"ms", "毫秒"}}, {"min", {"min", "分"}}, {"deg", {"deg", "度"}}};
+    const auto english = platform::IniDocument::load(kLanguageFolder / "english.ini");
+    for (const auto& file : shippedLanguageFiles()) {
+        const auto doc = platform::IniDocument::load(file);
+        for (const auto& e : english.entries()) {
+            const std::string englishText = english.get(e.section, e.key).value_or("");
+            const std::size_t open = englishText.find('[');
+            const std::size_t close = englishText.find(']', open);
+            if (open == std::string::npos || close == std::string::npos) continue;
+            const std::string unit = englishText.substr(open + 1, close - open - 1);
+            const auto known = spellings.find(unit);
+            const std::vector<std::string> accepted = known != spellings.end() ? known->second : std::vector{unit};
+            const std::string text = doc.get(e.section, e.key).value_or("");
+            const bool named = std::any_of(accepted.begin(), accepted.end(),
+                                           [&](const std::string& u) { return text.find("[" + u + "]") != std::string::npos; });
+            EXPECT_TRUE(named) << file.filename() << " " << sectionKey(e) << ": \"" << text << "\" has no [" << unit
+                               << "] as the English \"" << englishText << "\"";
+        }
+    }
+}
+
+// "Off" and "On" say that a setting is switched off or on, nothing else: a text that reads as
+// a language's Off or On is Off or On in English too, so no list offers "Off" for an entry
+// that makes a key call someone.
+TEST(LanguageFiles, OffAndOnAreOnlyTheTextsThatSayOffAndOn) {
+    const auto english = platform::IniDocument::load(kLanguageFolder / "english.ini");
+    const auto englishEntries = english.entries();
+    for (const auto& file : shippedLanguageFiles()) {
+        const auto doc = platform::IniDocument::load(file);
+        for (const std::string word : {"Off", "On"}) {
+            std::set<std::string> spellings;  // the language's texts for the English word
+            for (const auto& e : englishEntries)
+                if (english.get(e.section, e.key) == word) spellings.insert(doc.get(e.section, e.key).value_or(""));
+            for (const auto& e : englishEntries) {
+                const std::string text = doc.get(e.section, e.key).value_or("");
+                const std::string englishText = english.get(e.section, e.key).value_or("");
+                EXPECT_FALSE(spellings.count(text) && englishText != word)
+                    << file.filename() << " " << sectionKey(e) << ": \"" << text << "\" reads as " << word
+                    << " but stands for the English \"" << englishText << "\"";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vesparin

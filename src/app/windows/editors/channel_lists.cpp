@@ -46,14 +46,17 @@ void addNumbers(ComboModel& list, int first, int last) {
     for (int n = first; n <= last; ++n) list.add(number(n), n);
 }
 
-// The roaming restriction and the simplex TDMA mode are labelled with the texts that head
-// their columns in the channel list files, so that label and header always say the same.
+// The roaming restriction, the simplex TDMA mode and the encryption key are labelled with the
+// texts that head their columns in the channel list files, so that label and header always
+// say the same (the key's own number heads the encryption type's column there).
 constexpr int kTextRoamRestriction = 20157;
 constexpr int kTextTdmaSetting = 20156;
+constexpr int kTextEncryptionKey = 20045;
 
 int choiceLabelText(int k) {
     if (k == kChoiceRoamRestriction) return kTextRoamRestriction;
     if (k == kChoiceSimplexTdma) return kTextTdmaSetting;
+    if (k == kChoiceEncryptionKey) return kTextEncryptionKey;
     return k < 20 ? 20020 + k : 20150 + (k - 20);
 }
 int switchCaptionText(int k) { return k < 10 ? 20040 + k : 19890 + k; }

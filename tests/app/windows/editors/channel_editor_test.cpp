@@ -7,6 +7,7 @@
 #include "app/commands/settings_writes.h"
 #include "app/windows/editors/channel_lists.h"
 #include "channel_editor_fixture.h"
+#include "listio/csv_line.h"
 #include "listio/export_lines.h"
 #include "model/maint/lookups/list_lookups.h"
 #include "platform/config_files.h"
@@ -149,6 +150,36 @@ TEST_F(ChannelEditorTest, RoamingAndTdmaLabelsNameTheirListsInEveryLanguageAsThe
         // The roaming restriction column comes right before the TDMA setting, last in the line.
         const std::u16string header = listio::GetExportHeaderLine(listio::kPortChannels);
         EXPECT_TRUE(header.ends_with(u"\"" + l.roaming + u"\",\"" + l.tdma + u"\""));
+    }
+    const auto english = folder / "english.ini";
+    platform::setLanguageFiles(english, english);
+}
+
+// The encryption key list is labelled in every language as the channel list file heads the
+// column that carries the key; the encryption type list keeps a label of its own.
+TEST_F(ChannelEditorTest, EncryptionKeyLabelIsTheHeaderOfTheKeyColumnInEveryLanguage) {
+    const auto folder = platform::ShippedFilesFolder() / "language";
+    CHData& ch = channel(0, u"A", 1);
+    for (const char* file : {"english.ini", "German.ini", "spanish.ini", "Russian.ini", "chinese.ini", "Tchinese.ini"}) {
+        SCOPED_TRACE(file);
+        platform::setLanguageFiles(folder / file, folder / "english.ini");
+        ch.EMG_Key = 0;
+        const auto without = listio::SplitCsvLine(listio::GetExportDataLine(*data, listio::kPortChannels, 1),
+                                                  listio::kPortChannels).fields;
+        ch.EMG_Key = 5;
+        const auto with = listio::SplitCsvLine(listio::GetExportDataLine(*data, listio::kPortChannels, 1),
+                                               listio::kPortChannels).fields;
+        const auto headers = listio::SplitCsvLine(listio::GetExportHeaderLine(listio::kPortChannels),
+                                                  listio::kPortChannels).fields;
+        ASSERT_EQ(with.size(), without.size());
+        ASSERT_EQ(headers.size(), with.size());
+        std::vector<std::u16string> keyHeaders;
+        for (size_t i = 0; i < with.size(); ++i)
+            if (with[i] != without[i]) keyHeaders.push_back(headers[i]);
+        ASSERT_EQ(keyHeaders.size(), 1u) << "one column carries the key";
+        auto editor = open(1);
+        EXPECT_EQ(editor->controls.label[kChoiceEncryptionKey], keyHeaders[0]);
+        EXPECT_NE(editor->controls.label[kChoiceEncryptionType], keyHeaders[0]);
     }
     const auto english = folder / "english.ini";
     platform::setLanguageFiles(english, english);
