@@ -185,23 +185,31 @@ TEST_F(DialogHelp, TheSettingsAlarmAndRadioIdWindowsShowTheTopicOfTheFocusedCont
 }
 
 // Every other window a user opens from the menus, the tree and the grids: the strip is there
-// and each control with a help key shows a topic of its own.
+// and each control with a help key shows a topic of its own. The windows counted are those of
+// the enabled menu items (the signalling items are off with the default view flags), of the
+// tree's nodes 20 to 31 but Radio Information (it asks the radio, which this window has not),
+// and the editors of lists 4 to 20 but the call records and the legacy list, which have none.
 TEST_F(DialogHelp, EveryWindowShowsTheTopicOfItsFocusedControl) {
+    constexpr int kMenuWindows = 5;
+    constexpr int kTreeWindows = 10;
+    constexpr int kListEditors = 15;
     Faults faults;
+    int seen = 0;
     const char* menuWindows[] = {"MnuModelInfo", "MnuSetCom",  "MnuToolIn",   "MnuToolOut",  "MnuToolMode",
                                  "MnuViewDTMF",  "MnuView2Tone", "MnuView5Tone"};
     for (const char* name : menuWindows) {
         QAction* action = window->action(name);
         if (!action || !action->isEnabled()) continue;
-        checkOpened(name, false, faults, [action] { action->trigger(); });
+        seen += checkOpened(name, false, faults, [action] { action->trigger(); });
     }
     for (int node = 20; node <= 31; ++node) {
         const QString key = QString("N%1").arg(node);
         if (!window->treeItem(key)) continue;
-        checkOpened(key.toStdString(), false, faults, [this, key] { window->tvTreeView_NodeClick(key); });
+        seen += checkOpened(key.toStdString(), false, faults, [this, key] { window->tvTreeView_NodeClick(key); });
     }
     for (ListType type = 4; type <= 20; ++type)
-        if (type != 14 && window->grid(type)) openEditor(type, faults, false);
+        if (type != 14 && window->grid(type)) seen += openEditor(type, faults, false);
+    EXPECT_EQ(seen, kMenuWindows + kTreeWindows + kListEditors);
     report(faults);
 }
 

@@ -53,6 +53,36 @@ protected:
     std::unique_ptr<frmMain> window;
 };
 
+// Counts the grid events it filters, apart by whether the window was whole when they came:
+// once the window's own destructor has run, the object is only its Qt base classes.
+class GridEventSpy final : public QObject {
+public:
+    explicit GridEventSpy(QObject* window) : window_(window) {}
+    int whole = 0;
+    int halfDestroyed = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        ++(qobject_cast<frmMain*>(window_) ? whole : halfDestroyed);
+        return false;
+    }
+
+private:
+    QObject* window_;
+};
+
+TEST_F(MainWindowTest, AGridFilterSeesTheGridsWhileTheWindowLivesAndIsOffBeforeTheyGo) {
+    GridEventSpy spy(window.get());
+    window->filterGridEvents(&spy);
+    window->show();
+    window->tvTreeView_NodeClick("N0");
+    window->grid(0)->setFocus();
+    QApplication::processEvents();
+    EXPECT_GT(spy.whole, 0);
+    window.reset();
+    EXPECT_EQ(spy.halfDestroyed, 0);
+}
+
 TEST_F(MainWindowTest, TreeMirrorsTheCategoryNodesInOrder) {
     const auto nodes = BuildCategoryNodes([](int id) { return GetLangText(id, "OTHER"); }, false);
     QTreeWidgetItem* root = window->tree()->topLevelItem(0);

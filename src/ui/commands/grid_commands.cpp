@@ -28,9 +28,9 @@ commands::GridKey gridKeyOf(const QKeyEvent& e) {
 }  // namespace
 
 GridCommands::GridCommands(frmMain& window) : QObject(&window), window_(window) {
+    window_.filterGridEvents(this);
     for (int t = 0; t < kListTypeCount; ++t) {
         ListGridView* view = window_.grid(t);
-        view->installEventFilter(this);
         connect(view, &QAbstractItemView::doubleClicked, this, [this, t] { MSHFlexGrid1_DblClick(t); });
         connect(view, &QWidget::customContextMenuRequested, this, [this, t, view](const QPoint& p) {
             const QModelIndex at = view->indexAt(p);

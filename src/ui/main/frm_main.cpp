@@ -100,7 +100,16 @@ frmMain::frmMain(MainWindowServices& services, QWidget* parent) : QMainWindow(pa
 }
 
 frmMain::~frmMain() {
+    // The grids die with the base class's children, after this class has gone.
+    for (const QPointer<QObject>& filter : gridFilters_)
+        if (filter)
+            for (ListGridView* view : grids_) view->removeEventFilter(filter);
     QuickHelp().setPane(nullptr);
+}
+
+void frmMain::filterGridEvents(QObject* filter) {
+    for (ListGridView* view : grids_) view->installEventFilter(filter);
+    gridFilters_.append(filter);
 }
 
 // ----- building -------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 // at a time), the quick-help pane and the status bar. Its rules live in the plain helpers
 // it calls (category tree, grid shapes, caption, help topics); this class only wires them.
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -47,6 +49,9 @@ public:
     void setNodeWindow(int node, std::function<void()> open);
     QAction* action(const QString& name) const { return actions_.value(name); }
     QMenu* rowMenu() const { return rowMenu_; }
+    // Puts filter on the events of every list grid. The window takes it off before its grids
+    // go, so a filter that asks the window about a grid never meets a window half destroyed.
+    void filterGridEvents(QObject* filter);
 
     // The state of what is shown.
     int CurListType() const { return curListType_; }
@@ -120,6 +125,7 @@ private:
     QPlainTextEdit* helpText_ = nullptr;
     std::array<ListGridModel*, kListTypeCount> models_{};
     std::array<ListGridView*, kListTypeCount> grids_{};
+    QList<QPointer<QObject>> gridFilters_;
     int curListType_ = 0;
     int contactDbPage_ = 0;
     int visibleRows_ = 0;

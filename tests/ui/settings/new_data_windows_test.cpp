@@ -12,11 +12,20 @@
 #include "../signalling/signalling_ui.h"
 #include "datafile/data_copies.h"
 #include "model/dataset.h"
+#include "model/new_data.h"
 
 namespace vesparin::test {
 namespace {
 
-class NewDataWindowsTest : public SignallingWindowTest {};
+// A new data set as the first start makes it: the resets over a working copy that no file
+// (opened by an earlier test) has written into.
+class NewDataWindowsTest : public SignallingWindowTest {
+protected:
+    NewDataWindowsTest() {
+        workingCopy() = *makeDataSet();
+        InitNewData();
+    }
+};
 
 TEST_F(NewDataWindowsTest, OkWithoutAnEditLeavesANewDataSetUnchanged) {
     ASSERT_FALSE(datafile::IsDataChanged());

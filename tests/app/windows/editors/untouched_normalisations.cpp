@@ -7,8 +7,10 @@
 #include <unordered_set>
 
 #include "app/windows/common/member_list.h"
+#include "model/conv/frequency_text.h"
 #include "model/conv/text_trim.h"
 #include "model/grid_labels.h"
+#include "model/identity/band_check.h"
 #include "model/maint/lookups/list_lookups.h"
 #include "model/maint/repair/member_removal.h"
 #include "model/maint/repair/ref_checks.h"
@@ -130,6 +132,18 @@ const Normalisation kRoamChannelNameRewritten{"roaming channel name blank-padded
     WanderCHData& w = d.RoamChannels[static_cast<size_t>(e)];
     rewriteBlankPadded(w.Valid, w.WCName);
 }};
+
+const Normalisation kRoamChannelFrequenciesSnapped{
+    "frequencies as shown, snapped to 50 Hz inside a band", [](DataSet& d, ListType, int32_t e) {
+        WanderCHData& w = d.RoamChannels[static_cast<size_t>(e)];
+        const auto asShown = [](double mhz) { return windows::BoxNumber(utf8ToUtf16(FormatFreValue(mhz))).value_or(0); };
+        const auto stored = [&asShown](double mhz, bool isRx) {
+            const double shown = asShown(mhz);
+            return IsFreInBand(ModelIdentity(), shown, isRx) ? asShown(RoundFreTo50Hz(shown)) : shown;
+        };
+        w.RX_Freq = stored(w.RX_Freq, true);
+        w.TX_Freq = stored(w.TX_Freq, false);
+    }};
 
 const Normalisation kKeyTextRewritten{"key text trimmed, its length counted", [](DataSet& d, ListType, int32_t e) {
     EMGCodeData& k = d.EncryptKeys[static_cast<size_t>(e)];

@@ -26,6 +26,9 @@ extern const Normalisation kRoamZoneNameRewritten;
 extern const Normalisation kMessageTextRewritten;
 extern const Normalisation kGroupListNameRewritten;
 extern const Normalisation kRoamChannelNameRewritten;
+// Both frequencies are stored as shown, a frequency inside a band of the model identity
+// snapped to 50 Hz; one outside every band keeps its value.
+extern const Normalisation kRoamChannelFrequenciesSnapped;
 extern const Normalisation kKeyTextRewritten;
 // The tone lists and switches write what they show when the channel is shown: a tone beyond
 // its list is the first tone, a switch above 1 is 1, reverse clears talk-around.

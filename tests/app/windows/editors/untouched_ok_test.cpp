@@ -67,12 +67,15 @@ auto opener() {
     return [](DataSet& d, ListState& s) -> std::unique_ptr<RecordEditor> { return std::make_unique<E>(d, s); };
 }
 
+// The editors run with the model identity as start-up sets it, the one the program has when
+// the user opens them; whatever an earlier test left in it is put back afterwards.
 class UntouchedOk : public test::EditorTest {
 protected:
-    UntouchedOk() {
-        SetBandSet(identity, 0);
+    UntouchedOk() : savedIdentity(ModelIdentity()) {
+        InitModelIdentity(ModelIdentity());
         BuildDefaultChannel(channelTemplate, bandRxLimitsOf(identity));
     }
+    ~UntouchedOk() override { ModelIdentity() = savedIdentity; }
 
     void build(DataKind kind, DataSet& set) {
         if (kind == DataKind::Default) {
@@ -120,7 +123,8 @@ protected:
         return stored;
     }
 
-    ModelIdentityData identity;
+    ModelIdentityData savedIdentity;
+    const ModelIdentityData& identity = ModelIdentity();
     CHData channelTemplate{};
 };
 
@@ -148,7 +152,7 @@ std::vector<EditorFamily> families(UntouchedOk& t) {
         {"auto-repeater offsets", kListAutoRepFreqs, opener<AutoRepEditor>(), {1, 249}, {kOffsetAsShown}, {"T99023", "T99024"}},
         // A stored frequency outside the band set's limits is reported (text 2001) and kept.
         {"roaming channels", kListRoamChannels, opener<RoamingChannelEditor>(), {1, 249},
-         {kRoamChannelNameRewritten}, {"T2001"}},
+         {kRoamChannelNameRewritten, kRoamChannelFrequenciesSnapped}, {"T2001"}},
         {"position-based zones", kListZoneBars, opener<PositionZoneEditor>(), {1, 15}, {kPositionNumberInRange}},
     };
 }
