@@ -41,6 +41,7 @@ public:
     bool PasswordStepPasses(std::span<const uint8_t>) override { return true; }
     void CommEnd(bool) override {}
     void RestartLink() override {}
+    void LineFailed(bool) override {}
     unsigned stored = 0;
 };
 
