@@ -7,7 +7,7 @@
 //
 // The data set is 143 MB, nearly all of it the contact database, so an input compares and puts
 // back only what its tree can write: every settings block, every list the tree has a section
-// for, and of the contact database the entries its items name and every entry's used flag
+// for, and of the contact database the entries its items name and the used flags that were set
 // (which clearing the list writes). What no tree can write is never put back, so a stray write
 // there stays until the whole data set is compared, every kFullCheckEvery inputs.
 #include <cstddef>
@@ -143,6 +143,13 @@ struct Reach {
 struct Start {
     std::unique_ptr<DataSet> pristine = makeDataSet(), target = makeDataSet();
     std::vector<Member> members = membersButContactDb();
+    std::vector<std::size_t> usedDatabaseEntries;  // of pristine, by their used flag
+
+    void built() {
+        for (std::size_t i = 0; i < pristine->ContactDb.size(); ++i)
+            if (pristine->ContactDb[i].Valid != 0) usedDatabaseEntries.push_back(i);
+        putBackAll();
+    }
 
     ORACLE void putBackAll() {
         for (const Member& m : members) m.copy(*target, *pristine);
@@ -174,7 +181,9 @@ struct Start {
                 return false;
             }
         }
-        for (std::size_t i = 0; i < to.size(); ++i) {
+        // Clearing the list writes only the used flags that were set; one set since is a stray
+        // write, for the whole compare to find.
+        for (std::size_t i : usedDatabaseEntries) {
             if (copy) {
                 to[i].Valid = from[i].Valid;
             } else if (to[i].Valid != from[i].Valid) {
@@ -191,12 +200,12 @@ void buildNewData(Start& s) {
     in.Limits.RxLow = {400.0, 136.0, kNoBandLimit};
     in.Limits.RxHigh = {480.0, 174.0, kNoBandLimit};
     InitNewData(*s.pristine, *s.target, in);
-    s.putBackAll();
+    s.built();
 }
 
 void buildOtherData(Start& s) {
     *s.pristine = *test::PopulatedDataSet(kContactDbCount);
-    s.putBackAll();
+    s.built();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "import/apply/entry_defaults.h"
 
+#include <cstring>
+
 namespace vesparin::import {
 
 namespace {
@@ -45,12 +47,21 @@ void FreshEntry(CBData& c, std::size_t index) {
     c.CBName.setNulEmpty();
 }
 
+// A contact-database import starts up to 500000 entries: each is a copy of one fresh record
+// with its own number.
 void FreshEntry(ContactData& c, std::size_t index) {
-    numbered(c, index);
+    static const ContactData fresh = [] {
+        ContactData r;
+        std::memset(static_cast<void*>(&r), 0, sizeof r);  // padding included, for byte compares
+        numbered(r, 0);
+        for (auto* text : {&r.Name, &r.Prov, &r.Country, &r.Remarks}) text->setNulEmpty();
+        r.City.setNulEmpty();
+        r.CallSign.setNulEmpty();
+        return r;
+    }();
+    std::memcpy(static_cast<void*>(&c), static_cast<const void*>(&fresh), sizeof c);
+    c.ID = static_cast<decltype(c.ID)>(index + 1);
     c.Code = c.ID;
-    for (auto* text : {&c.Name, &c.Prov, &c.Country, &c.Remarks}) text->setNulEmpty();
-    c.City.setNulEmpty();
-    c.CallSign.setNulEmpty();
 }
 
 void FreshEntry(PreSMSData& m, std::size_t index) { numbered(m, index); }

@@ -12,6 +12,7 @@
 #include "import/apply/section_rules.h"
 #include "model/conv/number_text.h"
 #include "model/dataset.h"
+#include "platform/no_coverage.h"
 
 namespace vesparin::import {
 
@@ -189,6 +190,20 @@ void forEachItem(std::string_view itemTag, std::size_t size, NodeRef section, F 
     });
 }
 
+// Every entry that state marks untouched (0) cleared, noted in the undo when there is one.
+template <class R, std::size_t N, class Clear>
+VESPARIN_NO_COVERAGE void clearUntouched(std::array<R, N>& list, const std::vector<uint8_t>& state,
+                                         ListUndo<R, N, Clear>* undo) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (state[i] != 0) continue;
+        if (undo) {
+            undo->clear(list[i], i);
+        } else {
+            Clear::clear(list[i]);
+        }
+    }
+}
+
 // A list section: the items into their records, and every entry no item names cleared. The
 // first item of an entry starts it from a fresh record (the whole record, so clearing it first
 // would change nothing); a later item of the same index overwrites the fields it names.
@@ -233,14 +248,7 @@ void applyList(std::array<R, N>& list, std::string_view itemTag, NodeRef section
             undo->keep(i, before);
         }
     });
-    for (std::size_t i = 0; i < N; ++i) {
-        if (state[i] != kUntouched) continue;
-        if (undo) {
-            undo->clear(list[i], i);
-        } else {
-            Clear::clear(list[i]);
-        }
-    }
+    clearUntouched(list, state, undo);
 }
 
 // The section after its check: nothing can fail, nothing is noted.

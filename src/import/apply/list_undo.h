@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "import/apply/entry_defaults.h"
+#include "platform/no_coverage.h"
 
 namespace vesparin::import {
 
@@ -44,7 +45,12 @@ public:
     // Every list but the contact database fits whole; giving up on that one early wastes little.
     static constexpr std::size_t kMaxCopyBytes = std::size_t{4} << 20;
 
-    ListUndo() { std::memset(static_cast<void*>(&freshEntry_), 0, sizeof(R)); }
+    ListUndo() {
+        std::memset(static_cast<void*>(&freshEntry_), 0, sizeof(R));
+        R cleared = freshEntry_;
+        Clear::clear(cleared);
+        cleared_value_ = Clear::overwritten(cleared);
+    }
 
     // True, and noted, when entry i is byte for byte what FreshEntry makes of it.
     bool noteIfFresh(const R& entry, std::size_t i) {
@@ -63,10 +69,12 @@ public:
         if (copies_.size() * sizeof(R) > kMaxCopyBytes) throw ListUndoFull{};
     }
     // Clears entry i, noting what the clearing overwrote when it changes the entry.
-    void clear(R& entry, std::size_t i) {
+    // An entry that is clear already is not written: most of a large list is.
+    VESPARIN_NO_COVERAGE void clear(R& entry, std::size_t i) {
         const auto before = Clear::overwritten(entry);
+        if (before == cleared_value_) return;
         Clear::clear(entry);
-        if (before != Clear::overwritten(entry)) cleared_.emplace_back(static_cast<uint32_t>(i), before);
+        cleared_.emplace_back(static_cast<uint32_t>(i), before);
     }
 
     void restore(std::array<R, N>& list) const {
@@ -84,6 +92,7 @@ private:
     }
 
     R freshEntry_;
+    decltype(Clear::overwritten(std::declval<const R&>())) cleared_value_;  // what clearing leaves
     std::vector<uint32_t> fresh_;
     std::vector<std::pair<uint32_t, decltype(Clear::overwritten(std::declval<const R&>()))>> cleared_;
     std::vector<std::pair<uint32_t, R>> copies_;

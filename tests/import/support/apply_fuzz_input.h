@@ -9,6 +9,7 @@
 //   bit 1     those items stand before (1) or after (0) the items of the tree's database
 //             section (a section of their own at the end when it has none).
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/standard/standard_tags.h"
 #include "import/standard/standard_tree.h"
 #include "tree_ops.h"
 
@@ -57,13 +59,15 @@ inline ApplyFuzzOptions DecodeApplyFuzzInput(std::span<const uint8_t> input, Sta
     }
     if (options.databaseItems == 0) return options;
     const int32_t section = DatabaseSection(tree);
+    const TagId item = InternTag("RX_Contact");
     for (int32_t i = 0; i < options.databaseItems; ++i) {
-        const std::string index = std::to_string(i);
+        char digits[12];
+        const std::string_view index(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, i).ptr - digits));
         const int32_t first = tree.FirstChild(section);
         if (options.itemsFirst && first >= 0) {
             tree.AddStandardFirstSibling("RX_Contact", first, index);
         } else {
-            tree.AddStandardChildNode("RX_Contact", section, index);
+            tree.AddStandardChildNode(item, section, index);
         }
     }
     return options;
