@@ -72,7 +72,7 @@ void ReadMySetup(const std::vector<platform::ComPortInfo>& ports) {
     // Only a run with no port chosen yet takes the first one listed. A chosen port that is
     // unplugged or not this user's to open stays: every later message then names the port
     // the user chose, and plugging it in again is enough.
-    if (!config.OsIsNT60 && config.comPort.empty() && !platform::ComPortExists(config.comPort, ports))
+    if (!config.OsIsNT60 && config.comPort.empty())
         config.comPort = platform::GetFirstComPort(ports);
     platform::WriteMySetupString("comPort", config.comPort);
 }
