@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/atomic_file.h"
+#include "platform/code_page.h"
 #include "platform/file_read.h"
 
 namespace vesparin::platform {
@@ -208,10 +211,8 @@ bool IniDocument::save(const std::filesystem::path& path) const { return WriteFi
 
 std::string CutToProfileBuffer(std::string value, std::size_t bufferSize) {
     const std::size_t limit = bufferSize == 0 ? 0 : bufferSize - 1;
-    if (value.size() <= limit) return value;
-    std::size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
-    value.resize(cut);
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(value.data()), value.size());
+    value.resize(WholeCharactersWithin(kCodePageUtf8, bytes, limit));
     return value;
 }
 
