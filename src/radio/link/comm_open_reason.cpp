@@ -7,9 +7,7 @@ namespace vesparin {
 
 namespace {
 std::string text(int id) { return GetLangText(id, "OTHER"); }
-}  // namespace
 
-namespace {
 bool letterOrDigit(std::string_view c) {
     return c.size() == 1 && ((c[0] >= 'a' && c[0] <= 'z') || (c[0] >= 'A' && c[0] <= 'Z') || (c[0] >= '0' && c[0] <= '9'));
 }
