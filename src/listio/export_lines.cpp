@@ -12,10 +12,20 @@ ListLineWriter::ListLineWriter(const DataSet* data, PortListType type, const Col
       columns_(ActiveColumns(set_, switches)),
       capacity_(GetListCapacity(type)) {}
 
-std::u16string ListLineWriter::header() {
+namespace {
+
+// The header field of each column, in order.
+std::vector<std::u16string> HeaderFields(const ListColumnSet& set, const std::vector<const ListColumn*>& columns,
+                                         ListTexts& texts) {
     std::vector<std::u16string> fields;
-    for (const ListColumn* c : columns_) fields.push_back(HeaderText(c->header, set_.section, texts_));
-    return JoinCsvFields(fields, set_.headerTrailingComma);
+    for (const ListColumn* c : columns) fields.push_back(HeaderText(c->header, set.section, texts));
+    return fields;
+}
+
+}  // namespace
+
+std::u16string ListLineWriter::header() {
+    return JoinCsvFields(HeaderFields(set_, columns_, texts_), set_.headerTrailingComma);
 }
 
 std::u16string ListLineWriter::dataLine(int32_t entry, bool* textChanged, std::vector<std::u16string>* standInNames) {
@@ -64,18 +74,13 @@ bool AnySwitches(const Test& test) {
 // headers are exchanged, as earlier editions wrote them.
 std::vector<std::u16string> ExchangedChannelHeaderFields(const ColumnSwitches& switches, ListTexts& texts) {
     const ListColumnSet& set = GetListColumnSet(kPortChannels);
-    auto headerOf = [&](int16_t id) {
-        for (const ListColumn& c : set.columns)
-            if (c.id == id) return HeaderText(c.header, set.section, texts);
-        return std::u16string();
+    std::vector<const ListColumn*> columns = ActiveColumns(set, switches);
+    const auto at = [&](int16_t id) {
+        return std::find_if(columns.begin(), columns.end(), [id](const ListColumn* c) { return c->id == id; });
     };
-    std::vector<std::u16string> fields;
-    for (const ListColumn* c : ActiveColumns(set, switches)) {
-        if (c->id == kChannelRoamForbidColumn) fields.push_back(headerOf(kChannelTdmaSettingColumn));
-        else if (c->id == kChannelTdmaSettingColumn) fields.push_back(headerOf(kChannelRoamForbidColumn));
-        else fields.push_back(HeaderText(c->header, set.section, texts));
-    }
-    return fields;
+    const auto roamForbid = at(kChannelRoamForbidColumn), tdmaSetting = at(kChannelTdmaSettingColumn);
+    if (roamForbid != columns.end() && tdmaSetting != columns.end()) std::iter_swap(roamForbid, tdmaSetting);
+    return HeaderFields(set, columns, texts);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // every reference turned back into an index. Nothing here can fail, so the commit never
 // stops half-way.
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -250,15 +251,23 @@ int16_t rebuildMembers(std::array<int16_t, N>& slots, const std::array<ChannelRe
     return count;
 }
 
-// The zone's member that the name (and frequencies) names: exactly first, as every name.
-int16_t zoneMember(const DataSet& w, const ZoneData& z, const ChannelRef& r, bool sameName) {
-    if (MemberForm(r.name).empty()) return 0;
+// The zone's members by name, for zoneMember.
+NameIndex zoneMembers(const DataSet& w, const ZoneData& z) {
     NameIndex members;
     for (int m = 0; m < std::clamp<int>(z.CHs, 0, kZoneMemberSlots); ++m) {
         const int16_t ch = z.CH_Index[static_cast<size_t>(m)];
         members.add(GetChannelName(w, ch), ch);
     }
-    const int32_t ch = members.find(r.name, {}, false, [&](int32_t c) {
+    return members;
+}
+
+// The zone's member that the name (and frequencies) names: exactly first, as every name. The
+// members' index is built on the first name that needs it and kept for the zone's other name.
+int16_t zoneMember(const DataSet& w, const ZoneData& z, std::optional<NameIndex>& members, const ChannelRef& r,
+                   bool sameName) {
+    if (MemberForm(r.name).empty()) return 0;
+    if (!members) members = zoneMembers(w, z);
+    const int32_t ch = members->find(r.name, {}, false, [&](int32_t c) {
         return !sameName || (GetChannelRxFreText(w, c) == GetFreText(r.rx) && GetChannelTxFreText(w, c) == GetFreText(r.tx));
     });
     return static_cast<int16_t>(ch >= 0 ? ch : 0);
@@ -292,8 +301,9 @@ void resolve(ImportStaging& s, DataSet& w, const RefIndex& refs, const HeldSetti
             continue;
         }
         z.CHs = count;
-        z.CurWorkCH = zoneMember(w, z, s.zones[i].a, sameName);
-        z.CurWorkCH_Sub = zoneMember(w, z, s.zones[i].b, sameName);
+        std::optional<NameIndex> members;
+        z.CurWorkCH = zoneMember(w, z, members, s.zones[i].a, sameName);
+        z.CurWorkCH_Sub = zoneMember(w, z, members, s.zones[i].b, sameName);
     }
     if (s.imported[kPortZones]) {
         w.Header.Option.Work_Zone1 = static_cast<int16_t>(FindZoneByName(w, refs.storedName(NamedList::Zones, held.workZone1), 0));
