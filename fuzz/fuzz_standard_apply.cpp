@@ -26,6 +26,7 @@
 #include "import/data_from_standard.h"
 #include "model/dataset.h"
 #include "model/new_data.h"
+#include "platform/no_coverage.h"
 #include "populated_data.h"
 #include "sibling_fuzz_common.h"
 #include "support/apply_fuzz_input.h"
@@ -44,7 +45,7 @@ constexpr int kFullCheckEvery = 256;
 
 // The checks are the oracle, not code under test: their loops over 500000 entries give the
 // fuzzer nothing to steer by, and instrumented they would cost a good part of an input's time.
-#define ORACLE __attribute__((no_sanitize("coverage")))
+#define ORACLE VESPARIN_NO_COVERAGE
 
 // Each member byte for byte (the legacy byte lists by value).
 template <class T> void copyMember(T& to, const T& from) {

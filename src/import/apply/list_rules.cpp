@@ -190,12 +190,16 @@ void forEachItem(std::string_view itemTag, std::size_t size, NodeRef section, F 
     });
 }
 
-// Every entry that state marks untouched (0) cleared, noted in the undo when there is one.
+// What applyList knows of each entry. kNoted: the undo holds the entry (or there is none);
+// kWatched: it held something else, unchanged so far.
+enum EntryState : uint8_t { kUntouched, kNoted, kWatched };
+
+// Every entry that state marks untouched cleared, noted in the undo when there is one.
 template <class R, std::size_t N, class Clear>
 VESPARIN_NO_COVERAGE void clearUntouched(std::array<R, N>& list, const std::vector<uint8_t>& state,
                                          ListUndo<R, N, Clear>* undo) {
     for (std::size_t i = 0; i < N; ++i) {
-        if (state[i] != 0) continue;
+        if (state[i] != kUntouched) continue;
         if (undo) {
             undo->clear(list[i], i);
         } else {
@@ -211,9 +215,6 @@ VESPARIN_NO_COVERAGE void clearUntouched(std::array<R, N>& list, const std::vect
 template <class R, std::size_t N, class Clear>
 void applyList(std::array<R, N>& list, std::string_view itemTag, NodeRef section, const RuleTable<R>& rules,
                ListUndo<R, N, Clear>* undo) {
-    // kNoted: the undo holds the entry (or there is none); kWatched: it held something else,
-    // unchanged so far.
-    enum : uint8_t { kUntouched, kNoted, kWatched };
     std::vector<uint8_t> state(N, kUntouched);
     forEachItem(itemTag, N, section, [&](std::size_t i, NodeRef item) {
         R& entry = list[i];

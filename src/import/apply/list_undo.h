@@ -44,6 +44,8 @@ class ListUndo {
 public:
     // Every list but the contact database fits whole; giving up on that one early wastes little.
     static constexpr std::size_t kMaxCopyBytes = std::size_t{4} << 20;
+    // What clearing an entry overwrites.
+    using Overwritten = decltype(Clear::overwritten(std::declval<const R&>()));
 
     ListUndo() {
         std::memset(static_cast<void*>(&freshEntry_), 0, sizeof(R));
@@ -92,9 +94,9 @@ private:
     }
 
     R freshEntry_;
-    decltype(Clear::overwritten(std::declval<const R&>())) cleared_value_;  // what clearing leaves
+    Overwritten cleared_value_;  // what clearing leaves
     std::vector<uint32_t> fresh_;
-    std::vector<std::pair<uint32_t, decltype(Clear::overwritten(std::declval<const R&>()))>> cleared_;
+    std::vector<std::pair<uint32_t, Overwritten>> cleared_;
     std::vector<std::pair<uint32_t, R>> copies_;
 };
 
