@@ -1,10 +1,9 @@
 #pragma once
 // The transfer progress dialog of reads, writes and the radio information: status text,
-// percentage and bar. It is
-// modal, has no buttons and cannot be closed by the user; its timer fires once after it
-// appears and runs the whole session from that tick, and the session's end closes it. While
-// the radio stays silent the status says that the window waits for it (text 70500), until
-// the radio answers again.
+// percentage and bar. It is modal, has no buttons and cannot be closed by the user; its timer
+// fires once after it appears and runs the whole session from that tick, and the session's
+// end closes it. While the radio stays silent the status says that the window waits for it
+// (text 70500), until the radio answers again.
 #include <QDialog>
 #include <functional>
 
