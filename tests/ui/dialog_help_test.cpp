@@ -319,20 +319,10 @@ TEST_P(DialogHelpEveryControl, OfTheChannelEditorOnEveryChannelType) {
     Faults faults;
     for (int16_t type : {0, 1, 2, 3}) {
         workingCopy().Channels[0].Type = type;
-        window->ShowGrid(kListChannels);
-        ui::ListGridView* view = window->grid(kListChannels);
-        view->setCurrentIndex(view->gridModel()->index(0, 1));
-        bool seen = false;
-        QTimer::singleShot(0, window.get(), [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            seen = true;
-            QApplication::processEvents();
-            checkEveryControl(*dialog, "channel type " + std::to_string(type), faults);
-            dialog->reject();
-        });
-        commands->grids().MSHFlexGrid1_DblClick(kListChannels);
-        QApplication::processEvents();
+        const bool seen = OpenGridEditor(*window, *commands, kListChannels, "channel type " + std::to_string(type),
+                                         [&](QDialog& dialog, const std::string& name) {
+                                             checkEveryControl(dialog, name, faults);
+                                         });
         EXPECT_TRUE(seen) << type;
     }
     report(faults);

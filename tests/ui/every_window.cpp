@@ -61,6 +61,14 @@ void checkBuilt(QDialog& dialog, const std::string& name, const WindowCheck& che
 
 }  // namespace
 
+bool OpenGridEditor(ui::frmMain& window, ui::MainCommands& commands, ListType type, const std::string& name,
+                    const WindowCheck& check) {
+    window.ShowGrid(type);
+    ui::ListGridView* view = window.grid(type);
+    view->setCurrentIndex(view->gridModel()->index(0, 1));
+    return checkOpened(window, name, [&commands, type] { commands.grids().MSHFlexGrid1_DblClick(type); }, check);
+}
+
 WindowsOpened ForEveryWindow(ui::frmMain& window, ui::MainCommands& commands, int languageIndex, const WindowCheck& check) {
     const char* menuWindows[] = {"MnuModelInfo",  "MnuViewSetMode",  "MnuViewAlert",    "MnuSetCom",
                                  "MnuSetLanguage", "MnuToolRec",     "MnuToolIn",       "MnuToolOut",
@@ -81,11 +89,7 @@ WindowsOpened ForEveryWindow(ui::frmMain& window, ui::MainCommands& commands, in
     }
     for (ListType type = 0; type <= 20; ++type) {
         if (type == 14 || !window.grid(type)) continue;
-        window.ShowGrid(type);
-        ui::ListGridView* view = window.grid(type);
-        view->setCurrentIndex(view->gridModel()->index(0, 1));
-        opened.fromGrids += checkOpened(window, "list " + std::to_string(type),
-                              [&commands, type] { commands.grids().MSHFlexGrid1_DblClick(type); }, check);
+        opened.fromGrids += OpenGridEditor(window, commands, type, "list " + std::to_string(type), check);
     }
 
     ui::FrmPassWord password;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "model/list_types.h"
+
 class QDialog;
 
 namespace vesparin::ui {
@@ -26,5 +28,10 @@ struct WindowsOpened {
 };
 
 WindowsOpened ForEveryWindow(ui::frmMain& window, ui::MainCommands& commands, int languageIndex, const WindowCheck& check);
+
+// The record editor of the grid of list type, opened on the grid's first row as a double click
+// opens it; check runs while it is up. False when no editor came up.
+bool OpenGridEditor(ui::frmMain& window, ui::MainCommands& commands, ListType type, const std::string& name,
+                    const WindowCheck& check);
 
 }  // namespace vesparin::test
