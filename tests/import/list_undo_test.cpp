@@ -9,6 +9,7 @@
 #include <string>
 
 #include "datafile/data_copies.h"
+#include "import/apply/list_undo.h"
 #include "import/data_from_standard.h"
 #include "model/dataset.h"
 #include "model/list_resets.h"
@@ -64,9 +65,14 @@ struct Case {
     const char* what;
     Open open;
     int entries;  // 100000 changed entries of other data outgrow the one-pass record
+    std::size_t copyBound = kListUndoCopyBound;  // lowered, a few entries outgrow it
 };
 
-class ListUndoTest : public ::testing::TestWithParam<Case> {};
+class ListUndoTest : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { SetListUndoCopyBound(GetParam().copyBound); }
+    void TearDown() override { SetListUndoCopyBound(kListUndoCopyBound); }
+};
 
 TEST_P(ListUndoTest, ARefusedTreeLeavesEveryListByteForByte) {
     const Case& c = GetParam();
@@ -112,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"new data, few entries", Open::NewData, 10},
                       Case{"new data, many entries", Open::NewData, 100000},
                       Case{"other database, few entries", Open::OtherDatabase, 10},
-                      Case{"other database past the record's bound", Open::OtherDatabase, 100000}),
+                      Case{"other database past the record's bound", Open::OtherDatabase, 100000},
+                      Case{"other database past a lowered bound", Open::OtherDatabase, 10, 1000},
+                      Case{"new data under a lowered bound", Open::NewData, 10, 1000}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.what;
         for (char& ch : name)

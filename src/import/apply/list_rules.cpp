@@ -194,12 +194,18 @@ void forEachItem(std::string_view itemTag, std::size_t size, NodeRef section, F 
 // kWatched: it held something else, unchanged so far.
 enum EntryState : uint8_t { kUntouched, kNoted, kWatched };
 
-// Every entry that state marks untouched cleared, noted in the undo when there is one.
+// Every entry that state marks untouched cleared, noted in the undo when there is one. An
+// entry that is clear already is not written: most of a large list is, and the walk then only
+// reads it.
 template <class R, std::size_t N, class Clear>
 VESPARIN_NO_COVERAGE void clearUntouched(std::array<R, N>& list, const std::vector<uint8_t>& state,
                                          ListUndo<R, N, Clear>* undo) {
+    const auto cleared = ClearedValue<R, Clear>();
     for (std::size_t i = 0; i < N; ++i) {
-        if (state[i] != kUntouched) continue;
+        // The walk waits on memory, one entry every few cache lines: asking for the entries
+        // ahead keeps several loads in flight.
+        if (i + 16 < N) __builtin_prefetch(&list[i + 16]);
+        if (state[i] != kUntouched || Clear::overwritten(list[i]) == cleared) continue;
         if (undo) {
             undo->clear(list[i], i);
         } else {

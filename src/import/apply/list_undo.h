@@ -39,20 +39,29 @@ struct EncryptCodeClear {
 // Thrown by an undo whose copies outgrew their bound.
 struct ListUndoFull {};
 
+// The bound on an undo's whole copies, in bytes. Every list but the contact database fits
+// whole; giving up on that one early wastes little. Tests and the fuzz target lower it to reach
+// what lies past it with small trees; the set returns the bound it replaces.
+inline constexpr std::size_t kListUndoCopyBound = std::size_t{4} << 20;
+std::size_t ListUndoCopyBound();
+std::size_t SetListUndoCopyBound(std::size_t bytes);
+
+// What clearing leaves of an entry, in the form Clear::overwritten gives it.
+template <class R, class Clear>
+auto ClearedValue() {
+    R cleared;
+    std::memset(static_cast<void*>(&cleared), 0, sizeof(R));
+    Clear::clear(cleared);
+    return Clear::overwritten(cleared);
+}
+
 template <class R, std::size_t N, class Clear>
 class ListUndo {
 public:
-    // Every list but the contact database fits whole; giving up on that one early wastes little.
-    static constexpr std::size_t kMaxCopyBytes = std::size_t{4} << 20;
     // What clearing an entry overwrites.
     using Overwritten = decltype(Clear::overwritten(std::declval<const R&>()));
 
-    ListUndo() {
-        std::memset(static_cast<void*>(&freshEntry_), 0, sizeof(R));
-        R cleared = freshEntry_;
-        Clear::clear(cleared);
-        cleared_value_ = Clear::overwritten(cleared);
-    }
+    ListUndo() { std::memset(static_cast<void*>(&freshEntry_), 0, sizeof(R)); }
 
     // True, and noted, when entry i is byte for byte what FreshEntry makes of it.
     bool noteIfFresh(const R& entry, std::size_t i) {
@@ -66,17 +75,15 @@ public:
     }
     // Entry i held before; throws ListUndoFull once the copies pass their bound.
     void keep(std::size_t i, const R& before) {
-        if (copies_.empty()) copies_.reserve(kMaxCopyBytes / sizeof(R) + 1);  // never moved while it grows
+        const std::size_t bound = ListUndoCopyBound();
+        if (copies_.empty()) copies_.reserve(bound / sizeof(R) + 1);  // never moved while it grows
         copies_.emplace_back(static_cast<uint32_t>(i), before);
-        if (copies_.size() * sizeof(R) > kMaxCopyBytes) throw ListUndoFull{};
+        if (copies_.size() * sizeof(R) > bound) throw ListUndoFull{};
     }
-    // Clears entry i, noting what the clearing overwrote when it changes the entry.
-    // An entry that is clear already is not written: most of a large list is.
+    // Clears entry i, which is not clear, noting what the clearing overwrote.
     VESPARIN_NO_COVERAGE void clear(R& entry, std::size_t i) {
-        const auto before = Clear::overwritten(entry);
-        if (before == cleared_value_) return;
+        cleared_.emplace_back(static_cast<uint32_t>(i), Clear::overwritten(entry));
         Clear::clear(entry);
-        cleared_.emplace_back(static_cast<uint32_t>(i), before);
     }
 
     void restore(std::array<R, N>& list) const {
@@ -94,7 +101,6 @@ private:
     }
 
     R freshEntry_;
-    Overwritten cleared_value_;  // what clearing leaves
     std::vector<uint32_t> fresh_;
     std::vector<std::pair<uint32_t, Overwritten>> cleared_;
     std::vector<std::pair<uint32_t, R>> copies_;
