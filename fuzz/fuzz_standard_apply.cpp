@@ -3,7 +3,8 @@
 // was. The list sections are written in place with an undo; past the undo's bound on whole
 // copies a list is put back and checked before it is written, so the input's options
 // (support/apply_fuzz_input.h) start some trees from a data set full of other data and give
-// them enough database items to get there.
+// them enough database items to get there. The bound is lowered to 64 KB, so that a few
+// hundred items pass it instead of sixteen thousand, and any list of other data may.
 //
 // The data set is 143 MB, nearly all of it the contact database, so an input compares and puts
 // back only what its tree can write: every settings block, every list the tree has a section
@@ -23,6 +24,7 @@
 
 #include "datafile/data_set_members.h"
 #include "import/apply/apply_rules.h"
+#include "import/apply/list_undo.h"
 #include "import/data_from_standard.h"
 #include "model/dataset.h"
 #include "model/new_data.h"
@@ -204,8 +206,14 @@ void buildNewData(Start& s) {
     s.built();
 }
 
+// Every entry of the contact database holds a contact, so an item over any of them copies it
+// whole. In use are the first 4096, which the options' items reach, and every 64th after them
+// to the end of the list: clearing half a million used flags would cost each input more than
+// all the rest of it.
 void buildOtherData(Start& s) {
-    *s.pristine = *test::PopulatedDataSet(kContactDbCount);
+    s.pristine = test::PopulatedDataSet(kContactDbCount);
+    for (std::size_t i = 4096; i < kContactDbCount; ++i)
+        if (i % 64 != 0) s.pristine->ContactDb[i].Valid = 0;
     s.built();
 }
 
@@ -214,6 +222,7 @@ void buildOtherData(Start& s) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Start* starts = [] {
         fuzzing::silence();
+        import::SetListUndoCopyBound(64 << 10);
         auto* s = new Start[2];
         buildNewData(s[0]);
         buildOtherData(s[1]);

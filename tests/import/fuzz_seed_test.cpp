@@ -131,8 +131,9 @@ void treeSeed(const Corpus& corpus, const std::string& name, const SiblingData& 
 void otherDataSeeds(const Corpus& corpus, const std::string& name, const SiblingData& d,
                     const ConvertProfile& conversion) {
     treeSeed(corpus, name + "_over_other_data", d, conversion, {true, false, 0});
-    treeSeed(corpus, name + "_past_the_undo_bound_first", d, conversion, {true, true, 20 * 1024});
-    treeSeed(corpus, name + "_past_the_undo_bound_last", d, conversion, {true, false, 20 * 1024});
+    constexpr int32_t kItems = 20 * testing::ApplyFuzzOptions::kItemStep;
+    treeSeed(corpus, name + "_past_the_undo_bound_first", d, conversion, {true, true, kItems});
+    treeSeed(corpus, name + "_past_the_undo_bound_last", d, conversion, {true, false, kItems});
 }
 
 TEST(SiblingFuzzSeeds, BodySeedsReadAsTheirTargetsTakeThem) {

@@ -2,10 +2,11 @@
 // The input of the apply fuzz target and of its seeds: one byte of options, then the tree as
 // add operations (tree_ops.h).
 //   bit 0     the data set applied over: 0 a new data set, 1 one full of other data (every list
-//             in use, the whole contact database too), whose entries an item replaces must be
-//             copied whole to be put back;
-//   bits 2-7  n: n x 1024 further contact-database items, indexes 0 up, without fields; over
-//             other data they pass the one-pass undo's 4 MB bound on whole copies from n = 16;
+//             in use, every contact-database entry holding a contact), whose entries an item
+//             replaces must be copied whole to be put back;
+//   bits 2-7  n: n x 64 further contact-database items, indexes 0 up, without fields; over
+//             other data they pass the one-pass undo's bound on whole copies as the fuzz target
+//             lowers it (64 KB) from n = 4;
 //   bit 1     those items stand before (1) or after (0) the items of the tree's database
 //             section (a section of their own at the end when it has none).
 #include <algorithm>
@@ -29,12 +30,14 @@ struct ApplyFuzzOptions {
     int32_t databaseItems = 0;
 
     uint8_t byte() const {
-        return static_cast<uint8_t>((otherData ? 1 : 0) | (itemsFirst ? 2 : 0) | (databaseItems / 1024) << 2);
+        return static_cast<uint8_t>((otherData ? 1 : 0) | (itemsFirst ? 2 : 0) |
+                                    (databaseItems / kItemStep) << 2);
     }
+    static constexpr int32_t kItemStep = 64;
 };
 
 inline ApplyFuzzOptions ReadApplyFuzzOptions(uint8_t byte) {
-    return {(byte & 1) != 0, (byte & 2) != 0, (byte >> 2) * 1024};
+    return {(byte & 1) != 0, (byte & 2) != 0, (byte >> 2) * ApplyFuzzOptions::kItemStep};
 }
 
 // The first database section DataFromStandard meets (walking the top-level nodes from node 0),
