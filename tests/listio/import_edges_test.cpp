@@ -40,6 +40,15 @@ protected:
         if (result == FileResult::Read) run.commit(d());
         return result;
     }
+    // Exports one list of data, then imports that file over a copy of data and commits it.
+    void exportAndImportOne(const DataSet& data, PortListType type) {
+        ExportRun exported;
+        ASSERT_TRUE(ExportToFile(data, type, dir_ / "list.csv", exported));
+        d() = data;
+        ImportRun run;
+        ASSERT_EQ(run.importFile(type, dir_ / "list.csv"), FileResult::Read);
+        run.commit(d());
+    }
     void exportAndImportAll(DataSet& data) {
         ExportRun exported;
         ASSERT_TRUE(ExportToFileList(data, dir_ / "all.LST", DefaultListIndex(), exported));
@@ -259,12 +268,7 @@ TEST_F(ImportEdges, MemberNamesWithALeadingBlankComeBackAsMembers) {
         setSameName(sameName);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.type) + (sameName ? " SameName" : ""));
-            ExportRun exported;
-            ASSERT_TRUE(ExportToFile(s, c.type, dir_ / "members.csv", exported));
-            d() = s;
-            ImportRun run;
-            ASSERT_EQ(run.importFile(c.type, dir_ / "members.csv"), FileResult::Read);
-            run.commit(d());
+            ASSERT_NO_FATAL_FAILURE(exportAndImportOne(s, c.type));
             c.check(d());
         }
     }
@@ -304,12 +308,7 @@ TEST_F(ImportEdges, AGroupListReadsBackWithTheMembersAfterAnUnnamedOneInPlace) {
             g.G_Count = static_cast<int16_t>(c.members.size());
             g.ContactID.fill(-1);
             std::copy(c.members.begin(), c.members.end(), g.ContactID.begin());
-            ExportRun exported;
-            ASSERT_TRUE(ExportToFile(s, kPortGroupLists, dir_ / "groups.csv", exported));
-            d() = s;
-            ImportRun run;
-            ASSERT_EQ(run.importFile(kPortGroupLists, dir_ / "groups.csv"), FileResult::Read);
-            run.commit(d());
+            ASSERT_NO_FATAL_FAILURE(exportAndImportOne(s, kPortGroupLists));
             const GCallData& back = d().GroupLists[0];
             EXPECT_EQ(back.Valid, 1);
             ASSERT_EQ(back.G_Count, static_cast<int16_t>(c.expected.size()));
@@ -356,12 +355,7 @@ TEST_F(ImportEdges, AZoneAndAScanListReadBackWithTheMembersAfterAnUnnamedOneInPl
                 z.CH_Index.fill(-1), sc.CH_Index.fill(-1);
                 std::copy(c.members.begin(), c.members.end(), z.CH_Index.begin());
                 std::copy(c.members.begin(), c.members.end(), sc.CH_Index.begin());
-                ExportRun exported;
-                ASSERT_TRUE(ExportToFile(s, type, dir_ / "members.csv", exported));
-                d() = s;
-                ImportRun run;
-                ASSERT_EQ(run.importFile(type, dir_ / "members.csv"), FileResult::Read);
-                run.commit(d());
+                ASSERT_NO_FATAL_FAILURE(exportAndImportOne(s, type));
                 // By name alone, Twin is the first Twin.
                 std::vector<int16_t> expected = c.expected;
                 if (!sameName) std::replace(expected.begin(), expected.end(), int16_t{7}, int16_t{6});
@@ -505,12 +499,7 @@ TEST_F(ImportEdges, SingleNamesWithALeadingBlankPointWhereTheyDid) {
         setSameName(sameName);
         for (PortListType type : {kPortChannels, kPortZones, kPortScanLists, kPortOneTouch}) {
             SCOPED_TRACE(std::to_string(type) + (sameName ? " SameName" : ""));
-            ExportRun exported;
-            ASSERT_TRUE(ExportToFile(s, type, dir_ / "names.csv", exported));
-            d() = s;
-            ImportRun run;
-            ASSERT_EQ(run.importFile(type, dir_ / "names.csv"), FileResult::Read);
-            run.commit(d());
+            ASSERT_NO_FATAL_FAILURE(exportAndImportOne(s, type));
             check(d());
         }
         SCOPED_TRACE(std::string("all lists") + (sameName ? " SameName" : ""));
@@ -598,14 +587,9 @@ TEST_F(ImportEdges, NamesThatDifferByALeadingBlankKeepTheirReferencesApart) {
         setSameName(sameName);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.type) + (sameName ? " SameName" : ""));
-            ExportRun exported;
-            ASSERT_TRUE(ExportToFile(s, c.type, dir_ / "twins.csv", exported));
-            d() = s;
             // The twin channels are one name to the channel file: keep both under it.
             if (c.type == kPortChannels && !sameName) notifier_.answerNext(Answer::Yes), notifier_.answerNext(Answer::No);
-            ImportRun run;
-            ASSERT_EQ(run.importFile(c.type, dir_ / "twins.csv"), FileResult::Read);
-            run.commit(d());
+            ASSERT_NO_FATAL_FAILURE(exportAndImportOne(s, c.type));
             c.check(d());
         }
     }
